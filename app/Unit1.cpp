@@ -1,0 +1,86 @@
+#include "app/Unit1.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/Numbers.h"
+#include "app/SchedulePath.h"
+#include "platform/IniFile.h"
+#include "utils/zavMoreUtils2003.h"
+
+namespace app {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+std::string TwoDigits(int number) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2d", number);
+  return text;
+}
+
+}  // namespace
+
+TForm1::TForm1(platform::System& system) : system_(system) {
+  Form1 = this;
+  Left = 474;
+  Top = 301;
+  Width = 870;
+  Height = 640;
+  Caption = "Form1";
+}
+
+void TForm1::FormCreate(platform::Form* /*Sender*/) {
+  BorderStyle = platform::TBorderStyle::None;
+  Width = 0;
+  Height = 0;
+}
+
+void TForm1::FormActivate(platform::Form* /*Sender*/) {
+  const platform::LocalDate today = system_.Today();  // read once: midnight does not move the key
+  DefaultUsable = 1;
+  DatedValid = 1;
+  MonthText = TwoDigits(today.month);
+  DayText = TwoDigits(today.day);
+  LoadSchedule();
+  if (DatedValid == 1) {
+    utils::SetScreenSaver(system_, DatedEntry.FileName, DatedEntry.Secure, DatedEntry.Timeout,
+                          DatedEntry.Active);
+  } else if (DefaultUsable == 1) {
+    utils::SetScreenSaver(system_, DefaultEntry.FileName, DefaultEntry.Secure,
+                          DefaultEntry.Timeout, DefaultEntry.Active);
+  }
+  Close();
+}
+
+void TForm1::LoadSchedule() {
+  const platform::TextRules& rules = system_.Rules();
+  const std::string path = SchedulePath(rules.leadBytes, system_.ModulePath());
+  // No schedule file is no failure: the store stays empty and every lookup gives its default.
+  const std::unique_ptr<platform::MemIniFile> schedule =
+      system_.FileTest(path)
+          ? std::make_unique<platform::MemIniFile>(system_.ReadWholeFile(path), rules)
+          : std::make_unique<platform::MemIniFile>(rules);
+
+  // One list serves both entries; each split empties it first.
+  ItemList items;
+  DefaultUsable = FlagFromText(schedule->ReadString("OPTION", "DefEnabled", "")) ? 1 : 0;
+  if (!EntryTest(schedule->ReadString("OPTION", "DefScr", ""), DefaultEntry, items))
+    DefaultUsable = 0;
+  if (!EntryTest(schedule->ReadString("Schedule", MonthText + DayText, ""), DatedEntry, items))
+    DatedValid = 0;
+}
+
+bool TForm1::EntryTest(const std::string& text, ScreenSaverEntry& entry, ItemList& items) {
+  if (text.empty()) return false;
+  SplitCommaList(system_.Rules().leadBytes, text, items);
+  if (items.size() < 4 || !system_.FileTest(items[0])) return false;
+  entry.FileName = items[0];
+  entry.Timeout = NumberOrDefault(items[1], 3000);
+  entry.Active = static_cast<std::uint8_t>(NumberOrDefault(items[2], 0));  // low 8 bits
+  entry.Secure = static_cast<std::uint8_t>(NumberOrDefault(items[3], 0));
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,52 @@
+// The main form: it shows nothing, and its first activation runs the job once.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/CommaList.h"
+#include "app/ScreenSaverEntry.h"
+#include "platform/Form.h"
+#include "platform/System.h"
+
+namespace app {
+
+class TForm1 : public platform::Form {
+ public:
+  // Applies the stored design; every field starts empty or 0.
+  explicit TForm1(platform::System& system);
+
+  // Borderless and 0 by 0, and nothing else.
+  void FormCreate(platform::Form* Sender);
+
+  // The job: today's date key, the schedule, then SetScreenSaver with today's entry or else the
+  // enabled default entry; then closes the form. Failures pass to the caller.
+  void FormActivate(platform::Form* Sender);
+
+  void DoCreate() override { FormCreate(this); }
+  void DoActivate() override { FormActivate(this); }
+
+ private:
+  // Reads Schedule.txt beside the executable once, fills both entries and sets DefaultUsable;
+  // clears DatedValid when today's entry is unusable. Raises EFOpenError before changing anything.
+  void LoadSchedule();
+
+  // Fills `entry` from `text` when it has four items and item 0 passes the file test.
+  bool EntryTest(const std::string& text, ScreenSaverEntry& entry, ItemList& items);
+
+  platform::System& system_;
+
+  std::string MonthText;
+  std::string DayText;
+  ScreenSaverEntry DatedEntry;
+  std::uint8_t DatedValid = 0;
+  ScreenSaverEntry DefaultEntry;
+  std::uint8_t DefaultUsable = 0;
+
+  friend struct TForm1Probe;  // tests read the fields
+};
+
+// The main form, set as soon as it exists.
+extern TForm1* Form1;
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#include "platform/AnsiText.h"
+
+namespace platform {
+
+void LeadByteSet::AddRange(unsigned char first, unsigned char last) {
+  for (unsigned byte = first; byte <= last; ++byte) {
+    bits_[byte] = true;
+    empty_ = false;
+  }
+}
+
+LeadByteSet CodePage932LeadBytes() {
+  LeadByteSet leads;
+  leads.AddRange(0x81, 0x9F);
+  leads.AddRange(0xE0, 0xFC);
+  return leads;
+}
+
+void AsciiUpper(char* text, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i)
+    if (text[i] >= 'a' && text[i] <= 'z') text[i] = static_cast<char>(text[i] - 'a' + 'A');
+}
+
+void AsciiLower(char* text, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i)
+    if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
+}
+
+bool IsSecondByte(const LeadByteSet& leads, std::string_view text, std::size_t pos) {
+  std::size_t run = 0;
+  while (run < pos && leads.Contains(static_cast<unsigned char>(text[pos - run - 1]))) ++run;
+  return run % 2 == 1;
+}
+
+std::size_t LastDelimiter(const LeadByteSet& leads, std::string_view text,
+                          std::string_view delimiters) {
+  // Walking forward character by character finds the same character starts as counting lead-byte
+  // runs backwards, and stays linear however long a run of lead bytes is.
+  std::size_t found = std::string_view::npos;
+  for (std::size_t pos = 0; pos < text.size(); pos += CharSize(leads, text, pos))
+    if (delimiters.find(text[pos]) != std::string_view::npos) found = pos;
+  return found;
+}
+
+std::string_view Trim(std::string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && IsBlank(static_cast<unsigned char>(text[begin]))) ++begin;
+  while (end > begin && IsBlank(static_cast<unsigned char>(text[end - 1]))) --end;
+  return text.substr(begin, end - begin);
+}
+
+}  // namespace platform

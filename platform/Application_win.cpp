@@ -1,0 +1,196 @@
+#include "platform/Application_win.h"
+
+#include <new>
+
+#include "platform/AppTitle.h"
+#include "platform/ErrorText.h"
+#include "platform/Failure.h"
+#include "platform/System_win.h"
+
+namespace platform {
+
+namespace {
+
+constexpr char kAppClass[] = "TApplication";
+constexpr char kFormClass[] = "TForm";
+
+Application* TheApplication = nullptr;  // one per process; window procedures find it here
+
+void RegisterClass(const char* name, WNDPROC procedure) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = name;
+  RegisterClassA(&windowClass);
+}
+
+int StartShowState() {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  GetStartupInfoA(&startup);
+  return (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWDEFAULT;
+}
+
+}  // namespace
+
+Application::Application(System& system)
+    : system_(system), title_(ApplicationTitle(system.Rules(), system.ModulePath())) {
+  TheApplication = this;
+  RegisterClass(kAppClass, AppWindowProc);
+  RegisterClass(kFormClass, FormWindowProc);
+  // Unowned and with a caption style, so the taskbar lists it; 0 by 0, so nothing else shows.
+  const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
+  const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
+  window_ = CreateWindowExA(0, kAppClass, title_.c_str(),
+                            WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                            x, y, 0, 0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+Application::~Application() {
+  if (mainWindow_) DestroyWindow(mainWindow_);
+  if (window_) DestroyWindow(window_);
+  TheApplication = nullptr;
+}
+
+void Application::CreateForm(Form& form) {
+  form.SetHost(this);
+  form.DoCreate();
+  const DWORD style = form.BorderStyle == TBorderStyle::None ? WS_POPUP : WS_OVERLAPPEDWINDOW;
+  HWND handle = CreateWindowExA(0, kFormClass, form.Caption.c_str(), style | WS_CLIPCHILDREN,
+                                form.Left, form.Top, form.Width, form.Height, window_, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+  if (!mainForm_) {
+    mainForm_ = &form;
+    mainWindow_ = handle;
+  }
+}
+
+int Application::Run() {
+  const int show = StartShowState();
+  if (show == SW_SHOWMAXIMIZED) mainForm_->WindowState = TWindowState::Maximized;
+  if (show == SW_SHOWMINNOACTIVE) mainForm_->WindowState = TWindowState::Minimized;
+  if (mainForm_->WindowState == TWindowState::Minimized)
+    Minimize();
+  else
+    ShowMainForm();  // activates the form, which runs its job before the loop starts
+
+  MSG message;
+  while (!terminated_) {
+    if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) {
+        terminated_ = true;
+      } else {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+      }
+    } else {
+      WaitMessage();
+    }
+  }
+  return 0;
+}
+
+void Application::CloseForm(Form& form) {
+  if (&form == mainForm_) PostQuitMessage(0);
+}
+
+void Application::ShowMainForm() {
+  ShowWindow(window_, SW_SHOWNOACTIVATE);
+  const bool maximized = mainForm_->WindowState == TWindowState::Maximized;
+  ShowWindow(mainWindow_, maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+}
+
+void Application::Minimize() {
+  if (IsWindowVisible(mainWindow_)) ShowWindow(mainWindow_, SW_HIDE);
+  ShowWindow(window_, SW_SHOWMINNOACTIVE);
+}
+
+void Application::Restore() {
+  ShowWindow(window_, SW_RESTORE);
+  mainForm_->WindowState = TWindowState::Normal;
+  ShowMainForm();
+}
+
+void Application::ShowException(const std::exception& failure) {
+  // Wide box: the message is UTF-8 and the title ANSI, so both read right in any code page.
+  const std::wstring text = Utf8ToWide(WithFullStop(LeadByteSet{}, failure.what()));
+  char title[256] = "";
+  GetWindowTextA(window_, title, sizeof title);
+  const std::wstring caption = Utf8ToWide(AnsiToUtf8(title));
+
+  HWND active = GetActiveWindow();
+  HWND focus = GetFocus();
+  const bool formWasEnabled = mainWindow_ && IsWindowEnabled(mainWindow_);
+  if (formWasEnabled) EnableWindow(mainWindow_, FALSE);  // the box disables its owner itself
+  MessageBoxW(window_, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+  if (formWasEnabled) EnableWindow(mainWindow_, TRUE);
+  if (active && IsWindow(active)) SetActiveWindow(active);
+  if (focus && IsWindow(focus)) SetFocus(focus);
+}
+
+LRESULT Application::AppMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CLOSE:
+      if (mainForm_) mainForm_->Close();
+      return 0;
+    case WM_SYSCOMMAND:
+      switch (wParam & 0xFFF0) {
+        case SC_MINIMIZE:
+          Minimize();
+          return 0;
+        case SC_RESTORE:
+          Restore();
+          return 0;
+      }
+      break;
+    case WM_ENDSESSION:
+      if (wParam) terminated_ = true;
+      return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT Application::FormMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ACTIVATE:
+      // The event belongs to becoming the focused form, which happens once: coming back to the
+      // form after the error box or another program raises nothing.
+      if (LOWORD(wParam) != WA_INACTIVE && !activated_ && mainForm_) {
+        activated_ = true;
+        mainForm_->DoActivate();
+      }
+      break;
+    case WM_CLOSE:
+      if (mainForm_) mainForm_->Close();
+      return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// A failure must not unwind through the system's frames: it ends the handling of its message
+// here and is shown, as the loop would show it.
+LRESULT CALLBACK Application::AppWindowProc(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+  if (!TheApplication) return DefWindowProcA(window, message, wParam, lParam);
+  try {
+    return TheApplication->AppMessage(window, message, wParam, lParam);
+  } catch (const std::exception& failure) {
+    TheApplication->ShowException(failure);
+    return 0;
+  }
+}
+
+LRESULT CALLBACK Application::FormWindowProc(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+  if (!TheApplication) return DefWindowProcA(window, message, wParam, lParam);
+  try {
+    return TheApplication->FormMessage(window, message, wParam, lParam);
+  } catch (const std::exception& failure) {
+    TheApplication->ShowException(failure);
+    return 0;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// The application object: its title, its window (the taskbar entry), the main form's window, the
+// message loop and the error box. Plain Win32 windows, ANSI entry points.
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <string>
+
+#include "platform/Form.h"
+#include "platform/System.h"
+
+namespace platform {
+
+class Application final : public FormHost {
+ public:
+  // Forms the title from the executable's path and makes the (hidden) application window.
+  explicit Application(System& system);
+  ~Application() override;
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Raises the form's creation event, then makes its window, owned by the application window.
+  // The first form created becomes the main form.
+  void CreateForm(Form& form);
+
+  // Honours the start show state, shows (or minimizes) the main form and runs the message loop
+  // until the quit message or the end of the session. Returns the exit code: 0.
+  int Run();
+
+  // Closing the main form ends the application: a quit message with code 0 is posted.
+  void CloseForm(Form& form) override;
+
+  const std::string& Title() const { return title_; }
+  HWND Handle() const { return window_; }
+
+ private:
+  static LRESULT CALLBACK AppWindowProc(HWND, UINT, WPARAM, LPARAM);
+  static LRESULT CALLBACK FormWindowProc(HWND, UINT, WPARAM, LPARAM);
+  LRESULT AppMessage(HWND, UINT, WPARAM, LPARAM);
+  LRESULT FormMessage(HWND, UINT, WPARAM, LPARAM);
+
+  void ShowMainForm();
+  void Minimize();
+  void Restore();
+
+  // Shows a failure that escaped the handling of a message; the program goes on.
+  void ShowException(const std::exception& failure);
+
+  System& system_;
+  std::string title_;
+  HWND window_ = nullptr;
+  Form* mainForm_ = nullptr;
+  HWND mainWindow_ = nullptr;
+  bool activated_ = false;  // the main form has become the focused form
+  bool terminated_ = false;
+};
+
+}  // namespace platform

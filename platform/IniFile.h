@@ -1,0 +1,44 @@
+// Our in-memory INI reader: the file's bytes are kept whole and its sections indexed once; a
+// lookup reads only the lines of the section it searches.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/AnsiText.h"
+
+namespace platform {
+
+class MemIniFile {
+ public:
+  // An empty store: every lookup gives its default.
+  explicit MemIniFile(const TextRules& rules) : rules_(rules) {}
+
+  // The store of `text`, taken byte for byte up to its first zero byte.
+  MemIniFile(std::string text, const TextRules& rules);
+
+  // Sections point into text_, so the store stays where it was made.
+  MemIniFile(const MemIniFile&) = delete;
+  MemIniFile& operator=(const MemIniFile&) = delete;
+
+  // The value of the last entry `key` in the last section `section` (names compared upper-cased
+  // by the system's rule), trimmed and quotes and all; `def` when either is missing.
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view def) const;
+
+  // The section names in file order, repeated names included (for tests and tools).
+  std::vector<std::string_view> SectionNames() const;
+
+ private:
+  struct Section {
+    std::string_view name;
+    std::string_view body;  // the lines between this header and the next
+  };
+
+  const TextRules& rules_;
+  std::string text_;
+  std::vector<Section> sections_;
+};
+
+}  // namespace platform

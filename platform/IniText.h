@@ -1,0 +1,44 @@
+// Cutting INI-style text into lines and telling their kinds. Pure byte rules: CR, LF and CR LF end
+// a line; kinds are told on the trimmed line, so they hold in any ANSI code page.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace platform {
+
+// Hands out the lines of a text one by one, without their line breaks.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {}
+
+  // The next line, or false at the end of the text.
+  bool Next(std::string_view& line);
+
+  // Where the next line begins.
+  std::size_t Position() const { return pos_; }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  std::size_t nextLf_ = 0;  // the first LF at or after pos_, or the text's size when none
+  bool done_ = false;
+};
+
+enum class LineKind { Empty, Comment, Header, Entry, Bare };
+
+// The kind of a trimmed line. Order matters: a ';' line is a comment even when it ends in ']',
+// and "[a=b]" is a header, not an entry.
+LineKind KindOf(std::string_view trimmed);
+
+// The trimmed name between the brackets of a header line.
+std::string_view HeaderName(std::string_view trimmed);
+
+// The trimmed name and value of an entry line, split at its first '='.
+struct NameValue {
+  std::string_view name;
+  std::string_view value;
+};
+NameValue SplitEntry(std::string_view trimmed);
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+// Every call the program's logic makes to the system, behind one small interface: the Windows
+// implementation (System_win.cpp) passes each straight to Win32; tests put a recording fake here.
+// Window management is not part of it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/AnsiText.h"
+
+namespace platform {
+
+// A registry key handle as HKEY holds it; 0 is no key.
+using KeyHandle = std::uintptr_t;
+
+// HKEY_CURRENT_USER: the LONG 0x80000001 widened with its sign, as <windows.h> defines it.
+inline constexpr KeyHandle kCurrentUser =
+    static_cast<KeyHandle>(static_cast<std::intptr_t>(static_cast<std::int32_t>(0x80000001u)));
+
+inline constexpr std::uint32_t kKeyAllAccess = 0xF003F;
+inline constexpr std::uint32_t kRegSz = 1;
+inline constexpr long kErrorSuccess = 0;
+inline constexpr std::uint32_t kSpiSetScreenSaveTimeout = 15;
+inline constexpr std::uint32_t kSpiSetScreenSaveActive = 17;
+inline constexpr std::uint32_t kSpifUpdateIniFile = 1;
+inline constexpr std::uint32_t kSpifSendChange = 2;
+
+struct LocalDate {
+  int month;  // 1 to 12
+  int day;    // 1 to 31
+};
+
+class System {
+ public:
+  virtual ~System() = default;
+
+  // The lead-byte set and upper-casing of the ANSI code page, read once at start.
+  virtual const TextRules& Rules() const = 0;
+
+  // GetLocalTime.
+  virtual LocalDate Today() = 0;
+
+  // GetModuleFileNameA for the running executable, whole however long it is.
+  virtual std::string ModulePath() = 0;
+
+  // True when FindFirstFileA finds `name` as a file (not a folder) whose last-write time converts
+  // to an MS-DOS date and time in local time.
+  virtual bool FileTest(const std::string& name) = 0;
+
+  // The whole file, opened with CreateFileA(GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING,
+  // FILE_ATTRIBUTE_NORMAL) and closed again. Raises EFOpenError when it cannot be opened.
+  virtual std::string ReadWholeFile(const std::string& path) = 0;
+
+  // GetShortPathNameA: writes into `buffer` of `size` characters; returns as the system does.
+  virtual std::uint32_t GetShortPathName(const char* longPath, char* buffer,
+                                         std::uint32_t size) = 0;
+
+  virtual long RegOpenKeyEx(KeyHandle root, const char* subKey, std::uint32_t options,
+                            std::uint32_t access, KeyHandle* result) = 0;
+  virtual long RegSetValueEx(KeyHandle key, const char* name, std::uint32_t type,
+                             const unsigned char* data, std::uint32_t size) = 0;
+  virtual long RegCloseKey(KeyHandle key) = 0;
+
+  virtual bool SystemParametersInfo(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
+                                    std::uint32_t winIni) = 0;
+};
+
+}  // namespace platform

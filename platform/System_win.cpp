@@ -1,0 +1,151 @@
+#include "platform/System_win.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/Failure.h"
+
+namespace platform {
+
+namespace {
+
+void SystemUpper(char* text, std::size_t size) {
+  if (size > 0) CharUpperBuffA(text, static_cast<DWORD>(size));
+}
+
+void SystemLower(char* text, std::size_t size) {
+  if (size > 0) CharLowerBuffA(text, static_cast<DWORD>(size));
+}
+
+HKEY ToHkey(KeyHandle key) { return reinterpret_cast<HKEY>(key); }
+
+// Closes a Win32 handle on every path.
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle) : handle_(handle) {}
+  ~FileHandle() {
+    if (Valid()) CloseHandle(handle_);
+  }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+std::wstring ToWide(UINT codePage, const std::string& text) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(codePage, 0, text.data(), size,
+                                                                 nullptr, 0)),
+                    L'\0');
+  MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
+
+}  // namespace
+
+WinSystem::WinSystem() {
+  rules_.upper = SystemUpper;
+  rules_.lower = SystemLower;
+  CPINFO info{};
+  if (GetCPInfo(CP_ACP, &info)) {
+    for (int i = 0; i + 1 < MAX_LEADBYTES && info.LeadByte[i] != 0; i += 2)
+      rules_.leadBytes.AddRange(info.LeadByte[i], info.LeadByte[i + 1]);
+  }
+}
+
+LocalDate WinSystem::Today() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return {now.wMonth, now.wDay};
+}
+
+std::string WinSystem::ModulePath() {
+  // A path may be longer than MAX_PATH; a result that fills the buffer may have been cut.
+  std::string path(MAX_PATH + 1, '\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+bool WinSystem::FileTest(const std::string& name) {
+  WIN32_FIND_DATAA found;
+  const HANDLE search = FindFirstFileA(name.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  FindClose(search);
+  if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return false;
+  // A date outside 1980 to 2107 has no MS-DOS form; such a file counts as absent.
+  FILETIME local;
+  WORD dosDate;
+  WORD dosTime;
+  return FileTimeToLocalFileTime(&found.ftLastWriteTime, &local) &&
+         FileTimeToDosDateTime(&local, &dosDate, &dosTime);
+}
+
+std::string WinSystem::ReadWholeFile(const std::string& path) {
+  const FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) throw EFOpenError(AnsiToUtf8(path));
+  LARGE_INTEGER size{};
+  GetFileSizeEx(file.Get(), &size);
+  std::string text(static_cast<std::size_t>(size.QuadPart), '\0');
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - done, 1u << 30));
+    DWORD read = 0;
+    if (!ReadFile(file.Get(), text.data() + done, chunk, &read, nullptr) || read == 0) break;
+    done += read;
+  }
+  text.resize(done);  // a file that shrank meanwhile gives what was there
+  return text;
+}
+
+std::uint32_t WinSystem::GetShortPathName(const char* longPath, char* buffer, std::uint32_t size) {
+  return GetShortPathNameA(longPath, buffer, size);
+}
+
+long WinSystem::RegOpenKeyEx(KeyHandle root, const char* subKey, std::uint32_t options,
+                             std::uint32_t access, KeyHandle* result) {
+  HKEY key = nullptr;
+  const LONG status = RegOpenKeyExA(ToHkey(root), subKey, options, access, &key);
+  *result = reinterpret_cast<KeyHandle>(key);
+  return status;
+}
+
+long WinSystem::RegSetValueEx(KeyHandle key, const char* name, std::uint32_t type,
+                              const unsigned char* data, std::uint32_t size) {
+  return RegSetValueExA(ToHkey(key), name, 0, type, data, size);
+}
+
+long WinSystem::RegCloseKey(KeyHandle key) { return ::RegCloseKey(ToHkey(key)); }
+
+bool WinSystem::SystemParametersInfo(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
+                                     std::uint32_t winIni) {
+  return SystemParametersInfoA(action, uiParam, pvParam, winIni) != FALSE;
+}
+
+std::string AnsiToUtf8(const std::string& ansi) {
+  const std::wstring wide = ToWide(CP_ACP, ansi);
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  std::string utf8(static_cast<std::size_t>(
+                       WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr,
+                                           nullptr)),
+                   '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), static_cast<int>(utf8.size()),
+                      nullptr, nullptr);
+  return utf8;
+}
+
+std::wstring Utf8ToWide(const std::string& utf8) { return ToWide(CP_UTF8, utf8); }
+
+}  // namespace platform

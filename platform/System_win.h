@@ -1,0 +1,35 @@
+// The real system: every call goes straight to Win32.
+#pragma once
+
+#include "platform/System.h"
+
+namespace platform {
+
+class WinSystem final : public System {
+ public:
+  // Reads the lead bytes of the ANSI code page (GetCPInfo).
+  WinSystem();
+
+  const TextRules& Rules() const override { return rules_; }
+  LocalDate Today() override;
+  std::string ModulePath() override;
+  bool FileTest(const std::string& name) override;
+  std::string ReadWholeFile(const std::string& path) override;
+  std::uint32_t GetShortPathName(const char* longPath, char* buffer, std::uint32_t size) override;
+  long RegOpenKeyEx(KeyHandle root, const char* subKey, std::uint32_t options,
+                    std::uint32_t access, KeyHandle* result) override;
+  long RegSetValueEx(KeyHandle key, const char* name, std::uint32_t type,
+                     const unsigned char* data, std::uint32_t size) override;
+  long RegCloseKey(KeyHandle key) override;
+  bool SystemParametersInfo(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
+                            std::uint32_t winIni) override;
+
+ private:
+  TextRules rules_;
+};
+
+// ANSI text of the system's code page as UTF-8, and UTF-8 as UTF-16, for texts the user reads.
+std::string AnsiToUtf8(const std::string& ansi);
+std::wstring Utf8ToWide(const std::string& utf8);
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+// A recording System for native tests: files live in a map, and every registry, short-name and
+// system-parameter call is logged as one line of text, so a test compares whole sequences.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Failure.h"
+#include "platform/System.h"
+
+namespace testing_support {
+
+class FakeSystem : public platform::System {
+ public:
+  static constexpr platform::KeyHandle kDesktopKey = 0x1234;
+
+  platform::TextRules rules;
+  platform::LocalDate today{7, 4};
+  std::string modulePath = "D:\\Tools\\SaverPlan.exe";
+  std::map<std::string, std::string> files;  // names that pass the file test, with their bytes
+  std::set<std::string> locked;              // files that pass the test but cannot be opened
+  std::map<std::string, std::string> shortNames;
+  bool keyMissing = false;                    // RegOpenKeyExA answers 2, as for a missing key
+  std::set<std::string> refusedValues;        // RegSetValueExA refuses these names
+  std::map<std::string, std::string> registry;  // values written, without their NUL
+  std::vector<std::string> calls;
+
+  const platform::TextRules& Rules() const override { return rules; }
+  platform::LocalDate Today() override {
+    calls.push_back("GetLocalTime");
+    return today;
+  }
+  std::string ModulePath() override { return modulePath; }
+
+  bool FileTest(const std::string& name) override {
+    calls.push_back("FileTest " + name);
+    return files.count(name) > 0 || locked.count(name) > 0;
+  }
+
+  std::string ReadWholeFile(const std::string& path) override {
+    calls.push_back("ReadWholeFile " + path);
+    if (locked.count(path)) throw platform::EFOpenError(path);
+    return files.at(path);
+  }
+
+  std::uint32_t GetShortPathName(const char* longPath, char* buffer, std::uint32_t size) override {
+    calls.push_back("GetShortPathNameA " + std::string(longPath) + " " + std::to_string(size));
+    const auto found = shortNames.find(longPath);
+    if (found == shortNames.end()) return 0;
+    const std::string& name = found->second;
+    if (name.size() + 1 > size) return static_cast<std::uint32_t>(name.size() + 1);
+    name.copy(buffer, name.size());
+    buffer[name.size()] = '\0';
+    return static_cast<std::uint32_t>(name.size());
+  }
+
+  long RegOpenKeyEx(platform::KeyHandle root, const char* subKey, std::uint32_t options,
+                    std::uint32_t access, platform::KeyHandle* result) override {
+    calls.push_back("RegOpenKeyExA " + KeyName(root) + " " + subKey + " " +
+                    std::to_string(options) + " " + Hex(access));
+    *result = keyMissing ? 0 : kDesktopKey;
+    return keyMissing ? 2 : 0;
+  }
+
+  long RegSetValueEx(platform::KeyHandle key, const char* name, std::uint32_t type,
+                     const unsigned char* data, std::uint32_t size) override {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::string shown;
+    for (char c : bytes) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+    calls.push_back("RegSetValueExA " + KeyName(key) + " " + name + " " + std::to_string(type) +
+                    " \"" + shown + "\" " + std::to_string(size));
+    if (key != kDesktopKey) return 6;  // ERROR_INVALID_HANDLE, as for a null key
+    if (refusedValues.count(name)) return 5;
+    registry[name] = bytes.substr(0, bytes.find('\0'));
+    return 0;
+  }
+
+  long RegCloseKey(platform::KeyHandle key) override {
+    calls.push_back("RegCloseKey " + KeyName(key));
+    return 0;
+  }
+
+  bool SystemParametersInfo(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
+                            std::uint32_t winIni) override {
+    calls.push_back("SystemParametersInfoA " + std::to_string(action) + " " +
+                    std::to_string(uiParam) + " " + (pvParam ? "ptr" : "NULL") + " " +
+                    std::to_string(winIni));
+    return true;
+  }
+
+  // The calls whose line begins with `prefix`, in order.
+  std::vector<std::string> CallsStartingWith(const std::string& prefix) const {
+    std::vector<std::string> found;
+    for (const std::string& call : calls)
+      if (call.rfind(prefix, 0) == 0) found.push_back(call);
+    return found;
+  }
+
+ private:
+  static std::string KeyName(platform::KeyHandle key) {
+    if (key == platform::kCurrentUser) return "HKCU";
+    if (key == kDesktopKey) return "Desktop";
+    return key == 0 ? "null" : Hex(static_cast<std::uint64_t>(key));
+  }
+  static std::string Hex(std::uint64_t value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
+    return text;
+  }
+};
+
+}  // namespace testing_support

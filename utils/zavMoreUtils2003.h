@@ -1,0 +1,23 @@
+// Making one schedule entry the current user's screen-saver settings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/System.h"
+
+namespace utils {
+
+// The file name as "SCRNSAVE.EXE" is written: unchanged when its base name (the part after the
+// last '\' or ':', up to its last '.') is at most 8 bytes, else the system's short form of the
+// whole name. When the system gives no short form, FileName itself.
+std::string ShortScreenSaverPath(platform::System& system, std::string_view FileName);
+
+// Writes "SCRNSAVE.EXE" and "ScreenSaverIsSecure" to HKCU "Control Panel\Desktop", then sets the
+// time-out (stored) and the on/off state (stored and broadcast), in that order. A refused write
+// raises ERegistryException and nothing after it happens.
+void SetScreenSaver(platform::System& system, std::string_view FileName, std::uint8_t Secure,
+                    std::int32_t Timeout, std::uint8_t Active);
+
+}  // namespace utils
