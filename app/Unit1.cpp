@@ -1,6 +1,5 @@
 #include "app/Unit1.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "app/Numbers.h"
@@ -14,9 +13,10 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+// printf's "%.2d" for the month and day (1 to 31): at least two digits, zero-padded.
 std::string TwoDigits(int number) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.2d", number);
+  std::string text = std::to_string(number);
+  if (text.size() < 2) text.insert(0, 1, '0');
   return text;
 }
 

@@ -9,14 +9,14 @@ namespace platform {
 void TRegistry::OpenKey(const char* path) {
   CloseKey();
   KeyHandle opened = 0;
-  if (system_.RegOpenKeyEx(root_, path, 0, kKeyAllAccess, &opened) == kErrorSuccess) key_ = opened;
+  if (system_.RegOpenKeyExA(root_, path, 0, kKeyAllAccess, &opened) == kErrorSuccess) key_ = opened;
 }
 
 void TRegistry::WriteString(const char* name, std::string_view value) {
   const std::string data(value);  // c_str() supplies the terminating NUL
   const auto* bytes = reinterpret_cast<const unsigned char*>(data.c_str());
   const auto size = static_cast<std::uint32_t>(data.size() + 1);
-  if (system_.RegSetValueEx(key_, name, kRegSz, bytes, size) != kErrorSuccess)
+  if (system_.RegSetValueExA(key_, name, kRegSz, bytes, size) != kErrorSuccess)
     throw ERegistryException(name);
 }
 

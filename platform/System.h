@@ -52,16 +52,16 @@ class System {
   virtual std::string ReadWholeFile(const std::string& path) = 0;
 
   // GetShortPathNameA: writes into `buffer` of `size` characters; returns as the system does.
-  virtual std::uint32_t GetShortPathName(const char* longPath, char* buffer,
+  virtual std::uint32_t GetShortPathNameA(const char* longPath, char* buffer,
                                          std::uint32_t size) = 0;
 
-  virtual long RegOpenKeyEx(KeyHandle root, const char* subKey, std::uint32_t options,
+  virtual long RegOpenKeyExA(KeyHandle root, const char* subKey, std::uint32_t options,
                             std::uint32_t access, KeyHandle* result) = 0;
-  virtual long RegSetValueEx(KeyHandle key, const char* name, std::uint32_t type,
+  virtual long RegSetValueExA(KeyHandle key, const char* name, std::uint32_t type,
                              const unsigned char* data, std::uint32_t size) = 0;
   virtual long RegCloseKey(KeyHandle key) = 0;
 
-  virtual bool SystemParametersInfo(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
+  virtual bool SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
                                     std::uint32_t winIni) = 0;
 };
 

@@ -109,28 +109,28 @@ std::string WinSystem::ReadWholeFile(const std::string& path) {
   return text;
 }
 
-std::uint32_t WinSystem::GetShortPathName(const char* longPath, char* buffer, std::uint32_t size) {
-  return GetShortPathNameA(longPath, buffer, size);
+std::uint32_t WinSystem::GetShortPathNameA(const char* longPath, char* buffer, std::uint32_t size) {
+  return ::GetShortPathNameA(longPath, buffer, size);
 }
 
-long WinSystem::RegOpenKeyEx(KeyHandle root, const char* subKey, std::uint32_t options,
+long WinSystem::RegOpenKeyExA(KeyHandle root, const char* subKey, std::uint32_t options,
                              std::uint32_t access, KeyHandle* result) {
   HKEY key = nullptr;
-  const LONG status = RegOpenKeyExA(ToHkey(root), subKey, options, access, &key);
+  const LONG status = ::RegOpenKeyExA(ToHkey(root), subKey, options, access, &key);
   *result = reinterpret_cast<KeyHandle>(key);
   return status;
 }
 
-long WinSystem::RegSetValueEx(KeyHandle key, const char* name, std::uint32_t type,
+long WinSystem::RegSetValueExA(KeyHandle key, const char* name, std::uint32_t type,
                               const unsigned char* data, std::uint32_t size) {
-  return RegSetValueExA(ToHkey(key), name, 0, type, data, size);
+  return ::RegSetValueExA(ToHkey(key), name, 0, type, data, size);
 }
 
 long WinSystem::RegCloseKey(KeyHandle key) { return ::RegCloseKey(ToHkey(key)); }
 
-bool WinSystem::SystemParametersInfo(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
+bool WinSystem::SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
                                      std::uint32_t winIni) {
-  return SystemParametersInfoA(action, uiParam, pvParam, winIni) != FALSE;
+  return ::SystemParametersInfoA(action, uiParam, pvParam, winIni) != FALSE;
 }
 
 std::string AnsiToUtf8(const std::string& ansi) {

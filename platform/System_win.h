@@ -15,13 +15,13 @@ class WinSystem final : public System {
   std::string ModulePath() override;
   bool FileTest(const std::string& name) override;
   std::string ReadWholeFile(const std::string& path) override;
-  std::uint32_t GetShortPathName(const char* longPath, char* buffer, std::uint32_t size) override;
-  long RegOpenKeyEx(KeyHandle root, const char* subKey, std::uint32_t options,
+  std::uint32_t GetShortPathNameA(const char* longPath, char* buffer, std::uint32_t size) override;
+  long RegOpenKeyExA(KeyHandle root, const char* subKey, std::uint32_t options,
                     std::uint32_t access, KeyHandle* result) override;
-  long RegSetValueEx(KeyHandle key, const char* name, std::uint32_t type,
+  long RegSetValueExA(KeyHandle key, const char* name, std::uint32_t type,
                      const unsigned char* data, std::uint32_t size) override;
   long RegCloseKey(KeyHandle key) override;
-  bool SystemParametersInfo(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
+  bool SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
                             std::uint32_t winIni) override;
 
  private:

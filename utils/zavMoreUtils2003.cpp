@@ -27,7 +27,7 @@ std::string ShortScreenSaverPath(System& system, std::string_view FileName) {
   const std::string longPath(FileName);
   const auto size = static_cast<std::uint32_t>(longPath.size() + 1);
   std::string buffer(size, '\0');
-  const std::uint32_t written = system.GetShortPathName(longPath.c_str(), buffer.data(), size);
+  const std::uint32_t written = system.GetShortPathNameA(longPath.c_str(), buffer.data(), size);
   // 0 is a failure and a result of `size` or more is the size the short form would need; either
   // way nothing usable is in the buffer, and an empty or cut value would break the screen saver.
   if (written == 0 || written >= size) return longPath;
@@ -43,10 +43,10 @@ void SetScreenSaver(System& system, std::string_view FileName, std::uint8_t Secu
     registry.WriteString("SCRNSAVE.EXE", ShortScreenSaverPath(system, FileName));
     registry.WriteString("ScreenSaverIsSecure", std::to_string(Secure));
   }  // closes the key
-  system.SystemParametersInfo(platform::kSpiSetScreenSaveTimeout,
+  system.SystemParametersInfoA(platform::kSpiSetScreenSaveTimeout,
                               static_cast<std::uint32_t>(Timeout), nullptr,
                               platform::kSpifUpdateIniFile);
-  system.SystemParametersInfo(platform::kSpiSetScreenSaveActive, Active, nullptr,
+  system.SystemParametersInfoA(platform::kSpiSetScreenSaveActive, Active, nullptr,
                               platform::kSpifUpdateIniFile | platform::kSpifSendChange);
 }
 

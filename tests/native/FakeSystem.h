@@ -45,7 +45,7 @@ class FakeSystem : public platform::System {
     return files.at(path);
   }
 
-  std::uint32_t GetShortPathName(const char* longPath, char* buffer, std::uint32_t size) override {
+  std::uint32_t GetShortPathNameA(const char* longPath, char* buffer, std::uint32_t size) override {
     calls.push_back("GetShortPathNameA " + std::string(longPath) + " " + std::to_string(size));
     const auto found = shortNames.find(longPath);
     if (found == shortNames.end()) return 0;
@@ -56,7 +56,7 @@ class FakeSystem : public platform::System {
     return static_cast<std::uint32_t>(name.size());
   }
 
-  long RegOpenKeyEx(platform::KeyHandle root, const char* subKey, std::uint32_t options,
+  long RegOpenKeyExA(platform::KeyHandle root, const char* subKey, std::uint32_t options,
                     std::uint32_t access, platform::KeyHandle* result) override {
     calls.push_back("RegOpenKeyExA " + KeyName(root) + " " + subKey + " " +
                     std::to_string(options) + " " + Hex(access));
@@ -64,7 +64,7 @@ class FakeSystem : public platform::System {
     return keyMissing ? 2 : 0;
   }
 
-  long RegSetValueEx(platform::KeyHandle key, const char* name, std::uint32_t type,
+  long RegSetValueExA(platform::KeyHandle key, const char* name, std::uint32_t type,
                      const unsigned char* data, std::uint32_t size) override {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::string shown;
@@ -82,7 +82,7 @@ class FakeSystem : public platform::System {
     return 0;
   }
 
-  bool SystemParametersInfo(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
+  bool SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
                             std::uint32_t winIni) override {
     calls.push_back("SystemParametersInfoA " + std::to_string(action) + " " +
                     std::to_string(uiParam) + " " + (pvParam ? "ptr" : "NULL") + " " +

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs every test: the portable tests natively under AddressSanitizer and UBSan, the fuzzer for a
+# bounded time, the Windows tests and the end-to-end runs under Wine, and the checks on the
+# shipped 32-bit program. Installs what it needs first. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+echo "== Native tests (clang, AddressSanitizer, UndefinedBehaviorSanitizer)"
+cmake --preset native >/dev/null
+cmake --build --preset native
+ctest --preset native
+
+echo "== Fuzzing the schedule reader for ${FUZZ_SECONDS:=60} s"
+corpus=$(mktemp -d /tmp/saverplan-corpus.XXXXXX)
+./build/native/fuzz/fuzz_schedule -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 "$corpus" fuzz/corpus 2>&1 | grep -E '^(stat::number_of_executed_units|Done|INFO: Running)' || true
+status=${PIPESTATUS[0]}
+rm -rf "$corpus"
+[ "$status" -eq 0 ] || { echo "fuzzer found a problem (exit $status)"; exit 1; }
+
+echo "== Windows x86_64 build and its tests under Wine"
+cmake --preset win64 >/dev/null
+cmake --build --preset win64
+source scripts/wine-env.sh
+ctest --preset win64
+
+echo "== Windows i686: the shipped program"
+cmake --preset win32 >/dev/null
+cmake --build --preset win32
+bash scripts/check-program.sh build/win32/SaverPlan.exe pei-i386

@@ -1,0 +1,25 @@
+# Sourced by the scripts: a private X display and a scratch Wine prefix for this run.
+# Sets DISPLAY, WINEPREFIX, WINEDEBUG and WINE, and stops both again when the script exits.
+WINE=/usr/lib/wine/wine64
+export WINEDEBUG=-all
+export WINEPREFIX="${WINEPREFIX_ROOT:-$(mktemp -d /tmp/saverplan-wine.XXXXXX)}/prefix"
+mkdir -p "$(dirname "$WINEPREFIX")"
+
+for display in $(seq 90 140); do
+  [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
+done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+
+wine_cleanup() {
+  WINEPREFIX="$WINEPREFIX" wineserver -k >/dev/null 2>&1 || true
+  kill "$xvfb_pid" >/dev/null 2>&1 || true
+  rm -rf "$(dirname "$WINEPREFIX")"
+}
+trap wine_cleanup EXIT
+
+# Make the prefix now (about ten seconds) and keep its wineserver alive between programs.
+"$WINE" wineboot -i >/dev/null 2>&1 || true
+wineserver -p 60 >/dev/null 2>&1 || true
