@@ -1,0 +1,238 @@
+// The Windows layer against the real system under Wine: the file test, reading the schedule,
+// the code page's rules, and SetScreenSaver's registry values, system parameters and broadcast.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WineSupport.h"
+#include "platform/Failure.h"
+#include "platform/IniFile.h"
+#include "platform/System_win.h"
+#include "utils/zavMoreUtils2003.h"
+
+namespace {
+
+using namespace wine_support;
+using platform::WinSystem;
+
+TEST(FileTest, FindsFilesOnly) {
+  ScratchFolder folder;
+  WriteFile(folder / L"a.scr", "");
+  MakeFolder(folder / L"Folder.scr");
+  WriteFile(folder / L"old.scr", "");
+  // A last-write date before 1980 has no MS-DOS form.
+  HANDLE old = CreateFileW((folder / L"old.scr").c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(old, INVALID_HANDLE_VALUE);
+  SYSTEMTIME june1979 = {1979, 6, 0, 1, 12, 0, 0, 0};
+  FILETIME time;
+  SystemTimeToFileTime(&june1979, &time);
+  ASSERT_TRUE(SetFileTime(old, nullptr, nullptr, &time));
+  CloseHandle(old);
+
+  const std::string base = Ansi(folder.Path());
+  struct Case {
+    std::string name;
+    bool present;
+  } cases[] = {
+      {base + "\\a.scr", true},
+      {base + "\\A.SCR", true},
+      {base + "\\missing.scr", false},
+      {"", false},
+      {base + "\\Folder.scr", false},
+      {base + "\\old.scr", false},
+      {base + "\\a.*", true},       // a wildcard pattern: the first match decides
+      {base + "\\Fold*", false},    // its first match is a folder
+      {base + "\\*.none", false},
+  };
+  WinSystem system;
+  for (const Case& c : cases) EXPECT_EQ(system.FileTest(c.name), c.present) << c.name;
+}
+
+TEST(FileTest, RelativeNamesFollowTheCurrentFolder) {
+  ScratchFolder folder;
+  WriteFile(folder / L"here.scr", "");
+  wchar_t previous[MAX_PATH];
+  GetCurrentDirectoryW(MAX_PATH, previous);
+  SetCurrentDirectoryW(folder.Path().c_str());
+  WinSystem system;
+  EXPECT_TRUE(system.FileTest("here.scr"));
+  SetCurrentDirectoryW(previous);
+  EXPECT_FALSE(system.FileTest("here.scr"));
+}
+
+TEST(ReadWholeFile, TakesEveryByte) {
+  ScratchFolder folder;
+  const std::string bytes("[OPTION]\r\n\0\xFF\xFE tail", 17);
+  WriteFile(folder / L"Schedule.txt", bytes);
+  WinSystem system;
+  EXPECT_EQ(system.ReadWholeFile(Ansi(folder / L"Schedule.txt")), bytes);
+  WriteFile(folder / L"Empty.txt", "");
+  EXPECT_EQ(system.ReadWholeFile(Ansi(folder / L"Empty.txt")), "");
+}
+
+TEST(ReadWholeFile, FileHeldOpenForWritingRaisesTheOpenFailure) {
+  ScratchFolder folder;
+  const std::wstring path = folder / L"Schedule.txt";
+  WriteFile(path, "[OPTION]\r\n");
+  HANDLE writer = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  WinSystem system;
+  std::string message;
+  try {
+    system.ReadWholeFile(Ansi(path));
+  } catch (const platform::EFOpenError& failure) {
+    message = failure.Message();
+  }
+  CloseHandle(writer);
+  // The message is UTF-8 with the path converted from the code page.
+  EXPECT_EQ(FromUtf8(message), L"ファイル " + path + L" は開けません");
+  EXPECT_EQ(system.ReadWholeFile(Ansi(path)), "[OPTION]\r\n");  // readable again once closed
+}
+
+TEST(Rules, LeadBytesAndCaseFollowTheCodePage) {
+  WinSystem system;
+  const platform::TextRules& rules = system.Rules();
+  if (GetACP() == 932) {
+    EXPECT_TRUE(rules.leadBytes.Contains(0x81));
+    EXPECT_TRUE(rules.leadBytes.Contains(0x9F));
+    EXPECT_TRUE(rules.leadBytes.Contains(0xE0));
+    EXPECT_TRUE(rules.leadBytes.Contains(0xFC));
+    EXPECT_FALSE(rules.leadBytes.Contains(0xA0));
+    EXPECT_FALSE(rules.leadBytes.Contains(0x5C));
+  } else {
+    EXPECT_TRUE(rules.leadBytes.Empty()) << GetACP();
+  }
+  std::string text = "schedule";
+  rules.upper(text.data(), text.size());
+  EXPECT_EQ(text, "SCHEDULE");
+  rules.lower(text.data(), text.size());
+  EXPECT_EQ(text, "schedule");
+}
+
+TEST(Rules, SectionNamesMatchThroughTheSystemsUpperCasing) {
+  if (GetACP() != 1252) GTEST_SKIP() << "needs code page 1252, this is " << GetACP();
+  WinSystem system;
+  // e acute upper-cases to E acute in code page 1252; a-z alone would not match them.
+  const platform::MemIniFile ini("[Sch\xE9" "dule]\n0704=x\n", system.Rules());
+  EXPECT_EQ(ini.ReadString("SCH\xC9" "DULE", "0704", "-"), "x");
+}
+
+TEST(ModulePath, IsTheWholePathOfTheExecutable) {
+  WinSystem system;
+  const std::string path = system.ModulePath();
+  char expected[4096];
+  const DWORD length = GetModuleFileNameA(nullptr, expected, sizeof expected);
+  EXPECT_EQ(path, std::string(expected, length));
+  EXPECT_NE(path.find("wine_system_tests.exe"), std::string::npos) << path;
+}
+
+// Puts the four settings to known values, so a test sees what changed.
+void ResetSettings() {
+  SetDesktopValue("SCRNSAVE.EXE", "before.scr");
+  SetDesktopValue("ScreenSaverIsSecure", "7");
+  SystemParametersInfoA(SPI_SETSCREENSAVETIMEOUT, 1234, nullptr, SPIF_UPDATEINIFILE);
+  SetDesktopValue("ScreenSaveActive", "0");
+}
+
+TEST(SetScreenSaver, WritesTheRealValuesAndParameters) {
+  ScratchFolder folder;
+  WriteFile(folder / L"logon.scr", "");
+  const std::string name = Ansi(folder / L"logon.scr");
+  ResetSettings();
+  WinSystem system;
+  utils::SetScreenSaver(system, name, 255, 600, 1);
+  EXPECT_EQ(DesktopValue("SCRNSAVE.EXE"), name);
+  EXPECT_EQ(DesktopValue("ScreenSaverIsSecure"), "255");
+  EXPECT_EQ(ScreenSaveTimeout(), 600u);
+  EXPECT_EQ(DesktopValue("ScreenSaveActive"), "1");
+
+  utils::SetScreenSaver(system, name, 0, 300, 0);
+  EXPECT_EQ(DesktopValue("ScreenSaverIsSecure"), "0");
+  EXPECT_EQ(ScreenSaveTimeout(), 300u);
+  EXPECT_EQ(DesktopValue("ScreenSaveActive"), "0");
+}
+
+TEST(SetScreenSaver, LongBaseNameIsWrittenInTheSystemsShortForm) {
+  ScratchFolder folder;
+  MakeFolder(folder / L"My Savers");
+  WriteFile(folder / L"My Savers\\Aquariums.scr", "");
+  const std::string name = Ansi(folder / L"My Savers\\Aquariums.scr");
+  char shortName[MAX_PATH];
+  ASSERT_NE(GetShortPathNameA(name.c_str(), shortName, MAX_PATH), 0u);
+  ASSERT_NE(std::string(shortName), name);
+  ResetSettings();
+  WinSystem system;
+  utils::SetScreenSaver(system, name, 1, 600, 1);
+  EXPECT_EQ(DesktopValue("SCRNSAVE.EXE"), std::string(shortName));
+}
+
+TEST(SetScreenSaver, RefusedKeyRaisesForTheFirstValueAndWritesNothing) {
+  ResetSettings();
+  SetDesktopKeyAccess("D:(A;;KR;;;WD)");  // read only: the open for all access is refused
+  WinSystem system;
+  std::string message;
+  try {
+    utils::SetScreenSaver(system, "C:\\windows\\system32\\logon.scr", 1, 600, 1);
+  } catch (const platform::ERegistryException& failure) {
+    message = failure.Message();
+  }
+  SetDesktopKeyAccess("D:(A;;KA;;;WD)");
+  EXPECT_EQ(message, "'SCRNSAVE.EXE' の設定に失敗しました");
+  EXPECT_EQ(DesktopValue("SCRNSAVE.EXE"), "before.scr");
+  EXPECT_EQ(DesktopValue("ScreenSaverIsSecure"), "7");
+  EXPECT_EQ(ScreenSaveTimeout(), 1234u);
+  EXPECT_EQ(DesktopValue("ScreenSaveActive"), "0");
+}
+
+// A top-level window that notes every WM_SETTINGCHANGE and what the settings were at that moment.
+struct Listener {
+  struct Change {
+    WPARAM action;
+    std::string fileName, secure, active;
+    UINT timeout;
+  };
+  static std::vector<Change> changes;
+
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETTINGCHANGE)
+      changes.push_back({wParam, DesktopValue("SCRNSAVE.EXE"), DesktopValue("ScreenSaverIsSecure"),
+                         DesktopValue("ScreenSaveActive"), ScreenSaveTimeout()});
+    return DefWindowProcA(window, message, wParam, lParam);
+  }
+};
+std::vector<Listener::Change> Listener::changes;
+
+TEST(SetScreenSaver, BroadcastsOnceWhenAllFourSettingsAreInPlace) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = Listener::Procedure;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "SettingListener";
+  RegisterClassA(&windowClass);
+  HWND window = CreateWindowExA(0, "SettingListener", "listener", WS_OVERLAPPED, 0, 0, 10, 10,
+                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(window, nullptr) << "no display?";
+  ScratchFolder folder;
+  WriteFile(folder / L"logon.scr", "");
+  const std::string name = Ansi(folder / L"logon.scr");
+  ResetSettings();
+  Listener::changes.clear();
+
+  WinSystem system;
+  utils::SetScreenSaver(system, name, 3, 900, 1);
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  DestroyWindow(window);
+
+  ASSERT_EQ(Listener::changes.size(), 1u);
+  const Listener::Change& change = Listener::changes[0];
+  EXPECT_EQ(change.action, static_cast<WPARAM>(SPI_SETSCREENSAVEACTIVE));
+  EXPECT_EQ(change.fileName, name);
+  EXPECT_EQ(change.secure, "3");
+  EXPECT_EQ(change.timeout, 900u);
+  EXPECT_EQ(change.active, "1");
+}
+
+}  // namespace
