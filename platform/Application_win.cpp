@@ -48,11 +48,9 @@ Application::Application(System& system)
                             x, y, 0, 0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
 }
 
-Application::~Application() {
-  if (mainWindow_) DestroyWindow(mainWindow_);
-  if (window_) DestroyWindow(window_);
-  TheApplication = nullptr;
-}
+// The windows stay shown until the process ends, which destroys them with it. Destroying them one
+// by one would only add the system's work of withdrawing each from the screen.
+Application::~Application() { TheApplication = nullptr; }
 
 void Application::CreateForm(Form& form) {
   form.SetHost(this);

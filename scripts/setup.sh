@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format googletest libbenchmark-dev
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
-  wine wine64 xvfb xauth hyperfine
+  wine wine64 xvfb xauth hyperfine locales
 )
 missing=()
 for package in "${packages[@]}"; do
@@ -19,4 +19,12 @@ if ((${#missing[@]})); then
   # wine32 is left out on purpose: this host runs no 32-bit programs, and with it installed
   # /usr/bin/wine would pick the 32-bit loader.
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Wine takes the ANSI code page from the Unix locale. The Japanese one (code page 932) also needs
+# the locale generated, or Wine cannot name files outside ASCII.
+if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
 fi
