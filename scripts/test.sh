@@ -13,11 +13,16 @@ ctest --preset native
 
 echo "== Fuzzing the schedule reader for ${FUZZ_SECONDS:=60} s"
 corpus=$(mktemp -d /tmp/saverplan-corpus.XXXXXX)
+status=0
 ./build/native/fuzz/fuzz_schedule -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 "$corpus" fuzz/corpus 2>&1 | grep -E '^(stat::number_of_executed_units|Done|INFO: Running)' || true
-status=${PIPESTATUS[0]}
-rm -rf "$corpus"
-[ "$status" -eq 0 ] || { echo "fuzzer found a problem (exit $status)"; exit 1; }
+  -print_final_stats=1 "$corpus" fuzz/corpus >"$corpus.log" 2>&1 || status=$?
+grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' "$corpus.log" || true
+if [ "$status" -ne 0 ]; then
+  tail -40 "$corpus.log"
+  echo "the fuzzer found a problem (exit $status)"
+  exit 1
+fi
+rm -rf "$corpus" "$corpus.log"
 
 echo "== Windows x86_64 build and its tests under Wine"
 cmake --preset win64 >/dev/null
