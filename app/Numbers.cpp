@@ -41,6 +41,8 @@ std::int32_t NumberOrDefault(std::string_view Text, std::int32_t Default) {
   return static_cast<std::int32_t>(bits);
 }
 
-bool FlagFromText(std::string_view Text) { return NumberOrDefault(Text, 0) != 0; }
+bool FlagFromText(std::string_view Text) {
+  return NumberOrDefault(Text, 0) != 0;
+}
 
 }  // namespace app

@@ -48,8 +48,8 @@ void TForm1::FormActivate(platform::Form* /*Sender*/) {
     utils::SetScreenSaver(system_, DatedEntry.FileName, DatedEntry.Secure, DatedEntry.Timeout,
                           DatedEntry.Active);
   } else if (DefaultUsable == 1) {
-    utils::SetScreenSaver(system_, DefaultEntry.FileName, DefaultEntry.Secure,
-                          DefaultEntry.Timeout, DefaultEntry.Active);
+    utils::SetScreenSaver(system_, DefaultEntry.FileName, DefaultEntry.Secure, DefaultEntry.Timeout,
+                          DefaultEntry.Active);
   }
   Close();
 }

@@ -10,7 +10,9 @@
 // Failures end at the window procedures, so none reaches std::terminate. The default handler
 // would print the failure's demangled type name and link a demangler of some 45 KB for it.
 namespace __gnu_cxx {
-void __verbose_terminate_handler() { std::abort(); }
+void __verbose_terminate_handler() {
+  std::abort();
+}
 }  // namespace __gnu_cxx
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {

@@ -39,7 +39,9 @@ struct TextRules {
 };
 
 // A byte from 1 to 32: space, tab and the other control characters.
-constexpr bool IsBlank(unsigned char byte) { return byte >= 1 && byte <= 32; }
+constexpr bool IsBlank(unsigned char byte) {
+  return byte >= 1 && byte <= 32;
+}
 
 // Bytes of the character that starts at `pos`: 2 for a lead byte that has a byte after it, else 1.
 inline std::size_t CharSize(const LeadByteSet& leads, std::string_view text, std::size_t pos) {

@@ -50,7 +50,9 @@ Application::Application(System& system)
 
 // The windows stay shown until the process ends, which destroys them with it. Destroying them one
 // by one would only add the system's work of withdrawing each from the screen.
-Application::~Application() { TheApplication = nullptr; }
+Application::~Application() {
+  TheApplication = nullptr;
+}
 
 void Application::CreateForm(Form& form) {
   form.SetHost(this);
@@ -94,6 +96,8 @@ void Application::CloseForm(Form& form) {
   if (&form == mainForm_) PostQuitMessage(0);
 }
 
+// Neither call is taken over by the start show state (which replaces SW_SHOWNORMAL only for an
+// unowned window): the state was honoured when the form's WindowState was set.
 void Application::ShowMainForm() {
   ShowWindow(window_, SW_SHOWNOACTIVATE);
   const bool maximized = mainForm_->WindowState == TWindowState::Maximized;
@@ -112,11 +116,14 @@ void Application::Restore() {
 }
 
 void Application::ShowException(const std::exception& failure) {
-  // Wide box: the message is UTF-8 and the title ANSI, so both read right in any code page.
+  // A wide box: the message is UTF-8 and the title ANSI, so both read right in any code page;
+  // on a code page 932 system it shows what an ANSI box would. The full-stop rule gives the same
+  // on UTF-8 as on ANSI text, since every byte of a character beyond ASCII is 128 or more there.
   const std::wstring text = Utf8ToWide(WithFullStop(LeadByteSet{}, failure.what()));
-  char title[256] = "";
-  GetWindowTextA(window_, title, sizeof title);
-  const std::wstring caption = Utf8ToWide(AnsiToUtf8(title));
+  std::string title(static_cast<std::size_t>(GetWindowTextLengthA(window_)) + 1, '\0');
+  title.resize(static_cast<std::size_t>(
+      GetWindowTextA(window_, title.data(), static_cast<int>(title.size()))));
+  const std::wstring caption = AnsiToWide(title);
 
   HWND active = GetActiveWindow();
   HWND focus = GetFocus();

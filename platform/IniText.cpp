@@ -13,8 +13,8 @@ bool LineReader::Next(std::string_view& line) {
   // The LF found is kept, so a file of CRs alone is not searched to its end for every line.
   if (pos_ == 0 || nextLf_ < pos_) {
     const void* lf = std::memchr(begin, '\n', text_.size() - pos_);
-    nextLf_ = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text_.data())
-                 : text_.size();
+    nextLf_ =
+        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text_.data()) : text_.size();
   }
   const std::size_t upToLf = nextLf_ - pos_;
   const char* cr = static_cast<const char*>(std::memchr(begin, '\r', upToLf));

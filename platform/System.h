@@ -53,16 +53,16 @@ class System {
 
   // GetShortPathNameA: writes into `buffer` of `size` characters; returns as the system does.
   virtual std::uint32_t GetShortPathNameA(const char* longPath, char* buffer,
-                                         std::uint32_t size) = 0;
+                                          std::uint32_t size) = 0;
 
   virtual long RegOpenKeyExA(KeyHandle root, const char* subKey, std::uint32_t options,
-                            std::uint32_t access, KeyHandle* result) = 0;
+                             std::uint32_t access, KeyHandle* result) = 0;
   virtual long RegSetValueExA(KeyHandle key, const char* name, std::uint32_t type,
-                             const unsigned char* data, std::uint32_t size) = 0;
+                              const unsigned char* data, std::uint32_t size) = 0;
   virtual long RegCloseKey(KeyHandle key) = 0;
 
   virtual bool SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
-                                    std::uint32_t winIni) = 0;
+                                     std::uint32_t winIni) = 0;
 };
 
 }  // namespace platform

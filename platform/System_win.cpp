@@ -18,7 +18,9 @@ void SystemLower(char* text, std::size_t size) {
   if (size > 0) CharLowerBuffA(text, static_cast<DWORD>(size));
 }
 
-HKEY ToHkey(KeyHandle key) { return reinterpret_cast<HKEY>(key); }
+HKEY ToHkey(KeyHandle key) {
+  return reinterpret_cast<HKEY>(key);
+}
 
 // Closes a Win32 handle on every path.
 class FileHandle {
@@ -39,9 +41,9 @@ class FileHandle {
 std::wstring ToWide(UINT codePage, const std::string& text) {
   if (text.empty()) return {};
   const int size = static_cast<int>(text.size());
-  std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(codePage, 0, text.data(), size,
-                                                                 nullptr, 0)),
-                    L'\0');
+  std::wstring wide(
+      static_cast<std::size_t>(MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0)),
+      L'\0');
   MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
   return wide;
 }
@@ -114,7 +116,7 @@ std::uint32_t WinSystem::GetShortPathNameA(const char* longPath, char* buffer, s
 }
 
 long WinSystem::RegOpenKeyExA(KeyHandle root, const char* subKey, std::uint32_t options,
-                             std::uint32_t access, KeyHandle* result) {
+                              std::uint32_t access, KeyHandle* result) {
   HKEY key = nullptr;
   const LONG status = ::RegOpenKeyExA(ToHkey(root), subKey, options, access, &key);
   *result = reinterpret_cast<KeyHandle>(key);
@@ -122,30 +124,37 @@ long WinSystem::RegOpenKeyExA(KeyHandle root, const char* subKey, std::uint32_t 
 }
 
 long WinSystem::RegSetValueExA(KeyHandle key, const char* name, std::uint32_t type,
-                              const unsigned char* data, std::uint32_t size) {
+                               const unsigned char* data, std::uint32_t size) {
   return ::RegSetValueExA(ToHkey(key), name, 0, type, data, size);
 }
 
-long WinSystem::RegCloseKey(KeyHandle key) { return ::RegCloseKey(ToHkey(key)); }
+long WinSystem::RegCloseKey(KeyHandle key) {
+  return ::RegCloseKey(ToHkey(key));
+}
 
 bool WinSystem::SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
-                                     std::uint32_t winIni) {
+                                      std::uint32_t winIni) {
   return ::SystemParametersInfoA(action, uiParam, pvParam, winIni) != FALSE;
 }
 
+std::wstring AnsiToWide(const std::string& ansi) {
+  return ToWide(CP_ACP, ansi);
+}
+
 std::string AnsiToUtf8(const std::string& ansi) {
-  const std::wstring wide = ToWide(CP_ACP, ansi);
+  const std::wstring wide = AnsiToWide(ansi);
   if (wide.empty()) return {};
   const int size = static_cast<int>(wide.size());
-  std::string utf8(static_cast<std::size_t>(
-                       WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr,
-                                           nullptr)),
+  std::string utf8(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), size,
+                                                                nullptr, 0, nullptr, nullptr)),
                    '\0');
   WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), static_cast<int>(utf8.size()),
                       nullptr, nullptr);
   return utf8;
 }
 
-std::wstring Utf8ToWide(const std::string& utf8) { return ToWide(CP_UTF8, utf8); }
+std::wstring Utf8ToWide(const std::string& utf8) {
+  return ToWide(CP_UTF8, utf8);
+}
 
 }  // namespace platform

@@ -17,19 +17,20 @@ class WinSystem final : public System {
   std::string ReadWholeFile(const std::string& path) override;
   std::uint32_t GetShortPathNameA(const char* longPath, char* buffer, std::uint32_t size) override;
   long RegOpenKeyExA(KeyHandle root, const char* subKey, std::uint32_t options,
-                    std::uint32_t access, KeyHandle* result) override;
+                     std::uint32_t access, KeyHandle* result) override;
   long RegSetValueExA(KeyHandle key, const char* name, std::uint32_t type,
-                     const unsigned char* data, std::uint32_t size) override;
+                      const unsigned char* data, std::uint32_t size) override;
   long RegCloseKey(KeyHandle key) override;
   bool SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
-                            std::uint32_t winIni) override;
+                             std::uint32_t winIni) override;
 
  private:
   TextRules rules_;
 };
 
-// ANSI text of the system's code page as UTF-8, and UTF-8 as UTF-16, for texts the user reads.
-std::string AnsiToUtf8(const std::string& ansi);
+// Texts the user reads, between the system's ANSI code page, UTF-8 and UTF-16.
+std::wstring AnsiToWide(const std::string& ansi);
 std::wstring Utf8ToWide(const std::string& utf8);
+std::string AnsiToUtf8(const std::string& ansi);
 
 }  // namespace platform

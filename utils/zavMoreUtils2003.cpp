@@ -44,10 +44,10 @@ void SetScreenSaver(System& system, std::string_view FileName, std::uint8_t Secu
     registry.WriteString("ScreenSaverIsSecure", std::to_string(Secure));
   }  // closes the key
   system.SystemParametersInfoA(platform::kSpiSetScreenSaveTimeout,
-                              static_cast<std::uint32_t>(Timeout), nullptr,
-                              platform::kSpifUpdateIniFile);
+                               static_cast<std::uint32_t>(Timeout), nullptr,
+                               platform::kSpifUpdateIniFile);
   system.SystemParametersInfoA(platform::kSpiSetScreenSaveActive, Active, nullptr,
-                              platform::kSpifUpdateIniFile | platform::kSpifSendChange);
+                               platform::kSpifUpdateIniFile | platform::kSpifSendChange);
 }
 
 }  // namespace utils

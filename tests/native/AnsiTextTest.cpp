@@ -25,13 +25,13 @@ TEST(IsSecondByte, CountsTheRunOfLeadBytesInFront) {
     std::size_t pos;
     bool second932;
   } cases[] = {
-      {"\x95\x5C", 1, true},               // 0: 表, its second byte is '\'
-      {"\x95\x5C", 0, false},              // 1: the first byte never is one
-      {"\x81\x81\x5C", 2, false},          // 2: two lead bytes form one character
-      {"\x81\x81\x81\x5C", 3, true},       // 3: odd run
-      {"a\x83\x5C\x83\x74", 2, true},      // 4
-      {"a\x83\x5C\x83\x74", 3, false},     // 5: a lead byte after a second byte starts a character
-      {"\x83\x41\x83\x5C", 3, true},       // 6: run counted back to the non-lead 0x41
+      {"\x95\x5C", 1, true},            // 0: 表, its second byte is '\'
+      {"\x95\x5C", 0, false},           // 1: the first byte never is one
+      {"\x81\x81\x5C", 2, false},       // 2: two lead bytes form one character
+      {"\x81\x81\x81\x5C", 3, true},    // 3: odd run
+      {"a\x83\x5C\x83\x74", 2, true},   // 4
+      {"a\x83\x5C\x83\x74", 3, false},  // 5: a lead byte after a second byte starts a character
+      {"\x83\x41\x83\x5C", 3, true},    // 6: run counted back to the non-lead 0x41
   };
   for (std::size_t row = 0; row < std::size(cases); ++row) {
     const std::string text = cases[row].text;
@@ -46,14 +46,14 @@ TEST(LastDelimiter, PassesOverSecondBytes) {
     std::size_t with932;
     std::size_t withNone;
   } cases[] = {
-      {"D:\\Tools\\SaverPlan.exe", 8, 8},                          // 0
-      {"Z:\\tmp\\\x95\x5C\\SaverPlan.exe", 9, 9},                  // 1: folder ends in 表
-      {"Z:\\tmp\\\x95\x5C", 6, 8},                                 // 2: 表 last: its 0x5C is no '\'
-      {"\x95\x5C", std::string::npos, 1},                          // 3
-      {"", std::string::npos, std::string::npos},                  // 4
-      {"D:NIGHTSKYS.SCR", 1, 1},                                   // 5: ':' counts too
-      {"D:/savers/x.scr", 1, 1},                                   // 6: '/' does not
-      {std::string(1000, '\x81') + "\x5C", 1000, 1000},            // 7: even run: a real '\'
+      {"D:\\Tools\\SaverPlan.exe", 8, 8},                // 0
+      {"Z:\\tmp\\\x95\x5C\\SaverPlan.exe", 9, 9},        // 1: folder ends in 表
+      {"Z:\\tmp\\\x95\x5C", 6, 8},                       // 2: 表 last: its 0x5C is no '\'
+      {"\x95\x5C", std::string::npos, 1},                // 3
+      {"", std::string::npos, std::string::npos},        // 4
+      {"D:NIGHTSKYS.SCR", 1, 1},                         // 5: ':' counts too
+      {"D:/savers/x.scr", 1, 1},                         // 6: '/' does not
+      {std::string(1000, '\x81') + "\x5C", 1000, 1000},  // 7: even run: a real '\'
       {std::string(999, '\x81') + "\x5C", std::string::npos, 999},  // 8: odd run: second byte
   };
   for (std::size_t row = 0; row < std::size(cases); ++row) {
@@ -81,7 +81,10 @@ TEST(LastDelimiter, AgreesWithIsSecondByteEverywhere) {
 
 TEST(Trim, DropsBytesOneToThirtyTwoAtBothEnds) {
   EXPECT_EQ(Trim(" \t\r\x01 a b \x1F\x20"), "a b");
-  EXPECT_EQ(Trim("\x7F" "a\xA0"), "\x7F" "a\xA0");  // 127 and up are never blanks
+  EXPECT_EQ(Trim("\x7F"
+                 "a\xA0"),
+            "\x7F"
+            "a\xA0");  // 127 and up are never blanks
   EXPECT_EQ(Trim(std::string_view("\0a\0", 3)), std::string_view("\0a\0", 3));  // nor is 0
   EXPECT_EQ(Trim("   "), "");
   EXPECT_EQ(Trim(""), "");

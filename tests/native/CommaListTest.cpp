@@ -29,7 +29,10 @@ TEST(SplitCommaList, SeparatesAtCommasAndBlanks) {
       {"a.scr,600,1,0", "[a.scr] [600] [1] [0]"},
       {"a.scr , 600 ,1 ,0", "[a.scr] [600] [1] [0]"},
       {"a.scr 600 1 0", "[a.scr] [600] [1] [0]"},
-      {"a.scr\t600\x01" "1\x1F" "0", "[a.scr] [600] [1] [0]"},
+      {"a.scr\t600\x01"
+       "1\x1F"
+       "0",
+       "[a.scr] [600] [1] [0]"},
       {"D:\\My Savers\\a.scr,600,1,0", "[D:\\My] [Savers\\a.scr] [600] [1] [0]"},
       {"\"D:\\My Savers\\a.scr\",600,1,0", "[D:\\My Savers\\a.scr] [600] [1] [0]"},
       {"a.scr,,1,0", "[a.scr] [] [1] [0]"},

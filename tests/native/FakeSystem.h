@@ -22,8 +22,8 @@ class FakeSystem : public platform::System {
   std::map<std::string, std::string> files;  // names that pass the file test, with their bytes
   std::set<std::string> locked;              // files that pass the test but cannot be opened
   std::map<std::string, std::string> shortNames;
-  bool keyMissing = false;                    // RegOpenKeyExA answers 2, as for a missing key
-  std::set<std::string> refusedValues;        // RegSetValueExA refuses these names
+  bool keyMissing = false;                      // RegOpenKeyExA answers 2, as for a missing key
+  std::set<std::string> refusedValues;          // RegSetValueExA refuses these names
   std::map<std::string, std::string> registry;  // values written, without their NUL
   std::vector<std::string> calls;
 
@@ -57,7 +57,7 @@ class FakeSystem : public platform::System {
   }
 
   long RegOpenKeyExA(platform::KeyHandle root, const char* subKey, std::uint32_t options,
-                    std::uint32_t access, platform::KeyHandle* result) override {
+                     std::uint32_t access, platform::KeyHandle* result) override {
     calls.push_back("RegOpenKeyExA " + KeyName(root) + " " + subKey + " " +
                     std::to_string(options) + " " + Hex(access));
     *result = keyMissing ? 0 : kDesktopKey;
@@ -65,7 +65,7 @@ class FakeSystem : public platform::System {
   }
 
   long RegSetValueExA(platform::KeyHandle key, const char* name, std::uint32_t type,
-                     const unsigned char* data, std::uint32_t size) override {
+                      const unsigned char* data, std::uint32_t size) override {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::string shown;
     for (char c : bytes) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
@@ -83,7 +83,7 @@ class FakeSystem : public platform::System {
   }
 
   bool SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
-                            std::uint32_t winIni) override {
+                             std::uint32_t winIni) override {
     calls.push_back("SystemParametersInfoA " + std::to_string(action) + " " +
                     std::to_string(uiParam) + " " + (pvParam ? "ptr" : "NULL") + " " +
                     std::to_string(winIni));

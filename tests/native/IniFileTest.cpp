@@ -21,8 +21,8 @@ std::string Lines(std::string_view text) {
 
 TEST(LineReader, CrLfCrAndLfEndLines) {
   EXPECT_EQ(Lines("a\r\nb\nc\rd"), "<a><b><c><d>");
-  EXPECT_EQ(Lines("a\n\rb"), "<a><><b>");   // LF CR leaves an empty line between
-  EXPECT_EQ(Lines("a\r\rb"), "<a><><b>");   // so do two CRs
+  EXPECT_EQ(Lines("a\n\rb"), "<a><><b>");  // LF CR leaves an empty line between
+  EXPECT_EQ(Lines("a\r\rb"), "<a><><b>");  // so do two CRs
   EXPECT_EQ(Lines("a\r\n"), "<a><>");
   EXPECT_EQ(Lines(""), "<>");
   EXPECT_EQ(Lines("\r"), "<><>");
@@ -33,19 +33,11 @@ TEST(KindOf, FirstFittingKindWins) {
     const char* trimmed;
     LineKind kind;
   } cases[] = {
-      {"", LineKind::Empty},
-      {";c", LineKind::Comment},
-      {";[x]", LineKind::Comment},
-      {"[x]", LineKind::Header},
-      {"[]", LineKind::Header},
-      {"[a=b]", LineKind::Header},
+      {"", LineKind::Empty},         {";c", LineKind::Comment}, {";[x]", LineKind::Comment},
+      {"[x]", LineKind::Header},     {"[]", LineKind::Header},  {"[a=b]", LineKind::Header},
       {"[x] ;note", LineKind::Bare},  // ends in 'e', not ']'
-      {"[x] ;a=b", LineKind::Entry},
-      {"[", LineKind::Bare},
-      {"]", LineKind::Bare},
-      {"a=", LineKind::Entry},
-      {"=", LineKind::Entry},
-      {"a", LineKind::Bare},
+      {"[x] ;a=b", LineKind::Entry}, {"[", LineKind::Bare},     {"]", LineKind::Bare},
+      {"a=", LineKind::Entry},       {"=", LineKind::Entry},    {"a", LineKind::Bare},
       {"x;=1", LineKind::Entry},
   };
   for (const Case& c : cases) EXPECT_EQ(KindOf(c.trimmed), c.kind) << c.trimmed;
@@ -101,8 +93,8 @@ TEST(MemIniFile, LooksUpTheLastKeyOfTheLastSection) {
 
 TEST(MemIniFile, SameResultForEveryLineBreak) {
   for (const char* br : {"\r\n", "\n", "\r"}) {
-    const std::string text = std::string("[OPTION]") + br + "DefEnabled=2" + br + "[Schedule]" +
-                             br + br + "1231=x" + br;
+    const std::string text =
+        std::string("[OPTION]") + br + "DefEnabled=2" + br + "[Schedule]" + br + br + "1231=x" + br;
     const MemIniFile ini(text, kAscii);
     EXPECT_EQ(ini.ReadString("OPTION", "DefEnabled", ""), "2");
     EXPECT_EQ(ini.ReadString("Schedule", "1231", ""), "x");
@@ -139,10 +131,22 @@ TEST(MemIniFile, NamesMatchThroughTheGivenUpperCasing) {
     for (std::size_t i = 0; i < size; ++i)
       if (text[i] == '\xE9') text[i] = '\xC9';
   };
-  const MemIniFile ini("[Sch\xE9" "dule]\nCl\xC9=1\n", rules);
-  EXPECT_EQ(ini.ReadString("SCH\xC9" "DULE", "cl\xE9", "-"), "1");
-  const MemIniFile ascii("[Sch\xE9" "dule]\nCl\xC9=1\n", kAscii);
-  EXPECT_EQ(ascii.ReadString("SCH\xC9" "DULE", "cl\xE9", "-"), "-");
+  const MemIniFile ini(
+      "[Sch\xE9"
+      "dule]\nCl\xC9=1\n",
+      rules);
+  EXPECT_EQ(ini.ReadString("SCH\xC9"
+                           "DULE",
+                           "cl\xE9", "-"),
+            "1");
+  const MemIniFile ascii(
+      "[Sch\xE9"
+      "dule]\nCl\xC9=1\n",
+      kAscii);
+  EXPECT_EQ(ascii.ReadString("SCH\xC9"
+                             "DULE",
+                             "cl\xE9", "-"),
+            "-");
 }
 
 TEST(MemIniFile, HeaderBracketsAreBytes) {

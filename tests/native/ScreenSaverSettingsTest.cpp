@@ -20,9 +20,9 @@ TEST(ShortScreenSaverPath, LongBaseNamesTakeTheShortForm) {
   } cases[] = {
       {"D:\\WINDOWS\\system32\\logon.scr", false},
       {"D:\\Program Files\\My Savers\\Aquarium.scr", false},  // 8 bytes: unchanged
-      {"D:\\Savers\\Aquariums.scr", true},                     // 9 bytes
-      {"D:\\Savers\\sea.view.scr", false},                     // only the last '.' counts
-      {"D:\\my.savers\\starfield", true},                      // dots in folders never count
+      {"D:\\Savers\\Aquariums.scr", true},                    // 9 bytes
+      {"D:\\Savers\\sea.view.scr", false},                    // only the last '.' counts
+      {"D:\\my.savers\\starfield", true},                     // dots in folders never count
       {"D:\\my.savers\\stars", false},
       {"D:\\Savers\\.scr", false},                             // empty base name
       {"D:NIGHTSKYS.SCR", true},                               // ':' is a delimiter

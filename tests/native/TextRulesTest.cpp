@@ -28,8 +28,16 @@ TEST(ApplicationTitle, DoubleByteCharactersStayWhole) {
   TextRules rules;
   rules.leadBytes = CodePage932LeadBytes();
   // 0x83 0x41 first: the lower-casing begins after both of its bytes. 表 (0x95 0x5C) is no '\'.
-  EXPECT_EQ(ApplicationTitle(rules, "Z:\\x\\\x83\x41" "AB.exe"), "\x83\x41" "ab");
-  EXPECT_EQ(ApplicationTitle(rules, "Z:\\x\\\x95\x5C" "AB.exe"), "\x95\x5C" "ab");
+  EXPECT_EQ(ApplicationTitle(rules,
+                             "Z:\\x\\\x83\x41"
+                             "AB.exe"),
+            "\x83\x41"
+            "ab");
+  EXPECT_EQ(ApplicationTitle(rules,
+                             "Z:\\x\\\x95\x5C"
+                             "AB.exe"),
+            "\x95\x5C"
+            "ab");
   // 0x83 0x2E: the '.' is a second byte, so the name is not cut there.
   EXPECT_EQ(ApplicationTitle(rules, "Z:\\x\\A\x83.B.exe"), "A\x83.b");
 }
@@ -40,8 +48,16 @@ TEST(WithFullStop, AppendsOneWhenTheLastCharacterIsAboveTheDot) {
     const char* message;
     const char* shown;
   } cases[] = {
-      {"Done.", "Done."}, {"Word", "Word."}, {"9", "9."}, {"Why?", "Why?."}, {"a:", "a:."},
-      {"(x)", "(x)"}, {"Stop!", "Stop!"}, {"space ", "space "}, {"a,", "a,"}, {"", ""},
+      {"Done.", "Done."},
+      {"Word", "Word."},
+      {"9", "9."},
+      {"Why?", "Why?."},
+      {"a:", "a:."},
+      {"(x)", "(x)"},
+      {"Stop!", "Stop!"},
+      {"space ", "space "},
+      {"a,", "a,"},
+      {"", ""},
       {"\xE3\x82\x93", "\xE3\x82\x93."},  // UTF-8 ん: every byte of it is 128 or more
   };
   for (const Case& c : cases) EXPECT_EQ(WithFullStop(none, c.message), c.shown) << c.message;

@@ -92,12 +92,13 @@ TEST_F(Form1Test, TodaysEntryWinsOverTheDefault) {
   Schedule(kExample);
   system.today = {1, 1};
   form.DoActivate();
-  EXPECT_EQ(Written(), (Calls{
-                           "RegSetValueExA Desktop SCRNSAVE.EXE 1 \"D:\\Savers\\New Year.scr\\0\" 23",
-                           "RegSetValueExA Desktop ScreenSaverIsSecure 1 \"1\\0\" 2",
-                           "SystemParametersInfoA 15 300 NULL 1",
-                           "SystemParametersInfoA 17 1 NULL 3",
-                       }));
+  EXPECT_EQ(Written(),
+            (Calls{
+                "RegSetValueExA Desktop SCRNSAVE.EXE 1 \"D:\\Savers\\New Year.scr\\0\" 23",
+                "RegSetValueExA Desktop ScreenSaverIsSecure 1 \"1\\0\" 2",
+                "SystemParametersInfoA 15 300 NULL 1",
+                "SystemParametersInfoA 17 1 NULL 3",
+            }));
   EXPECT_EQ(host.closes, 1);
 }
 
@@ -127,7 +128,8 @@ TEST_F(Form1Test, NothingUsableWritesNothingAndStillCloses) {
       {"default disabled", "[OPTION]\nDefEnabled=0\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n"},
       {"default missing file", "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Gone.scr,600,1,0\n"},
       {"keys before any header", "DefEnabled=1\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n"},
-      {"comment after the flag", "[OPTION]\nDefEnabled=1 ;on\nDefScr=D:\\Savers\\Plain.scr,1,1,0\n"},
+      {"comment after the flag",
+       "[OPTION]\nDefEnabled=1 ;on\nDefScr=D:\\Savers\\Plain.scr,1,1,0\n"},
   };
   for (const Case& c : cases) {
     FakeSystem fresh;
@@ -186,7 +188,9 @@ TEST_F(Form1Test, FailedEntryKeepsEarlierSettingsAndDatedValidIsNeverSet) {
   EXPECT_EQ(P::DefaultUsable(form), 1);
   EXPECT_EQ(P::DatedValid(form), 0);
 
-  Schedule("[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Gone.scr,9,9,9\n[Schedule]\n0704=D:\\Savers\\Snow.scr,,x,\n");
+  Schedule(
+      "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Gone.scr,9,9,9\n[Schedule]\n0704=D:"
+      "\\Savers\\Snow.scr,,x,\n");
   P::SetFlags(form, 0, 1);
   P::Load(form, "07", "04");
   EXPECT_EQ(P::DefaultUsable(form), 0);  // cleared by the failed default entry
@@ -218,7 +222,7 @@ TEST_F(Form1Test, UnusableTextsAreRejectedInOrder) {
     EXPECT_EQ(P::DefaultUsable(form), 0) << c.value;
     Calls expected = {"FileTest D:\\Tools\\Schedule.txt", "ReadWholeFile D:\\Tools\\Schedule.txt"};
     expected.insert(expected.end(), c.fileTests.begin(), c.fileTests.end());
-    EXPECT_EQ(system.CallsStartingWith("FileTest") .size() + 1, expected.size()) << c.value;
+    EXPECT_EQ(system.CallsStartingWith("FileTest").size() + 1, expected.size()) << c.value;
     EXPECT_EQ(system.calls, expected) << c.value;
   }
 }
@@ -234,8 +238,8 @@ TEST_F(Form1Test, OpenFailureChangesNothing) {
   }
   EXPECT_EQ(P::DatedValid(form), 1);
   EXPECT_EQ(P::DefaultUsable(form), 1);
-  EXPECT_EQ(system.calls, (Calls{"FileTest D:\\Tools\\Schedule.txt",
-                                 "ReadWholeFile D:\\Tools\\Schedule.txt"}));
+  EXPECT_EQ(system.calls,
+            (Calls{"FileTest D:\\Tools\\Schedule.txt", "ReadWholeFile D:\\Tools\\Schedule.txt"}));
 }
 
 TEST_F(Form1Test, FailureInActivateLeavesTheFormOpen) {
@@ -258,7 +262,8 @@ TEST_F(Form1Test, ScheduleLiesBesideTheExecutable) {
   };
   for (const Case& c : cases) {
     system.modulePath = c.module;
-    system.rules.leadBytes = c.codePage932 ? platform::CodePage932LeadBytes() : platform::LeadByteSet{};
+    system.rules.leadBytes =
+        c.codePage932 ? platform::CodePage932LeadBytes() : platform::LeadByteSet{};
     system.calls.clear();
     P::Load(form, "07", "04");
     EXPECT_EQ(system.calls.front(), std::string("FileTest ") + c.schedule) << c.module;

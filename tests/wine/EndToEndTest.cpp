@@ -132,7 +132,8 @@ class Installation {
  public:
   explicit Installation(const std::wstring& exeName = L"SaverPlan.exe",
                         const std::wstring& subFolder = L"")
-      : folder_(subFolder.empty() ? scratch_.Path() : scratch_ / subFolder), exe_(folder_ + L"\\" + exeName) {
+      : folder_(subFolder.empty() ? scratch_.Path() : scratch_ / subFolder),
+        exe_(folder_ + L"\\" + exeName) {
     if (!subFolder.empty()) MakeFolder(folder_);
     CopyFileW(ProgramPath.c_str(), exe_.c_str(), FALSE);
     WriteFile(folder_ + L"\\Plain.scr", "");
@@ -140,7 +141,9 @@ class Installation {
     WriteFile(folder_ + L"\\My Savers\\Today.scr", "");
   }
 
-  std::string Ansi(const std::wstring& name) const { return wine_support::Ansi(folder_ + L"\\" + name); }
+  std::string Ansi(const std::wstring& name) const {
+    return wine_support::Ansi(folder_ + L"\\" + name);
+  }
   std::wstring Path(const std::wstring& name) const { return folder_ + L"\\" + name; }
   const std::wstring& Folder() const { return folder_; }
   const std::wstring& Exe() const { return exe_; }
@@ -158,7 +161,8 @@ class Installation {
 
   // The usual schedule: an enabled default and an entry for today, both usable.
   void UsualSchedule() {
-    Schedule("1", Ansi(L"Plain.scr") + ",600,1,0", "\"" + Ansi(L"My Savers\\Today.scr") + "\",300,1,1");
+    Schedule("1", Ansi(L"Plain.scr") + ",600,1,0",
+             "\"" + Ansi(L"My Savers\\Today.scr") + "\",300,1,1");
   }
   Settings TodaySettings() const { return {Ansi(L"My Savers\\Today.scr"), "1", "1", "300"}; }
   Settings DefaultSettings() const { return {Ansi(L"Plain.scr"), "0", "1", "600"}; }
@@ -208,7 +212,8 @@ TEST_F(EndToEnd, NothingUsableWritesNothing) {
   for (const Case& c : cases) {
     ResetSettings();
     Installation installation;
-    if (c.schedule) installation.Schedule(c.defEnabled, installation.Ansi(L"Plain.scr") + ",600,1,0", "");
+    if (c.schedule)
+      installation.Schedule(c.defEnabled, installation.Ansi(L"Plain.scr") + ",600,1,0", "");
     ScratchFolder elsewhere;
     if (c.scheduleInCurrentFolderOnly) {
       WriteFile(elsewhere / L"Plain.scr", "");
@@ -262,7 +267,9 @@ void ExpectErrorBoxThenCloseFromTaskbar(const Program& program, const std::wstri
 
 // A folder name with a character of the code page beyond ASCII, so the path in the message shows
 // whether it was converted from the right code page.
-std::wstring NonAsciiFolder() { return GetACP() == 932 ? L"表" : L"Sävers"; }
+std::wstring NonAsciiFolder() {
+  return GetACP() == 932 ? L"表" : L"Sävers";
+}
 
 TEST_F(EndToEnd, ScheduleHeldOpenForWritingShowsTheOpenFailure) {
   Installation installation(L"SaverPlan.exe", NonAsciiFolder());
@@ -327,8 +334,8 @@ TEST_F(EndToEnd, MinimizedStartClosedWithoutRestoreRunsNothing) {
 }
 
 TEST_F(EndToEnd, EveryOtherShowStateRunsTheJob) {
-  for (DWORD showState : {DWORD{SW_SHOWMAXIMIZED}, DWORD{SW_SHOWNORMAL}, DWORD{SW_HIDE},
-                          DWORD{SW_SHOWMINIMIZED}}) {
+  for (DWORD showState :
+       {DWORD{SW_SHOWMAXIMIZED}, DWORD{SW_SHOWNORMAL}, DWORD{SW_HIDE}, DWORD{SW_SHOWMINIMIZED}}) {
     ResetSettings();
     Installation installation;
     installation.UsualSchedule();

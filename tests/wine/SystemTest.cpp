@@ -36,14 +36,11 @@ TEST(FileTest, FindsFilesOnly) {
     std::string name;
     bool present;
   } cases[] = {
-      {base + "\\a.scr", true},
-      {base + "\\A.SCR", true},
-      {base + "\\missing.scr", false},
-      {"", false},
-      {base + "\\Folder.scr", false},
-      {base + "\\old.scr", false},
-      {base + "\\a.*", true},       // a wildcard pattern: the first match decides
-      {base + "\\Fold*", false},    // its first match is a folder
+      {base + "\\a.scr", true},        {base + "\\A.SCR", true},
+      {base + "\\missing.scr", false}, {"", false},
+      {base + "\\Folder.scr", false},  {base + "\\old.scr", false},
+      {base + "\\a.*", true},     // a wildcard pattern: the first match decides
+      {base + "\\Fold*", false},  // its first match is a folder
       {base + "\\*.none", false},
   };
   WinSystem system;
@@ -76,8 +73,8 @@ TEST(ReadWholeFile, FileHeldOpenForWritingRaisesTheOpenFailure) {
   ScratchFolder folder;
   const std::wstring path = folder / L"Schedule.txt";
   WriteFile(path, "[OPTION]\r\n");
-  HANDLE writer = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE writer = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
   WinSystem system;
   std::string message;
@@ -116,8 +113,14 @@ TEST(Rules, SectionNamesMatchThroughTheSystemsUpperCasing) {
   if (GetACP() != 1252) GTEST_SKIP() << "needs code page 1252, this is " << GetACP();
   WinSystem system;
   // e acute upper-cases to E acute in code page 1252; a-z alone would not match them.
-  const platform::MemIniFile ini("[Sch\xE9" "dule]\n0704=x\n", system.Rules());
-  EXPECT_EQ(ini.ReadString("SCH\xC9" "DULE", "0704", "-"), "x");
+  const platform::MemIniFile ini(
+      "[Sch\xE9"
+      "dule]\n0704=x\n",
+      system.Rules());
+  EXPECT_EQ(ini.ReadString("SCH\xC9"
+                           "DULE",
+                           "0704", "-"),
+            "x");
 }
 
 TEST(ModulePath, IsTheWholePathOfTheExecutable) {

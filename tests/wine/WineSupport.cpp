@@ -10,7 +10,8 @@ namespace wine_support {
 namespace {
 
 void Check(bool ok, const char* what) {
-  if (!ok) throw std::runtime_error(std::string(what) + " failed: " + std::to_string(GetLastError()));
+  if (!ok)
+    throw std::runtime_error(std::string(what) + " failed: " + std::to_string(GetLastError()));
 }
 
 void RemoveTree(const std::wstring& path) {
@@ -36,7 +37,8 @@ void RemoveTree(const std::wstring& path) {
 std::wstring Convert(UINT codePage, const std::string& text) {
   if (text.empty()) return {};
   const int size = static_cast<int>(text.size());
-  std::wstring wide(static_cast<size_t>(MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0)), L'\0');
+  std::wstring wide(
+      static_cast<size_t>(MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0)), L'\0');
   MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
   return wide;
 }
@@ -53,14 +55,17 @@ ScratchFolder::ScratchFolder() {
   MakeFolder(path_);
 }
 
-ScratchFolder::~ScratchFolder() { RemoveTree(path_); }
+ScratchFolder::~ScratchFolder() {
+  RemoveTree(path_);
+}
 
 void WriteFile(const std::wstring& path, const std::string& bytes) {
   HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   Check(file != INVALID_HANDLE_VALUE, "CreateFileW");
   DWORD written = 0;
-  const BOOL ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  const BOOL ok =
+      ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
   CloseHandle(file);
   Check(ok && written == bytes.size(), "WriteFile");
 }
@@ -73,13 +78,20 @@ void MakeFolder(const std::wstring& path) {
 std::string Ansi(const std::wstring& wide) {
   if (wide.empty()) return {};
   const int size = static_cast<int>(wide.size());
-  std::string ansi(static_cast<size_t>(WideCharToMultiByte(CP_ACP, 0, wide.data(), size, nullptr, 0, nullptr, nullptr)), '\0');
-  WideCharToMultiByte(CP_ACP, 0, wide.data(), size, ansi.data(), static_cast<int>(ansi.size()), nullptr, nullptr);
+  std::string ansi(static_cast<size_t>(WideCharToMultiByte(CP_ACP, 0, wide.data(), size, nullptr, 0,
+                                                           nullptr, nullptr)),
+                   '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide.data(), size, ansi.data(), static_cast<int>(ansi.size()),
+                      nullptr, nullptr);
   return ansi;
 }
 
-std::wstring Wide(const std::string& ansi) { return Convert(CP_ACP, ansi); }
-std::wstring FromUtf8(const std::string& utf8) { return Convert(CP_UTF8, utf8); }
+std::wstring Wide(const std::string& ansi) {
+  return Convert(CP_ACP, ansi);
+}
+std::wstring FromUtf8(const std::string& utf8) {
+  return Convert(CP_UTF8, utf8);
+}
 
 std::string DesktopValue(const char* name) {
   char data[2048];
@@ -113,8 +125,8 @@ void SetDesktopKeyAccess(const char* sddl) {
                                                              nullptr),
         "ConvertStringSecurityDescriptorToSecurityDescriptorA");
   HKEY key = nullptr;
-  LONG status = RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0,
-                              READ_CONTROL | WRITE_DAC, &key);
+  LONG status =
+      RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, READ_CONTROL | WRITE_DAC, &key);
   if (status == ERROR_SUCCESS) {
     status = RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor);
     RegCloseKey(key);
