@@ -151,7 +151,11 @@ LRESULT Application::AppMessage(HWND window, UINT message, WPARAM wParam, LPARAM
       }
       break;
     case WM_ENDSESSION:
-      if (wParam) terminated_ = true;
+      // The session ends: leave the loop. The posted null message wakes a loop that is waiting.
+      if (wParam) {
+        terminated_ = true;
+        PostMessageA(window, WM_NULL, 0, 0);
+      }
       return 0;
   }
   return DefWindowProcA(window, message, wParam, lParam);

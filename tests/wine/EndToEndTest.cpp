@@ -227,10 +227,14 @@ TEST_F(EndToEnd, NothingUsableWritesNothing) {
   }
 }
 
+// How the program is ended after a failure: the Close command of its taskbar entry, or the end
+// of the Windows session.
+enum class Ending { TaskbarClose, EndSession };
+
 // Checks the one error box of a failed run, presses OK, makes sure the program stays open and
-// runs nothing on a new activation, then closes it from its application window.
-void ExpectErrorBoxThenCloseFromTaskbar(const Program& program, const std::wstring& text,
-                                        const std::wstring& title, const Settings& settings) {
+// runs nothing on a new activation, then ends it.
+void ExpectErrorBoxThenEnd(const Program& program, const std::wstring& text,
+                           const std::wstring& title, const Settings& settings, Ending ending) {
   HWND box = program.WaitForWindow(L"#32770");
   ASSERT_NE(box, nullptr) << "no error box";
   for (int i = 0; i < 200 && !IsWindowVisible(box); ++i) Sleep(50);  // made, then filled and shown
@@ -261,7 +265,10 @@ void ExpectErrorBoxThenCloseFromTaskbar(const Program& program, const std::wstri
   EXPECT_TRUE(program.Windows(L"#32770").empty()) << "a second run of the job";
   EXPECT_EQ(Current(), settings);
 
-  PostMessageW(app, WM_SYSCOMMAND, SC_CLOSE, 0);
+  if (ending == Ending::TaskbarClose)
+    PostMessageW(app, WM_SYSCOMMAND, SC_CLOSE, 0);
+  else
+    SendMessageW(app, WM_ENDSESSION, TRUE, 0);
   EXPECT_EQ(program.ExitCode(), 0u);
 }
 
@@ -279,8 +286,8 @@ TEST_F(EndToEnd, ScheduleHeldOpenForWritingShowsTheOpenFailure) {
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
   Program program = installation.Start();
-  ExpectErrorBoxThenCloseFromTaskbar(program, L"ファイル " + schedule + L" は開けません.",
-                                     L"Saverplan", kUnchanged);
+  ExpectErrorBoxThenEnd(program, L"ファイル " + schedule + L" は開けません.", L"Saverplan",
+                        kUnchanged, Ending::TaskbarClose);
   CloseHandle(writer);
 }
 
@@ -289,8 +296,8 @@ TEST_F(EndToEnd, RefusedRegistryKeyShowsTheWriteFailure) {
   installation.UsualSchedule();
   SetDesktopKeyAccess("D:(A;;KR;;;WD)");
   Program program = installation.Start();
-  ExpectErrorBoxThenCloseFromTaskbar(program, L"'SCRNSAVE.EXE' の設定に失敗しました.", L"My",
-                                     kUnchanged);
+  ExpectErrorBoxThenEnd(program, L"'SCRNSAVE.EXE' の設定に失敗しました.", L"My", kUnchanged,
+                        Ending::EndSession);
   SetDesktopKeyAccess("D:(A;;KA;;;WD)");
 }
 
