@@ -2,6 +2,7 @@
 // the code page's rules, and SetScreenSaver's registry values, system parameters and broadcast.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -239,3 +240,20 @@ TEST(SetScreenSaver, BroadcastsOnceWhenAllFourSettingsAreInPlace) {
 }
 
 }  // namespace
+
+// Started from a folder deeper than MAX_PATH (LongModulePath.cmake), the program checks that it
+// gets its whole module path: exit code 0 when it does.
+int CheckLongModulePath() {
+  std::wstring wide(32768, L'\0');
+  wide.resize(GetModuleFileNameW(nullptr, wide.data(), static_cast<DWORD>(wide.size())));
+  const std::string path = platform::WinSystem().ModulePath();
+  std::printf("module path of %u characters: %s\n", static_cast<unsigned>(path.size()),
+              path.c_str());
+  return path.size() > MAX_PATH && path == wine_support::Ansi(wide) ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--check-long-module-path") return CheckLongModulePath();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
