@@ -180,26 +180,25 @@ LRESULT Application::FormMessage(HWND window, UINT message, WPARAM wParam, LPARA
 
 // A failure must not unwind through the system's frames: it ends the handling of its message
 // here and is shown, as the loop would show it.
-LRESULT CALLBACK Application::AppWindowProc(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam) {
+LRESULT Application::Guarded(Handler handler, HWND window, UINT message, WPARAM wParam,
+                             LPARAM lParam) {
   if (!TheApplication) return DefWindowProcA(window, message, wParam, lParam);
   try {
-    return TheApplication->AppMessage(window, message, wParam, lParam);
+    return (TheApplication->*handler)(window, message, wParam, lParam);
   } catch (const std::exception& failure) {
     TheApplication->ShowException(failure);
     return 0;
   }
 }
 
+LRESULT CALLBACK Application::AppWindowProc(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+  return Guarded(&Application::AppMessage, window, message, wParam, lParam);
+}
+
 LRESULT CALLBACK Application::FormWindowProc(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
-  if (!TheApplication) return DefWindowProcA(window, message, wParam, lParam);
-  try {
-    return TheApplication->FormMessage(window, message, wParam, lParam);
-  } catch (const std::exception& failure) {
-    TheApplication->ShowException(failure);
-    return 0;
-  }
+  return Guarded(&Application::FormMessage, window, message, wParam, lParam);
 }
 
 }  // namespace platform

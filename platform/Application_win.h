@@ -35,6 +35,8 @@ class Application final : public FormHost {
   HWND Handle() const { return window_; }
 
  private:
+  using Handler = LRESULT (Application::*)(HWND, UINT, WPARAM, LPARAM);
+  static LRESULT Guarded(Handler handler, HWND, UINT, WPARAM, LPARAM);
   static LRESULT CALLBACK AppWindowProc(HWND, UINT, WPARAM, LPARAM);
   static LRESULT CALLBACK FormWindowProc(HWND, UINT, WPARAM, LPARAM);
   LRESULT AppMessage(HWND, UINT, WPARAM, LPARAM);

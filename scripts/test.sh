@@ -14,6 +14,11 @@ cmake --preset native >/dev/null
 cmake --build --preset native
 ctest --preset native
 
+echo "== Native tests built with GCC"
+cmake --preset native-gcc >/dev/null
+cmake --build --preset native-gcc
+ctest --preset native-gcc
+
 echo "== Fuzzing the schedule reader for ${FUZZ_SECONDS:=60} s"
 corpus=$(mktemp -d /tmp/saverplan-corpus.XXXXXX)
 status=0
