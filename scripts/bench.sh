@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks: the schedule reader on a year's schedule and on about 10 MB and
+# 100 MB of the same content against a memchr floor, then the peak memory of a run over a 100 MB
+# file. Ends with a summary; exits non-zero when a benchmark reports an error or peak memory is
+# over twice the file size. Takes about a minute.
+#   BENCH_MIN_TIME   seconds of measured time per benchmark and repetition (default 0.2)
+#   BENCH_REPS       repetitions; the summary uses their median (default 5)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+echo "== Building (bench preset, warnings as errors)"
+cmake --preset bench >/dev/null
+cmake --build --preset bench
+
+work=$(mktemp -d /tmp/saverplan-bench.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+echo "== Benchmarks"
+./build/bench/bench/schedule_bench --benchmark_min_time="${BENCH_MIN_TIME:=0.2}" \
+  --benchmark_repetitions="${BENCH_REPS:=5}" --benchmark_display_aggregates_only=true \
+  --benchmark_out="$work/bench.json" --benchmark_out_format=json
+
+echo "== Peak memory of a run over a 100 MB schedule"
+peak_status=0
+if [ -x /usr/bin/time ]; then
+  /usr/bin/time -v -o "$work/time.txt" ./build/bench/bench/peak_memory "$work/Schedule.txt" 100 \
+    | tee "$work/peak.txt" || peak_status=$?
+  grep -E "Maximum resident set size" "$work/time.txt" | sed 's/^[[:space:]]*/\/usr\/bin\/time: /'
+else
+  ./build/bench/bench/peak_memory "$work/Schedule.txt" 100 | tee "$work/peak.txt" || peak_status=$?
+fi
+
+echo "== Summary"
+summary_status=0
+python3 - "$work/bench.json" "$work/peak.txt" <<'EOF' || summary_status=$?
+import json, re, sys
+
+with open(sys.argv[1]) as f:
+    runs = json.load(f)["benchmarks"]
+failed = [r for r in runs if r.get("error_occurred")]
+for r in failed:
+    print(f"ERROR in {r['name']}: {r.get('error_message')}")
+
+scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+def pick(name):
+    """Median over the repetitions, or the single run when there is only one."""
+    full = f"{name}/manual_time"
+    rows = [r for r in runs if r.get("run_name") == full and r.get("aggregate_name") == "median"]
+    rows = rows or [r for r in runs if r.get("run_name") == full and r.get("run_type") == "iteration"]
+    if not rows:
+        sys.exit(f"no result for {full}")
+    r = rows[0]
+    return r["real_time"] * scale[r["time_unit"]], r["file_bytes"]
+
+print(f"{'input':<7}{'bytes':>12}{'run time':>12}{'run MB/s':>10}{'floor time':>12}"
+      f"{'floor MB/s':>12}{'run/floor':>11}")
+seconds, sizes = {}, {}
+for size in ("year", "10MB", "100MB"):
+    run, nbytes = pick(f"ProgramRun/{size}")
+    floor, _ = pick(f"LineScanFloor/{size}")
+    seconds[size], sizes[size] = run, nbytes
+    def shown(t):
+        return f"{t * 1e6:.1f} us" if t < 1e-3 else f"{t * 1e3:.2f} ms"
+    print(f"{size:<7}{nbytes:>12.0f}{shown(run):>12}{nbytes / run / 1e6:>10.0f}{shown(floor):>12}"
+          f"{nbytes / floor / 1e6:>12.0f}{run / floor:>11.2f}")
+print("(MB = 10^6 bytes; medians; times exclude making each iteration's copy of the text)")
+
+growth = seconds["100MB"] / seconds["10MB"]
+size_growth = sizes["100MB"] / sizes["10MB"]
+print(f"10 MB -> 100 MB: time x{growth:.2f} for size x{size_growth:.2f}, "
+      f"per byte x{growth / size_growth:.2f} (1.00 = linear)")
+
+with open(sys.argv[2]) as f:
+    peak = f.read()
+m = re.search(r"peak RSS / file size:\s+([0-9.]+)", peak)
+size = re.search(r"file size:\s+(\d+) bytes", peak)
+top = re.search(r"peak RSS after parsing and lookups:\s+(\d+) KiB", peak)
+if not (m and size and top):
+    sys.exit("peak memory: no result")
+print(f"peak memory, 100 MB file: {int(top.group(1)) * 1024 / 1e6:.1f} MB for a "
+      f"{int(size.group(1)) / 1e6:.1f} MB file, ratio {float(m.group(1)):.3f} (limit 2.0)")
+sys.exit(1 if failed else 0)
+EOF
+
+if [ "$peak_status" -ne 0 ] || [ "$summary_status" -ne 0 ]; then
+  echo "bench: FAILED (peak memory tool exit $peak_status, summary exit $summary_status)"
+  exit 1
+fi
+rm -rf "$work"
+trap - EXIT
+
+echo "== Wall time of one whole run under Wine, beside a program that only makes one window"
+cmake --preset win64 >/dev/null
+cmake --build --preset win64 --target SaverPlan EmptyWindow
+source scripts/wine-env.sh
+folder=$(dirname "$WINEPREFIX")/Tools
+mkdir -p "$folder"
+cp build/win64/SaverPlan.exe build/win64/EmptyWindow.exe "$folder/"
+touch "$folder/Plain.scr"
+windows=$(echo "Z:$folder" | tr / '\\')
+printf '[OPTION]\r\nDefEnabled=1\r\n[Schedule]\r\n%s=%s\\Plain.scr,600,1,0\r\n' "$(date +%m%d)" \
+  "$windows" >"$folder/Schedule.txt"
+(cd "$folder" && hyperfine --warmup 3 --runs "${HYPERFINE_RUNS:-20}" -N \
+  --command-name "SaverPlan.exe (today's entry applied)" "$WINE SaverPlan.exe" \
+  --command-name "EmptyWindow.exe" "$WINE EmptyWindow.exe")
+"$WINE" reg query 'HKCU\Control Panel\Desktop' /v SCRNSAVE.EXE 2>/dev/null | tr -d '\r' | grep SCRNSAVE
