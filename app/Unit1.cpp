@@ -31,6 +31,10 @@ TForm1::TForm1(platform::System& system) : system_(system) {
   Caption = "Form1";
 }
 
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
+
 void TForm1::FormCreate(platform::Form* /*Sender*/) {
   BorderStyle = platform::TBorderStyle::None;
   Width = 0;

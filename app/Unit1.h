@@ -15,6 +15,7 @@ class TForm1 : public platform::Form {
  public:
   // Applies the stored design; every field starts empty or 0.
   explicit TForm1(platform::System& system);
+  ~TForm1() override;
 
   // Borderless and 0 by 0, and nothing else.
   void FormCreate(platform::Form* Sender);

@@ -2,6 +2,7 @@
 // system-parameter call is logged as one line of text, so a test compares whole sequences.
 #pragma once
 
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>

@@ -222,7 +222,6 @@ TEST_F(Form1Test, UnusableTextsAreRejectedInOrder) {
     EXPECT_EQ(P::DefaultUsable(form), 0) << c.value;
     Calls expected = {"FileTest D:\\Tools\\Schedule.txt", "ReadWholeFile D:\\Tools\\Schedule.txt"};
     expected.insert(expected.end(), c.fileTests.begin(), c.fileTests.end());
-    EXPECT_EQ(system.CallsStartingWith("FileTest").size() + 1, expected.size()) << c.value;
     EXPECT_EQ(system.calls, expected) << c.value;
   }
 }

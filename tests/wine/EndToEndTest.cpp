@@ -3,6 +3,7 @@
 // showed and its exit code. The path of the built program is the first argument.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
