@@ -2,6 +2,8 @@
 # Sets DISPLAY, WINEPREFIX, WINEDEBUG and WINE, and stops both again when the script exits.
 WINE=/usr/lib/wine/wine64
 export WINEDEBUG=-all
+# No prompts to install Mono or Gecko when a prefix is made: the program needs neither.
+export WINEDLLOVERRIDES="mscoree=;mshtml="
 export WINEPREFIX="${WINEPREFIX_ROOT:-$(mktemp -d /tmp/saverplan-wine.XXXXXX)}/prefix"
 mkdir -p "$(dirname "$WINEPREFIX")"
 
