@@ -4,7 +4,7 @@ WINE=/usr/lib/wine/wine64
 export WINEDEBUG=-all
 # No prompts to install Mono or Gecko when a prefix is made: the program needs neither.
 export WINEDLLOVERRIDES="mscoree=;mshtml="
-export WINEPREFIX="${WINEPREFIX_ROOT:-$(mktemp -d /tmp/saverplan-wine.XXXXXX)}/prefix"
+export WINEPREFIX="$(mktemp -d /tmp/saverplan-wine.XXXXXX)/prefix"
 mkdir -p "$(dirname "$WINEPREFIX")"
 
 for display in $(seq 90 140); do
