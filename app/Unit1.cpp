@@ -1,7 +1,5 @@
 #include "app/Unit1.h"
 
-#include <memory>
-
 #include "app/Numbers.h"
 #include "app/SchedulePath.h"
 #include "platform/IniFile.h"
@@ -62,17 +60,15 @@ void TForm1::LoadSchedule() {
   const platform::TextRules& rules = system_.Rules();
   const std::string path = SchedulePath(rules.leadBytes, system_.ModulePath());
   // No schedule file is no failure: the store stays empty and every lookup gives its default.
-  const std::unique_ptr<platform::MemIniFile> schedule =
-      system_.FileTest(path)
-          ? std::make_unique<platform::MemIniFile>(system_.ReadWholeFile(path), rules)
-          : std::make_unique<platform::MemIniFile>(rules);
+  const platform::MemIniFile schedule(system_.FileTest(path) ? system_.ReadWholeFile(path) : "",
+                                      rules);
 
   // One list serves both entries; each split empties it first.
   ItemList items;
-  DefaultUsable = FlagFromText(schedule->ReadString("OPTION", "DefEnabled", "")) ? 1 : 0;
-  if (!EntryTest(schedule->ReadString("OPTION", "DefScr", ""), DefaultEntry, items))
+  DefaultUsable = FlagFromText(schedule.ReadString("OPTION", "DefEnabled", "")) ? 1 : 0;
+  if (!EntryTest(schedule.ReadString("OPTION", "DefScr", ""), DefaultEntry, items))
     DefaultUsable = 0;
-  if (!EntryTest(schedule->ReadString("Schedule", MonthText + DayText, ""), DatedEntry, items))
+  if (!EntryTest(schedule.ReadString("Schedule", MonthText + DayText, ""), DatedEntry, items))
     DatedValid = 0;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Application_win.h"
 
 #include <new>
+#include <string>
 
 #include "platform/AppTitle.h"
 #include "platform/ErrorText.h"
@@ -35,15 +36,15 @@ int StartShowState() {
 
 }  // namespace
 
-Application::Application(System& system)
-    : system_(system), title_(ApplicationTitle(system.Rules(), system.ModulePath())) {
+Application::Application(System& system) {
+  const std::string title = ApplicationTitle(system.Rules(), system.ModulePath());
   TheApplication = this;
   RegisterClass(kAppClass, AppWindowProc);
   RegisterClass(kFormClass, FormWindowProc);
   // Unowned and with a caption style, so the taskbar lists it; 0 by 0, so nothing else shows.
   const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
   const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
-  window_ = CreateWindowExA(0, kAppClass, title_.c_str(),
+  window_ = CreateWindowExA(0, kAppClass, title.c_str(),
                             WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                             x, y, 0, 0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
 }

@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <exception>
-#include <string>
 
 #include "platform/Form.h"
 #include "platform/System.h"
@@ -31,9 +30,6 @@ class Application final : public FormHost {
   // Closing the main form ends the application: a quit message with code 0 is posted.
   void CloseForm(Form& form) override;
 
-  const std::string& Title() const { return title_; }
-  HWND Handle() const { return window_; }
-
  private:
   using Handler = LRESULT (Application::*)(HWND, UINT, WPARAM, LPARAM);
   static LRESULT Guarded(Handler handler, HWND, UINT, WPARAM, LPARAM);
@@ -49,8 +45,6 @@ class Application final : public FormHost {
   // Shows a failure that escaped the handling of a message; the program goes on.
   void ShowException(const std::exception& failure);
 
-  System& system_;
-  std::string title_;
   HWND window_ = nullptr;
   Form* mainForm_ = nullptr;
   HWND mainWindow_ = nullptr;

@@ -12,9 +12,6 @@ namespace platform {
 
 class MemIniFile {
  public:
-  // An empty store: every lookup gives its default.
-  explicit MemIniFile(const TextRules& rules) : rules_(rules) {}
-
   // The store of `text`, taken byte for byte up to its first zero byte.
   MemIniFile(std::string text, const TextRules& rules);
 

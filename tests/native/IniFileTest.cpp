@@ -119,7 +119,7 @@ TEST(MemIniFile, ByteOrderMarkSpoilsTheFirstHeader) {
 }
 
 TEST(MemIniFile, EmptyStoreGivesDefaults) {
-  const MemIniFile ini(kAscii);
+  const MemIniFile ini("", kAscii);
   EXPECT_EQ(ini.ReadString("OPTION", "DefScr", "d"), "d");
 }
 
