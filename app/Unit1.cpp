@@ -60,22 +60,27 @@ void TForm1::LoadSchedule() {
   const platform::TextRules& rules = system_.Rules();
   const std::string path = SchedulePath(rules.leadBytes, system_.ModulePath());
   // No schedule file is no failure: the store stays empty and every lookup gives its default.
-  const platform::MemIniFile schedule(system_.FileTest(path) ? system_.ReadWholeFile(path) : "",
+  const platform::MemIniFile schedule(system_.FileTest(path) == platform::FileTestResult::Present
+                                          ? system_.ReadWholeFile(path)
+                                          : "",
                                       rules);
 
   // One list serves both entries; each split empties it first.
   ItemList items;
   DefaultUsable = FlagFromText(schedule.ReadString("OPTION", "DefEnabled", "")) ? 1 : 0;
-  if (!EntryTest(schedule.ReadString("OPTION", "DefScr", ""), DefaultEntry, items))
+  if (!EntryTest(system_, schedule.ReadString("OPTION", "DefScr", ""), DefaultEntry, items))
     DefaultUsable = 0;
-  if (!EntryTest(schedule.ReadString("Schedule", MonthText + DayText, ""), DatedEntry, items))
+  if (!EntryTest(system_, schedule.ReadString("Schedule", MonthText + DayText, ""), DatedEntry,
+                 items))
     DatedValid = 0;
 }
 
-bool TForm1::EntryTest(const std::string& text, ScreenSaverEntry& entry, ItemList& items) {
+bool EntryTest(platform::System& system, const std::string& text, ScreenSaverEntry& entry,
+               ItemList& items) {
   if (text.empty()) return false;
-  SplitCommaList(system_.Rules().leadBytes, text, items);
-  if (items.size() < 4 || !system_.FileTest(items[0])) return false;
+  SplitCommaList(system.Rules().leadBytes, text, items);
+  if (items.size() < 4 || system.FileTest(items[0]) != platform::FileTestResult::Present)
+    return false;
   entry.FileName = items[0];
   entry.Timeout = NumberOrDefault(items[1], 3000);
   entry.Active = static_cast<std::uint8_t>(NumberOrDefault(items[2], 0));  // low 8 bits

@@ -27,13 +27,16 @@ class TForm1 : public platform::Form {
   void DoCreate() override { FormCreate(this); }
   void DoActivate() override { FormActivate(this); }
 
+  // What the last job found, for SaverPlanCheck: the flags are 1 when their entry was usable.
+  std::uint8_t DatedValidFlag() const { return DatedValid; }
+  std::uint8_t DefaultUsableFlag() const { return DefaultUsable; }
+  const ScreenSaverEntry& Dated() const { return DatedEntry; }
+  const ScreenSaverEntry& Default() const { return DefaultEntry; }
+
  private:
   // Reads Schedule.txt beside the executable once, fills both entries and sets DefaultUsable;
   // clears DatedValid when today's entry is unusable. Raises EFOpenError before changing anything.
   void LoadSchedule();
-
-  // Fills `entry` from `text` when it has four items and item 0 passes the file test.
-  bool EntryTest(const std::string& text, ScreenSaverEntry& entry, ItemList& items);
 
   platform::System& system_;
 
@@ -46,6 +49,12 @@ class TForm1 : public platform::Form {
 
   friend struct TForm1Probe;  // tests read the fields
 };
+
+// The entry test of one schedule value: fills `entry` when `text` is not empty, splits into at
+// least four items and item 0 passes the file test; otherwise leaves `entry` as it was. `items`
+// is the caller's list, emptied and refilled by the split. SaverPlanCheck tests each day with it.
+bool EntryTest(platform::System& system, const std::string& text, ScreenSaverEntry& entry,
+               ItemList& items);
 
 // The main form, set as soon as it exists.
 extern TForm1* Form1;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -31,11 +32,19 @@ using CaseFn = void (*)(char* text, std::size_t size);
 void AsciiUpper(char* text, std::size_t size);
 void AsciiLower(char* text, std::size_t size);
 
+// Converts ANSI text to UTF-8 for texts a person reads (MultiByteToWideChar on Windows).
+using ToUtf8Fn = std::string (*)(std::string_view ansi);
+
+// Each byte as the character of the same code (ISO 8859-1): always valid UTF-8, for tests and
+// tools.
+std::string Latin1ToUtf8(std::string_view ansi);
+
 // What the text logic needs from the system.
 struct TextRules {
   LeadByteSet leadBytes;
   CaseFn upper = AsciiUpper;
   CaseFn lower = AsciiLower;
+  ToUtf8Fn toUtf8 = Latin1ToUtf8;
 };
 
 // A byte from 1 to 32: space, tab and the other control characters.

@@ -33,32 +33,32 @@ class NameMatcher {
 
 MemIniFile::MemIniFile(std::string text, const TextRules& rules)
     : rules_(rules), text_(std::move(text)) {
-  if (const void* zero = std::memchr(text_.data(), '\0', text_.size()))
+  if (const void* zero = std::memchr(text_.data(), '\0', text_.size())) {
     text_.resize(static_cast<std::size_t>(static_cast<const char*>(zero) - text_.data()));
-
-  LineReader lines(text_);
-  std::size_t lineStart = 0;
-  std::string_view line;
-  while (lines.Next(line)) {
-    const std::string_view trimmed = Trim(line);
-    if (KindOf(trimmed) == LineKind::Header) {
-      if (!sections_.empty()) {
-        std::string_view& body = sections_.back().body;
-        body = body.substr(0, lineStart - static_cast<std::size_t>(body.data() - text_.data()));
-      }
-      const std::string_view rest = std::string_view(text_).substr(lines.Position());
-      sections_.push_back({HeaderName(trimmed), rest});
-    }
-    lineStart = lines.Position();
+    cutAtZeroByte_ = true;
   }
+
+  const std::string_view kept = text_;
+  ForEachLine(kept, [&](const IniLine& line) {
+    if (line.kind != LineKind::Header) return;
+    if (!sections_.empty()) {
+      std::string_view& body = sections_.back().body;
+      body = body.substr(0, line.start - static_cast<std::size_t>(body.data() - kept.data()));
+    }
+    sections_.push_back({HeaderName(line.trimmed), kept.substr(line.next)});
+  });
+}
+
+const MemIniFile::Section* MemIniFile::LastSection(std::string_view name) const {
+  NameMatcher sectionName(rules_, name);
+  for (auto it = sections_.rbegin(); it != sections_.rend(); ++it)
+    if (sectionName.Matches(it->name)) return &*it;
+  return nullptr;
 }
 
 std::string MemIniFile::ReadString(std::string_view section, std::string_view key,
                                    std::string_view def) const {
-  NameMatcher sectionName(rules_, section);
-  const Section* found = nullptr;
-  for (auto it = sections_.rbegin(); it != sections_.rend() && !found; ++it)
-    if (sectionName.Matches(it->name)) found = &*it;
+  const Section* found = LastSection(section);
   if (!found) return std::string(def);
 
   NameMatcher keyName(rules_, key);
@@ -76,6 +76,12 @@ std::string MemIniFile::ReadString(std::string_view section, std::string_view ke
     }
   }
   return std::string(hasValue ? value : def);
+}
+
+std::string MemIniFile::UpperName(std::string_view name) const {
+  std::string upper(name);
+  rules_.upper(upper.data(), upper.size());
+  return upper;
 }
 
 std::vector<std::string_view> MemIniFile::SectionNames() const {

@@ -27,14 +27,25 @@ class MemIniFile {
   // The section names in file order, repeated names included (for tests and tools).
   std::vector<std::string_view> SectionNames() const;
 
- private:
   struct Section {
     std::string_view name;
     std::string_view body;  // the lines between this header and the next
   };
 
+  // What the reader saw, for SaverPlanCheck: the text it keeps (cut at the first zero byte),
+  // whether a zero byte cut it, its sections in file order, and a name upper-cased as names are
+  // compared.
+  std::string_view Text() const { return text_; }
+  bool CutAtZeroByte() const { return cutAtZeroByte_; }
+  const std::vector<Section>& Sections() const { return sections_; }
+  std::string UpperName(std::string_view name) const;
+
+ private:
   const TextRules& rules_;
+  const Section* LastSection(std::string_view name) const;
+
   std::string text_;
+  bool cutAtZeroByte_ = false;
   std::vector<Section> sections_;
 };
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/AnsiText.h"
+
 namespace platform {
 
 // Hands out the lines of a text one by one, without their line breaks.
@@ -40,5 +42,30 @@ struct NameValue {
   std::string_view value;
 };
 NameValue SplitEntry(std::string_view trimmed);
+
+// One line as the reader sees it.
+struct IniLine {
+  std::size_t number;        // 1-based
+  std::size_t start;         // where the line begins in the text
+  std::size_t next;          // where the line after it begins (the text's size after the last)
+  std::string_view text;     // the line without its line break
+  std::string_view trimmed;  // the line without blanks at its ends
+  LineKind kind;
+};
+
+// Calls visit(const IniLine&) for each line of `text` in order. The reader's own walk, shared with
+// SaverPlanCheck so that both see the same lines.
+template <class Visit>
+void ForEachLine(std::string_view text, Visit&& visit) {
+  LineReader lines(text);
+  std::string_view line;
+  std::size_t number = 0;
+  std::size_t start = 0;
+  while (lines.Next(line)) {
+    const std::string_view trimmed = Trim(line);
+    visit(IniLine{++number, start, lines.Position(), line, trimmed, KindOf(trimmed)});
+    start = lines.Position();
+  }
+}
 
 }  // namespace platform

@@ -25,6 +25,15 @@ inline constexpr std::uint32_t kSpiSetScreenSaveActive = 17;
 inline constexpr std::uint32_t kSpifUpdateIniFile = 1;
 inline constexpr std::uint32_t kSpifSendChange = 2;
 
+// What the file test found for a name. SaverPlan only asks whether it is Present; the reasons
+// tell a user why an entry was passed over.
+enum class FileTestResult {
+  Present,   // a file whose last-write time has an MS-DOS form
+  NotFound,  // nothing matches the name (an empty name included)
+  Folder,    // the first match is a folder
+  NoDosDate  // the first match was last written before 1980 (or after 2107) in local time
+};
+
 struct LocalDate {
   int month;  // 1 to 12
   int day;    // 1 to 31
@@ -43,9 +52,9 @@ class System {
   // GetModuleFileNameA for the running executable, whole however long it is.
   virtual std::string ModulePath() = 0;
 
-  // True when FindFirstFileA finds `name` as a file (not a folder) whose last-write time converts
-  // to an MS-DOS date and time in local time.
-  virtual bool FileTest(const std::string& name) = 0;
+  // FindFirstFileA on `name` (wildcards act, the first match decides): Present when it finds a file
+  // (not a folder) whose last-write time converts to an MS-DOS date and time in local time.
+  virtual FileTestResult FileTest(const std::string& name) = 0;
 
   // The whole file, opened with CreateFileA(GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING,
   // FILE_ATTRIBUTE_NORMAL) and closed again. Raises EFOpenError when it cannot be opened.

@@ -18,6 +18,10 @@ void SystemLower(char* text, std::size_t size) {
   if (size > 0) CharLowerBuffA(text, static_cast<DWORD>(size));
 }
 
+std::string SystemToUtf8(std::string_view ansi) {
+  return AnsiToUtf8(std::string(ansi));
+}
+
 HKEY ToHkey(KeyHandle key) {
   return reinterpret_cast<HKEY>(key);
 }
@@ -53,6 +57,7 @@ std::wstring ToWide(UINT codePage, const std::string& text) {
 WinSystem::WinSystem() {
   rules_.upper = SystemUpper;
   rules_.lower = SystemLower;
+  rules_.toUtf8 = SystemToUtf8;
   CPINFO info{};
   if (GetCPInfo(CP_ACP, &info)) {
     for (int i = 0; i + 1 < MAX_LEADBYTES && info.LeadByte[i] != 0; i += 2)
@@ -79,18 +84,19 @@ std::string WinSystem::ModulePath() {
   }
 }
 
-bool WinSystem::FileTest(const std::string& name) {
+FileTestResult WinSystem::FileTest(const std::string& name) {
   WIN32_FIND_DATAA found;
   const HANDLE search = FindFirstFileA(name.c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return false;
+  if (search == INVALID_HANDLE_VALUE) return FileTestResult::NotFound;
   FindClose(search);
-  if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return false;
+  if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return FileTestResult::Folder;
   // A date outside 1980 to 2107 has no MS-DOS form; such a file counts as absent.
   FILETIME local;
   WORD dosDate;
   WORD dosTime;
-  return FileTimeToLocalFileTime(&found.ftLastWriteTime, &local) &&
-         FileTimeToDosDateTime(&local, &dosDate, &dosTime);
+  const bool dated = FileTimeToLocalFileTime(&found.ftLastWriteTime, &local) &&
+                     FileTimeToDosDateTime(&local, &dosDate, &dosTime);
+  return dated ? FileTestResult::Present : FileTestResult::NoDosDate;
 }
 
 std::string WinSystem::ReadWholeFile(const std::string& path) {

@@ -13,7 +13,7 @@ class WinSystem final : public System {
   const TextRules& Rules() const override { return rules_; }
   LocalDate Today() override;
   std::string ModulePath() override;
-  bool FileTest(const std::string& name) override;
+  FileTestResult FileTest(const std::string& name) override;
   std::string ReadWholeFile(const std::string& path) override;
   std::uint32_t GetShortPathNameA(const char* longPath, char* buffer, std::uint32_t size) override;
   long RegOpenKeyExA(KeyHandle root, const char* subKey, std::uint32_t options,

@@ -21,7 +21,8 @@ class FakeSystem : public platform::System {
   platform::LocalDate today{7, 4};
   std::string modulePath = "D:\\Tools\\SaverPlan.exe";
   std::map<std::string, std::string> files;  // names that pass the file test, with their bytes
-  std::set<std::string> locked;              // files that pass the test but cannot be opened
+  std::map<std::string, platform::FileTestResult> failing;  // names that fail it, and why
+  std::set<std::string> locked;  // files that pass the test but cannot be opened
   std::map<std::string, std::string> shortNames;
   bool keyMissing = false;                      // RegOpenKeyExA answers 2, as for a missing key
   std::set<std::string> refusedValues;          // RegSetValueExA refuses these names
@@ -35,9 +36,11 @@ class FakeSystem : public platform::System {
   }
   std::string ModulePath() override { return modulePath; }
 
-  bool FileTest(const std::string& name) override {
+  platform::FileTestResult FileTest(const std::string& name) override {
     calls.push_back("FileTest " + name);
-    return files.count(name) > 0 || locked.count(name) > 0;
+    if (files.count(name) > 0 || locked.count(name) > 0) return platform::FileTestResult::Present;
+    const auto found = failing.find(name);
+    return found == failing.end() ? platform::FileTestResult::NotFound : found->second;
   }
 
   std::string ReadWholeFile(const std::string& path) override {

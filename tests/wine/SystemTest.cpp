@@ -33,19 +33,20 @@ TEST(FileTest, FindsFilesOnly) {
   CloseHandle(old);
 
   const std::string base = Ansi(folder.Path());
+  using enum platform::FileTestResult;
   struct Case {
     std::string name;
-    bool present;
+    platform::FileTestResult result;
   } cases[] = {
-      {base + "\\a.scr", true},        {base + "\\A.SCR", true},
-      {base + "\\missing.scr", false}, {"", false},
-      {base + "\\Folder.scr", false},  {base + "\\old.scr", false},
-      {base + "\\a.*", true},     // a wildcard pattern: the first match decides
-      {base + "\\Fold*", false},  // its first match is a folder
-      {base + "\\*.none", false},
+      {base + "\\a.scr", Present},        {base + "\\A.SCR", Present},
+      {base + "\\missing.scr", NotFound}, {"", NotFound},
+      {base + "\\Folder.scr", Folder},    {base + "\\old.scr", NoDosDate},
+      {base + "\\a.*", Present},   // a wildcard pattern: the first match decides
+      {base + "\\Fold*", Folder},  // its first match is a folder
+      {base + "\\*.none", NotFound},
   };
   WinSystem system;
-  for (const Case& c : cases) EXPECT_EQ(system.FileTest(c.name), c.present) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(system.FileTest(c.name), c.result) << c.name;
 }
 
 TEST(FileTest, RelativeNamesFollowTheCurrentFolder) {
@@ -55,9 +56,9 @@ TEST(FileTest, RelativeNamesFollowTheCurrentFolder) {
   GetCurrentDirectoryW(MAX_PATH, previous);
   SetCurrentDirectoryW(folder.Path().c_str());
   WinSystem system;
-  EXPECT_TRUE(system.FileTest("here.scr"));
+  EXPECT_EQ(system.FileTest("here.scr"), platform::FileTestResult::Present);
   SetCurrentDirectoryW(previous);
-  EXPECT_FALSE(system.FileTest("here.scr"));
+  EXPECT_EQ(system.FileTest("here.scr"), platform::FileTestResult::NotFound);
 }
 
 TEST(ReadWholeFile, TakesEveryByte) {

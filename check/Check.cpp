@@ -1,0 +1,215 @@
+#include "check/Check.h"
+
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "app/Numbers.h"
+#include "app/SchedulePath.h"
+#include "app/Unit1.h"
+#include "check/Diagnose.h"
+#include "check/RecordingSystem.h"
+#include "platform/IniFile.h"
+#include "utils/zavMoreUtils2003.h"
+
+namespace check {
+
+namespace {
+
+using platform::FileTestResult;
+
+std::string Folder(const platform::LeadByteSet& leads, const std::string& path) {
+  const std::size_t delimiter = platform::LastDelimiter(leads, path, "\\:");
+  return delimiter == std::string::npos ? std::string() : path.substr(0, delimiter + 1);
+}
+
+std::string Line(std::size_t number) {
+  return "line " + std::to_string(number);
+}
+
+// What SetScreenSaver writes for an entry, found by running it on the recording system.
+class WritesOf {
+ public:
+  explicit WritesOf(RecordingSystem& system) : system_(system) {}
+  Writes operator()(const app::ScreenSaverEntry& entry) {
+    const auto key = std::tie(entry.FileName, entry.Timeout, entry.Active, entry.Secure);
+    const auto found = known_.find(key);
+    if (found != known_.end()) return found->second;
+    utils::SetScreenSaver(system_, entry.FileName, entry.Secure, entry.Timeout, entry.Active);
+    const Writes writes = system_.TakeWrites().value_or(Writes{});
+    known_.emplace(std::make_tuple(entry.FileName, entry.Timeout, entry.Active, entry.Secure),
+                   writes);
+    return writes;
+  }
+
+ private:
+  RecordingSystem& system_;
+  std::map<std::tuple<std::string, std::int32_t, std::uint8_t, std::uint8_t>, Writes> known_;
+};
+
+// Tells why the day's entry does or does not apply.
+std::vector<std::string> Explain(platform::System& system, const ScheduleIndex& index,
+                                 const DayPlan& day, std::string_view key) {
+  const platform::ToUtf8Fn u = system.Rules().toUtf8;
+  std::vector<std::string> why;
+  const std::optional<std::size_t> slot = DayIndex(key);
+  const std::optional<Located> dated = slot ? index.days[*slot] : std::nullopt;
+  if (!index.scheduleLine) {
+    why.push_back("There is no [Schedule] section, so no day has an entry of its own.");
+  } else if (!dated) {
+    why.push_back("[Schedule] (" + Line(index.scheduleLine) + ") has no key " + std::string(key) +
+                  ".");
+  } else if (day.entry == EntryKind::Dated) {
+    why.push_back("Key " + std::string(key) + " on " + Line(dated->line) +
+                  " is usable, so the day's own entry applies.");
+    return why;
+  } else {
+    why.push_back("Key " + std::string(key) + " on " + Line(dated->line) +
+                  " cannot be used: " + day.flag + ".");
+  }
+
+  if (!index.defEnabled) {
+    why.push_back("[OPTION] has no DefEnabled, so the default entry is off.");
+  } else {
+    why.push_back("DefEnabled=" + u(index.defEnabled->value) + " (" + Line(index.defEnabled->line) +
+                  ") turns the default entry " +
+                  (app::FlagFromText(index.defEnabled->value) ? "on." : "off."));
+  }
+  if (!index.defScr) {
+    why.push_back("There is no DefScr in [OPTION], so there is no default entry.");
+  } else if (day.entry == EntryKind::Default) {
+    why.push_back("DefScr (" + Line(index.defScr->line) +
+                  ") is usable, so the default entry applies.");
+  } else if (const EntryVerdict verdict = ExamineEntry(system, index.defScr->value);
+             !verdict.usable) {
+    why.push_back("DefScr (" + Line(index.defScr->line) + ") cannot be used: " + verdict.reason +
+                  ".");
+  }
+  if (day.entry == EntryKind::None) why.push_back("So SaverPlan changes nothing on this day.");
+  return why;
+}
+
+const char* PolicyOverrides(const std::string& name) {
+  if (name == "SCRNSAVE.EXE") return "the screen-saver file";
+  if (name == "ScreenSaveActive") return "the on/off state";
+  if (name == "ScreenSaverIsSecure") return "the password on resume (secure)";
+  return "the time-out";
+}
+
+std::string WrittenValue(const std::string& name, const DayPlan& day) {
+  if (day.entry == EntryKind::None) return "nothing (no entry applies on " + day.key + ")";
+  if (name == "SCRNSAVE.EXE") return "\"" + day.writes.scrnsave + "\"";
+  if (name == "ScreenSaveActive") return std::to_string(day.writes.active);
+  if (name == "ScreenSaverIsSecure") return day.writes.secure;
+  return std::to_string(day.writes.timeout);
+}
+
+}  // namespace
+
+std::string DateKey(platform::LocalDate date) {
+  const char key[5] = {
+      static_cast<char>('0' + date.month / 10 % 10), static_cast<char>('0' + date.month % 10),
+      static_cast<char>('0' + date.day / 10 % 10), static_cast<char>('0' + date.day % 10), 0};
+  return key;
+}
+
+Report CheckSchedule(platform::System& system, const CheckRequest& request) {
+  const platform::TextRules& rules = system.Rules();
+  const platform::ToUtf8Fn u = rules.toUtf8;
+  Report report;
+  report.schedule = u(request.scheduleFile);
+  switch (system.FileTest(request.scheduleFile)) {
+    case FileTestResult::Present:
+      break;
+    case FileTestResult::NotFound:
+      throw CannotCheck("There is no schedule " + report.schedule + ".");
+    case FileTestResult::Folder:
+      throw CannotCheck(report.schedule + " is a folder with no Schedule.txt in it.");
+    case FileTestResult::NoDosDate:
+      throw CannotCheck(report.schedule +
+                        " was last written before 1980; SaverPlan does not read such a file.");
+  }
+
+  // SaverPlan's job, as a SaverPlan.exe beside the schedule would run it on the day.
+  const std::string folder = Folder(rules.leadBytes, request.scheduleFile);
+  const std::string module = folder + "SaverPlan.exe";
+  RecordingSystem recording(system, module, request.date,
+                            app::SchedulePath(rules.leadBytes, module), request.scheduleFile);
+  app::TForm1 form(recording);
+  form.FormActivate(&form);  // may raise the reader's open failure
+  const std::optional<Writes> written = recording.TakeWrites();
+
+  const std::string key = DateKey(request.date);
+  DayPlan& day = report.day;
+  day.key = key;
+  const app::ScreenSaverEntry* applied = nullptr;
+  if (form.DatedValidFlag() == 1) {
+    day.entry = EntryKind::Dated;
+    applied = &form.Dated();
+  } else if (form.DefaultUsableFlag() == 1) {
+    day.entry = EntryKind::Default;
+    applied = &form.Default();
+  }
+  if (applied) {
+    day.fileName = u(applied->FileName);
+    day.writes = written.value_or(Writes{});
+    day.writes.scrnsave = u(day.writes.scrnsave);
+  }
+
+  const std::string& raw = recording.ScheduleText();
+  const platform::MemIniFile store(raw, rules);
+  Diagnosis diagnosis = Diagnose(recording, raw, store);
+  const ScheduleIndex& index = diagnosis.index;
+  if (const std::optional<std::size_t> slot = DayIndex(key);
+      slot && index.days[*slot] && day.entry != EntryKind::Dated)
+    day.flag = ExamineEntry(recording, index.days[*slot]->value).reason;
+  report.why = Explain(recording, index, day, key);
+
+  for (const Policy& policy : request.policies) {
+    report.policies.push_back(policy);
+    diagnosis.problems.insert(
+        diagnosis.problems.begin() + static_cast<std::ptrdiff_t>(report.policies.size() - 1),
+        Problem{0, "policy", "",
+                "A policy sets " + policy.name + " to \"" + policy.value +
+                    "\"; it takes precedence over " + PolicyOverrides(policy.name) +
+                    " that SaverPlan writes: " + WrittenValue(policy.name, day) + ".",
+                "Ask whoever manages this PC, or remove the value under "
+                "HKCU\\Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop."});
+  }
+  report.problems = std::move(diagnosis.problems);
+
+  if (system.FileTest(module) != FileTestResult::Present)
+    report.notes.push_back("SaverPlan.exe is not in " + u(folder) +
+                           ", so this schedule is not the one it reads.");
+
+  if (request.year) {
+    WritesOf writesOf(recording);
+    std::optional<Writes> fallback;
+    if (form.DefaultUsableFlag() == 1) fallback = writesOf(form.Default());
+    const std::vector<std::string> keys = LeapYearKeys();
+    app::ItemList items;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      DayPlan plan;
+      plan.key = keys[i];
+      app::ScreenSaverEntry entry;
+      const std::optional<Located>& own = index.days[i];
+      if (own && app::EntryTest(recording, std::string(own->value), entry, items)) {
+        plan.entry = EntryKind::Dated;
+        plan.fileName = u(entry.FileName);
+        plan.writes = writesOf(entry);
+      } else {
+        if (own) plan.flag = ExamineEntry(recording, own->value).reason;
+        if (fallback) {
+          plan.entry = EntryKind::Default;
+          plan.fileName = u(form.Default().FileName);
+          plan.writes = *fallback;
+        }
+      }
+      plan.writes.scrnsave = u(plan.writes.scrnsave);
+      report.year.push_back(std::move(plan));
+    }
+  }
+  return report;
+}
+
+}  // namespace check

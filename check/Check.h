@@ -1,0 +1,51 @@
+// One check of a schedule: SaverPlan's own job run against a recording system for the day, the
+// diagnosis of the whole file, the policies that override it, and on request the whole year.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "check/Plan.h"
+#include "platform/Failure.h"
+#include "platform/System.h"
+
+namespace check {
+
+// A policy value under HKCU "Software\Policies\Microsoft\Windows\Control Panel\Desktop".
+struct Policy {
+  std::string name;   // "SCRNSAVE.EXE", "ScreenSaveActive", "ScreenSaverIsSecure" or
+                      // "ScreenSaveTimeOut"
+  std::string value;  // as text (UTF-8)
+};
+
+struct CheckRequest {
+  std::string scheduleFile;  // the schedule to check (ANSI path)
+  platform::LocalDate date;  // the day to check
+  bool year = false;         // plan all 366 days too
+  std::vector<Policy> policies;
+};
+
+struct Report {
+  std::string schedule;          // the file checked (UTF-8)
+  DayPlan day;                   // what SaverPlan does on the day
+  std::vector<std::string> why;  // the day's decision, told in sentences
+  std::vector<Problem> problems;
+  std::vector<Policy> policies;
+  std::vector<std::string> notes;  // setup notes that are no problems
+  std::vector<DayPlan> year;       // the 366 days of LeapYearKeys(), when asked
+};
+
+// The check cannot run: no schedule to read.
+class CannotCheck : public platform::Failure {
+ public:
+  using Failure::Failure;
+};
+
+// Raises CannotCheck when the schedule fails the file test, and the open failure of SaverPlan's
+// reader (EFOpenError, with its own text) when it cannot be read.
+Report CheckSchedule(platform::System& system, const CheckRequest& request);
+
+// The date key of a date: "0704" for 4 July.
+std::string DateKey(platform::LocalDate date);
+
+}  // namespace check

@@ -1,0 +1,29 @@
+// SaverPlanCheck's output: UTF-8 text written so that it reads right on a console (WriteConsoleW)
+// and when redirected to a file or pipe (the UTF-8 bytes as they are), in any code page.
+#pragma once
+
+#include <string_view>
+
+namespace check {
+
+class Console {
+ public:
+  Console();
+
+  void Out(std::string_view utf8) const;
+  void Err(std::string_view utf8) const;
+
+  // Started on a console window of its own (a double-click in Explorer) with its output on that
+  // window, the program waits for a key so that the report can be read before the window closes.
+  void PauseIfOwnWindow() const;
+
+ private:
+  void Write(void* handle, bool console, std::string_view utf8) const;
+
+  void* out_;
+  void* err_;
+  bool outIsConsole_;
+  bool errIsConsole_;
+};
+
+}  // namespace check

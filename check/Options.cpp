@@ -1,0 +1,89 @@
+#include "check/Options.h"
+
+#include "check/Diagnose.h"
+
+namespace check {
+
+const char kUsage[] =
+    "Explains a SaverPlan schedule: what applies on a day and why, every mistake with its line,\n"
+    "and the policies that override it. Reads the schedule only; changes nothing.\n"
+    "\n"
+    "SaverPlanCheck [SCHEDULE] [/date MMDD] [/year] [/html FILE] [/json]\n"
+    "SaverPlanCheck /install-task | /remove-task\n"
+    "\n"
+    "  SCHEDULE       the schedule file, or a folder holding Schedule.txt\n"
+    "                 (default: the Schedule.txt beside SaverPlanCheck.exe)\n"
+    "  /date MMDD     check that day (month, then day: 0704 is 4 July) instead of today\n"
+    "  /year          show the whole year as a calendar\n"
+    "  /html FILE     write the year as an HTML page to FILE\n"
+    "  /json          print the report as JSON (UTF-8)\n"
+    "  /install-task  start SaverPlan.exe beside this program at logon, after midnight, on\n"
+    "                 unlock and on resume, through a scheduled task of this user\n"
+    "  /remove-task   delete that task\n"
+    "  /?             show this help\n"
+    "\n"
+    "Exit code: 0 no problem, 1 problems found, 2 the check could not run.\n";
+
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
+  ParsedOptions parsed;
+  Options& o = parsed.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg.empty() || (arg[0] != '/' && arg[0] != '-')) {
+      if (!o.path.empty()) {
+        parsed.error = "Only one schedule can be checked at a time.";
+        return parsed;
+      }
+      o.path = arg;
+      continue;
+    }
+    const std::string name = Lower(arg.substr(arg.size() > 1 && arg[1] == '-' ? 2 : 1));
+    const bool hasValue = i + 1 < args.size();
+    if (name == "?" || name == "h" || name == "help") {
+      o.help = true;
+    } else if (name == "year") {
+      o.year = true;
+    } else if (name == "json") {
+      o.json = true;
+    } else if (name == "install-task") {
+      o.installTask = true;
+    } else if (name == "remove-task") {
+      o.removeTask = true;
+    } else if (name == "date") {
+      const std::string_view key = hasValue ? args[++i] : std::string_view();
+      if (!DayIndex(key)) {
+        parsed.error = "/date takes a day as MMDD, month then day (0704 is 4 July).";
+        return parsed;
+      }
+      o.date = platform::LocalDate{(key[0] - '0') * 10 + (key[1] - '0'),
+                                   (key[2] - '0') * 10 + (key[3] - '0')};
+    } else if (name == "html") {
+      if (!hasValue) {
+        parsed.error = "/html takes the name of the page to write.";
+        return parsed;
+      }
+      o.html = args[++i];
+    } else {
+      parsed.error = "Unknown option " + std::string(arg) + ".";
+      return parsed;
+    }
+  }
+  if ((o.installTask || o.removeTask) &&
+      (o.installTask + o.removeTask + o.year + o.json + !o.html.empty() + o.date.has_value() +
+       !o.path.empty()) > 1)
+    parsed.error = "/install-task and /remove-task take no other option.";
+  return parsed;
+}
+
+}  // namespace check

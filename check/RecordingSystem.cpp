@@ -1,0 +1,70 @@
+#include "check/RecordingSystem.h"
+
+#include <utility>
+
+namespace check {
+
+namespace {
+
+// Any handle but 0 will do: nothing is ever opened.
+constexpr platform::KeyHandle kRecordedKey = 1;
+
+}  // namespace
+
+RecordingSystem::RecordingSystem(platform::System& real, std::string modulePath,
+                                 platform::LocalDate today, std::string schedulePath,
+                                 std::string scheduleFile)
+    : real_(real),
+      modulePath_(std::move(modulePath)),
+      today_(today),
+      schedulePath_(std::move(schedulePath)),
+      scheduleFile_(std::move(scheduleFile)) {}
+
+std::optional<Writes> RecordingSystem::TakeWrites() {
+  if (!timeoutSet_ || !activeSet_) return std::nullopt;
+  timeoutSet_ = activeSet_ = false;
+  return std::exchange(writes_, Writes{});
+}
+
+platform::FileTestResult RecordingSystem::FileTest(const std::string& name) {
+  const auto [found, added] = tested_.try_emplace(name, platform::FileTestResult::NotFound);
+  if (added) found->second = real_.FileTest(Redirect(name));
+  return found->second;
+}
+
+std::string RecordingSystem::ReadWholeFile(const std::string& path) {
+  std::string text = real_.ReadWholeFile(Redirect(path));
+  if (path == schedulePath_) scheduleText_ = text;
+  return text;
+}
+
+long RecordingSystem::RegOpenKeyExA(platform::KeyHandle, const char*, std::uint32_t, std::uint32_t,
+                                    platform::KeyHandle* result) {
+  *result = kRecordedKey;
+  return platform::kErrorSuccess;
+}
+
+long RecordingSystem::RegSetValueExA(platform::KeyHandle, const char* name, std::uint32_t,
+                                     const unsigned char* data, std::uint32_t size) {
+  // REG_SZ data ends in its NUL.
+  std::string value(reinterpret_cast<const char*>(data), size);
+  value.resize(value.find('\0') == std::string::npos ? value.size() : value.find('\0'));
+  const std::string valueName = name;
+  if (valueName == "SCRNSAVE.EXE") writes_.scrnsave = value;
+  if (valueName == "ScreenSaverIsSecure") writes_.secure = value;
+  return platform::kErrorSuccess;
+}
+
+bool RecordingSystem::SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam, void*,
+                                            std::uint32_t) {
+  if (action == platform::kSpiSetScreenSaveTimeout) {
+    writes_.timeout = static_cast<std::int32_t>(uiParam);
+    timeoutSet_ = true;
+  } else if (action == platform::kSpiSetScreenSaveActive) {
+    writes_.active = static_cast<std::uint8_t>(uiParam);
+    activeSet_ = true;
+  }
+  return true;
+}
+
+}  // namespace check

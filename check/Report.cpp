@@ -1,0 +1,170 @@
+#include "check/Report.h"
+
+#include <cstdio>
+
+#include "check/YearView.h"
+
+namespace check {
+
+namespace {
+
+constexpr const char* kMonths[12] = {"January",   "February", "March",    "April",
+                                     "May",       "June",     "July",     "August",
+                                     "September", "October",  "November", "December"};
+
+std::string Seconds(std::int32_t timeout) {
+  std::string text = std::to_string(timeout) + (timeout == 1 ? " second" : " seconds");
+  if (timeout >= 60 && timeout % 60 == 0) text += " (" + std::to_string(timeout / 60) + " min)";
+  if (timeout <= 0)
+    text += " (passed to Windows as " + std::to_string(static_cast<std::uint32_t>(timeout)) + ")";
+  return text;
+}
+
+std::string OnOff(std::uint8_t active) {
+  return (active ? "on (" : "OFF (") + std::to_string(active) + ")";
+}
+
+const char* Applies(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::Dated:
+      return "the day's own entry applies";
+    case EntryKind::Default:
+      return "the default entry applies";
+    case EntryKind::None:
+      break;
+  }
+  return "no entry applies";
+}
+
+}  // namespace
+
+std::string DayInWords(std::string_view key) {
+  if (key.size() != 4) return std::string(key);
+  const int month = (key[0] - '0') * 10 + (key[1] - '0');
+  const int day = (key[2] - '0') * 10 + (key[3] - '0');
+  if (month < 1 || month > 12) return std::string(key);
+  return std::to_string(day) + " " + kMonths[month - 1];
+}
+
+std::string ReportText(const Report& r) {
+  std::string out = "Schedule: " + r.schedule + "\n\n";
+  const DayPlan& day = r.day;
+  out += "Day " + day.key + " (" + DayInWords(day.key) + "): " + Applies(day.entry) + ".\n";
+  for (const std::string& why : r.why) out += "  " + why + "\n";
+  if (day.entry != EntryKind::None) {
+    out += "  SaverPlan writes:\n";
+    out += "    SCRNSAVE.EXE         " + day.writes.scrnsave + "\n";
+    out += "    ScreenSaverIsSecure  " + day.writes.secure + "\n";
+    out += "    time-out             " + Seconds(day.writes.timeout) + "\n";
+    out += "    screen saver         " + OnOff(day.writes.active) + "\n";
+  }
+  out += "\n";
+  if (r.problems.empty()) {
+    out += "No problems found.\n";
+  } else {
+    out += std::to_string(r.problems.size()) +
+           (r.problems.size() == 1 ? " problem:\n" : " problems:\n");
+    for (const Problem& p : r.problems) {
+      out += p.line ? "  line " + std::to_string(p.line) + ": " + p.text + "\n"
+                    : "  " + std::string(p.kind == "policy" ? "policy" : "schedule") + ":\n";
+      out += "    " + p.message + "\n";
+      out += "    Fix: " + p.fix + "\n";
+    }
+  }
+  if (!r.notes.empty()) {
+    out += "\nNotes:\n";
+    for (const std::string& note : r.notes) out += "  " + note + "\n";
+  }
+  return out;
+}
+
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+          out += escaped;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string ReportJson(const Report& r) {
+  const DayPlan& day = r.day;
+  std::string out = "{\"schedule\":" + JsonString(r.schedule);
+  out += ",\"day\":{\"key\":" + JsonString(day.key) + ",\"entry\":\"" + EntryKindName(day.entry) +
+         "\"";
+  if (day.entry != EntryKind::None) {
+    out += ",\"file\":" + JsonString(day.fileName);
+    out += ",\"scrnsave\":" + JsonString(day.writes.scrnsave);
+    out += ",\"secure\":" + JsonString(day.writes.secure);
+    out += ",\"timeout\":" + std::to_string(day.writes.timeout);
+    out += ",\"active\":" + std::to_string(day.writes.active);
+  }
+  if (!day.flag.empty()) out += ",\"flag\":" + JsonString(day.flag);
+  out += ",\"why\":[";
+  for (std::size_t i = 0; i < r.why.size(); ++i) out += (i ? "," : "") + JsonString(r.why[i]);
+  out += "]},\"problems\":[";
+  for (std::size_t i = 0; i < r.problems.size(); ++i) {
+    const Problem& p = r.problems[i];
+    out += i ? ",{" : "{";
+    out += "\"line\":" + (p.line ? std::to_string(p.line) : std::string("null"));
+    out += ",\"kind\":" + JsonString(p.kind) + ",\"message\":" + JsonString(p.message);
+    out += ",\"text\":" + JsonString(p.text) + ",\"fix\":" + JsonString(p.fix) + "}";
+  }
+  out += "],\"policies\":[";
+  for (std::size_t i = 0; i < r.policies.size(); ++i)
+    out += (i ? ",{\"name\":" : "{\"name\":") + JsonString(r.policies[i].name) +
+           ",\"value\":" + JsonString(r.policies[i].value) + "}";
+  out += "],\"notes\":[";
+  for (std::size_t i = 0; i < r.notes.size(); ++i) out += (i ? "," : "") + JsonString(r.notes[i]);
+  out += "]";
+  if (!r.year.empty()) {
+    out += ",\"year\":[";
+    for (std::size_t i = 0; i < r.year.size(); ++i) {
+      const DayPlan& d = r.year[i];
+      out += (i ? ",{\"key\":" : "{\"key\":") + JsonString(d.key) + ",\"entry\":\"" +
+             EntryKindName(d.entry) + "\",\"scrnsave\":" +
+             (d.entry == EntryKind::None ? std::string("null") : JsonString(d.writes.scrnsave));
+      if (!d.flag.empty()) out += ",\"flag\":" + JsonString(d.flag);
+      out += "}";
+    }
+    out += "]";
+  }
+  return out + "}\n";
+}
+
+std::string YearTextOf(const Report& report) {
+  return YearCalendarText(report.year, report.day.key);
+}
+
+std::string YearPageOf(const Report& report) {
+  return YearHtml(report.year, report.problems, report.day.key, report.schedule);
+}
+
+int ExitCodeOf(const Report& report) {
+  return report.problems.empty() ? 0 : 1;
+}
+
+}  // namespace check

@@ -1,0 +1,30 @@
+// The report of a check as text for a person and as JSON for scripts (both UTF-8).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "check/Check.h"
+
+namespace check {
+
+// The day, its four values, the problems with their lines and fixes, the policies and the notes.
+std::string ReportText(const Report& report);
+
+// One JSON object: schedule, day, problems, policies, notes, and year when the report has one.
+std::string ReportJson(const Report& report);
+
+// The report's year as a console calendar, and as one HTML page with the problems below it.
+std::string YearTextOf(const Report& report);
+std::string YearPageOf(const Report& report);
+
+// 0 when the report has no problem, 1 when it has.
+int ExitCodeOf(const Report& report);
+
+// `text` as a JSON string, quotes included. `text` is UTF-8.
+std::string JsonString(std::string_view text);
+
+// "4 July" for "0704".
+std::string DayInWords(std::string_view key);
+
+}  // namespace check
