@@ -53,7 +53,7 @@ std::vector<std::string> Explain(platform::System& system, const ScheduleIndex& 
   const platform::ToUtf8Fn u = system.Rules().toUtf8;
   std::vector<std::string> why;
   const std::optional<std::size_t> slot = DayIndex(key);
-  const std::optional<Located> dated = slot ? index.days[*slot] : std::nullopt;
+  const Located* dated = slot && index.days[*slot] ? &*index.days[*slot] : nullptr;
   if (!index.scheduleLine) {
     why.push_back("There is no [Schedule] section, so no day has an entry of its own.");
   } else if (!dated) {

@@ -78,9 +78,9 @@ class Diagnoser {
           "Quote the path: " + U(quoted));
     }
     if (items.size() < 4) return;
-    CheckNumber(at, items[1], "the time-out", "so 3000 seconds is used", false);
-    CheckNumber(at, items[2], "the on/off item", "so the screen saver is turned OFF (0)", true);
-    CheckNumber(at, items[3], "the secure item", "so ScreenSaverIsSecure is 0", true);
+    CheckNumber(at, items[1], "The time-out", "so 3000 seconds is used", false);
+    CheckNumber(at, items[2], "The on/off item", "so the screen saver is turned OFF (0)", true);
+    CheckNumber(at, items[3], "The secure item", "so ScreenSaverIsSecure is 0", true);
     if (verdict.usable && items[0].find_first_of("*?") != std::string::npos)
       Add(at.line, at.text, "wildcard-file",
           "\"" + U(items[0]) +
@@ -102,7 +102,7 @@ class Diagnoser {
       Add(at.line, at.text, "low-8-bits",
           std::string(what) + " " + std::to_string(value) +
               " is kept as its low 8 bits: " + std::to_string(value & 0xFF) +
-              ((value & 0xFF) == 0 && std::string_view(what) == "the on/off item"
+              ((value & 0xFF) == 0 && std::string_view(what) == "The on/off item"
                    ? ", which turns the screen saver OFF."
                    : "."),
           "Write a number from 0 to 255 (on/off: 0 off, 1 on).");

@@ -1,0 +1,335 @@
+// SaverPlanCheck's portable part on a fake system: each kind of problem names its line, the day's
+// decision and the whole year agree with what SaverPlan's job writes, the JSON keeps the names
+// scripts rely on, and a check writes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FakeSystem.h"
+#include "app/Unit1.h"
+#include "check/Check.h"
+#include "check/Options.h"
+#include "check/Report.h"
+
+namespace check {
+namespace {
+
+using testing_support::FakeSystem;
+
+constexpr char kSchedule[] = "D:\\Tools\\Schedule.txt";
+
+// A fake system with the usual savers on disk and `text` as the schedule.
+struct Fixture {
+  explicit Fixture(const std::string& text) {
+    system.files[kSchedule] = text;
+    system.files["D:\\Tools\\SaverPlan.exe"] = "";
+    system.files["D:\\Savers\\Plain.scr"] = "";
+    system.files["D:\\Savers\\Snow.scr"] = "";
+    system.files["D:\\Savers\\New Year.scr"] = "";
+    system.files["D:\\Savers\\Aquariums.scr"] = "";
+    system.shortNames["D:\\Savers\\Aquariums.scr"] = "D:\\Savers\\AQUARI~1.SCR";
+    system.files["D:\\Savers\\*.scr"] = "";  // a pattern whose first match is a file
+    system.failing["D:\\Savers\\Folder.scr"] = platform::FileTestResult::Folder;
+    system.failing["D:\\Savers\\Old.scr"] = platform::FileTestResult::NoDosDate;
+  }
+  Report Check(platform::LocalDate date = {7, 4}, bool year = false) {
+    return CheckSchedule(system, {kSchedule, date, year, {}});
+  }
+  FakeSystem system;
+};
+
+constexpr char kGood[] =
+    "; screen savers by the calendar\r\n"
+    "[OPTION]\r\n"
+    "DefEnabled=1\r\n"
+    "DefScr=D:\\Savers\\Plain.scr,600,1,0\r\n"
+    "[Schedule]\r\n"
+    "0101=\"D:\\Savers\\New Year.scr\",300,1,1\r\n"
+    "1225 = D:\\Savers\\Snow.scr, 900, 1, 0\r\n";
+
+std::string Kinds(const Report& report) {
+  std::string kinds;
+  for (const Problem& p : report.problems)
+    kinds += (kinds.empty() ? "" : " ") + p.kind + "@" + std::to_string(p.line);
+  return kinds;
+}
+
+}  // namespace
+
+void PrintTo(const Writes& w, std::ostream* out) {
+  *out << "{" << w.scrnsave << ", secure " << w.secure << ", timeout " << w.timeout << ", active "
+       << int{w.active} << "}";
+}
+
+namespace {
+
+TEST(CheckProblems, EachKindNamesItsLine) {
+  const std::string option = "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n";
+  struct Case {
+    std::string schedule;
+    std::string problems;  // kind@line, in line order
+  } cases[] = {
+      {kGood, ""},
+      {"\xEF\xBB\xBF[OPTION]\nDefEnabled=1\n", "byte-order-mark@1 before-first-header@2"},
+      {std::string("[\0O\0P\0", 7), "utf16@1"},
+      {std::string("\xFF\xFE[\0", 4), "utf16@1"},
+      {"DefEnabled=1\n" + option, "before-first-header@1"},
+      // The header is no header, so the key below it belongs to [OPTION].
+      {option + "[Schedule] ; dates\n0704=D:\\Savers\\Snow.scr,1,1,1\n",
+       "not-a-header@4 unknown-option-key@5"},
+      {"[Schedule]\n0704=D:\\Savers\\Snow.scr,1,1,1\n" + option + "[schedule]\n",
+       "duplicate-section@1"},
+      {option + "DefScr=D:\\Savers\\Snow.scr,1,1,1\n", "duplicate-key@3"},
+      {option + "[Schedule]\n704=D:\\Savers\\Snow.scr,1,1,1\n", "not-a-date-key@5"},
+      {option + "[Schedule]\n07-04=D:\\Savers\\Snow.scr,1,1,1\n", "not-a-date-key@5"},
+      {option + "[Schedule]\n0230=D:\\Savers\\Snow.scr,1,1,1\n", "no-such-day@5"},
+      {option + "[Schedule]\n1301=D:\\Savers\\Snow.scr,1,1,1\n", "no-such-day@5"},
+      {option + "[Schedule]\n0431=D:\\Savers\\Snow.scr,1,1,1\n", "no-such-day@5"},
+      {option + "[Schedule]\n0229=D:\\Savers\\Snow.scr,1,1,1\n", ""},
+      {option + "[Schedule]\n0704=D:\\Savers\\Snow.scr,1,1\n", "too-few-items@5"},
+      {option + "[Schedule]\n0704=\n", "empty-value@5"},
+      {option + "[Schedule]\n0704=D:\\Savers\\New Year.scr,1,1,1\n",
+       "file-not-found@5 too-many-items@5 not-a-number@5"},
+      {option + "[Schedule]\n0704=D:\\Savers\\Gone.scr,1,1,1\n", "file-not-found@5"},
+      {option + "[Schedule]\n0704=D:\\Savers\\Folder.scr,1,1,1\n", "file-is-folder@5"},
+      {option + "[Schedule]\n0704=D:\\Savers\\Old.scr,1,1,1\n", "file-too-old@5"},
+      {option + "[Schedule]\n0704=D:\\Savers\\*.scr,1,1,1\n", "wildcard-file@5"},
+      {option + "[Schedule]\n0704=D:\\Savers\\Snow.scr,ten,1,1\n", "not-a-number@5"},
+      {option + "[Schedule]\n0704=D:\\Savers\\Snow.scr,1,on,1\n", "not-a-number@5"},
+      {option + "[Schedule]\n0704=D:\\Savers\\Snow.scr,1,256,1\n", "low-8-bits@5"},
+      {option + "[Schedule]\n0704=D:\\Savers\\Snow.scr,1,1,-1\n", "low-8-bits@5"},
+      {"[OPTION]\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n", "defenabled-missing@0"},
+      {"[OPTION]\nDefEnabled=yes\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n",
+       "defenabled-not-a-number@2"},
+      {"[OPTION]\nDefEnabled=1 ;on\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n",
+       "semicolon-in-value@2 defenabled-not-a-number@2"},
+      {option + "[Schedule]\n0704=D:\\Savers\\Snow.scr,1,1,1 ; snow\n",
+       "semicolon-in-value@5 too-many-items@5"},
+      {option + "DefScreen=D:\\Savers\\Snow.scr,1,1,1\n", "unknown-option-key@4"},
+      {option + "[Shedule]\n0704=D:\\Savers\\Snow.scr,1,1,1\n", "unknown-section@4"},
+      {option + "[Schedule]\n0704 D:\\Savers\\Snow.scr,1,1,1\n", "no-equals@5"},
+      {option + std::string("[Schedule]\n\0"
+                            "0704=D:\\Savers\\Snow.scr,1,1,1\n",
+                            41),
+       "zero-byte@5"},
+  };
+  for (const Case& c : cases) {
+    Fixture fixture(c.schedule);
+    EXPECT_EQ(Kinds(fixture.Check()), c.problems) << c.schedule;
+  }
+}
+
+TEST(CheckProblems, ProblemsQuoteTheLineAndTheFixShowsTheQuotedPath) {
+  Fixture fixture("[Schedule]\n0704=D:\\Savers\\New Year.scr,300,1,1\n");
+  const Report report = fixture.Check();
+  ASSERT_FALSE(report.problems.empty());
+  const Problem* tooMany = nullptr;
+  for (const Problem& p : report.problems)
+    if (p.kind == "too-many-items") tooMany = &p;
+  ASSERT_NE(tooMany, nullptr);
+  EXPECT_EQ(tooMany->text, "0704=D:\\Savers\\New Year.scr,300,1,1");
+  EXPECT_EQ(tooMany->fix, "Quote the path: \"D:\\Savers\\New Year.scr\",300,1,1");
+}
+
+// What SaverPlan's job writes on a day, through the recording fake: the four values, or none.
+std::optional<Writes> JobWrites(const std::string& schedule, platform::LocalDate date) {
+  Fixture fixture(schedule);
+  fixture.system.today = date;
+  app::TForm1 form(fixture.system);
+  form.FormActivate(&form);
+  if (fixture.system.registry.empty()) return std::nullopt;
+  Writes writes;
+  writes.scrnsave = fixture.system.registry["SCRNSAVE.EXE"];
+  writes.secure = fixture.system.registry["ScreenSaverIsSecure"];
+  for (const std::string& call : fixture.system.CallsStartingWith("SystemParametersInfoA")) {
+    unsigned action = 0;
+    unsigned long long value = 0;
+    std::sscanf(call.c_str(), "SystemParametersInfoA %u %llu", &action, &value);
+    if (action == 15) writes.timeout = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    if (action == 17) writes.active = static_cast<std::uint8_t>(value);
+  }
+  return writes;
+}
+
+TEST(CheckDecision, EveryDayOfTheYearAgreesWithWhatTheJobWrites) {
+  const std::string schedule =
+      "[schedule]\n"
+      "0301=D:\\Savers\\Snow.scr,1,1,1\n"  // only the last section of a name is read
+      "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n"
+      "[Schedule]\n"
+      "0101=D:\\Savers\\Aquariums.scr,300,1,1\n"  // written in its short form
+      "0229=D:\\Savers\\Snow.scr,$258,256,0x10\n"
+      "0704=D:\\Savers\\Gone.scr,1,1,1\n"  // unusable: the default applies
+      "1225=D:\\Savers\\Old.scr,1,1,1\n"
+      "1225=D:\\Savers\\Snow.scr,900,1,0\n";  // the last of a key counts
+  Fixture fixture(schedule);
+  const Report report = fixture.Check({1, 1}, true);
+  const std::vector<std::string> keys = LeapYearKeys();
+  ASSERT_EQ(report.year.size(), 366u);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const platform::LocalDate date{std::stoi(keys[i].substr(0, 2)), std::stoi(keys[i].substr(2))};
+    const std::optional<Writes> job = JobWrites(schedule, date);
+    const DayPlan& plan = report.year[i];
+    EXPECT_EQ(plan.key, keys[i]);
+    EXPECT_EQ(plan.entry != EntryKind::None, job.has_value()) << keys[i];
+    if (job) EXPECT_EQ(plan.writes, *job) << keys[i];
+    // The single day's check agrees with its day in the year.
+    const Report single = fixture.Check(date);
+    EXPECT_EQ(single.day.entry, plan.entry) << keys[i];
+    if (job) EXPECT_EQ(single.day.writes, *job) << keys[i];
+  }
+  EXPECT_EQ(report.year[0].writes.scrnsave, "D:\\Savers\\AQUARI~1.SCR");
+  EXPECT_EQ(report.year[59].key, "0229");
+  EXPECT_EQ(report.year[59].entry, EntryKind::Dated);
+  EXPECT_EQ(report.year[59].writes, (Writes{"D:\\Savers\\Snow.scr", "16", 600, 0}));
+  EXPECT_EQ(report.year[185].key, "0704");
+  EXPECT_EQ(report.year[185].entry, EntryKind::Default);
+  EXPECT_EQ(report.year[185].flag, "its file \"D:\\Savers\\Gone.scr\" is not found");
+  EXPECT_EQ(report.year[359].writes.scrnsave, "D:\\Savers\\Snow.scr");
+  EXPECT_EQ(report.year[60].entry, EntryKind::Default);  // 0301 stands only in an earlier section
+}
+
+TEST(CheckDecision, TheDayIsExplained) {
+  struct Case {
+    std::string schedule;
+    platform::LocalDate date;
+    EntryKind entry;
+    std::vector<std::string> why;
+  } cases[] = {
+      {kGood,
+       {12, 25},
+       EntryKind::Dated,
+       {"Key 1225 on line 7 is usable, so the day's own entry applies."}},
+      {kGood,
+       {7, 4},
+       EntryKind::Default,
+       {"[Schedule] (line 5) has no key 0704.", "DefEnabled=1 (line 3) turns the default entry on.",
+        "DefScr (line 4) is usable, so the default entry applies."}},
+      {"[OPTION]\nDefEnabled=0\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n[Schedule]\n"
+       "0704=D:\\Savers\\Plain.scr,1,1\n",
+       {7, 4},
+       EntryKind::None,
+       {"Key 0704 on line 5 cannot be used: it has 3 items where four are needed "
+        "(file,timeout,on/off,secure).",
+        "DefEnabled=0 (line 2) turns the default entry off.",
+        "So SaverPlan changes nothing on this day."}},
+      {"[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Folder.scr,600,1,0\n",
+       {7, 4},
+       EntryKind::None,
+       {"There is no [Schedule] section, so no day has an entry of its own.",
+        "DefEnabled=1 (line 2) turns the default entry on.",
+        "DefScr (line 3) cannot be used: \"D:\\Savers\\Folder.scr\" is a folder, not a file.",
+        "So SaverPlan changes nothing on this day."}},
+  };
+  for (const Case& c : cases) {
+    Fixture fixture(c.schedule);
+    const Report report = fixture.Check(c.date);
+    EXPECT_EQ(report.day.entry, c.entry) << c.schedule;
+    EXPECT_EQ(report.why, c.why) << c.schedule;
+  }
+}
+
+TEST(Check, ChangesNothingAndReadsTheScheduleOnce) {
+  Fixture fixture(kGood);
+  fixture.Check({1, 1}, true);
+  EXPECT_TRUE(fixture.system.CallsStartingWith("RegOpenKeyExA").empty());
+  EXPECT_TRUE(fixture.system.CallsStartingWith("RegSetValueExA").empty());
+  EXPECT_TRUE(fixture.system.CallsStartingWith("SystemParametersInfoA").empty());
+  EXPECT_EQ(fixture.system.CallsStartingWith("ReadWholeFile").size(), 1u);
+}
+
+TEST(Check, AScheduleOfAnotherNameIsReadAsSaverPlanWouldReadItsOwn) {
+  Fixture fixture("");
+  fixture.system.files["E:\\Backup\\Old schedule.ini"] = kGood;
+  const Report report =
+      CheckSchedule(fixture.system, {"E:\\Backup\\Old schedule.ini", {12, 25}, false, {}});
+  EXPECT_EQ(report.day.entry, EntryKind::Dated);
+  EXPECT_EQ(report.notes, std::vector<std::string>{"SaverPlan.exe is not in E:\\Backup\\, so this "
+                                                   "schedule is not the one it reads."});
+}
+
+TEST(Check, CannotRunWithoutAReadableSchedule) {
+  Fixture missing("");
+  missing.system.files.erase(kSchedule);
+  EXPECT_THROW(missing.Check(), CannotCheck);
+  Fixture locked("");
+  locked.system.files.erase(kSchedule);
+  locked.system.locked.insert(kSchedule);
+  try {
+    locked.Check();
+    ADD_FAILURE() << "no failure";
+  } catch (const platform::EFOpenError& failure) {
+    EXPECT_EQ(failure.Message(), "ファイル D:\\Tools\\Schedule.txt は開けません");
+  }
+}
+
+TEST(Check, PoliciesAreProblemsNamingWhatTheyOverride) {
+  Fixture fixture(kGood);
+  const Report report = CheckSchedule(
+      fixture.system,
+      {kSchedule, {12, 25}, false, {{"ScreenSaveTimeOut", "60"}, {"SCRNSAVE.EXE", "x.scr"}}});
+  ASSERT_GE(report.problems.size(), 2u);
+  EXPECT_EQ(report.problems[0].kind, "policy");
+  EXPECT_EQ(report.problems[0].line, 0u);
+  EXPECT_NE(report.problems[0].message.find("ScreenSaveTimeOut to \"60\""), std::string::npos);
+  EXPECT_NE(report.problems[0].message.find("the time-out that SaverPlan writes: 900"),
+            std::string::npos);
+  EXPECT_NE(report.problems[1].message.find("D:\\Savers\\Snow.scr"), std::string::npos);
+  EXPECT_EQ(ExitCodeOf(report), 1);
+}
+
+TEST(ReportJson, KeepsTheNamesScriptsRelyOn) {
+  Fixture fixture(std::string(kGood) + "0704=D:\\Savers\\Gone.scr,1,1,1\n");
+  const std::string json = ReportJson(
+      CheckSchedule(fixture.system, {kSchedule, {12, 25}, true, {{"ScreenSaveActive", "0"}}}));
+  for (const char* name :
+       {"{\"schedule\":\"D:\\\\Tools\\\\Schedule.txt\"",
+        "\"day\":{\"key\":\"1225\",\"entry\":\"dated\"",
+        "\"scrnsave\":\"D:\\\\Savers\\\\Snow.scr\"", "\"secure\":\"0\"", "\"timeout\":900",
+        "\"active\":1", "\"problems\":[{\"line\":null,\"kind\":\"policy\"",
+        "{\"line\":8,\"kind\":\"file-not-found\",\"message\":",
+        "\"policies\":[{\"name\":\"ScreenSaveActive\",\"value\":\"0\"}]",
+        "\"year\":[{\"key\":\"0101\",\"entry\":\"dated\",\"scrnsave\":\"D:\\\\Savers\\\\New "
+        "Year.scr\"}",
+        "{\"key\":\"0229\",\"entry\":\"default\",\"scrnsave\":\"D:\\\\Savers\\\\Plain.scr\"}",
+        "{\"key\":\"0704\",\"entry\":\"default\",\"scrnsave\":\"D:\\\\Savers\\\\Plain.scr\","
+        "\"flag\":"})
+    EXPECT_NE(json.find(name), std::string::npos) << name;
+  std::size_t days = 0;
+  for (std::size_t at = json.find("\"year\":");
+       (at = json.find("{\"key\":", at + 1)) != std::string::npos;)
+    ++days;
+  EXPECT_EQ(days, 366u);
+  EXPECT_EQ(JsonString("a\"b\\c\n\x01"), "\"a\\\"b\\\\c\\n\\u0001\"");
+}
+
+TEST(Options, CommandLines) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string error;  // empty: accepted
+  } cases[] = {
+      {{}, ""},
+      {{"/?"}, ""},
+      {{"-h"}, ""},
+      {{"--help"}, ""},
+      {{"D:\\Tools", "/DATE", "0229", "-year", "/json"}, ""},
+      {{"/html", "year.html"}, ""},
+      {{"/date", "0230"}, "/date takes a day as MMDD, month then day (0704 is 4 July)."},
+      {{"/date"}, "/date takes a day as MMDD, month then day (0704 is 4 July)."},
+      {{"/html"}, "/html takes the name of the page to write."},
+      {{"/frobnicate"}, "Unknown option /frobnicate."},
+      {{"a.txt", "b.txt"}, "Only one schedule can be checked at a time."},
+      {{"/install-task", "/year"}, "/install-task and /remove-task take no other option."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args.size();
+  const Options o = ParseOptions({"D:\\Tools", "/DATE", "0229", "-year", "/json"}).options;
+  EXPECT_EQ(o.path, "D:\\Tools");
+  ASSERT_TRUE(o.date.has_value());
+  EXPECT_EQ(o.date->month, 2);
+  EXPECT_EQ(o.date->day, 29);
+  EXPECT_TRUE(o.year && o.json && !o.help);
+}
+
+}  // namespace
+}  // namespace check
