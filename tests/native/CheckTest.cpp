@@ -173,11 +173,15 @@ TEST(CheckDecision, EveryDayOfTheYearAgreesWithWhatTheJobWrites) {
     const DayPlan& plan = report.year[i];
     EXPECT_EQ(plan.key, keys[i]);
     EXPECT_EQ(plan.entry != EntryKind::None, job.has_value()) << keys[i];
-    if (job) EXPECT_EQ(plan.writes, *job) << keys[i];
+    if (job) {
+      EXPECT_EQ(plan.writes, *job) << keys[i];
+    }
     // The single day's check agrees with its day in the year.
     const Report single = fixture.Check(date);
     EXPECT_EQ(single.day.entry, plan.entry) << keys[i];
-    if (job) EXPECT_EQ(single.day.writes, *job) << keys[i];
+    if (job) {
+      EXPECT_EQ(single.day.writes, *job) << keys[i];
+    }
   }
   EXPECT_EQ(report.year[0].writes.scrnsave, "D:\\Savers\\AQUARI~1.SCR");
   EXPECT_EQ(report.year[59].key, "0229");

@@ -1,0 +1,337 @@
+// The real SaverPlanCheck.exe under Wine: what it reports on real files, folders and policies,
+// its exit codes, its output on a console and redirected, and that a check changes nothing. The
+// path of the built program is the first argument.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WineSupport.h"
+
+namespace {
+
+using namespace wine_support;
+
+std::wstring CheckerPath;  // SaverPlanCheck.exe as built
+
+std::string TodayKey() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  char key[8];
+  wsprintfA(key, "%02u%02u", now.wMonth, now.wDay);
+  return key;
+}
+
+std::string ReadAll(HANDLE pipe) {
+  std::string bytes;
+  char buffer[4096];
+  DWORD read = 0;
+  while (::ReadFile(pipe, buffer, sizeof buffer, &read, nullptr) && read > 0)
+    bytes.append(buffer, read);
+  return bytes;
+}
+
+std::string FileBytes(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "<missing>";
+  const std::string bytes = ReadAll(file);
+  CloseHandle(file);
+  return bytes;
+}
+
+struct CheckerRun {
+  DWORD exitCode = STILL_ACTIVE;
+  std::string out;  // standard output, as the bytes arrived
+  std::string err;
+};
+
+// Runs the checker with `arguments`, its output and errors redirected to pipes.
+CheckerRun RunChecker(const std::wstring& exe, const std::wstring& arguments, const std::wstring& folder) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE outRead, outWrite, errRead, errWrite;
+  CreatePipe(&outRead, &outWrite, &inherit, 0);
+  CreatePipe(&errRead, &errWrite, &inherit, 0);
+  SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+  SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = outWrite;
+  startup.hStdError = errWrite;
+  PROCESS_INFORMATION info{};
+  std::wstring commandLine = L"\"" + exe + L"\" " + arguments;
+  CheckerRun run;
+  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                      folder.c_str(), &startup, &info)) {
+    ADD_FAILURE() << "cannot start the checker: " << GetLastError();
+    return run;
+  }
+  CloseHandle(outWrite);
+  CloseHandle(errWrite);
+  // Small reports fit the pipes; read the error pipe after the output one has ended.
+  run.out = ReadAll(outRead);
+  run.err = ReadAll(errRead);
+  WaitForSingleObject(info.hProcess, 30000);
+  GetExitCodeProcess(info.hProcess, &run.exitCode);
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+  CloseHandle(outRead);
+  CloseHandle(errRead);
+  return run;
+}
+
+std::string Utf8(const std::wstring& wide) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size,
+                      nullptr, nullptr);
+  return utf8;
+}
+
+// A folder (named with 表 where the code page can name it) holding SaverPlan's two programs, two
+// savers and a schedule.
+class CheckerFolder {
+ public:
+  CheckerFolder()
+      : folder_(GetACP() == 932 ? scratch_ / L"表 Tools" : scratch_ / L"Tools"),
+        exe_(folder_ + L"\\SaverPlanCheck.exe") {
+    MakeFolder(folder_);
+    CopyFileW(CheckerPath.c_str(), exe_.c_str(), FALSE);
+    WriteFile(folder_ + L"\\SaverPlan.exe", "");
+    WriteFile(folder_ + L"\\Plain.scr", "");
+    WriteFile(folder_ + L"\\Aquariums.scr", "");
+  }
+  std::string Ansi(const std::wstring& name) const {
+    return wine_support::Ansi(folder_ + L"\\" + name);
+  }
+  std::wstring Path(const std::wstring& name) const { return folder_ + L"\\" + name; }
+  void Schedule(const std::string& text) const { WriteFile(Path(L"Schedule.txt"), text); }
+  // The usual schedule: an enabled default and an entry for today, both usable.
+  void UsualSchedule() const {
+    Schedule("[OPTION]\r\nDefEnabled=1\r\nDefScr=" + Ansi(L"Plain.scr") +
+             ",600,1,0\r\n[Schedule]\r\n" + TodayKey() + "=" + Ansi(L"Aquariums.scr") +
+             ",300,1,1\r\n");
+  }
+  CheckerRun Check(const std::wstring& arguments = L"") const {
+    return RunChecker(exe_, arguments, folder_);
+  }
+  const std::wstring& Folder() const { return folder_; }
+  const std::wstring& Exe() const { return exe_; }
+
+ private:
+  ScratchFolder scratch_;
+  std::wstring folder_;
+  std::wstring exe_;
+};
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(Checker, ReportsTodayAsSaverPlanWouldApplyIt) {
+  CheckerFolder folder;
+  folder.UsualSchedule();
+  const CheckerRun run = folder.Check();
+  EXPECT_EQ(run.exitCode, 0u) << run.out << run.err;
+  const std::string folderUtf8 = Utf8(folder.Folder());
+  EXPECT_TRUE(Has(run.out, "Schedule: " + folderUtf8 + "\\Schedule.txt\r\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "Day " + TodayKey())) << run.out;
+  EXPECT_TRUE(Has(run.out, "the day's own entry applies")) << run.out;
+  // The long base name is written in its short form, as the system gives it.
+  char shortForm[MAX_PATH] = "";
+  GetShortPathNameA(folder.Ansi(L"Aquariums.scr").c_str(), shortForm, MAX_PATH);
+  EXPECT_TRUE(Has(run.out, "SCRNSAVE.EXE         " + Utf8(Wide(shortForm)) + "\r\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "No problems found.")) << run.out;
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(Checker, TellsWhyEachFileFailsTheFileTest) {
+  CheckerFolder folder;
+  MakeFolder(folder.Path(L"Folder.scr"));
+  WriteFile(folder.Path(L"Old.scr"), "");
+  HANDLE old = CreateFileW(folder.Path(L"Old.scr").c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(old, INVALID_HANDLE_VALUE);
+  SYSTEMTIME june1979 = {1979, 6, 0, 1, 12, 0, 0, 0};
+  FILETIME time;
+  SystemTimeToFileTime(&june1979, &time);
+  ASSERT_TRUE(SetFileTime(old, nullptr, nullptr, &time));
+  CloseHandle(old);
+  folder.Schedule("[OPTION]\r\nDefEnabled=1\r\nDefScr=" + folder.Ansi(L"Plain.scr") +
+                  ",600,1,0\r\n[Schedule]\r\n"
+                  "0101=" +
+                  folder.Ansi(L"Folder.scr") +
+                  ",1,1,1\r\n"
+                  "0102=" +
+                  folder.Ansi(L"Old.scr") +
+                  ",1,1,1\r\n"
+                  "0103=" +
+                  folder.Ansi(L"Gone.scr") +
+                  ",1,1,1\r\n"
+                  "0104=" +
+                  folder.Ansi(L"A*.scr") + ",1,1,1\r\n");
+  const CheckerRun run = folder.Check(L"/json /date 0102");
+  EXPECT_EQ(run.exitCode, 1u) << run.out << run.err;
+  for (const char* expected :
+       {"{\"line\":6,\"kind\":\"file-is-folder\"", "{\"line\":7,\"kind\":\"file-too-old\"",
+        "{\"line\":8,\"kind\":\"file-not-found\"", "{\"line\":9,\"kind\":\"wildcard-file\"",
+        "\"day\":{\"key\":\"0102\",\"entry\":\"default\""})
+    EXPECT_TRUE(Has(run.out, expected)) << expected << "\n" << run.out;
+}
+
+TEST(Checker, ListsThePoliciesThatOverrideTheSchedule) {
+  CheckerFolder folder;
+  folder.UsualSchedule();
+  const std::wstring key = L"HKCU\\Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop";
+  auto reg = [](const std::wstring& arguments) {
+    wchar_t system[MAX_PATH];
+    GetSystemDirectoryW(system, MAX_PATH);
+    const std::wstring exe = std::wstring(system) + L"\\reg.exe";
+    std::wstring commandLine = L"reg.exe " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &info))
+      return static_cast<DWORD>(-1);
+    WaitForSingleObject(info.hProcess, 30000);
+    DWORD code = 0;
+    GetExitCodeProcess(info.hProcess, &code);
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    return code;
+  };
+  ASSERT_EQ(reg(L"add \"" + key + L"\" /v ScreenSaveTimeOut /t REG_SZ /d 60 /f"), 0u);
+  const CheckerRun run = folder.Check(L"/json");
+  ASSERT_EQ(reg(L"delete \"" + key + L"\" /f"), 0u);
+  EXPECT_EQ(run.exitCode, 1u) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "\"policies\":[{\"name\":\"ScreenSaveTimeOut\",\"value\":\"60\"}]"))
+      << run.out;
+  EXPECT_TRUE(Has(run.out, "{\"line\":null,\"kind\":\"policy\"")) << run.out;
+  EXPECT_TRUE(Has(run.out, "the time-out that SaverPlan writes: 300")) << run.out;
+}
+
+TEST(Checker, ExitCodes) {
+  CheckerFolder folder;
+  folder.UsualSchedule();
+  EXPECT_EQ(folder.Check().exitCode, 0u);
+  EXPECT_EQ(folder.Check(L"/?").exitCode, 0u);
+
+  const CheckerRun unknown = folder.Check(L"/frobnicate");
+  EXPECT_EQ(unknown.exitCode, 2u);
+  EXPECT_TRUE(Has(unknown.err, "SaverPlanCheck: Unknown option /frobnicate.\r\n")) << unknown.err;
+  EXPECT_TRUE(Has(unknown.err, "/date MMDD")) << "the usage follows";
+
+  const CheckerRun missing = folder.Check(L"Elsewhere.txt");
+  EXPECT_EQ(missing.exitCode, 2u);
+  EXPECT_TRUE(Has(missing.err, "There is no schedule")) << missing.err;
+
+  // Held open for writing by another program: SaverPlan's own open failure, quoted as it is.
+  HANDLE writer = CreateFileW(folder.Path(L"Schedule.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  const CheckerRun locked = folder.Check();
+  CloseHandle(writer);
+  EXPECT_EQ(locked.exitCode, 2u);
+  EXPECT_EQ(locked.err,
+            "SaverPlanCheck: ファイル " + Utf8(folder.Path(L"Schedule.txt")) + " は開けません\r\n");
+
+  folder.Schedule("[OPTION]\r\nDefEnabled=yes\r\n");
+  EXPECT_EQ(folder.Check().exitCode, 1u);
+}
+
+TEST(Checker, ChangesNeitherTheRegistryNorTheSchedule) {
+  CheckerFolder folder;
+  folder.UsualSchedule();
+  SetDesktopValue("SCRNSAVE.EXE", "before.scr");
+  SetDesktopValue("ScreenSaverIsSecure", "7");
+  SetDesktopValue("ScreenSaveActive", "0");
+  SetDesktopValue("ScreenSaveTimeOut", "1234");
+  const std::string before = FileBytes(folder.Path(L"Schedule.txt"));
+  const CheckerRun run = folder.Check(L"/year /html \"" + folder.Path(L"Year.html") + L"\"");
+  EXPECT_EQ(run.exitCode, 0u) << run.out << run.err;
+  EXPECT_EQ(FileBytes(folder.Path(L"Schedule.txt")), before);
+  EXPECT_EQ(DesktopValue("SCRNSAVE.EXE"), "before.scr");
+  EXPECT_EQ(DesktopValue("ScreenSaverIsSecure"), "7");
+  EXPECT_EQ(DesktopValue("ScreenSaveActive"), "0");
+  EXPECT_EQ(DesktopValue("ScreenSaveTimeOut"), "1234");
+  EXPECT_TRUE(Has(FileBytes(folder.Path(L"Year.html")), "<html")) << "the page was written";
+
+  // The page never takes the schedule's place.
+  const CheckerRun onto = folder.Check(L"/html Schedule.txt");
+  EXPECT_EQ(onto.exitCode, 2u);
+  EXPECT_EQ(FileBytes(folder.Path(L"Schedule.txt")), before);
+}
+
+// On a console window of its own (as after a double-click), the report goes to the console as
+// text and the program waits for a key before it ends.
+TEST(Checker, WritesToItsOwnConsoleAndWaitsForAKey) {
+  CheckerFolder folder;
+  folder.UsualSchedule();
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info{};
+  std::wstring commandLine = L"\"" + folder.Exe() + L"\"";
+  ASSERT_TRUE(CreateProcessW(folder.Exe().c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                             CREATE_NEW_CONSOLE, nullptr, folder.Folder().c_str(), &startup,
+                             &info));
+  // It waits: still running after the report is written.
+  EXPECT_EQ(WaitForSingleObject(info.hProcess, 3000), static_cast<DWORD>(WAIT_TIMEOUT));
+
+  FreeConsole();
+  ASSERT_TRUE(AttachConsole(info.dwProcessId)) << GetLastError();
+  HANDLE screen =
+      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  CONSOLE_SCREEN_BUFFER_INFO buffer{};
+  GetConsoleScreenBufferInfo(screen, &buffer);
+  std::wstring shown;
+  for (SHORT row = 0; row <= buffer.dwCursorPosition.Y; ++row) {
+    std::wstring line(static_cast<std::size_t>(buffer.dwSize.X), L' ');
+    DWORD read = 0;
+    ReadConsoleOutputCharacterW(screen, line.data(), static_cast<DWORD>(line.size()), COORD{0, row},
+                                &read);
+    line.resize(line.find_last_not_of(L' ') + 1);
+    shown += line + L"\n";
+  }
+  EXPECT_NE(shown.find(L"Schedule: " + folder.Folder() + L"\\Schedule.txt"), std::wstring::npos)
+      << Utf8(shown);
+  EXPECT_NE(shown.find(L"Press any key to close this window."), std::wstring::npos) << Utf8(shown);
+
+  HANDLE keys = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  INPUT_RECORD key{};
+  key.EventType = KEY_EVENT;
+  key.Event.KeyEvent.bKeyDown = TRUE;
+  key.Event.KeyEvent.wRepeatCount = 1;
+  key.Event.KeyEvent.wVirtualKeyCode = VK_SPACE;
+  key.Event.KeyEvent.uChar.UnicodeChar = L' ';
+  DWORD written = 0;
+  WriteConsoleInputW(keys, &key, 1, &written);
+  CloseHandle(keys);
+  CloseHandle(screen);
+  FreeConsole();
+
+  EXPECT_EQ(WaitForSingleObject(info.hProcess, 10000), static_cast<DWORD>(WAIT_OBJECT_0));
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(info.hProcess, &code);
+  EXPECT_EQ(code, 0u);
+  if (code == STILL_ACTIVE) TerminateProcess(info.hProcess, 99);
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: checker_tests PATH-OF-SaverPlanCheck.exe\n");
+    return 2;
+  }
+  CheckerPath = Wide(argv[1]);
+  return RUN_ALL_TESTS();
+}
