@@ -328,7 +328,7 @@ table.year td{width:24px;height:22px;padding:0;text-align:center;font-weight:bol
 .none{background:#d4d4d4}
 .nd{background:transparent}
 .flag{box-shadow:inset 0 0 0 2px #d00000}
-.flag::after{content:"!";color:#d00000;background:#fff;padding:0 2px;border-radius:2px}
+.flag::after{content:"!";color:#d00000;background:#fff;padding:0 1px;line-height:13px;display:inline-block;border-radius:2px}
 .today{outline:3px solid #000;outline-offset:1px}
 table.list{border-collapse:collapse;margin-top:4px}
 table.list th,table.list td{border:1px solid #ccc;padding:3px 8px;text-align:left;vertical-align:top}

@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format googletest libbenchmark-dev
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth hyperfine locales
+  chromium fonts-dejavu-core python3  # the year page rendered and its screenshot checked
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs every test: the portable tests natively under AddressSanitizer and UBSan, the fuzzer for a
-# bounded time, the Windows tests and the end-to-end runs under Wine, and the checks on the
-# shipped 32-bit program. Installs what it needs first. Exits non-zero on any failure.
+# Runs every test: the portable tests natively under AddressSanitizer and UBSan, the year page in
+# headless Chromium, the fuzzer for a bounded time, the Windows tests and the end-to-end runs under
+# Wine, and the checks on the shipped 32-bit program. Installs what it needs first. Exits non-zero
+# on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -13,6 +14,15 @@ echo "== Native tests (clang, AddressSanitizer, UndefinedBehaviorSanitizer)"
 cmake --preset native >/dev/null
 cmake --build --preset native
 ctest --preset native
+
+echo "== The year page in headless Chromium"
+page_dir=$(mktemp -d /tmp/saverplan-page.XXXXXX)
+./build/native/tests/native/year_page_fixture "$page_dir/year.html"
+# The fixture's saver A (dated, full colour), the default's lighter tint of saver B on most days,
+# and the grey of the day where nothing applies.
+bash scripts/check-page.sh "$page_dir/year.html" "$page_dir/year.png" \
+  '#4e79a7:400' '#fad2aa:50000' '#d4d4d4:400'
+rm -rf "$page_dir"
 
 echo "== Native tests built with GCC"
 cmake --preset native-gcc >/dev/null

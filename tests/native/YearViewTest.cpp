@@ -361,7 +361,7 @@ TEST(YearHtmlTest, EveryFlaggedDayGivesItsReasonOnHover) {
   };
   std::size_t flags = 0;
   for (const auto& row : rows)
-    for (const Cell& cell : row) flags += HasClass(cell, "flag") ? 1 : 0;
+    for (const Cell& cell : row) flags += HasClass(cell, "flag") ? 1u : 0u;
   EXPECT_EQ(flags, std::size(flagged));
   for (const auto& f : flagged) {
     const Cell& cell =
@@ -381,7 +381,7 @@ TEST(YearHtmlTest, TodayOutlinedOnceAndOnlyForADayOfTheYear) {
     const auto rows = MonthRows(YearHtml(FixtureYear(), {}, c.key, "Schedule.txt"));
     std::size_t todays = 0;
     for (const auto& row : rows)
-      for (const Cell& cell : row) todays += HasClass(cell, "today") ? 1 : 0;
+      for (const Cell& cell : row) todays += HasClass(cell, "today") ? 1u : 0u;
     EXPECT_EQ(todays, 1u);
     EXPECT_TRUE(HasClass(
         rows[static_cast<std::size_t>(c.month - 1)][static_cast<std::size_t>(c.day - 1)], "today"));
