@@ -47,7 +47,8 @@ struct CheckerRun {
 };
 
 // Runs the checker with `arguments`, its output and errors redirected to pipes.
-CheckerRun RunChecker(const std::wstring& exe, const std::wstring& arguments, const std::wstring& folder) {
+CheckerRun RunChecker(const std::wstring& exe, const std::wstring& arguments,
+                      const std::wstring& folder) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   HANDLE outRead, outWrite, errRead, errWrite;
   CreatePipe(&outRead, &outWrite, &inherit, 0);
@@ -107,12 +108,14 @@ class CheckerFolder {
   std::string Ansi(const std::wstring& name) const {
     return wine_support::Ansi(folder_ + L"\\" + name);
   }
+  // The file's path as an item of an entry: quoted, since the folder's name has a blank.
+  std::string Item(const std::wstring& name) const { return "\"" + Ansi(name) + "\""; }
   std::wstring Path(const std::wstring& name) const { return folder_ + L"\\" + name; }
   void Schedule(const std::string& text) const { WriteFile(Path(L"Schedule.txt"), text); }
   // The usual schedule: an enabled default and an entry for today, both usable.
   void UsualSchedule() const {
-    Schedule("[OPTION]\r\nDefEnabled=1\r\nDefScr=" + Ansi(L"Plain.scr") +
-             ",600,1,0\r\n[Schedule]\r\n" + TodayKey() + "=" + Ansi(L"Aquariums.scr") +
+    Schedule("[OPTION]\r\nDefEnabled=1\r\nDefScr=" + Item(L"Plain.scr") +
+             ",600,1,0\r\n[Schedule]\r\n" + TodayKey() + "=" + Item(L"Aquariums.scr") +
              ",300,1,1\r\n");
   }
   CheckerRun Check(const std::wstring& arguments = L"") const {
@@ -160,24 +163,24 @@ TEST(Checker, TellsWhyEachFileFailsTheFileTest) {
   SystemTimeToFileTime(&june1979, &time);
   ASSERT_TRUE(SetFileTime(old, nullptr, nullptr, &time));
   CloseHandle(old);
-  folder.Schedule("[OPTION]\r\nDefEnabled=1\r\nDefScr=" + folder.Ansi(L"Plain.scr") +
+  folder.Schedule("[OPTION]\r\nDefEnabled=1\r\nDefScr=" + folder.Item(L"Plain.scr") +
                   ",600,1,0\r\n[Schedule]\r\n"
                   "0101=" +
-                  folder.Ansi(L"Folder.scr") +
+                  folder.Item(L"Folder.scr") +
                   ",1,1,1\r\n"
                   "0102=" +
-                  folder.Ansi(L"Old.scr") +
+                  folder.Item(L"Old.scr") +
                   ",1,1,1\r\n"
                   "0103=" +
-                  folder.Ansi(L"Gone.scr") +
+                  folder.Item(L"Gone.scr") +
                   ",1,1,1\r\n"
                   "0104=" +
-                  folder.Ansi(L"A*.scr") + ",1,1,1\r\n");
+                  folder.Item(L"A*.scr") + ",1,1,1\r\n");
   const CheckerRun run = folder.Check(L"/json /date 0102");
   EXPECT_EQ(run.exitCode, 1u) << run.out << run.err;
   for (const char* expected :
-       {"{\"line\":6,\"kind\":\"file-is-folder\"", "{\"line\":7,\"kind\":\"file-too-old\"",
-        "{\"line\":8,\"kind\":\"file-not-found\"", "{\"line\":9,\"kind\":\"wildcard-file\"",
+       {"{\"line\":5,\"kind\":\"file-is-folder\"", "{\"line\":6,\"kind\":\"file-too-old\"",
+        "{\"line\":7,\"kind\":\"file-not-found\"", "{\"line\":8,\"kind\":\"wildcard-file\"",
         "\"day\":{\"key\":\"0102\",\"entry\":\"default\""})
     EXPECT_TRUE(Has(run.out, expected)) << expected << "\n" << run.out;
 }
