@@ -29,18 +29,21 @@ cmake --preset native-gcc >/dev/null
 cmake --build --preset native-gcc
 ctest --preset native-gcc
 
-echo "== Fuzzing the schedule reader for ${FUZZ_SECONDS:=60} s"
-corpus=$(mktemp -d /tmp/saverplan-corpus.XXXXXX)
-status=0
-./build/native/fuzz/fuzz_schedule -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 "$corpus" fuzz/corpus >"$corpus.log" 2>&1 || status=$?
-grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' "$corpus.log" || true
-if [ "$status" -ne 0 ]; then
-  tail -40 "$corpus.log"
-  echo "the fuzzer found a problem (exit $status)"
-  exit 1
-fi
-rm -rf "$corpus" "$corpus.log"
+# The reader with its lookups, and SaverPlanCheck over whole schedules.
+for target in fuzz_schedule fuzz_check; do
+  echo "== Fuzzing: $target for ${FUZZ_SECONDS:=60} s"
+  corpus=$(mktemp -d /tmp/saverplan-corpus.XXXXXX)
+  status=0
+  "./build/native/fuzz/$target" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 "$corpus" fuzz/corpus >"$corpus.log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' "$corpus.log" || true
+  if [ "$status" -ne 0 ]; then
+    tail -40 "$corpus.log"
+    echo "the fuzzer found a problem (exit $status)"
+    exit 1
+  fi
+  rm -rf "$corpus" "$corpus.log"
+done
 
 echo "== Windows x86_64 build and its tests under Wine"
 cmake --preset win64 >/dev/null
