@@ -57,25 +57,30 @@ class Diagnoser {
           "Put the comment on a line of its own.");
     const EntryVerdict verdict = ExamineEntry(system_, at.value);
     const app::ItemList& items = verdict.items;
-    if (!verdict.usable) {
-      Add(at.line, at.text, verdict.kind,
-          "SaverPlan cannot use " + what + ": " + verdict.reason + ".",
-          items.size() < 4 ? "Give all four items: " + std::string(kItemsHelp) + "."
-                           : "Name a screen-saver file that exists.");
-    }
-    if (items.size() > 4) {
-      // An unquoted path with blanks is cut at each blank: its pieces become extra items.
+    const std::size_t n = items.size();
+    if (n > 4 && IsNumber(items[n - 3]) && IsNumber(items[n - 2]) && IsNumber(items[n - 1])) {
+      // An unquoted path with blanks is cut at each blank: its pieces become extra items, and
+      // quoting it mends the file test and the numbers alike.
       std::string path;
-      for (std::size_t i = 0; i + 3 < items.size(); ++i) path += (i ? " " : "") + items[i];
-      const std::size_t n = items.size();
+      for (std::size_t i = 0; i + 3 < n; ++i) path += (i ? " " : "") + items[i];
       const std::string quoted =
           "\"" + path + "\"," + items[n - 3] + "," + items[n - 2] + "," + items[n - 1];
       Add(at.line, at.text, "too-many-items",
-          Plural(items.size(), "item", "items") + " where four are expected (" +
-              std::string(kItemsHelp) +
-              "); items after the fourth are ignored. The usual cause "
-              "is a path with blanks that is not quoted.",
+          Plural(n, "item", "items") + " where four are expected (" + std::string(kItemsHelp) +
+              "): the path has blanks and is not quoted, so it is cut at each blank.",
           "Quote the path: " + U(quoted));
+      return;
+    }
+    if (n > 4)
+      Add(at.line, at.text, "too-many-items",
+          Plural(n, "item", "items") + " where four are expected (" + std::string(kItemsHelp) +
+              "); items after the fourth are ignored.",
+          "Remove the extra items.");
+    if (!verdict.usable) {
+      Add(at.line, at.text, verdict.kind,
+          "SaverPlan cannot use " + what + ": " + verdict.reason + ".",
+          n < 4 ? "Give all four items: " + std::string(kItemsHelp) + "."
+                : "Name a screen-saver file that exists.");
     }
     if (items.size() < 4) return;
     CheckNumber(at, items[1], "The time-out", "so 3000 seconds is used", false);
