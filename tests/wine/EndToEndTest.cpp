@@ -16,6 +16,7 @@ using namespace wine_support;
 std::wstring ProgramPath;  // SaverPlan.exe as built
 
 constexpr DWORD kNoShowState = 0xFFFF;
+constexpr DWORD kFewSeconds = 5000;  // a whole run under Wine takes about one
 
 std::string TodayKey() {
   SYSTEMTIME now;
@@ -350,6 +351,47 @@ TEST_F(EndToEnd, EveryOtherShowStateRunsTheJob) {
     Program program = installation.Start(showState);
     EXPECT_EQ(program.ExitCode(), 0u) << showState;
     EXPECT_EQ(Current(), installation.TodaySettings()) << showState;
+  }
+}
+
+// Run by end_to_end_tests_no_display with DISPLAY unset, as on a system with no desktop to draw
+// on: no window can be made. The job must run once all the same, and the program end by itself.
+class NoDisplay : public EndToEnd {
+ protected:
+  void SetUp() override {
+    HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                  nullptr, nullptr);
+    if (window) {
+      DestroyWindow(window);
+      GTEST_SKIP() << "windows can be made here; end_to_end_tests_no_display runs this";
+    }
+    EndToEnd::SetUp();
+  }
+};
+
+TEST_F(NoDisplay, JobRunsOnceAndTheProgramEndsByItself) {
+  struct Case {
+    const char* name;
+    DWORD showState;
+    bool scheduleHeldForWriting;  // the open failure, with no box to show it
+    bool applied;
+  } cases[] = {
+      {"usual start", kNoShowState, false, true},
+      {"minimized start: nothing to restore", SW_SHOWMINNOACTIVE, false, true},
+      {"open failure", kNoShowState, true, false},
+  };
+  for (const Case& c : cases) {
+    ResetSettings();
+    Installation installation;
+    installation.UsualSchedule();
+    HANDLE writer = INVALID_HANDLE_VALUE;
+    if (c.scheduleHeldForWriting)
+      writer = CreateFileW(installation.Path(L"Schedule.txt").c_str(), GENERIC_WRITE,
+                           FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    Program program = installation.Start(c.showState);
+    EXPECT_EQ(program.ExitCode(kFewSeconds), 0u) << c.name;
+    EXPECT_EQ(Current(), c.applied ? installation.TodaySettings() : kUnchanged) << c.name;
+    if (writer != INVALID_HANDLE_VALUE) CloseHandle(writer);
   }
 }
 
