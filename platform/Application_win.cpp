@@ -28,6 +28,32 @@ bool RegisterWindowClass(const char* name, WNDPROC procedure) {
   return RegisterClassA(&windowClass) != 0;
 }
 
+// While the error box is open the form is disabled too (the box disables only its owner, the
+// application window); when it closes, the form, the active window and the focus come back.
+class ModalBoxScope {
+ public:
+  explicit ModalBoxScope(HWND form)
+      : form_(form),
+        formWasEnabled_(form && IsWindowEnabled(form)),
+        active_(GetActiveWindow()),
+        focus_(GetFocus()) {
+    if (formWasEnabled_) EnableWindow(form_, FALSE);
+  }
+  ~ModalBoxScope() {
+    if (formWasEnabled_) EnableWindow(form_, TRUE);
+    if (active_ && IsWindow(active_)) SetActiveWindow(active_);
+    if (focus_ && IsWindow(focus_)) SetFocus(focus_);
+  }
+  ModalBoxScope(const ModalBoxScope&) = delete;
+  ModalBoxScope& operator=(const ModalBoxScope&) = delete;
+
+ private:
+  HWND form_;
+  bool formWasEnabled_;
+  HWND active_;
+  HWND focus_;
+};
+
 int StartShowState() {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
@@ -136,21 +162,20 @@ void Application::Restore() {
   ShowMainForm();
 }
 
-void Application::ShowException(const std::exception& failure) {
-  // A wide box: the message is UTF-8 and the title ANSI, so both read right in any code page;
-  // on a code page 932 system it shows what an ANSI box would. The full-stop rule gives the same
-  // on UTF-8 as on ANSI text, since every byte of a character beyond ASCII is 128 or more there.
-  const std::wstring text = Utf8ToWide(WithFullStop(LeadByteSet{}, failure.what()));
-  const std::wstring caption = AnsiToWide(title_);
-
-  HWND active = GetActiveWindow();
-  HWND focus = GetFocus();
-  const bool formWasEnabled = mainWindow_ && IsWindowEnabled(mainWindow_);
-  if (formWasEnabled) EnableWindow(mainWindow_, FALSE);  // the box disables its owner itself
-  MessageBoxW(window_, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
-  if (formWasEnabled) EnableWindow(mainWindow_, TRUE);
-  if (active && IsWindow(active)) SetActiveWindow(active);
-  if (focus && IsWindow(focus)) SetFocus(focus);
+void Application::ShowException(const std::exception& failure) noexcept {
+  try {
+    // A wide box: the message is UTF-8 and the title ANSI, so both read right in any code page;
+    // on a code page 932 system it shows what an ANSI box would. The full-stop rule gives the
+    // same on UTF-8 as on ANSI text, since every byte of a character beyond ASCII is 128 or more.
+    const std::wstring text = Utf8ToWide(WithFullStop(LeadByteSet{}, failure.what()));
+    const std::wstring caption = AnsiToWide(title_);
+    const ModalBoxScope modal(mainWindow_);
+    MessageBoxW(window_, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+  } catch (const std::exception& noMemory) {
+    // Memory ran out while the texts were built: that failure is shown, with the texts at hand.
+    const ModalBoxScope modal(mainWindow_);
+    MessageBoxA(window_, noMemory.what(), title_.c_str(), MB_OK | MB_ICONERROR);
+  }
 }
 
 LRESULT Application::AppMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -217,6 +242,16 @@ LRESULT CALLBACK Application::AppWindowProc(HWND window, UINT message, WPARAM wP
 LRESULT CALLBACK Application::FormWindowProc(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
   return Guarded(&Application::FormMessage, window, message, wParam, lParam);
+}
+
+int RunProgram(int (*program)()) noexcept {
+  try {
+    return program();
+  } catch (const std::exception& failure) {
+    // No application, so no title and no owner; when no box can be shown, the program just ends.
+    MessageBoxA(nullptr, failure.what(), nullptr, MB_OK | MB_ICONERROR);
+  }
+  return 0;
 }
 
 }  // namespace platform

@@ -48,8 +48,8 @@ class Application final : public FormHost {
   void Restore();
 
   // Shows a failure that escaped the handling of a message, or the job run without windows; the
-  // program goes on.
-  void ShowException(const std::exception& failure);
+  // program goes on. Raises nothing: running out of memory for the box's texts is shown instead.
+  void ShowException(const std::exception& failure) noexcept;
 
   std::string title_;
   HWND window_ = nullptr;
@@ -58,5 +58,10 @@ class Application final : public FormHost {
   bool activated_ = false;  // the main form has become the focused form
   bool terminated_ = false;
 };
+
+// Runs `program`, which makes the application and its forms and runs it, and gives its exit code:
+// 0 on every path. A failure that escapes it (memory running out while the program starts; the
+// job's failures end in the window procedures) is shown in a plain box when one can be shown.
+int RunProgram(int (*program)()) noexcept;
 
 }  // namespace platform

@@ -50,33 +50,6 @@ Settings Current() {
 }
 const Settings kUnchanged = {"before.scr", "7", "0", "1234"};
 
-// The top-level windows of one process with the given class.
-std::vector<HWND> WindowsOf(DWORD processId, const wchar_t* className) {
-  struct Search {
-    DWORD processId;
-    const wchar_t* className;
-    std::vector<HWND> found;
-  } search{processId, className, {}};
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        wchar_t name[64] = L"";
-        GetClassNameW(window, name, 64);
-        if (owner == s.processId && std::wstring(name) == s.className) s.found.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-std::wstring TextOf(HWND window) {
-  wchar_t text[1024] = L"";
-  GetWindowTextW(window, text, 1024);
-  return text;
-}
-
 // One started copy of the program.
 class Program {
  public:
@@ -242,9 +215,7 @@ void ExpectErrorBoxThenEnd(const Program& program, const std::wstring& text,
   for (int i = 0; i < 200 && !IsWindowVisible(box); ++i) Sleep(50);  // made, then filled and shown
   ASSERT_TRUE(IsWindowVisible(box));
   EXPECT_EQ(program.Windows(L"#32770").size(), 1u);
-  wchar_t shown[1024] = L"";
-  GetDlgItemTextW(box, 0xFFFF, shown, 1024);  // the message box's static text
-  EXPECT_EQ(std::wstring(shown), text);
+  EXPECT_EQ(BoxText(box), text);
   EXPECT_EQ(TextOf(box), title);
   EXPECT_EQ(Current(), settings);
   HWND app = program.WaitForWindow(L"TApplication");
