@@ -1,24 +1,30 @@
-// Peak memory of one run over a large schedule: writes the file, then reads it whole into one
-// string as the program does, moves it into the store, does the run's three lookups, and prints
-// the peak resident set size against the file size. Exits 1 when the peak is over twice the file
-// size or the lookups give wrong values.
+// Peak memory of one run over a large schedule: writes the file, then reads it whole with the
+// program's own reader (ReadWhole), moves it into the store, does the run's three lookups, and
+// prints the peak resident set size against the file size. Exits 1 when the peak is over twice the
+// file size or the lookups give wrong values.
 //
 // Usage: peak_memory FILE [MEGABYTES]   (MEGABYTES defaults to 100; FILE is overwritten)
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/CommaList.h"
 #include "app/Numbers.h"
 #include "bench/ScheduleText.h"
 #include "platform/AnsiText.h"
 #include "platform/IniFile.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -41,31 +47,32 @@ bool WriteSchedule(const char* path, std::size_t bytes, bench::ScheduleFacts& fa
   return std::fclose(file) == 0 && ok;
 }
 
-// As the program reads Schedule.txt: size the string to the file, read into it, keep what came.
-bool ReadWholeFile(const char* path, std::string& text) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) return false;
-  if (std::fseek(file, 0, SEEK_END) != 0) {
-    std::fclose(file);
-    return false;
+// The file as the program's reader sees it: fstat and read stand in for GetFileSizeEx and ReadFile.
+class PosixFile final : public platform::FileSource {
+ public:
+  explicit PosixFile(const char* path) : fd_(open(path, O_RDONLY)) {}
+  ~PosixFile() override {
+    if (fd_ >= 0) close(fd_);
   }
-  const long size = std::ftell(file);
-  std::rewind(file);
-  if (size < 0) {
-    std::fclose(file);
-    return false;
+  PosixFile(const PosixFile&) = delete;
+  PosixFile& operator=(const PosixFile&) = delete;
+  bool Open() const { return fd_ >= 0; }
+
+  bool Size(std::int64_t& bytes) override {
+    struct stat facts {};
+    if (fstat(fd_, &facts) != 0) return false;
+    bytes = facts.st_size;
+    return true;
   }
-  text.assign(static_cast<std::size_t>(size), '\0');
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const std::size_t read = std::fread(text.data() + done, 1, text.size() - done, file);
-    if (read == 0) break;
-    done += read;
+  bool Read(char* buffer, std::uint32_t size, std::uint32_t& done) override {
+    const ssize_t got = read(fd_, buffer, size);
+    done = got > 0 ? static_cast<std::uint32_t>(got) : 0;
+    return got >= 0;
   }
-  text.resize(done);
-  std::fclose(file);
-  return true;
-}
+
+ private:
+  int fd_;
+};
 
 bool Matches(const std::string& value, const bench::EntryFields& want) {
   app::ItemList items;
@@ -101,11 +108,14 @@ int main(int argc, char** argv) {
   }
   const long before = PeakKiB();
 
-  std::string text;
-  if (!ReadWholeFile(path, text)) {
-    std::fprintf(stderr, "cannot read %s: %s\n", path, std::strerror(errno));
+  PosixFile file(path);
+  std::optional<std::string> read;
+  if (file.Open()) read = platform::ReadWhole(file);
+  if (!read) {
+    std::fprintf(stderr, "cannot read %s whole: %s\n", path, std::strerror(errno));
     return 2;
   }
+  std::string text = std::move(*read);
   const std::size_t fileBytes = text.size();
   const long afterRead = PeakKiB();
 

@@ -1,6 +1,5 @@
 #include "platform/Application_win.h"
 
-#include <new>
 #include <string>
 
 #include "platform/AppTitle.h"
@@ -17,15 +16,43 @@ constexpr char kFormClass[] = "TForm";
 
 Application* TheApplication = nullptr;  // one per process; window procedures find it here
 
-void RegisterClass(const char* name, WNDPROC procedure) {
+// Named apart from <windows.h>'s RegisterClass macro, which would make it an overload of
+// RegisterClassA. False when the class cannot be registered, and so no window of it made.
+bool RegisterWindowClass(const char* name, WNDPROC procedure) {
   WNDCLASSA windowClass{};
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = GetModuleHandleA(nullptr);
   windowClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   windowClass.lpszClassName = name;
-  RegisterClassA(&windowClass);
+  return RegisterClassA(&windowClass) != 0;
 }
+
+// While the error box is open the form is disabled too (the box disables only its owner, the
+// application window); when it closes, the form, the active window and the focus come back.
+class ModalBoxScope {
+ public:
+  explicit ModalBoxScope(HWND form)
+      : form_(form),
+        formWasEnabled_(form && IsWindowEnabled(form)),
+        active_(GetActiveWindow()),
+        focus_(GetFocus()) {
+    if (formWasEnabled_) EnableWindow(form_, FALSE);
+  }
+  ~ModalBoxScope() {
+    if (formWasEnabled_) EnableWindow(form_, TRUE);
+    if (active_ && IsWindow(active_)) SetActiveWindow(active_);
+    if (focus_ && IsWindow(focus_)) SetFocus(focus_);
+  }
+  ModalBoxScope(const ModalBoxScope&) = delete;
+  ModalBoxScope& operator=(const ModalBoxScope&) = delete;
+
+ private:
+  HWND form_;
+  bool formWasEnabled_;
+  HWND active_;
+  HWND focus_;
+};
 
 int StartShowState() {
   STARTUPINFOA startup{};
@@ -36,15 +63,16 @@ int StartShowState() {
 
 }  // namespace
 
-Application::Application(System& system) {
-  const std::string title = ApplicationTitle(system.Rules(), system.ModulePath());
+Application::Application(System& system)
+    : title_(ApplicationTitle(system.Rules(), system.ModulePath())) {
   TheApplication = this;
-  RegisterClass(kAppClass, AppWindowProc);
-  RegisterClass(kFormClass, FormWindowProc);
+  if (!RegisterWindowClass(kAppClass, AppWindowProc) ||
+      !RegisterWindowClass(kFormClass, FormWindowProc))
+    return;  // no windows: Run does the job without them
   // Unowned and with a caption style, so the taskbar lists it; 0 by 0, so nothing else shows.
   const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
   const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
-  window_ = CreateWindowExA(0, kAppClass, title.c_str(),
+  window_ = CreateWindowExA(0, kAppClass, title_.c_str(),
                             WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                             x, y, 0, 0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
 }
@@ -59,9 +87,11 @@ void Application::CreateForm(Form& form) {
   form.SetHost(this);
   form.DoCreate();
   const DWORD style = form.BorderStyle == TBorderStyle::None ? WS_POPUP : WS_OVERLAPPEDWINDOW;
-  HWND handle = CreateWindowExA(0, kFormClass, form.Caption.c_str(), style | WS_CLIPCHILDREN,
-                                form.Left, form.Top, form.Width, form.Height, window_, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
+  HWND handle = nullptr;  // a form is made only with the application window that owns it
+  if (window_)
+    handle = CreateWindowExA(0, kFormClass, form.Caption.c_str(), style | WS_CLIPCHILDREN,
+                             form.Left, form.Top, form.Width, form.Height, window_, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
   if (!mainForm_) {
     mainForm_ = &form;
     mainWindow_ = handle;
@@ -69,6 +99,10 @@ void Application::CreateForm(Form& form) {
 }
 
 int Application::Run() {
+  if (!window_ || !mainWindow_) {
+    RunWithoutWindows();
+    return 0;
+  }
   const int show = StartShowState();
   if (show == SW_SHOWMAXIMIZED) mainForm_->WindowState = TWindowState::Maximized;
   if (show == SW_SHOWMINNOACTIVE) mainForm_->WindowState = TWindowState::Minimized;
@@ -91,6 +125,18 @@ int Application::Run() {
     }
   }
   return 0;
+}
+
+// With no window nothing can activate the form, restore a minimized start or end the loop, so the
+// process would wait unseen for ever. The job runs once instead, as the first activation runs it.
+void Application::RunWithoutWindows() {
+  if (!mainForm_) return;
+  activated_ = true;
+  try {
+    mainForm_->DoActivate();
+  } catch (const std::exception& failure) {
+    ShowException(failure);  // when not even the box can be shown, it returns at once
+  }
 }
 
 void Application::CloseForm(Form& form) {
@@ -116,24 +162,20 @@ void Application::Restore() {
   ShowMainForm();
 }
 
-void Application::ShowException(const std::exception& failure) {
-  // A wide box: the message is UTF-8 and the title ANSI, so both read right in any code page;
-  // on a code page 932 system it shows what an ANSI box would. The full-stop rule gives the same
-  // on UTF-8 as on ANSI text, since every byte of a character beyond ASCII is 128 or more there.
-  const std::wstring text = Utf8ToWide(WithFullStop(LeadByteSet{}, failure.what()));
-  std::string title(static_cast<std::size_t>(GetWindowTextLengthA(window_)) + 1, '\0');
-  title.resize(static_cast<std::size_t>(
-      GetWindowTextA(window_, title.data(), static_cast<int>(title.size()))));
-  const std::wstring caption = AnsiToWide(title);
-
-  HWND active = GetActiveWindow();
-  HWND focus = GetFocus();
-  const bool formWasEnabled = mainWindow_ && IsWindowEnabled(mainWindow_);
-  if (formWasEnabled) EnableWindow(mainWindow_, FALSE);  // the box disables its owner itself
-  MessageBoxW(window_, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
-  if (formWasEnabled) EnableWindow(mainWindow_, TRUE);
-  if (active && IsWindow(active)) SetActiveWindow(active);
-  if (focus && IsWindow(focus)) SetFocus(focus);
+void Application::ShowException(const std::exception& failure) noexcept {
+  try {
+    // A wide box: the message is UTF-8 and the title ANSI, so both read right in any code page;
+    // on a code page 932 system it shows what an ANSI box would. The full-stop rule gives the
+    // same on UTF-8 as on ANSI text, since every byte of a character beyond ASCII is 128 or more.
+    const std::wstring text = Utf8ToWide(WithFullStop(LeadByteSet{}, failure.what()));
+    const std::wstring caption = AnsiToWide(title_);
+    const ModalBoxScope modal(mainWindow_);
+    MessageBoxW(window_, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+  } catch (const std::exception& noMemory) {
+    // Memory ran out while the texts were built: that failure is shown, with the texts at hand.
+    const ModalBoxScope modal(mainWindow_);
+    MessageBoxA(window_, noMemory.what(), title_.c_str(), MB_OK | MB_ICONERROR);
+  }
 }
 
 LRESULT Application::AppMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -200,6 +242,16 @@ LRESULT CALLBACK Application::AppWindowProc(HWND window, UINT message, WPARAM wP
 LRESULT CALLBACK Application::FormWindowProc(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
   return Guarded(&Application::FormMessage, window, message, wParam, lParam);
+}
+
+int RunProgram(int (*program)()) noexcept {
+  try {
+    return program();
+  } catch (const std::exception& failure) {
+    // No application, so no title and no owner; when no box can be shown, the program just ends.
+    MessageBoxA(nullptr, failure.what(), nullptr, MB_OK | MB_ICONERROR);
+  }
+  return 0;
 }
 
 }  // namespace platform

@@ -57,7 +57,8 @@ class System {
   virtual FileTestResult FileTest(const std::string& name) = 0;
 
   // The whole file, opened with CreateFileA(GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING,
-  // FILE_ATTRIBUTE_NORMAL) and closed again. Raises EFOpenError when it cannot be opened.
+  // FILE_ATTRIBUTE_NORMAL) and closed again. Raises EFOpenError when it cannot be opened or read
+  // whole (ReadWhole in WholeFile.h).
   virtual std::string ReadWholeFile(const std::string& path) = 0;
 
   // GetShortPathNameA: writes into `buffer` of `size` characters; returns as the system does.

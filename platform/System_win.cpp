@@ -2,9 +2,8 @@
 
 #include <windows.h>
 
-#include <algorithm>
-
 #include "platform/Failure.h"
+#include "platform/WholeFile.h"
 
 namespace platform {
 
@@ -26,17 +25,29 @@ HKEY ToHkey(KeyHandle key) {
   return reinterpret_cast<HKEY>(key);
 }
 
-// Closes a Win32 handle on every path.
-class FileHandle {
+// An open file, closed on every path.
+class FileHandle final : public FileSource {
  public:
   explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  ~FileHandle() {
+  ~FileHandle() override {
     if (Valid()) CloseHandle(handle_);
   }
   FileHandle(const FileHandle&) = delete;
   FileHandle& operator=(const FileHandle&) = delete;
   bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE Get() const { return handle_; }
+
+  bool Size(std::int64_t& bytes) override {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(handle_, &size)) return false;
+    bytes = size.QuadPart;
+    return true;
+  }
+  bool Read(char* buffer, std::uint32_t size, std::uint32_t& done) override {
+    DWORD read = 0;
+    const bool ok = ReadFile(handle_, buffer, size, &read, nullptr) != FALSE;
+    done = read;
+    return ok;
+  }
 
  private:
   HANDLE handle_;
@@ -100,21 +111,12 @@ FileTestResult WinSystem::FileTest(const std::string& name) {
 }
 
 std::string WinSystem::ReadWholeFile(const std::string& path) {
-  const FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Valid()) throw EFOpenError(AnsiToUtf8(path));
-  LARGE_INTEGER size{};
-  GetFileSizeEx(file.Get(), &size);
-  std::string text(static_cast<std::size_t>(size.QuadPart), '\0');
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - done, 1u << 30));
-    DWORD read = 0;
-    if (!ReadFile(file.Get(), text.data() + done, chunk, &read, nullptr) || read == 0) break;
-    done += read;
-  }
-  text.resize(done);  // a file that shrank meanwhile gives what was there
-  return text;
+  FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  std::optional<std::string> text;
+  if (file.Valid()) text = ReadWhole(file);
+  if (!text) throw EFOpenError(AnsiToUtf8(path));  // not opened, or not read whole
+  return std::move(*text);
 }
 
 std::uint32_t WinSystem::GetShortPathNameA(const char* longPath, char* buffer, std::uint32_t size) {

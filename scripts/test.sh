@@ -17,7 +17,7 @@ ctest --preset native
 
 echo "== The year page in headless Chromium"
 page_dir=$(mktemp -d /tmp/saverplan-page.XXXXXX)
-./build/native/tests/native/year_page_fixture "$page_dir/year.html"
+./build/native/tests/portable/year_page_fixture "$page_dir/year.html"
 # The fixture's saver A (dated, full colour), the default's lighter tint of saver B on most days,
 # and the grey of the day where nothing applies.
 bash scripts/check-page.sh "$page_dir/year.html" "$page_dir/year.png" \

@@ -16,6 +16,7 @@ using namespace wine_support;
 std::wstring ProgramPath;  // SaverPlan.exe as built
 
 constexpr DWORD kNoShowState = 0xFFFF;
+constexpr DWORD kFewSeconds = 5000;  // a whole run under Wine takes about one
 
 std::string TodayKey() {
   SYSTEMTIME now;
@@ -48,33 +49,6 @@ Settings Current() {
           DesktopValue("ScreenSaveActive"), DesktopValue("ScreenSaveTimeOut")};
 }
 const Settings kUnchanged = {"before.scr", "7", "0", "1234"};
-
-// The top-level windows of one process with the given class.
-std::vector<HWND> WindowsOf(DWORD processId, const wchar_t* className) {
-  struct Search {
-    DWORD processId;
-    const wchar_t* className;
-    std::vector<HWND> found;
-  } search{processId, className, {}};
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        wchar_t name[64] = L"";
-        GetClassNameW(window, name, 64);
-        if (owner == s.processId && std::wstring(name) == s.className) s.found.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-std::wstring TextOf(HWND window) {
-  wchar_t text[1024] = L"";
-  GetWindowTextW(window, text, 1024);
-  return text;
-}
 
 // One started copy of the program.
 class Program {
@@ -241,9 +215,7 @@ void ExpectErrorBoxThenEnd(const Program& program, const std::wstring& text,
   for (int i = 0; i < 200 && !IsWindowVisible(box); ++i) Sleep(50);  // made, then filled and shown
   ASSERT_TRUE(IsWindowVisible(box));
   EXPECT_EQ(program.Windows(L"#32770").size(), 1u);
-  wchar_t shown[1024] = L"";
-  GetDlgItemTextW(box, 0xFFFF, shown, 1024);  // the message box's static text
-  EXPECT_EQ(std::wstring(shown), text);
+  EXPECT_EQ(BoxText(box), text);
   EXPECT_EQ(TextOf(box), title);
   EXPECT_EQ(Current(), settings);
   HWND app = program.WaitForWindow(L"TApplication");
@@ -350,6 +322,47 @@ TEST_F(EndToEnd, EveryOtherShowStateRunsTheJob) {
     Program program = installation.Start(showState);
     EXPECT_EQ(program.ExitCode(), 0u) << showState;
     EXPECT_EQ(Current(), installation.TodaySettings()) << showState;
+  }
+}
+
+// Run by end_to_end_tests_no_display with DISPLAY unset, as on a system with no desktop to draw
+// on: no window can be made. The job must run once all the same, and the program end by itself.
+class NoDisplay : public EndToEnd {
+ protected:
+  void SetUp() override {
+    HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                  nullptr, nullptr);
+    if (window) {
+      DestroyWindow(window);
+      GTEST_SKIP() << "windows can be made here; end_to_end_tests_no_display runs this";
+    }
+    EndToEnd::SetUp();
+  }
+};
+
+TEST_F(NoDisplay, JobRunsOnceAndTheProgramEndsByItself) {
+  struct Case {
+    const char* name;
+    DWORD showState;
+    bool scheduleHeldForWriting;  // the open failure, with no box to show it
+    bool applied;
+  } cases[] = {
+      {"usual start", kNoShowState, false, true},
+      {"minimized start: nothing to restore", SW_SHOWMINNOACTIVE, false, true},
+      {"open failure", kNoShowState, true, false},
+  };
+  for (const Case& c : cases) {
+    ResetSettings();
+    Installation installation;
+    installation.UsualSchedule();
+    HANDLE writer = INVALID_HANDLE_VALUE;
+    if (c.scheduleHeldForWriting)
+      writer = CreateFileW(installation.Path(L"Schedule.txt").c_str(), GENERIC_WRITE,
+                           FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    Program program = installation.Start(c.showState);
+    EXPECT_EQ(program.ExitCode(kFewSeconds), 0u) << c.name;
+    EXPECT_EQ(Current(), c.applied ? installation.TodaySettings() : kUnchanged) << c.name;
+    if (writer != INVALID_HANDLE_VALUE) CloseHandle(writer);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace wine_support {
 
@@ -35,6 +36,12 @@ std::string DesktopValue(const char* name);
 void SetDesktopValue(const char* name, const std::string& value);
 void DeleteDesktopValue(const char* name);
 UINT ScreenSaveTimeout();
+
+// The top-level windows of one process with the given class ("#32770" for a message box).
+std::vector<HWND> WindowsOf(DWORD processId, const wchar_t* className);
+std::wstring TextOf(HWND window);
+// The text of a message box.
+std::wstring BoxText(HWND box);
 
 // Sets the access list of HKCU "Control Panel\Desktop" ("D:(A;;KR;;;WD)" read only,
 // "D:(A;;KA;;;WD)" full access).

@@ -1,3 +1,5 @@
+#include "utils/zavMoreUtils2003.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "FakeSystem.h"
 #include "platform/Failure.h"
-#include "utils/zavMoreUtils2003.h"
 
 namespace utils {
 namespace {

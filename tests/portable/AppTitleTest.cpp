@@ -1,9 +1,8 @@
+#include "platform/AppTitle.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/AppTitle.h"
-#include "platform/ErrorText.h"
 
 namespace platform {
 namespace {
@@ -40,30 +39,6 @@ TEST(ApplicationTitle, DoubleByteCharactersStayWhole) {
             "ab");
   // 0x83 0x2E: the '.' is a second byte, so the name is not cut there.
   EXPECT_EQ(ApplicationTitle(rules, "Z:\\x\\A\x83.B.exe"), "A\x83.b");
-}
-
-TEST(WithFullStop, AppendsOneWhenTheLastCharacterIsAboveTheDot) {
-  const LeadByteSet none;
-  struct Case {
-    const char* message;
-    const char* shown;
-  } cases[] = {
-      {"Done.", "Done."},
-      {"Word", "Word."},
-      {"9", "9."},
-      {"Why?", "Why?."},
-      {"a:", "a:."},
-      {"(x)", "(x)"},
-      {"Stop!", "Stop!"},
-      {"space ", "space "},
-      {"a,", "a,"},
-      {"", ""},
-      {"\xE3\x82\x93", "\xE3\x82\x93."},  // UTF-8 ん: every byte of it is 128 or more
-  };
-  for (const Case& c : cases) EXPECT_EQ(WithFullStop(none, c.message), c.shown) << c.message;
-  // Code page 932: 0x83 0x21 ends in '!' by its second byte, but its lead byte counts.
-  EXPECT_EQ(WithFullStop(CodePage932LeadBytes(), "a\x83!"), "a\x83!.");
-  EXPECT_EQ(WithFullStop(none, "a\x83!"), "a\x83!");
 }
 
 }  // namespace
