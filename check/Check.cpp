@@ -156,9 +156,8 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
     day.writes.scrnsave = u(day.writes.scrnsave);
   }
 
-  const std::string& raw = recording.ScheduleText();
-  const platform::MemIniFile store(raw, rules);
-  Diagnosis diagnosis = Diagnose(recording, raw, store);
+  const platform::MemIniFile store(recording.TakeScheduleText(), rules);
+  Diagnosis diagnosis = Diagnose(recording, store);
   const ScheduleIndex& index = diagnosis.index;
   if (const std::optional<std::size_t> slot = DayIndex(key);
       slot && index.days[*slot] && day.entry != EntryKind::Dated)

@@ -24,11 +24,13 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-bool LooksUtf16(std::string_view raw) {
-  if (raw.size() < 2) return false;
-  const auto b0 = static_cast<unsigned char>(raw[0]);
-  const auto b1 = static_cast<unsigned char>(raw[1]);
-  return (b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF) || b0 == 0 || b1 == 0;
+// A byte-order mark of UTF-16, or a zero byte among the first two (the high byte of an ASCII
+// character), which the reader takes for the end of the text.
+bool LooksUtf16(const platform::MemIniFile& store) {
+  const std::string_view text = store.Text();
+  if (store.GivenSize() < 2) return false;
+  if (store.CutAtZeroByte() && text.size() < 2) return true;
+  return StartsWith(text, "\xFF\xFE") || StartsWith(text, "\xFE\xFF");
 }
 
 std::string Plural(std::size_t count, const char* one, const char* many) {
@@ -113,9 +115,9 @@ class Diagnoser {
           "Write a number from 0 to 255 (on/off: 0 off, 1 on).");
   }
 
-  Diagnosis Run(std::string_view raw) {
+  Diagnosis Run() {
     Diagnosis diagnosis;
-    if (LooksUtf16(raw)) {
+    if (LooksUtf16(store_)) {
       Add(1, {}, "utf16",
           "The file is saved as UTF-16 (Unicode): its zero bytes end the text at once, so "
           "SaverPlan reads it as empty and applies nothing.",
@@ -123,7 +125,7 @@ class Diagnoser {
       diagnosis.problems = std::move(problems_);
       return diagnosis;
     }
-    const bool bom = StartsWith(raw, "\xEF\xBB\xBF");
+    const bool bom = StartsWith(store_.Text(), "\xEF\xBB\xBF");
     const auto& sections = store_.Sections();
     std::vector<std::string> upper;
     std::map<std::string, std::size_t> lastOf;  // upper-cased name -> index of its last section
@@ -267,12 +269,17 @@ class Diagnoser {
       Add(lines, lastText, "zero-byte",
           "A zero byte on line " + std::to_string(lines) + " ends the text: SaverPlan reads " +
               "nothing from there on (" +
-              Plural(raw.size() - store_.Text().size(), "byte", "bytes") + " never read).",
+              Plural(store_.GivenSize() - store_.Text().size(), "byte", "bytes") + " never read).",
           "Remove the zero byte; the file may be damaged or saved in another encoding.");
 
-    std::stable_sort(problems_.begin(), problems_.end(),
-                     [](const Problem& a, const Problem& b) { return a.line < b.line; });
-    diagnosis.problems = std::move(problems_);
+    // Into line order: an order of indexes is sorted, then each problem is moved once.
+    std::vector<std::size_t> order(problems_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+      return problems_[a].line < problems_[b].line;
+    });
+    diagnosis.problems.reserve(order.size());
+    for (const std::size_t i : order) diagnosis.problems.push_back(std::move(problems_[i]));
     return diagnosis;
   }
 
@@ -334,9 +341,8 @@ std::optional<std::size_t> DayIndex(std::string_view key) {
   return index + static_cast<std::size_t>(day - 1);
 }
 
-Diagnosis Diagnose(platform::System& system, std::string_view raw,
-                   const platform::MemIniFile& store) {
-  return Diagnoser(system, store).Run(raw);
+Diagnosis Diagnose(platform::System& system, const platform::MemIniFile& store) {
+  return Diagnoser(system, store).Run();
 }
 
 }  // namespace check

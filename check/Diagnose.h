@@ -55,10 +55,9 @@ struct Diagnosis {
   std::vector<Problem> problems;  // in line order; problems of no line first
 };
 
-// Every problem of the schedule whose bytes, as read, are `raw` and whose store is `store`:
+// Every problem of the schedule that `store` holds:
 // lines that are never read, values that are dead or unusable, and numbers that are not what
 // they seem. Tests each named file once through `system`.
-Diagnosis Diagnose(platform::System& system, std::string_view raw,
-                   const platform::MemIniFile& store);
+Diagnosis Diagnose(platform::System& system, const platform::MemIniFile& store);
 
 }  // namespace check

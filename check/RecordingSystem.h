@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "check/Plan.h"
 #include "platform/System.h"
@@ -20,8 +21,8 @@ class RecordingSystem final : public platform::System {
   RecordingSystem(platform::System& real, std::string modulePath, platform::LocalDate today,
                   std::string schedulePath, std::string scheduleFile);
 
-  // The schedule's bytes as the job read them; empty before it read them.
-  const std::string& ScheduleText() const { return scheduleText_; }
+  // The schedule's bytes as the job read them, handed over; empty before it read them.
+  std::string TakeScheduleText() { return std::move(scheduleText_); }
 
   // The four settings of the last complete SetScreenSaver, then forgets them; none when the job
   // wrote nothing.

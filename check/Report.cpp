@@ -21,7 +21,8 @@ std::string Seconds(std::int32_t timeout) {
 }
 
 std::string OnOff(std::uint8_t active) {
-  return (active ? "on (" : "OFF (") + std::to_string(active) + ")";
+  std::string text = active ? "on (" : "OFF (";
+  return text + std::to_string(active) + ")";
 }
 
 const char* Applies(EntryKind kind) {
@@ -110,6 +111,18 @@ std::string JsonString(std::string_view text) {
   return out + "\"";
 }
 
+namespace {
+
+// The texts as the items of a JSON list, without its brackets.
+void JsonList(std::string& out, const std::vector<std::string>& texts) {
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i) out += ',';
+    out += JsonString(texts[i]);
+  }
+}
+
+}  // namespace
+
 std::string ReportJson(const Report& r) {
   const DayPlan& day = r.day;
   std::string out = "{\"schedule\":" + JsonString(r.schedule);
@@ -124,7 +137,7 @@ std::string ReportJson(const Report& r) {
   }
   if (!day.flag.empty()) out += ",\"flag\":" + JsonString(day.flag);
   out += ",\"why\":[";
-  for (std::size_t i = 0; i < r.why.size(); ++i) out += (i ? "," : "") + JsonString(r.why[i]);
+  JsonList(out, r.why);
   out += "]},\"problems\":[";
   for (std::size_t i = 0; i < r.problems.size(); ++i) {
     const Problem& p = r.problems[i];
@@ -135,16 +148,16 @@ std::string ReportJson(const Report& r) {
   }
   out += "],\"policies\":[";
   for (std::size_t i = 0; i < r.policies.size(); ++i)
-    out += (i ? ",{\"name\":" : "{\"name\":") + JsonString(r.policies[i].name) +
+    out += std::string(i ? ",{\"name\":" : "{\"name\":") + JsonString(r.policies[i].name) +
            ",\"value\":" + JsonString(r.policies[i].value) + "}";
   out += "],\"notes\":[";
-  for (std::size_t i = 0; i < r.notes.size(); ++i) out += (i ? "," : "") + JsonString(r.notes[i]);
+  JsonList(out, r.notes);
   out += "]";
   if (!r.year.empty()) {
     out += ",\"year\":[";
     for (std::size_t i = 0; i < r.year.size(); ++i) {
       const DayPlan& d = r.year[i];
-      out += (i ? ",{\"key\":" : "{\"key\":") + JsonString(d.key) + ",\"entry\":\"" +
+      out += std::string(i ? ",{\"key\":" : "{\"key\":") + JsonString(d.key) + ",\"entry\":\"" +
              EntryKindName(d.entry) + "\",\"scrnsave\":" +
              (d.entry == EntryKind::None ? std::string("null") : JsonString(d.writes.scrnsave));
       if (!d.flag.empty()) out += ",\"flag\":" + JsonString(d.flag);

@@ -32,11 +32,9 @@ class NameMatcher {
 }  // namespace
 
 MemIniFile::MemIniFile(std::string text, const TextRules& rules)
-    : rules_(rules), text_(std::move(text)) {
-  if (const void* zero = std::memchr(text_.data(), '\0', text_.size())) {
+    : rules_(rules), text_(std::move(text)), givenSize_(text_.size()) {
+  if (const void* zero = std::memchr(text_.data(), '\0', text_.size()))
     text_.resize(static_cast<std::size_t>(static_cast<const char*>(zero) - text_.data()));
-    cutAtZeroByte_ = true;
-  }
 
   const std::string_view kept = text_;
   ForEachLine(kept, [&](const IniLine& line) {

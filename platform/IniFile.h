@@ -33,10 +33,11 @@ class MemIniFile {
   };
 
   // What the reader saw, for SaverPlanCheck: the text it keeps (cut at the first zero byte),
-  // whether a zero byte cut it, its sections in file order, and a name upper-cased as names are
-  // compared.
+  // how many bytes it was given (more than it keeps when a zero byte cut it), its sections in file
+  // order, and a name upper-cased as names are compared.
   std::string_view Text() const { return text_; }
-  bool CutAtZeroByte() const { return cutAtZeroByte_; }
+  bool CutAtZeroByte() const { return givenSize_ > text_.size(); }
+  std::size_t GivenSize() const { return givenSize_; }
   const std::vector<Section>& Sections() const { return sections_; }
   std::string UpperName(std::string_view name) const;
 
@@ -45,7 +46,7 @@ class MemIniFile {
   const Section* LastSection(std::string_view name) const;
 
   std::string text_;
-  bool cutAtZeroByte_ = false;
+  std::size_t givenSize_;
   std::vector<Section> sections_;
 };
 

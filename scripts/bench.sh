@@ -21,6 +21,9 @@ echo "== Benchmarks"
   --benchmark_repetitions="${BENCH_REPS:=5}" --benchmark_display_aggregates_only=true \
   --benchmark_out="$work/bench.json" --benchmark_out_format=json
 
+echo "== SaverPlanCheck (a plain check, and with the year) against one reading of the schedule"
+./build/bench/bench/check_bench --benchmark_min_time="${BENCH_MIN_TIME}"
+
 echo "== Peak memory of a run over a 100 MB schedule"
 peak_status=0
 if [ -x /usr/bin/time ]; then
@@ -90,18 +93,26 @@ fi
 rm -rf "$work"
 trap - EXIT
 
-echo "== Wall time of one whole run under Wine, beside a program that only makes one window"
+echo "== Wall time of one whole run under Wine, beside a program that only makes one window and a"
+echo "   check of the same schedule (an entry for each of the 366 days)"
 cmake --preset win64 >/dev/null
-cmake --build --preset win64 --target SaverPlan EmptyWindow
+cmake --build --preset win64 --target SaverPlan SaverPlanCheck EmptyWindow
 source scripts/wine-env.sh
 folder=$(dirname "$WINEPREFIX")/Tools
 mkdir -p "$folder"
-cp build/win64/SaverPlan.exe build/win64/EmptyWindow.exe "$folder/"
+cp build/win64/SaverPlan.exe build/win64/SaverPlanCheck.exe build/win64/EmptyWindow.exe "$folder/"
 touch "$folder/Plain.scr"
 windows=$(echo "Z:$folder" | tr / '\\')
-printf '[OPTION]\r\nDefEnabled=1\r\n[Schedule]\r\n%s=%s\\Plain.scr,600,1,0\r\n' "$(date +%m%d)" \
-  "$windows" >"$folder/Schedule.txt"
+{
+  printf '[OPTION]\r\nDefEnabled=1\r\nDefScr=%s\\Plain.scr,600,1,0\r\n[Schedule]\r\n' "$windows"
+  for day in $(seq 0 365); do
+    printf '%s=%s\\Plain.scr,%d,1,0\r\n' "$(date -d "2024-01-01 +$day days" +%m%d)" "$windows" \
+      $((60 + day))
+  done
+} >"$folder/Schedule.txt"
 (cd "$folder" && hyperfine --warmup 3 --runs "${HYPERFINE_RUNS:-20}" -N \
   --command-name "SaverPlan.exe (today's entry applied)" "$WINE SaverPlan.exe" \
-  --command-name "EmptyWindow.exe" "$WINE EmptyWindow.exe")
+  --command-name "EmptyWindow.exe" "$WINE EmptyWindow.exe" \
+  --command-name "SaverPlanCheck.exe (the day, to a pipe)" "$WINE SaverPlanCheck.exe" \
+  --command-name "SaverPlanCheck.exe /year" "$WINE SaverPlanCheck.exe /year")
 "$WINE" reg query 'HKCU\Control Panel\Desktop' /v SCRNSAVE.EXE 2>/dev/null | tr -d '\r' | grep SCRNSAVE
