@@ -51,6 +51,18 @@ cmake --build --preset win64
 source scripts/wine-env.sh
 ctest --preset win64
 
+echo "== The year page of the real SaverPlanCheck.exe, in headless Chromium"
+page_dir=$(dirname "$WINEPREFIX")/page
+mkdir -p "$page_dir"
+cp build/win64/SaverPlanCheck.exe "$page_dir/"
+touch "$page_dir/Plain.scr" "$page_dir/Snow.scr"
+windows=$(echo "Z:$page_dir" | tr / '\\')
+printf '[OPTION]\r\nDefEnabled=1\r\nDefScr=%s\\Plain.scr,600,1,0\r\n[Schedule]\r\n0101=%s\\Snow.scr,300,1,1\r\n' \
+  "$windows" "$windows" >"$page_dir/Schedule.txt"
+(cd "$page_dir" && "$WINE" SaverPlanCheck.exe /html Year.html >/dev/null) || true
+# Snow (saver A, one day in full colour) and the default's tint of Plain (saver B) on the others.
+bash scripts/check-page.sh "$page_dir/Year.html" "$page_dir/Year.png" '#4e79a7:400' '#fad2aa:50000'
+
 echo "== Windows i686: the shipped program"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
