@@ -2,6 +2,7 @@
 
 #include "app/Numbers.h"
 #include "app/SchedulePath.h"
+#include "platform/DecimalText.h"
 #include "platform/IniFile.h"
 #include "utils/zavMoreUtils2003.h"
 
@@ -13,9 +14,7 @@ namespace {
 
 // printf's "%.2d" for the month and day (1 to 31): at least two digits, zero-padded.
 std::string TwoDigits(int number) {
-  std::string text = std::to_string(number);
-  if (text.size() < 2) text.insert(0, 1, '0');
-  return text;
+  return platform::DecimalText(static_cast<std::uint32_t>(number), 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/DecimalText.h"
 #include "platform/Registry.h"
 
 namespace utils {
@@ -41,7 +42,7 @@ void SetScreenSaver(System& system, std::string_view FileName, std::uint8_t Secu
     platform::TRegistry registry(system, platform::kCurrentUser);
     registry.OpenKey("Control Panel\\Desktop");
     registry.WriteString("SCRNSAVE.EXE", ShortScreenSaverPath(system, FileName));
-    registry.WriteString("ScreenSaverIsSecure", std::to_string(Secure));
+    registry.WriteString("ScreenSaverIsSecure", platform::DecimalText(Secure));
   }  // closes the key
   system.SystemParametersInfoA(platform::kSpiSetScreenSaveTimeout,
                                static_cast<std::uint32_t>(Timeout), nullptr,

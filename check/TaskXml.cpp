@@ -1,0 +1,152 @@
+#include "check/TaskXml.h"
+
+namespace check {
+
+namespace {
+
+// The escapes of XML, used for element text and attribute values alike.
+constexpr struct {
+  char raw;
+  std::string_view escaped;
+} kEscapes[] = {
+    {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&apos;"},
+};
+
+std::string Escaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    std::string_view replacement(&c, 1);
+    for (const auto& escape : kEscapes)
+      if (c == escape.raw) replacement = escape.escaped;
+    out += replacement;
+  }
+  return out;
+}
+
+// The folder that holds `path`, for the working folder. A drive's root keeps its '\': "C:" alone
+// would be drive C's current folder. Empty when the path names no folder.
+std::string_view FolderOf(std::string_view path) {
+  const std::size_t slash = path.rfind('\\');
+  if (slash == std::string_view::npos) return {};
+  if (slash == 2 && path[1] == ':') return path.substr(0, 3);
+  return path.substr(0, slash);
+}
+
+// Resume from sleep: the System log's event 1 from Power-Troubleshooter. The query is XML of its
+// own, carried as the Subscription element's text, so it is escaped with the rest.
+constexpr std::string_view kResumeQuery =
+    "<QueryList><Query Id=\"0\" Path=\"System\"><Select Path=\"System\">"
+    "*[System[Provider[@Name='Microsoft-Windows-Power-Troubleshooter'] and EventID=1]]"
+    "</Select></Query></QueryList>";
+
+}  // namespace
+
+std::string TaskXml(std::string_view userId, std::string_view program) {
+  const std::string user = Escaped(userId);
+  const std::string_view folder = FolderOf(program);
+  std::string xml;
+  const auto line = [&xml](std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+    ((xml += a) += b) += c;
+    xml += '\n';
+  };
+  line("<?xml version=\"1.0\"?>");
+  line("<Task version=\"1.2\" xmlns=\"http://schemas.microsoft.com/windows/2004/02/mit/task\">");
+  line("  <RegistrationInfo>");
+  line("    <Author>", user, "</Author>");
+  line(
+      "    <Description>Sets the screen saver by the calendar: at logon, just after midnight, "
+      "when the session is unlocked and when the PC resumes.</Description>");
+  line("  </RegistrationInfo>");
+  // Each trigger's own elements follow the common ones (Enabled, StartBoundary), in the order the
+  // schema's sequences give. Logon and unlock name this user: for all users they would need an
+  // administrator.
+  line("  <Triggers>");
+  line("    <LogonTrigger>");
+  line("      <Enabled>true</Enabled>");
+  line("      <UserId>", user, "</UserId>");
+  line("    </LogonTrigger>");
+  // A start boundary without a zone is local time, so the day's first start follows the clock of
+  // the PC, summer time included.
+  line("    <CalendarTrigger>");
+  line("      <Enabled>true</Enabled>");
+  line("      <StartBoundary>2000-01-01T00:00:30</StartBoundary>");
+  line("      <ScheduleByDay>");
+  line("        <DaysInterval>1</DaysInterval>");
+  line("      </ScheduleByDay>");
+  line("    </CalendarTrigger>");
+  line("    <SessionStateChangeTrigger>");
+  line("      <Enabled>true</Enabled>");
+  line("      <UserId>", user, "</UserId>");
+  line("      <StateChange>SessionUnlock</StateChange>");
+  line("    </SessionStateChangeTrigger>");
+  line("    <EventTrigger>");
+  line("      <Enabled>true</Enabled>");
+  line("      <Subscription>", Escaped(kResumeQuery), "</Subscription>");
+  line("    </EventTrigger>");
+  line("  </Triggers>");
+  line("  <Principals>");
+  line("    <Principal id=\"Author\">");
+  line("      <UserId>", user, "</UserId>");
+  line("      <LogonType>InteractiveToken</LogonType>");
+  line("      <RunLevel>LeastPrivilege</RunLevel>");
+  line("    </Principal>");
+  line("  </Principals>");
+  line("  <Settings>");
+  line("    <MultipleInstancesPolicy>IgnoreNew</MultipleInstancesPolicy>");
+  line("    <DisallowStartIfOnBatteries>false</DisallowStartIfOnBatteries>");
+  line("    <StopIfGoingOnBatteries>false</StopIfGoingOnBatteries>");
+  line("    <StartWhenAvailable>true</StartWhenAvailable>");
+  line("    <ExecutionTimeLimit>PT1H</ExecutionTimeLimit>");
+  line("  </Settings>");
+  line("  <Actions Context=\"Author\">");
+  line("    <Exec>");
+  // Command holds the program's path alone (arguments would have their own element), so nothing
+  // follows the path that blanks could be confused with: it takes no quotes, only XML's escapes.
+  line("      <Command>", Escaped(program), "</Command>");
+  if (!folder.empty()) line("      <WorkingDirectory>", Escaped(folder), "</WorkingDirectory>");
+  line("    </Exec>");
+  line("  </Actions>");
+  line("</Task>");
+  return xml;
+}
+
+std::optional<std::string> TaskProgram(std::string_view xml) {
+  // The tag name must end after "Exec": <ExecutionTimeLimit> in the settings starts alike.
+  std::size_t exec = xml.find("<Exec");
+  while (exec != std::string_view::npos && xml.substr(exec + 5, 1) != ">" &&
+         xml.substr(exec + 5, 1) != " ")
+    exec = xml.find("<Exec", exec + 1);
+  if (exec == std::string_view::npos) return std::nullopt;
+  constexpr std::string_view open = "<Command>";
+  const std::size_t start = xml.find(open, exec);
+  const std::size_t end = xml.find("</Command>", exec);
+  const std::size_t close = xml.find("</Exec>", exec);
+  if (start == std::string_view::npos || end == std::string_view::npos || end < start ||
+      (close != std::string_view::npos && close < end))
+    return std::nullopt;
+
+  const std::string_view text = xml.substr(start + open.size(), end - start - open.size());
+  std::string program;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] != '&') {
+      program += text[i++];
+      continue;
+    }
+    bool known = false;
+    for (const auto& escape : kEscapes) {
+      if (text.substr(i).starts_with(escape.escaped)) {
+        program += escape.raw;
+        i += escape.escaped.size();
+        known = true;
+        break;
+      }
+    }
+    if (!known) return std::nullopt;
+  }
+  if (program.size() >= 2 && program.front() == '"' && program.back() == '"')
+    program = program.substr(1, program.size() - 2);
+  return program;
+}
+
+}  // namespace check
