@@ -67,3 +67,4 @@ echo "== Windows i686: the shipped program"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
 bash scripts/check-program.sh build/win32/SaverPlan.exe pei-i386
+bash scripts/check-program.sh build/win32/SaverPlanCheck.exe pei-i386
