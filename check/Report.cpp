@@ -1,6 +1,5 @@
 #include "check/Report.h"
 
-
 #include "check/YearView.h"
 
 namespace check {
