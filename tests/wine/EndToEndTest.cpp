@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -255,13 +256,23 @@ TEST_F(EndToEnd, ScheduleHeldOpenForWritingShowsTheOpenFailure) {
   Installation installation(L"SaverPlan.exe", NonAsciiFolder());
   installation.UsualSchedule();
   const std::wstring schedule = installation.Path(L"Schedule.txt");
-  HANDLE writer = CreateFileW(schedule.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  const HeldFile writer(schedule, GENERIC_WRITE, FILE_SHARE_READ);
+  ASSERT_TRUE(writer.Open());
   Program program = installation.Start();
   ExpectErrorBoxThenEnd(program, L"ファイル " + schedule + L" は開けません.", L"Saverplan",
                         kUnchanged, Ending::TaskbarClose);
-  CloseHandle(writer);
+}
+
+// As an editor or a backup tool may hold it. The program's own open must ask for reading alone
+// and share reading, or it fails against this one.
+TEST_F(EndToEnd, ScheduleHeldOpenForReadingIsReadAllTheSame) {
+  Installation installation;
+  installation.UsualSchedule();
+  const HeldFile reader(installation.Path(L"Schedule.txt"), GENERIC_READ, FILE_SHARE_READ);
+  ASSERT_TRUE(reader.Open());
+  Program program = installation.Start();
+  EXPECT_EQ(program.ExitCode(), 0u);
+  EXPECT_EQ(Current(), installation.TodaySettings());
 }
 
 TEST_F(EndToEnd, RefusedRegistryKeyShowsTheWriteFailure) {
@@ -355,14 +366,12 @@ TEST_F(NoDisplay, JobRunsOnceAndTheProgramEndsByItself) {
     ResetSettings();
     Installation installation;
     installation.UsualSchedule();
-    HANDLE writer = INVALID_HANDLE_VALUE;
+    std::optional<HeldFile> writer;
     if (c.scheduleHeldForWriting)
-      writer = CreateFileW(installation.Path(L"Schedule.txt").c_str(), GENERIC_WRITE,
-                           FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+      writer.emplace(installation.Path(L"Schedule.txt"), GENERIC_WRITE, FILE_SHARE_READ);
     Program program = installation.Start(c.showState);
     EXPECT_EQ(program.ExitCode(kFewSeconds), 0u) << c.name;
     EXPECT_EQ(Current(), c.applied ? installation.TodaySettings() : kUnchanged) << c.name;
-    if (writer != INVALID_HANDLE_VALUE) CloseHandle(writer);
   }
 }
 

@@ -23,6 +23,19 @@ class ScratchFolder {
   std::wstring path_;
 };
 
+// A file held open, as another program may hold it, until the end of the scope.
+class HeldFile {
+ public:
+  HeldFile(const std::wstring& path, DWORD access, DWORD share);
+  ~HeldFile();
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+  bool Open() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE handle_;
+};
+
 void WriteFile(const std::wstring& path, const std::string& bytes);
 void MakeFolder(const std::wstring& path);
 
