@@ -39,7 +39,8 @@ void SetScreenSaver(System& system, std::string_view FileName, std::uint8_t Secu
                     std::int32_t Timeout, std::uint8_t Active) {
   {
     platform::TRegistry registry(system, platform::kCurrentUser);
-    registry.OpenKey("Control Panel\\Desktop");
+    // Not checked here: a refused open shows up as the first write's failure, on no key.
+    static_cast<void>(registry.OpenKey("Control Panel\\Desktop"));
     registry.WriteString("SCRNSAVE.EXE", ShortScreenSaverPath(system, FileName));
     registry.WriteString("ScreenSaverIsSecure", std::to_string(Secure));
   }  // closes the key
