@@ -10,6 +10,8 @@
 
 namespace platform {
 
+// No T: it stands in for no class of the form library. The library's TMemIniFile opens its file
+// itself; this store is given the file's bytes and never touches the file system.
 class MemIniFile {
  public:
   // The store of `text`, taken byte for byte up to its first zero byte.
@@ -33,7 +35,7 @@ class MemIniFile {
     std::string_view body;  // the lines between this header and the next
   };
 
-  const TextRules& rules_;
+  TextRules rules_;  // a copy: rules made for the call alone would be gone after it
   std::string text_;
   std::vector<Section> sections_;
 };
