@@ -11,7 +11,8 @@ using platform::System;
 namespace {
 
 std::size_t BaseNameSize(const platform::LeadByteSet& leads, std::string_view fileName) {
-  // '/' is no delimiter here: "D:/savers/x.scr" has the file-name part "/savers/x.scr".
+  // '/' is no delimiter here: "D:/savers/x.scr" has the file-name part "/savers/x.scr", a base
+  // name of 9 bytes, so its short form is written. Existing schedule files rely on that value.
   const std::size_t delimiter = platform::LastDelimiter(leads, fileName, "\\:");
   const std::string_view part =
       delimiter == std::string_view::npos ? fileName : fileName.substr(delimiter + 1);
