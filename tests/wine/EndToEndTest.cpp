@@ -27,14 +27,6 @@ std::string TodayKey() {
   return key;
 }
 
-// Known values before each run, so a test sees what the program changed.
-void ResetSettings() {
-  SetDesktopValue("SCRNSAVE.EXE", "before.scr");
-  SetDesktopValue("ScreenSaverIsSecure", "7");
-  SystemParametersInfoA(SPI_SETSCREENSAVETIMEOUT, 1234, nullptr, SPIF_UPDATEINIFILE);
-  SetDesktopValue("ScreenSaveActive", "0");
-}
-
 // The four settings as the registry holds them. The time-out is read from there too: this
 // process keeps its own copy of the system parameters once it has read or set them.
 struct Settings {
@@ -211,6 +203,7 @@ enum class Ending { TaskbarClose, EndSession };
 // runs nothing on a new activation, then ends it.
 void ExpectErrorBoxThenEnd(const Program& program, const std::wstring& text,
                            const std::wstring& title, const Settings& settings, Ending ending) {
+  SCOPED_TRACE(testing::Message() << "the error box \"" << text << "\"");
   HWND box = program.WaitForWindow(L"#32770");
   ASSERT_NE(box, nullptr) << "no error box";
   for (int i = 0; i < 200 && !IsWindowVisible(box); ++i) Sleep(50);  // made, then filled and shown
@@ -278,11 +271,10 @@ TEST_F(EndToEnd, ScheduleHeldOpenForReadingIsReadAllTheSame) {
 TEST_F(EndToEnd, RefusedRegistryKeyShowsTheWriteFailure) {
   Installation installation(L"My.Saver.exe");
   installation.UsualSchedule();
-  SetDesktopKeyAccess("D:(A;;KR;;;WD)");
+  const ReadOnlyDesktopKey readOnly;
   Program program = installation.Start();
   ExpectErrorBoxThenEnd(program, L"'SCRNSAVE.EXE' の設定に失敗しました.", L"My", kUnchanged,
                         Ending::EndSession);
-  SetDesktopKeyAccess("D:(A;;KA;;;WD)");
 }
 
 TEST_F(EndToEnd, MinimizedStartWaitsForRestore) {
