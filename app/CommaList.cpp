@@ -59,7 +59,8 @@ void SplitCommaList(const platform::LeadByteSet& leads, std::string_view Text, I
     Items.push_back(scan.Here() == '"' ? scan.QuotedItem() : scan.PlainItem());
     scan.SkipBlanks();
     if (!scan.AtEnd() && scan.Here() == ',') {
-      // A comma that ends the text still opens one more, empty item.
+      // A comma that ends the text still opens one more, empty item: existing schedule files rely
+      // on it, as "a.scr,600,1," has four items and is a usable entry with Secure 0.
       if (scan.IsLast()) Items.emplace_back();
       scan.Step();
       scan.SkipBlanks();

@@ -14,7 +14,8 @@ using ItemList = std::vector<std::string>;
 
 // Empties Items, then appends the items of Text. Items are separated by a comma, by blanks or by
 // both; an item that begins with '"' is quoted and may hold blanks, commas and doubled quotes.
-// Only the first byte of a character is compared, so a double-byte character is never cut.
+// Only the first byte of a character is compared, so a double-byte character is never cut. The
+// capitalised parameter names are the established declaration's own.
 void SplitCommaList(const platform::LeadByteSet& leads, std::string_view Text, ItemList& Items);
 
 }  // namespace app

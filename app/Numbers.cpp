@@ -20,6 +20,7 @@ std::int32_t NumberOrDefault(std::string_view Text, std::int32_t Default) {
   if (pos < Text.size() && (Text[pos] == '-' || Text[pos] == '+')) negative = Text[pos++] == '-';
 
   std::string_view digits = Text.substr(pos);
+  // '$' and a bare 'x' mark hexadecimal as "0x" does: existing schedule files rely on $258.
   const bool hex = digits.starts_with('$') || digits.starts_with('x') || digits.starts_with('X') ||
                    digits.starts_with("0x") || digits.starts_with("0X");
   if (hex) digits.remove_prefix(digits.front() == '0' ? 2 : 1);

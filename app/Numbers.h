@@ -1,5 +1,5 @@
 // Reading numbers from schedule text. Conversions never fail: a text that is not a number gives
-// the caller's default.
+// the caller's default. The capitalised parameter names are the established declarations' own.
 #pragma once
 
 #include <cstdint>

@@ -11,13 +11,16 @@
 
 namespace app {
 
+// TForm1 in Unit1, with the handlers FormCreate and FormActivate: the program's established names,
+// kept on purpose (see Names in README.md).
 class TForm1 : public platform::Form {
  public:
   // Applies the stored design; every field starts empty or 0.
   explicit TForm1(platform::System& system);
   ~TForm1() override;
 
-  // Borderless and 0 by 0, and nothing else.
+  // Borderless and 0 by 0, and nothing else. Capitalised parameters, as the established
+  // declarations name them.
   void FormCreate(platform::Form* Sender);
 
   // The job: today's date key, the schedule, then SetScreenSaver with today's entry or else the
@@ -42,6 +45,7 @@ class TForm1 : public platform::Form {
 
   std::string MonthText;
   std::string DayText;
+  // The flags are 8 bits and tested for the value 1, not for non-zero; only 0 and 1 are stored.
   ScreenSaverEntry DatedEntry;
   std::uint8_t DatedValid = 0;
   ScreenSaverEntry DefaultEntry;

@@ -131,7 +131,6 @@ int Application::Run() {
 // process would wait unseen for ever. The job runs once instead, as the first activation runs it.
 void Application::RunWithoutWindows() {
   if (!mainForm_) return;
-  activated_ = true;
   try {
     mainForm_->DoActivate();
   } catch (const std::exception& failure) {

@@ -18,7 +18,9 @@ class Failure : public std::exception {
   std::string message_;
 };
 
-// A file that exists but cannot be opened for reading.
+// E, as the failure classes of the form library that these stand in for.
+
+// A file that exists but cannot be opened for reading, or not read whole.
 class EFOpenError : public Failure {
  public:
   explicit EFOpenError(const std::string& path) : Failure("ファイル " + path + " は開けません") {}

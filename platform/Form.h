@@ -6,6 +6,7 @@
 
 namespace platform {
 
+// T, as the types of the form library that these stand in for; the program's code names them.
 enum class TBorderStyle { Sizeable, None };
 enum class TWindowState { Normal, Minimized, Maximized };
 
@@ -18,6 +19,7 @@ class FormHost {
   virtual void CloseForm(Form& form) = 0;
 };
 
+// No T: it is not the library's TForm, only the design and the two events the program uses.
 class Form {
  public:
   virtual ~Form() = default;

@@ -33,6 +33,8 @@ class NameMatcher {
 
 MemIniFile::MemIniFile(std::string text, const TextRules& rules)
     : rules_(rules), text_(std::move(text)), givenSize_(text_.size()) {
+  // No byte-order mark is skipped: its bytes begin the first line, so a header there is none.
+  // Existing schedule files rely on their bytes being taken as they stand.
   if (const void* zero = std::memchr(text_.data(), '\0', text_.size()))
     text_.resize(static_cast<std::size_t>(static_cast<const char*>(zero) - text_.data()));
 

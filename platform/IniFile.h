@@ -10,6 +10,8 @@
 
 namespace platform {
 
+// No T: it stands in for no class of the form library. The library's TMemIniFile opens its file
+// itself; this store is given the file's bytes and never touches the file system.
 class MemIniFile {
  public:
   // The store of `text`, taken byte for byte up to its first zero byte.
@@ -42,9 +44,9 @@ class MemIniFile {
   std::string UpperName(std::string_view name) const;
 
  private:
-  const TextRules& rules_;
   const Section* LastSection(std::string_view name) const;
 
+  TextRules rules_;  // a copy: rules made for the call alone would be gone after it
   std::string text_;
   std::size_t givenSize_;
   std::vector<Section> sections_;

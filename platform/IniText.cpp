@@ -32,6 +32,8 @@ bool LineReader::Next(std::string_view& line) {
 
 LineKind KindOf(std::string_view trimmed) {
   if (trimmed.empty()) return LineKind::Empty;
+  // Only a ';' that begins the line makes a comment; one after a value belongs to the value
+  // ("DefEnabled=1 ;on" is off). Existing schedule files rely on it.
   if (trimmed.front() == ';') return LineKind::Comment;
   if (trimmed.front() == '[' && trimmed.back() == ']' && trimmed.size() >= 2)
     return LineKind::Header;

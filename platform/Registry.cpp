@@ -6,24 +6,20 @@
 
 namespace platform {
 
-void TRegistry::OpenKey(const char* path) {
+bool TRegistry::OpenKey(const char* path) {
   CloseKey();
   KeyHandle opened = 0;
-  if (system_.RegOpenKeyExA(root_, path, 0, kKeyAllAccess, &opened) == kErrorSuccess) key_ = opened;
+  if (system_.RegOpenKeyExA(root_, path, 0, kKeyAllAccess, &opened) != kErrorSuccess) return false;
+  key_.Reset(opened);
+  return true;
 }
 
 void TRegistry::WriteString(const char* name, std::string_view value) {
   const std::string data(value);  // c_str() supplies the terminating NUL
   const auto* bytes = reinterpret_cast<const unsigned char*>(data.c_str());
   const auto size = static_cast<std::uint32_t>(data.size() + 1);
-  if (system_.RegSetValueExA(key_, name, kRegSz, bytes, size) != kErrorSuccess)
+  if (system_.RegSetValueExA(key_.Get(), name, kRegSz, bytes, size) != kErrorSuccess)
     throw ERegistryException(name);
-}
-
-void TRegistry::CloseKey() {
-  if (key_ == 0) return;
-  system_.RegCloseKey(key_);
-  key_ = 0;
 }
 
 }  // namespace platform

@@ -17,6 +17,7 @@ using KeyHandle = std::uintptr_t;
 inline constexpr KeyHandle kCurrentUser =
     static_cast<KeyHandle>(static_cast<std::intptr_t>(static_cast<std::int32_t>(0x80000001u)));
 
+// As <windows.h> defines them; System_win.cpp checks each against it.
 inline constexpr std::uint32_t kKeyAllAccess = 0xF003F;
 inline constexpr std::uint32_t kRegSz = 1;
 inline constexpr long kErrorSuccess = 0;

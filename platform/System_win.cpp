@@ -7,6 +7,15 @@
 
 namespace platform {
 
+// The values System.h copies by hand, so that the portable code needs no <windows.h>.
+static_assert(kKeyAllAccess == static_cast<std::uint32_t>(KEY_ALL_ACCESS));
+static_assert(kRegSz == static_cast<std::uint32_t>(REG_SZ));
+static_assert(kErrorSuccess == static_cast<long>(ERROR_SUCCESS));
+static_assert(kSpiSetScreenSaveTimeout == static_cast<std::uint32_t>(SPI_SETSCREENSAVETIMEOUT));
+static_assert(kSpiSetScreenSaveActive == static_cast<std::uint32_t>(SPI_SETSCREENSAVEACTIVE));
+static_assert(kSpifUpdateIniFile == static_cast<std::uint32_t>(SPIF_UPDATEINIFILE));
+static_assert(kSpifSendChange == static_cast<std::uint32_t>(SPIF_SENDCHANGE));
+
 namespace {
 
 void SystemUpper(char* text, std::size_t size) {

@@ -12,7 +12,8 @@ using platform::System;
 namespace {
 
 std::size_t BaseNameSize(const platform::LeadByteSet& leads, std::string_view fileName) {
-  // '/' is no delimiter here: "D:/savers/x.scr" has the file-name part "/savers/x.scr".
+  // '/' is no delimiter here: "D:/savers/x.scr" has the file-name part "/savers/x.scr", a base
+  // name of 9 bytes, so its short form is written. Existing schedule files rely on that value.
   const std::size_t delimiter = platform::LastDelimiter(leads, fileName, "\\:");
   const std::string_view part =
       delimiter == std::string_view::npos ? fileName : fileName.substr(delimiter + 1);
@@ -40,7 +41,8 @@ void SetScreenSaver(System& system, std::string_view FileName, std::uint8_t Secu
                     std::int32_t Timeout, std::uint8_t Active) {
   {
     platform::TRegistry registry(system, platform::kCurrentUser);
-    registry.OpenKey("Control Panel\\Desktop");
+    // Not checked here: a refused open shows up as the first write's failure, on no key.
+    static_cast<void>(registry.OpenKey("Control Panel\\Desktop"));
     registry.WriteString("SCRNSAVE.EXE", ShortScreenSaverPath(system, FileName));
     registry.WriteString("ScreenSaverIsSecure", platform::DecimalText(Secure));
   }  // closes the key

@@ -1,4 +1,6 @@
-// Making one schedule entry the current user's screen-saver settings.
+// Making one schedule entry the current user's screen-saver settings. zavMoreUtils2003 is the
+// module's established name, kept on purpose (see Names in README.md), and so are its routines'
+// capitalised parameter names.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +18,9 @@ std::string ShortScreenSaverPath(platform::System& system, std::string_view File
 
 // Writes "SCRNSAVE.EXE" and "ScreenSaverIsSecure" to HKCU "Control Panel\Desktop", then sets the
 // time-out (stored) and the on/off state (stored and broadcast), in that order. A refused write
-// raises ERegistryException and nothing after it happens.
+// raises ERegistryException and nothing after it happens. The established argument order differs
+// from the entry's fields (FileName, Timeout, Active, Secure); Secure and Timeout both take
+// numbers, so a swap compiles: pass each by its field's name.
 void SetScreenSaver(platform::System& system, std::string_view FileName, std::uint8_t Secure,
                     std::int32_t Timeout, std::uint8_t Active);
 

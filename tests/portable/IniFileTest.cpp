@@ -123,30 +123,41 @@ TEST(MemIniFile, EmptyStoreGivesDefaults) {
   EXPECT_EQ(ini.ReadString("OPTION", "DefScr", "d"), "d");
 }
 
-TEST(MemIniFile, NamesMatchThroughTheGivenUpperCasing) {
-  // A rule that also upper-cases 0xE9 (e acute) to 0xC9, as code page 1252 does.
+// Upper-casing that also turns 0xE9 (e acute) into 0xC9, as code page 1252 does.
+TextRules AccentRules() {
   TextRules rules;
   rules.upper = [](char* text, std::size_t size) {
     AsciiUpper(text, size);
     for (std::size_t i = 0; i < size; ++i)
       if (text[i] == '\xE9') text[i] = '\xC9';
   };
-  const MemIniFile ini(
-      "[Sch\xE9"
-      "dule]\nCl\xC9=1\n",
-      rules);
+  return rules;
+}
+
+const char kAccented[] =
+    "[Sch\xE9"
+    "dule]\nCl\xC9=1\n";
+
+TEST(MemIniFile, NamesMatchThroughTheGivenUpperCasing) {
+  const TextRules rules = AccentRules();
+  const MemIniFile ini(kAccented, rules);
   EXPECT_EQ(ini.ReadString("SCH\xC9"
                            "DULE",
                            "cl\xE9", "-"),
             "1");
-  const MemIniFile ascii(
-      "[Sch\xE9"
-      "dule]\nCl\xC9=1\n",
-      kAscii);
+  const MemIniFile ascii(kAccented, kAscii);
   EXPECT_EQ(ascii.ReadString("SCH\xC9"
                              "DULE",
                              "cl\xE9", "-"),
             "-");
+}
+
+TEST(MemIniFile, KeepsTheRulesItWasGiven) {
+  const MemIniFile ini(kAccented, AccentRules());  // rules that are gone after this line
+  EXPECT_EQ(ini.ReadString("SCH\xC9"
+                           "DULE",
+                           "cl\xE9", "-"),
+            "1");
 }
 
 TEST(MemIniFile, HeaderBracketsAreBytes) {

@@ -19,11 +19,12 @@ namespace {
 constexpr std::size_t kMillion = 1'000'000;
 
 void ExpectQuick(const char* what, const std::function<void()>& work) {
+  SCOPED_TRACE(what);
   const auto start = std::chrono::steady_clock::now();
   work();
   const auto seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 3.0) << what;
+  EXPECT_LT(seconds, 3.0);
 }
 
 TEST(LinearTime, LongRunsOfLeadBytesBlanksAndDigits) {

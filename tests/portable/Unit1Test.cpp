@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FailureMessage.h"
 #include "FakeSystem.h"
 #include "platform/Failure.h"
 
@@ -229,12 +230,9 @@ TEST_F(Form1Test, UnusableTextsAreRejectedInOrder) {
 TEST_F(Form1Test, OpenFailureChangesNothing) {
   system.locked.insert(kSchedulePath);
   P::SetFlags(form, 1, 1);
-  try {
-    P::Load(form, "07", "04");
-    FAIL() << "no failure raised";
-  } catch (const platform::EFOpenError& failure) {
-    EXPECT_EQ(failure.Message(), "ファイル D:\\Tools\\Schedule.txt は開けません");
-  }
+  EXPECT_EQ(
+      testing_support::FailureMessage<platform::EFOpenError>([&] { P::Load(form, "07", "04"); }),
+      "ファイル D:\\Tools\\Schedule.txt は開けません");
   EXPECT_EQ(P::DatedValid(form), 1);
   EXPECT_EQ(P::DefaultUsable(form), 1);
   EXPECT_EQ(system.calls,

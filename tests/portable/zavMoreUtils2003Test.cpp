@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FailureMessage.h"
 #include "FakeSystem.h"
 #include "platform/Failure.h"
 
@@ -98,14 +99,10 @@ TEST(SetScreenSaver, ShortFormIsAskedForAfterTheKeyIsOpen) {
             }));
 }
 
-// Runs SetScreenSaver on `system` and returns the failure's message, or "" when none was raised.
+// The message of the failure SetScreenSaver raises on `system`.
 std::string FailureOf(FakeSystem& system) {
-  try {
-    SetScreenSaver(system, "a.scr", 1, 600, 1);
-  } catch (const platform::ERegistryException& failure) {
-    return failure.Message();
-  }
-  return "";
+  return testing_support::FailureMessage<platform::ERegistryException>(
+      [&] { SetScreenSaver(system, "a.scr", 1, 600, 1); });
 }
 
 TEST(SetScreenSaver, RefusedFirstWriteStopsEverything) {

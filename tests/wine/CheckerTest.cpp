@@ -14,14 +14,6 @@ using namespace wine_support;
 
 std::wstring CheckerPath;  // SaverPlanCheck.exe as built
 
-std::string TodayKey() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  char key[8];
-  wsprintfA(key, "%02u%02u", now.wMonth, now.wDay);
-  return key;
-}
-
 std::string ReadAll(HANDLE pipe) {
   std::string bytes;
   char buffer[4096];
@@ -81,15 +73,6 @@ CheckerRun RunChecker(const std::wstring& exe, const std::wstring& arguments,
   CloseHandle(outRead);
   CloseHandle(errRead);
   return run;
-}
-
-std::string Utf8(const std::wstring& wide) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size,
-                      nullptr, nullptr);
-  return utf8;
 }
 
 // A folder (named with 表 where the code page can name it) holding SaverPlan's two programs, two

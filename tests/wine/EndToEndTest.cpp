@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,22 +18,6 @@ std::wstring ProgramPath;  // SaverPlan.exe as built
 
 constexpr DWORD kNoShowState = 0xFFFF;
 constexpr DWORD kFewSeconds = 5000;  // a whole run under Wine takes about one
-
-std::string TodayKey() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  char key[8];
-  wsprintfA(key, "%02u%02u", now.wMonth, now.wDay);
-  return key;
-}
-
-// Known values before each run, so a test sees what the program changed.
-void ResetSettings() {
-  SetDesktopValue("SCRNSAVE.EXE", "before.scr");
-  SetDesktopValue("ScreenSaverIsSecure", "7");
-  SystemParametersInfoA(SPI_SETSCREENSAVETIMEOUT, 1234, nullptr, SPIF_UPDATEINIFILE);
-  SetDesktopValue("ScreenSaveActive", "0");
-}
 
 // The four settings as the registry holds them. The time-out is read from there too: this
 // process keeps its own copy of the system parameters once it has read or set them.
@@ -210,6 +195,7 @@ enum class Ending { TaskbarClose, EndSession };
 // runs nothing on a new activation, then ends it.
 void ExpectErrorBoxThenEnd(const Program& program, const std::wstring& text,
                            const std::wstring& title, const Settings& settings, Ending ending) {
+  SCOPED_TRACE(testing::Message() << "the error box \"" << text << "\"");
   HWND box = program.WaitForWindow(L"#32770");
   ASSERT_NE(box, nullptr) << "no error box";
   for (int i = 0; i < 200 && !IsWindowVisible(box); ++i) Sleep(50);  // made, then filled and shown
@@ -255,23 +241,32 @@ TEST_F(EndToEnd, ScheduleHeldOpenForWritingShowsTheOpenFailure) {
   Installation installation(L"SaverPlan.exe", NonAsciiFolder());
   installation.UsualSchedule();
   const std::wstring schedule = installation.Path(L"Schedule.txt");
-  HANDLE writer = CreateFileW(schedule.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  const HeldFile writer(schedule, GENERIC_WRITE, FILE_SHARE_READ);
+  ASSERT_TRUE(writer.Open());
   Program program = installation.Start();
   ExpectErrorBoxThenEnd(program, L"ファイル " + schedule + L" は開けません.", L"Saverplan",
                         kUnchanged, Ending::TaskbarClose);
-  CloseHandle(writer);
+}
+
+// As an editor or a backup tool may hold it. The program's own open must ask for reading alone
+// and share reading, or it fails against this one.
+TEST_F(EndToEnd, ScheduleHeldOpenForReadingIsReadAllTheSame) {
+  Installation installation;
+  installation.UsualSchedule();
+  const HeldFile reader(installation.Path(L"Schedule.txt"), GENERIC_READ, FILE_SHARE_READ);
+  ASSERT_TRUE(reader.Open());
+  Program program = installation.Start();
+  EXPECT_EQ(program.ExitCode(), 0u);
+  EXPECT_EQ(Current(), installation.TodaySettings());
 }
 
 TEST_F(EndToEnd, RefusedRegistryKeyShowsTheWriteFailure) {
   Installation installation(L"My.Saver.exe");
   installation.UsualSchedule();
-  SetDesktopKeyAccess("D:(A;;KR;;;WD)");
+  const ReadOnlyDesktopKey readOnly;
   Program program = installation.Start();
   ExpectErrorBoxThenEnd(program, L"'SCRNSAVE.EXE' の設定に失敗しました.", L"My", kUnchanged,
                         Ending::EndSession);
-  SetDesktopKeyAccess("D:(A;;KA;;;WD)");
 }
 
 TEST_F(EndToEnd, MinimizedStartWaitsForRestore) {
@@ -355,14 +350,12 @@ TEST_F(NoDisplay, JobRunsOnceAndTheProgramEndsByItself) {
     ResetSettings();
     Installation installation;
     installation.UsualSchedule();
-    HANDLE writer = INVALID_HANDLE_VALUE;
+    std::optional<HeldFile> writer;
     if (c.scheduleHeldForWriting)
-      writer = CreateFileW(installation.Path(L"Schedule.txt").c_str(), GENERIC_WRITE,
-                           FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+      writer.emplace(installation.Path(L"Schedule.txt"), GENERIC_WRITE, FILE_SHARE_READ);
     Program program = installation.Start(c.showState);
     EXPECT_EQ(program.ExitCode(kFewSeconds), 0u) << c.name;
     EXPECT_EQ(Current(), c.applied ? installation.TodaySettings() : kUnchanged) << c.name;
-    if (writer != INVALID_HANDLE_VALUE) CloseHandle(writer);
   }
 }
 

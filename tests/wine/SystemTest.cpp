@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FailureMessage.h"
 #include "WineSupport.h"
 #include "platform/Failure.h"
 #include "platform/IniFile.h"
@@ -16,6 +17,7 @@ namespace {
 
 using namespace wine_support;
 using platform::WinSystem;
+using testing_support::FailureMessage;
 
 TEST(FileTest, FindsFilesOnly) {
   ScratchFolder folder;
@@ -75,17 +77,13 @@ TEST(ReadWholeFile, FileHeldOpenForWritingRaisesTheOpenFailure) {
   ScratchFolder folder;
   const std::wstring path = folder / L"Schedule.txt";
   WriteFile(path, "[OPTION]\r\n");
-  HANDLE writer = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
   WinSystem system;
   std::string message;
-  try {
-    system.ReadWholeFile(Ansi(path));
-  } catch (const platform::EFOpenError& failure) {
-    message = failure.Message();
+  {
+    const HeldFile writer(path, GENERIC_WRITE, FILE_SHARE_READ);
+    ASSERT_TRUE(writer.Open());
+    message = FailureMessage<platform::EFOpenError>([&] { system.ReadWholeFile(Ansi(path)); });
   }
-  CloseHandle(writer);
   // The message is UTF-8 with the path converted from the code page.
   EXPECT_EQ(FromUtf8(message), L"ファイル " + path + L" は開けません");
   EXPECT_EQ(system.ReadWholeFile(Ansi(path)), "[OPTION]\r\n");  // readable again once closed
@@ -134,14 +132,6 @@ TEST(ModulePath, IsTheWholePathOfTheExecutable) {
   EXPECT_NE(path.find("wine_system_tests.exe"), std::string::npos) << path;
 }
 
-// Puts the four settings to known values, so a test sees what changed.
-void ResetSettings() {
-  SetDesktopValue("SCRNSAVE.EXE", "before.scr");
-  SetDesktopValue("ScreenSaverIsSecure", "7");
-  SystemParametersInfoA(SPI_SETSCREENSAVETIMEOUT, 1234, nullptr, SPIF_UPDATEINIFILE);
-  SetDesktopValue("ScreenSaveActive", "0");
-}
-
 TEST(SetScreenSaver, WritesTheRealValuesAndParameters) {
   ScratchFolder folder;
   WriteFile(folder / L"logon.scr", "");
@@ -176,16 +166,12 @@ TEST(SetScreenSaver, LongBaseNameIsWrittenInTheSystemsShortForm) {
 
 TEST(SetScreenSaver, RefusedKeyRaisesForTheFirstValueAndWritesNothing) {
   ResetSettings();
-  SetDesktopKeyAccess("D:(A;;KR;;;WD)");  // read only: the open for all access is refused
+  const ReadOnlyDesktopKey readOnly;
   WinSystem system;
-  std::string message;
-  try {
-    utils::SetScreenSaver(system, "C:\\windows\\system32\\logon.scr", 1, 600, 1);
-  } catch (const platform::ERegistryException& failure) {
-    message = failure.Message();
-  }
-  SetDesktopKeyAccess("D:(A;;KA;;;WD)");
-  EXPECT_EQ(message, "'SCRNSAVE.EXE' の設定に失敗しました");
+  EXPECT_EQ(FailureMessage<platform::ERegistryException>([&] {
+              utils::SetScreenSaver(system, "C:\\windows\\system32\\logon.scr", 1, 600, 1);
+            }),
+            "'SCRNSAVE.EXE' の設定に失敗しました");
   EXPECT_EQ(DesktopValue("SCRNSAVE.EXE"), "before.scr");
   EXPECT_EQ(DesktopValue("ScreenSaverIsSecure"), "7");
   EXPECT_EQ(ScreenSaveTimeout(), 1234u);

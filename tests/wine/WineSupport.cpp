@@ -59,6 +59,14 @@ ScratchFolder::~ScratchFolder() {
   RemoveTree(path_);
 }
 
+HeldFile::HeldFile(const std::wstring& path, DWORD access, DWORD share)
+    : handle_(CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+
+HeldFile::~HeldFile() {
+  if (Open()) CloseHandle(handle_);
+}
+
 void WriteFile(const std::wstring& path, const std::string& bytes) {
   HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -89,8 +97,26 @@ std::string Ansi(const std::wstring& wide) {
 std::wstring Wide(const std::string& ansi) {
   return Convert(CP_ACP, ansi);
 }
+
 std::wstring FromUtf8(const std::string& utf8) {
   return Convert(CP_UTF8, utf8);
+}
+
+std::string Utf8(const std::wstring& wide) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size,
+                      nullptr, nullptr);
+  return utf8;
+}
+
+std::string TodayKey() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  char key[8];
+  wsprintfA(key, "%02u%02u", now.wMonth, now.wDay);
+  return key;
 }
 
 std::string DesktopValue(const char* name) {
@@ -109,8 +135,11 @@ void SetDesktopValue(const char* name, const std::string& value) {
         "RegSetKeyValueA");
 }
 
-void DeleteDesktopValue(const char* name) {
-  RegDeleteKeyValueA(HKEY_CURRENT_USER, "Control Panel\\Desktop", name);
+void ResetSettings() {
+  SetDesktopValue("SCRNSAVE.EXE", "before.scr");
+  SetDesktopValue("ScreenSaverIsSecure", "7");
+  SystemParametersInfoA(SPI_SETSCREENSAVETIMEOUT, 1234, nullptr, SPIF_UPDATEINIFILE);
+  SetDesktopValue("ScreenSaveActive", "0");
 }
 
 UINT ScreenSaveTimeout() {
@@ -151,21 +180,36 @@ std::wstring BoxText(HWND box) {
   return text;
 }
 
-void SetDesktopKeyAccess(const char* sddl) {
-  PSECURITY_DESCRIPTOR descriptor = nullptr;
-  Check(ConvertStringSecurityDescriptorToSecurityDescriptorA(sddl, SDDL_REVISION_1, &descriptor,
-                                                             nullptr),
-        "ConvertStringSecurityDescriptorToSecurityDescriptorA");
+ReadOnlyDesktopKey::ReadOnlyDesktopKey() {
   HKEY key = nullptr;
   LONG status =
       RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, READ_CONTROL | WRITE_DAC, &key);
+  if (status != ERROR_SUCCESS)
+    throw std::runtime_error("RegOpenKeyExA failed: " + std::to_string(status));
+  DWORD size = 0;
+  RegGetKeySecurity(key, DACL_SECURITY_INFORMATION, nullptr, &size);
+  before_.resize(size);
+  status = RegGetKeySecurity(key, DACL_SECURITY_INFORMATION, before_.data(), &size);
+  PSECURITY_DESCRIPTOR readOnly = nullptr;
   if (status == ERROR_SUCCESS) {
-    status = RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor);
-    RegCloseKey(key);
+    Check(ConvertStringSecurityDescriptorToSecurityDescriptorA("D:(A;;KR;;;WD)", SDDL_REVISION_1,
+                                                               &readOnly, nullptr),
+          "ConvertStringSecurityDescriptorToSecurityDescriptorA");
+    status = RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, readOnly);
+    LocalFree(readOnly);
   }
-  LocalFree(descriptor);
+  RegCloseKey(key);
   if (status != ERROR_SUCCESS)
     throw std::runtime_error("RegSetKeySecurity failed: " + std::to_string(status));
+}
+
+ReadOnlyDesktopKey::~ReadOnlyDesktopKey() {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, WRITE_DAC, &key) !=
+      ERROR_SUCCESS)
+    return;
+  RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, before_.data());
+  RegCloseKey(key);
 }
 
 }  // namespace wine_support

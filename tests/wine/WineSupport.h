@@ -23,19 +23,39 @@ class ScratchFolder {
   std::wstring path_;
 };
 
+// A file held open, as another program may hold it, until the end of the scope.
+class HeldFile {
+ public:
+  HeldFile(const std::wstring& path, DWORD access, DWORD share);
+  ~HeldFile();
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+  bool Open() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE handle_;
+};
+
 void WriteFile(const std::wstring& path, const std::string& bytes);
 void MakeFolder(const std::wstring& path);
 
-// The ANSI form of a wide text (the system's code page), and back.
+// Between wide text and the system's ANSI code page, and between wide text and UTF-8.
 std::string Ansi(const std::wstring& wide);
 std::wstring Wide(const std::string& ansi);
 std::wstring FromUtf8(const std::string& utf8);
+std::string Utf8(const std::wstring& wide);
+
+// Today's date key, month then day: "0704" on 4 July.
+std::string TodayKey();
 
 // A REG_SZ value under HKCU "Control Panel\Desktop"; "<missing>" when there is none.
 std::string DesktopValue(const char* name);
 void SetDesktopValue(const char* name, const std::string& value);
-void DeleteDesktopValue(const char* name);
 UINT ScreenSaveTimeout();
+
+// Known values for the four settings (SCRNSAVE.EXE "before.scr", ScreenSaverIsSecure "7", time-out
+// 1234, ScreenSaveActive "0"), so a test sees what a run changed.
+void ResetSettings();
 
 // The top-level windows of one process with the given class ("#32770" for a message box).
 std::vector<HWND> WindowsOf(DWORD processId, const wchar_t* className);
@@ -43,8 +63,18 @@ std::wstring TextOf(HWND window);
 // The text of a message box.
 std::wstring BoxText(HWND box);
 
-// Sets the access list of HKCU "Control Panel\Desktop" ("D:(A;;KR;;;WD)" read only,
-// "D:(A;;KA;;;WD)" full access).
-void SetDesktopKeyAccess(const char* sddl);
+// HKCU "Control Panel\Desktop" made read only, so that an open for all access is refused (error
+// 5), until the end of the scope, when the access list it had before is given back, also after a
+// failed check.
+class ReadOnlyDesktopKey {
+ public:
+  ReadOnlyDesktopKey();
+  ~ReadOnlyDesktopKey();
+  ReadOnlyDesktopKey(const ReadOnlyDesktopKey&) = delete;
+  ReadOnlyDesktopKey& operator=(const ReadOnlyDesktopKey&) = delete;
+
+ private:
+  std::vector<unsigned char> before_;  // the security descriptor with the access list it had
+};
 
 }  // namespace wine_support
