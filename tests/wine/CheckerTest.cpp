@@ -216,11 +216,12 @@ TEST(Checker, ExitCodes) {
   EXPECT_TRUE(Has(missing.err, "There is no schedule")) << missing.err;
 
   // Held open for writing by another program: SaverPlan's own open failure, quoted as it is.
-  HANDLE writer = CreateFileW(folder.Path(L"Schedule.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ,
-                              nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-  const CheckerRun locked = folder.Check();
-  CloseHandle(writer);
+  CheckerRun locked;
+  {
+    const HeldFile writer(folder.Path(L"Schedule.txt"), GENERIC_WRITE, FILE_SHARE_READ);
+    ASSERT_TRUE(writer.Open());
+    locked = folder.Check();
+  }
   EXPECT_EQ(locked.exitCode, 2u);
   EXPECT_EQ(locked.err,
             "SaverPlanCheck: ファイル " + Utf8(folder.Path(L"Schedule.txt")) + " は開けません\r\n");
@@ -232,10 +233,7 @@ TEST(Checker, ExitCodes) {
 TEST(Checker, ChangesNeitherTheRegistryNorTheSchedule) {
   CheckerFolder folder;
   folder.UsualSchedule();
-  SetDesktopValue("SCRNSAVE.EXE", "before.scr");
-  SetDesktopValue("ScreenSaverIsSecure", "7");
-  SetDesktopValue("ScreenSaveActive", "0");
-  SetDesktopValue("ScreenSaveTimeOut", "1234");
+  ResetSettings();
   const std::string before = FileBytes(folder.Path(L"Schedule.txt"));
   const CheckerRun run = folder.Check(L"/year /html \"" + folder.Path(L"Year.html") + L"\"");
   EXPECT_EQ(run.exitCode, 0u) << run.out << run.err;
