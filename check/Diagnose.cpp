@@ -329,18 +329,6 @@ EntryVerdict ExamineEntry(platform::System& system, std::string_view value) {
   return verdict;
 }
 
-std::optional<std::size_t> DayIndex(std::string_view key) {
-  static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (key.size() != 4 || key.find_first_not_of("0123456789") != std::string_view::npos)
-    return std::nullopt;
-  const int month = (key[0] - '0') * 10 + (key[1] - '0');
-  const int day = (key[2] - '0') * 10 + (key[3] - '0');
-  if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return std::nullopt;
-  std::size_t index = 0;
-  for (int m = 1; m < month; ++m) index += static_cast<std::size_t>(kDays[m - 1]);
-  return index + static_cast<std::size_t>(day - 1);
-}
-
 Diagnosis Diagnose(platform::System& system, const platform::MemIniFile& store) {
   return Diagnoser(system, store).Run();
 }

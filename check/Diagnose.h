@@ -46,10 +46,6 @@ struct ScheduleIndex {
   std::array<std::optional<Located>, 366> days;
 };
 
-// The day's place in LeapYearKeys() for a date key such as "0229"; none for a key that names no
-// day of a leap year ("0230", "1301", "704").
-std::optional<std::size_t> DayIndex(std::string_view key);
-
 struct Diagnosis {
   ScheduleIndex index;
   std::vector<Problem> problems;  // in line order; problems of no line first

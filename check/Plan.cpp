@@ -15,17 +15,28 @@ const char* EntryKindName(EntryKind kind) {
 }
 
 std::vector<std::string> LeapYearKeys() {
-  static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   std::vector<std::string> keys;
   keys.reserve(366);
   for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= kDays[month - 1]; ++day) {
+    for (int day = 1; day <= kLeapYearMonthDays[month - 1]; ++day) {
       const char key[5] = {static_cast<char>('0' + month / 10), static_cast<char>('0' + month % 10),
                            static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10), 0};
       keys.emplace_back(key);
     }
   }
   return keys;
+}
+
+std::optional<std::size_t> DayIndex(std::string_view key) {
+  if (key.size() != 4 || key.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  const int month = (key[0] - '0') * 10 + (key[1] - '0');
+  const int day = (key[2] - '0') * 10 + (key[3] - '0');
+  if (month < 1 || month > 12 || day < 1 || day > kLeapYearMonthDays[month - 1])
+    return std::nullopt;
+  std::size_t index = 0;
+  for (int m = 1; m < month; ++m) index += static_cast<std::size_t>(kLeapYearMonthDays[m - 1]);
+  return index + static_cast<std::size_t>(day - 1);
 }
 
 }  // namespace check

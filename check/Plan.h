@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace check {
@@ -44,7 +46,14 @@ struct Problem {
   std::string fix;       // how to put it right
 };
 
+// The days of each month in a leap year, the year the date keys cover.
+inline constexpr int kLeapYearMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
 // The 366 date keys of a leap year in calendar order: "0101", "0102", ... "0229", ... "1231".
 std::vector<std::string> LeapYearKeys();
+
+// The day's place in LeapYearKeys() for a date key such as "0229"; none for a key that names no
+// day of a leap year ("0230", "1301", "704").
+std::optional<std::size_t> DayIndex(std::string_view key);
 
 }  // namespace check

@@ -7,7 +7,6 @@ namespace check {
 
 namespace {
 
-constexpr int kDaysInMonth[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr const char* kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -20,13 +19,8 @@ struct Slot {
 
 // "MMDD" to its day of a leap year; anything else (a date key that never matches) to no day.
 Slot SlotOf(std::string_view key) {
-  if (key.size() != 4) return {};
-  for (char c : key)
-    if (c < '0' || c > '9') return {};
-  const int month = (key[0] - '0') * 10 + (key[1] - '0');
-  const int day = (key[2] - '0') * 10 + (key[3] - '0');
-  if (month < 1 || month > 12 || day < 1 || day > kDaysInMonth[month - 1]) return {};
-  return {month - 1, day - 1};
+  if (!DayIndex(key)) return {};
+  return {(key[0] - '0') * 10 + (key[1] - '0') - 1, (key[2] - '0') * 10 + (key[3] - '0') - 1};
 }
 
 constexpr std::size_t kNoDay = static_cast<std::size_t>(-1);
@@ -196,7 +190,7 @@ std::string YearCalendarText(const std::vector<DayPlan>& year, std::string_view 
   for (int m = 0; m < 12; ++m) {
     lineStart = out.size();
     out += kMonthNames[m];
-    for (int d = 0; d < kDaysInMonth[m]; ++d) {
+    for (int d = 0; d < kLeapYearMonthDays[m]; ++d) {
       Pad(out, DayColumn(d), lineStart);
       const std::size_t i = calendar.At(m, d);
       if (i == kNoDay) {
@@ -381,7 +375,7 @@ std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem
     out += "<tr><th>" + std::string(kMonthNames[m]) + "</th>";
     for (int d = 0; d < 31; ++d) {
       const bool isToday = today.Valid() && today.month == m && today.day == d;
-      const std::size_t i = d < kDaysInMonth[m] ? calendar.At(m, d) : kNoDay;
+      const std::size_t i = d < kLeapYearMonthDays[m] ? calendar.At(m, d) : kNoDay;
       if (i == kNoDay) {
         out += isToday ? "<td class=\"nd today\"></td>" : "<td class=\"nd\"></td>";
         continue;

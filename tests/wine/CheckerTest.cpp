@@ -137,15 +137,7 @@ TEST(Checker, ReportsTodayAsSaverPlanWouldApplyIt) {
 TEST(Checker, TellsWhyEachFileFailsTheFileTest) {
   CheckerFolder folder;
   MakeFolder(folder.Path(L"Folder.scr"));
-  WriteFile(folder.Path(L"Old.scr"), "");
-  HANDLE old = CreateFileW(folder.Path(L"Old.scr").c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
-                           OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(old, INVALID_HANDLE_VALUE);
-  SYSTEMTIME june1979 = {1979, 6, 0, 1, 12, 0, 0, 0};
-  FILETIME time;
-  SystemTimeToFileTime(&june1979, &time);
-  ASSERT_TRUE(SetFileTime(old, nullptr, nullptr, &time));
-  CloseHandle(old);
+  WriteFileFrom1979(folder.Path(L"Old.scr"));
   folder.Schedule("[OPTION]\r\nDefEnabled=1\r\nDefScr=" + folder.Item(L"Plain.scr") +
                   ",600,1,0\r\n[Schedule]\r\n"
                   "0101=" +

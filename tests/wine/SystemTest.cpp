@@ -23,16 +23,7 @@ TEST(FileTest, FindsFilesOnly) {
   ScratchFolder folder;
   WriteFile(folder / L"a.scr", "");
   MakeFolder(folder / L"Folder.scr");
-  WriteFile(folder / L"old.scr", "");
-  // A last-write date before 1980 has no MS-DOS form.
-  HANDLE old = CreateFileW((folder / L"old.scr").c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
-                           OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(old, INVALID_HANDLE_VALUE);
-  SYSTEMTIME june1979 = {1979, 6, 0, 1, 12, 0, 0, 0};
-  FILETIME time;
-  SystemTimeToFileTime(&june1979, &time);
-  ASSERT_TRUE(SetFileTime(old, nullptr, nullptr, &time));
-  CloseHandle(old);
+  WriteFileFrom1979(folder / L"old.scr");
 
   const std::string base = Ansi(folder.Path());
   using enum platform::FileTestResult;

@@ -94,6 +94,19 @@ std::string Ansi(const std::wstring& wide) {
   return ansi;
 }
 
+void WriteFileFrom1979(const std::wstring& path) {
+  WriteFile(path, "");
+  HANDLE file =
+      CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  Check(file != INVALID_HANDLE_VALUE, "CreateFileW");
+  SYSTEMTIME june1979 = {1979, 6, 0, 1, 12, 0, 0, 0};
+  FILETIME time;
+  SystemTimeToFileTime(&june1979, &time);
+  const bool set = SetFileTime(file, nullptr, nullptr, &time);
+  CloseHandle(file);
+  Check(set, "SetFileTime");
+}
+
 std::wstring Wide(const std::string& ansi) {
   return Convert(CP_ACP, ansi);
 }
