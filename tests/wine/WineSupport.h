@@ -23,6 +23,8 @@ class ScratchFolder {
 };
 
 void WriteFile(const std::wstring& path, const std::string& bytes);
+// The file's bytes; "<missing>" when it cannot be opened.
+std::string ReadFile(const std::wstring& path);
 void MakeFolder(const std::wstring& path);
 
 // The ANSI form of a wide text (the system's code page), and back.
