@@ -159,7 +159,10 @@ std::wstring AnsiToWide(const std::string& ansi) {
 }
 
 std::string AnsiToUtf8(const std::string& ansi) {
-  const std::wstring wide = AnsiToWide(ansi);
+  return WideToUtf8(AnsiToWide(ansi));
+}
+
+std::string WideToUtf8(const std::wstring& wide) {
   if (wide.empty()) return {};
   const int size = static_cast<int>(wide.size());
   std::string utf8(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), size,

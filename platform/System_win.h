@@ -32,5 +32,6 @@ class WinSystem final : public System {
 std::wstring AnsiToWide(const std::string& ansi);
 std::wstring Utf8ToWide(const std::string& utf8);
 std::string AnsiToUtf8(const std::string& ansi);
+std::string WideToUtf8(const std::wstring& wide);
 
 }  // namespace platform

@@ -24,4 +24,12 @@ trap wine_cleanup EXIT
 
 # Make the prefix now (about ten seconds) and keep its wineserver alive between programs.
 "$WINE" wineboot -i >/dev/null 2>&1 || true
+# The service manager of the session that made the prefix refuses to start services on demand
+# (database locked, then timeouts), so Task Scheduler's Connect gives 0x80041315 (service not
+# running). A session started afresh starts the Schedule service at once; it is started here, as
+# Windows runs it always, and with output elsewhere: Wine's background processes, started by the
+# first program of a session, keep that program's output open, and CTest would wait for it.
+wineserver -k >/dev/null 2>&1 || true
+wineserver -w >/dev/null 2>&1 || true
 wineserver -p 60 >/dev/null 2>&1 || true
+"$WINE" net start Schedule >/dev/null 2>&1 || true

@@ -40,6 +40,8 @@ void WriteFile(const std::wstring& path, const std::string& bytes);
 // An empty file last written in June 1979: a date with no MS-DOS form, which the file test
 // rejects.
 void WriteFileFrom1979(const std::wstring& path);
+// The file's bytes; "<missing>" when it cannot be opened.
+std::string ReadFile(const std::wstring& path);
 void MakeFolder(const std::wstring& path);
 
 // Between wide text and the system's ANSI code page, and between wide text and UTF-8.

@@ -1,0 +1,211 @@
+#include "check/TaskScheduler_win.h"
+
+#define SECURITY_WIN32
+#include <windows.h>
+
+#include <oleauto.h>
+#include <secext.h>
+#include <taskschd.h>
+
+#include <string_view>
+
+#include "check/TaskXml.h"
+#include "platform/System_win.h"
+
+namespace check {
+
+namespace {
+
+constexpr HRESULT kNoSuchTask = HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);  // 0x80070002
+
+// Owns one reference to a COM object.
+template <class Interface>
+class ComRef {
+ public:
+  ComRef() = default;
+  ~ComRef() {
+    if (pointer_) pointer_->Release();
+  }
+  ComRef(const ComRef&) = delete;
+  ComRef& operator=(const ComRef&) = delete;
+  Interface* operator->() const { return pointer_; }
+  Interface** Out() { return &pointer_; }  // for a call that hands out a new reference
+  void** OutVoid() { return reinterpret_cast<void**>(&pointer_); }
+
+ private:
+  Interface* pointer_ = nullptr;
+};
+
+// Owns a BSTR.
+class Bstr {
+ public:
+  Bstr() = default;
+  explicit Bstr(const std::wstring& text)
+      : value_(SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {}
+  ~Bstr() { SysFreeString(value_); }
+  Bstr(const Bstr&) = delete;
+  Bstr& operator=(const Bstr&) = delete;
+  BSTR Get() const { return value_; }
+  BSTR* Out() { return &value_; }
+  std::wstring Text() const {
+    return value_ ? std::wstring(value_, SysStringLen(value_)) : std::wstring();
+  }
+
+ private:
+  BSTR value_ = nullptr;
+};
+
+// Owns a VARIANT: empty, or holding a string.
+class Variant {
+ public:
+  Variant() { VariantInit(&value_); }
+  explicit Variant(const std::wstring& text) : Variant() {
+    value_.vt = VT_BSTR;
+    value_.bstrVal = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+  }
+  ~Variant() { VariantClear(&value_); }
+  Variant(const Variant&) = delete;
+  Variant& operator=(const Variant&) = delete;
+  const VARIANT& Get() const { return value_; }
+
+ private:
+  VARIANT value_;
+};
+
+// COM on this thread for the life of the object. A thread that has COM in the other apartment
+// model already (RPC_E_CHANGED_MODE) can use it as it is, and must not uninitialise it.
+class ComSession {
+ public:
+  ComSession() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {
+    // Task Scheduler's own examples ask for packet privacy and let the service impersonate the
+    // caller, who it registers the task for. Only the first call in a process counts; later ones
+    // give RPC_E_TOO_LATE, which is no failure.
+    CoInitializeSecurity(nullptr, -1, nullptr, nullptr, RPC_C_AUTHN_LEVEL_PKT_PRIVACY,
+                         RPC_C_IMP_LEVEL_IMPERSONATE, nullptr, 0, nullptr);
+  }
+  ~ComSession() {
+    if (SUCCEEDED(result_)) CoUninitialize();
+  }
+  ComSession(const ComSession&) = delete;
+  ComSession& operator=(const ComSession&) = delete;
+  HRESULT Result() const { return result_ == RPC_E_CHANGED_MODE ? S_OK : result_; }
+
+ private:
+  HRESULT result_;
+};
+
+// The root folder of the local Task Scheduler.
+HRESULT OpenRootFolder(ComRef<ITaskFolder>& folder) {
+  ComRef<ITaskService> service;
+  HRESULT result = CoCreateInstance(CLSID_TaskScheduler, nullptr, CLSCTX_INPROC_SERVER,
+                                    IID_ITaskService, service.OutVoid());
+  if (FAILED(result)) return result;
+  const Variant none;  // this computer, the current user, no password
+  result = service->Connect(none.Get(), none.Get(), none.Get(), none.Get());
+  if (FAILED(result)) return result;
+  return service->GetFolder(Bstr(L"\\").Get(), folder.Out());
+}
+
+std::string Hex(unsigned long value) {
+  std::string text = "0x00000000";
+  for (std::size_t i = text.size(); value != 0; value >>= 4)
+    text[--i] = "0123456789ABCDEF"[value & 0xF];
+  return text;
+}
+
+std::wstring SystemText(HRESULT code, DWORD source, HMODULE module) {
+  wchar_t* buffer = nullptr;
+  const DWORD length = FormatMessageW(
+      source | FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS, module,
+      static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  std::wstring text(buffer ? buffer : L"", length);
+  LocalFree(buffer);
+  return text;
+}
+
+}  // namespace
+
+TaskResult ResultOf(long code) {
+  TaskResult result{code, {}};
+  if (code == S_OK) return result;
+  std::wstring text = SystemText(code, FORMAT_MESSAGE_FROM_SYSTEM, nullptr);
+  if (text.empty()) {
+    // Task Scheduler's own codes (0x8004xxxx) have their texts in its DLL.
+    if (HMODULE taskschd = GetModuleHandleW(L"taskschd.dll"))
+      text = SystemText(code, FORMAT_MESSAGE_FROM_HMODULE, taskschd);
+  }
+  // One line: the system's texts end in CR LF, and some run over several lines.
+  for (wchar_t& c : text)
+    if (c == L'\r' || c == L'\n') c = L' ';
+  while (!text.empty() && text.back() == L' ') text.pop_back();
+  result.reason = Hex(static_cast<unsigned long>(code)) + ": " +
+                  (text.empty() ? std::string("(no text)") : platform::WideToUtf8(text));
+  return result;
+}
+
+UserIdResult CurrentUserId() {
+  ULONG size = 0;
+  GetUserNameExW(NameSamCompatible, nullptr, &size);  // the size, counting the NUL
+  std::wstring name(size, L'\0');
+  if (size == 0 || !GetUserNameExW(NameSamCompatible, name.data(), &size))
+    return {ResultOf(HRESULT_FROM_WIN32(GetLastError())), {}};
+  name.resize(size);  // now without the NUL
+  return {ResultOf(S_OK), platform::WideToUtf8(name)};
+}
+
+TaskResult InstallTask(const std::string& program) {
+  const UserIdResult user = CurrentUserId();
+  if (!user.result.Ok()) return user.result;
+  const ComSession com;
+  if (FAILED(com.Result())) return ResultOf(com.Result());
+  ComRef<ITaskFolder> folder;
+  HRESULT result = OpenRootFolder(folder);
+  if (FAILED(result)) return ResultOf(result);
+  ComRef<IRegisteredTask> task;
+  result = folder->RegisterTask(Bstr(platform::Utf8ToWide(kTaskName)).Get(),
+                                Bstr(platform::Utf8ToWide(TaskXml(user.name, program))).Get(),
+                                TASK_CREATE_OR_UPDATE,
+                                Variant(platform::Utf8ToWide(user.name)).Get(), Variant().Get(),
+                                TASK_LOGON_INTERACTIVE_TOKEN, Variant().Get(), task.Out());
+  return ResultOf(result);
+}
+
+TaskResult RemoveTask() {
+  const ComSession com;
+  if (FAILED(com.Result())) return ResultOf(com.Result());
+  ComRef<ITaskFolder> folder;
+  HRESULT result = OpenRootFolder(folder);
+  if (FAILED(result)) return ResultOf(result);
+  result = folder->DeleteTask(Bstr(platform::Utf8ToWide(kTaskName)).Get(), 0);
+  if (result == kNoSuchTask) {
+    TaskResult none = ResultOf(kNoSuchTask);
+    none.code = S_FALSE;
+    return none;
+  }
+  return ResultOf(result);
+}
+
+TaskQuery QueryTask() {
+  TaskQuery query;
+  const ComSession com;
+  if (FAILED(com.Result())) {
+    query.result = ResultOf(com.Result());
+    return query;
+  }
+  ComRef<ITaskFolder> folder;
+  HRESULT result = OpenRootFolder(folder);
+  ComRef<IRegisteredTask> task;
+  if (SUCCEEDED(result))
+    result = folder->GetTask(Bstr(platform::Utf8ToWide(kTaskName)).Get(), task.Out());
+  if (result == kNoSuchTask) return query;  // not registered
+  Bstr xml;
+  if (SUCCEEDED(result)) result = task->get_Xml(xml.Out());
+  query.result = ResultOf(result);
+  if (FAILED(result)) return query;
+  query.registered = true;
+  query.xml = platform::WideToUtf8(xml.Text());
+  query.program = TaskProgram(query.xml);
+  return query;
+}
+
+}  // namespace check
