@@ -23,6 +23,17 @@ std::string Folder(const platform::LeadByteSet& leads, const std::string& path) 
   return delimiter == std::string::npos ? std::string() : path.substr(0, delimiter + 1);
 }
 
+// Paths name the same file when they differ only in the case of ASCII letters, as Windows
+// compares them.
+bool SamePath(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
 std::string Line(std::size_t number) {
   return "line " + std::to_string(number);
 }
@@ -180,6 +191,10 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   if (system.FileTest(module) != FileTestResult::Present)
     report.notes.push_back("SaverPlan.exe is not in " + u(folder) +
                            ", so this schedule is not the one it reads.");
+  report.task = request.task;
+  if (report.task.registered && report.task.program && !SamePath(*report.task.program, u(module)))
+    report.notes.push_back("The task \"SaverPlan\" starts " + *report.task.program +
+                           ", not the SaverPlan.exe beside this schedule.");
 
   if (request.year) {
     WritesOf writesOf(recording);

@@ -2,6 +2,7 @@
 // diagnosis of the whole file, the policies that override it, and on request the whole year.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,20 @@ struct Policy {
   std::string value;  // as text (UTF-8)
 };
 
+// What Task Scheduler holds of the task "SaverPlan" that keeps SaverPlan current.
+struct TaskStatus {
+  bool read = false;   // Task Scheduler answered
+  std::string reason;  // why it did not, one line (UTF-8)
+  bool registered = false;
+  std::optional<std::string> program;  // what it starts (UTF-8); none when that cannot be read
+};
+
 struct CheckRequest {
   std::string scheduleFile;  // the schedule to check (ANSI path)
   platform::LocalDate date;  // the day to check
   bool year = false;         // plan all 366 days too
   std::vector<Policy> policies;
+  TaskStatus task;
 };
 
 struct Report {
@@ -31,6 +41,7 @@ struct Report {
   std::vector<std::string> why;  // the day's decision, told in sentences
   std::vector<Problem> problems;
   std::vector<Policy> policies;
+  TaskStatus task;
   std::vector<std::string> notes;  // setup notes that are no problems
   std::vector<DayPlan> year;       // the 366 days of LeapYearKeys(), when asked
 };

@@ -35,6 +35,15 @@ const char* Applies(EntryKind kind) {
   return "no entry applies";
 }
 
+std::string TaskText(const TaskStatus& task) {
+  if (!task.read) return "cannot be read: " + task.reason;
+  if (!task.registered)
+    return "not registered (SaverPlanCheck /install-task keeps SaverPlan current after midnight "
+           "and sleep).";
+  if (!task.program) return "registered; the program it starts cannot be read.";
+  return "registered; it starts " + *task.program + ".";
+}
+
 }  // namespace
 
 std::string DayInWords(std::string_view key) {
@@ -70,6 +79,7 @@ std::string ReportText(const Report& r) {
       out += "    Fix: " + p.fix + "\n";
     }
   }
+  out += "\nTask \"SaverPlan\": " + TaskText(r.task) + "\n";
   if (!r.notes.empty()) {
     out += "\nNotes:\n";
     for (const std::string& note : r.notes) out += "  " + note + "\n";
@@ -151,7 +161,12 @@ std::string ReportJson(const Report& r) {
            ",\"value\":" + JsonString(r.policies[i].value) + "}";
   out += "],\"notes\":[";
   JsonList(out, r.notes);
-  out += "]";
+  out += "],\"task\":{\"registered\":";
+  out += r.task.read ? (r.task.registered ? "true" : "false") : "null";
+  out += ",\"program\":";
+  out += r.task.program ? JsonString(*r.task.program) : std::string("null");
+  if (!r.task.read) out += ",\"reason\":" + JsonString(r.task.reason);
+  out += "}";
   if (!r.year.empty()) {
     out += ",\"year\":[";
     for (std::size_t i = 0; i < r.year.size(); ++i) {

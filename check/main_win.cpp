@@ -12,6 +12,7 @@
 #include "check/Options.h"
 #include "check/Policies_win.h"
 #include "check/Report.h"
+#include "check/TaskScheduler_win.h"
 #include "platform/System_win.h"
 
 namespace {
@@ -50,6 +51,64 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
   return CloseHandle(file) && ok;
 }
 
+check::TaskStatus ReadTask() {
+  const check::TaskQuery query = check::QueryTask();
+  check::TaskStatus task;
+  task.read = query.result.Ok();
+  task.reason = query.result.reason;
+  task.registered = query.registered;
+  task.program = query.program;
+  return task;
+}
+
+// The SaverPlan.exe beside this program, whole and in UTF-16: the task names it whatever the code
+// page can write.
+std::wstring SaverPlanBeside() {
+  std::wstring path(MAX_PATH + 1, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  return path.substr(0, path.rfind(L'\\') + 1) + L"SaverPlan.exe";
+}
+
+int InstallTask(const Console& console) {
+  const std::wstring program = SaverPlanBeside();
+  const std::string shown = platform::WideToUtf8(program);
+  const DWORD attributes = GetFileAttributesW(program.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    console.Err("SaverPlanCheck: there is no " + shown +
+                "; put SaverPlanCheck.exe beside SaverPlan.exe, then install the task.\n");
+    return kCannotCheck;
+  }
+  const check::TaskResult result = check::InstallTask(shown);
+  if (!result.Ok()) {
+    console.Err("SaverPlanCheck: the task \"SaverPlan\" was not registered: " + result.reason +
+                "\n");
+    return kCannotCheck;
+  }
+  console.Out("The task \"SaverPlan\" now starts " + shown +
+              " when you log on, daily at 00:00:30, when you unlock the PC and when it resumes "
+              "from sleep. Task Scheduler (taskschd.msc) shows it in its Task Scheduler "
+              "Library; SaverPlanCheck /remove-task deletes it.\n");
+  return 0;
+}
+
+int RemoveTask(const Console& console) {
+  const check::TaskResult result = check::RemoveTask();
+  if (!result.Ok()) {
+    console.Err("SaverPlanCheck: the task \"SaverPlan\" was not removed: " + result.reason + "\n");
+    return kCannotCheck;
+  }
+  console.Out(result.code == 0 ? "The task \"SaverPlan\" is removed.\n"
+                               : "There is no task \"SaverPlan\"; nothing was removed.\n");
+  return 0;
+}
+
 int Check(const Console& console, const check::Options& options) {
   platform::WinSystem system;
   check::CheckRequest request;
@@ -57,6 +116,7 @@ int Check(const Console& console, const check::Options& options) {
   request.date = options.date.value_or(system.Today());
   request.year = options.year || !options.html.empty();
   request.policies = check::ReadPolicies();
+  request.task = ReadTask();
   const check::Report report = check::CheckSchedule(system, request);
 
   if (!options.html.empty()) {
@@ -91,6 +151,8 @@ int Run(const Console& console, int argc, char** argv) {
     console.Out(check::kUsage);
     return 0;
   }
+  if (parsed.options.installTask) return InstallTask(console);
+  if (parsed.options.removeTask) return RemoveTask(console);
   try {
     return Check(console, parsed.options);
   } catch (const platform::Failure& failure) {

@@ -57,8 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> keys = check::LeapYearKeys();
   const std::size_t day = (data[0] >> 1) % keys.size();
   const platform::LocalDate date{std::stoi(keys[day].substr(0, 2)), std::stoi(keys[day].substr(2))};
-  const check::Report report = check::CheckSchedule(
-      system, {MemorySystem::kSchedule, date, true, {{"ScreenSaveActive", "0"}}});
+  check::CheckRequest request;
+  request.scheduleFile = MemorySystem::kSchedule;
+  request.date = date;
+  request.year = true;
+  request.policies = {{"ScreenSaveActive", "0"}};
+  const check::Report report = check::CheckSchedule(system, request);
   if (report.year.size() != keys.size()) __builtin_trap();
   const check::DayPlan& same = report.year[day];
   if (same.entry != report.day.entry || !(same.writes == report.day.writes)) __builtin_trap();

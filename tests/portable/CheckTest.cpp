@@ -19,6 +19,17 @@ using testing_support::FakeSystem;
 
 constexpr char kSchedule[] = "D:\\Tools\\Schedule.txt";
 
+CheckRequest Request(std::string file, platform::LocalDate date, bool year = false,
+                     std::vector<Policy> policies = {}, TaskStatus task = {}) {
+  CheckRequest request;
+  request.scheduleFile = std::move(file);
+  request.date = date;
+  request.year = year;
+  request.policies = std::move(policies);
+  request.task = std::move(task);
+  return request;
+}
+
 // A fake system with the usual savers on disk and `text` as the schedule.
 struct Fixture {
   explicit Fixture(const std::string& text) {
@@ -34,7 +45,7 @@ struct Fixture {
     system.failing["D:\\Savers\\Old.scr"] = platform::FileTestResult::NoDosDate;
   }
   Report Check(platform::LocalDate date = {7, 4}, bool year = false) {
-    return CheckSchedule(system, {kSchedule, date, year, {}});
+    return CheckSchedule(system, Request(kSchedule, date, year));
   }
   FakeSystem system;
 };
@@ -246,7 +257,7 @@ TEST(Check, AScheduleOfAnotherNameIsReadAsSaverPlanWouldReadItsOwn) {
   Fixture fixture("");
   fixture.system.files["E:\\Backup\\Old schedule.ini"] = kGood;
   const Report report =
-      CheckSchedule(fixture.system, {"E:\\Backup\\Old schedule.ini", {12, 25}, false, {}});
+      CheckSchedule(fixture.system, Request("E:\\Backup\\Old schedule.ini", {12, 25}));
   EXPECT_EQ(report.day.entry, EntryKind::Dated);
   EXPECT_EQ(report.notes, std::vector<std::string>{"SaverPlan.exe is not in E:\\Backup\\, so this "
                                                    "schedule is not the one it reads."});
@@ -270,8 +281,8 @@ TEST(Check, CannotRunWithoutAReadableSchedule) {
 TEST(Check, PoliciesAreProblemsNamingWhatTheyOverride) {
   Fixture fixture(kGood);
   const Report report = CheckSchedule(
-      fixture.system,
-      {kSchedule, {12, 25}, false, {{"ScreenSaveTimeOut", "60"}, {"SCRNSAVE.EXE", "x.scr"}}});
+      fixture.system, Request(kSchedule, {12, 25}, false,
+                              {{"ScreenSaveTimeOut", "60"}, {"SCRNSAVE.EXE", "x.scr"}}));
   ASSERT_GE(report.problems.size(), 2u);
   EXPECT_EQ(report.problems[0].kind, "policy");
   EXPECT_EQ(report.problems[0].line, 0u);
@@ -282,10 +293,51 @@ TEST(Check, PoliciesAreProblemsNamingWhatTheyOverride) {
   EXPECT_EQ(ExitCodeOf(report), 1);
 }
 
+TEST(Check, TheTaskIsToldAndACopyElsewhereIsANote) {
+  struct Case {
+    TaskStatus task;
+    std::string text;  // the report's line on the task
+    std::string json;  // its JSON
+    bool note;         // a setup note names the other copy
+  } cases[] = {
+      {{true, "", false, std::nullopt},
+       "Task \"SaverPlan\": not registered (SaverPlanCheck /install-task keeps SaverPlan current "
+       "after midnight and sleep).",
+       "\"task\":{\"registered\":false,\"program\":null}",
+       false},
+      {{true, "", true, "d:\\tools\\SAVERPLAN.EXE"},
+       "Task \"SaverPlan\": registered; it starts d:\\tools\\SAVERPLAN.EXE.",
+       "\"task\":{\"registered\":true,\"program\":\"d:\\\\tools\\\\SAVERPLAN.EXE\"}",
+       false},
+      {{true, "", true, "C:\\Old\\SaverPlan.exe"},
+       "Task \"SaverPlan\": registered; it starts C:\\Old\\SaverPlan.exe.",
+       "\"task\":{\"registered\":true,\"program\":\"C:\\\\Old\\\\SaverPlan.exe\"}",
+       true},
+      {{true, "", true, std::nullopt},
+       "Task \"SaverPlan\": registered; the program it starts cannot be read.",
+       "\"task\":{\"registered\":true,\"program\":null}",
+       false},
+      {{false, "0x80041315: The Task Scheduler service is not running.", false, std::nullopt},
+       "Task \"SaverPlan\": cannot be read: 0x80041315: The Task Scheduler service is not running.",
+       "\"task\":{\"registered\":null,\"program\":null,\"reason\":\"0x80041315: The Task "
+       "Scheduler service is not running.\"}",
+       false},
+  };
+  for (const Case& c : cases) {
+    Fixture fixture(kGood);
+    const Report report =
+        CheckSchedule(fixture.system, Request(kSchedule, {12, 25}, false, {}, c.task));
+    EXPECT_NE(ReportText(report).find(c.text + "\n"), std::string::npos) << c.text;
+    EXPECT_NE(ReportJson(report).find(c.json), std::string::npos) << c.json;
+    EXPECT_EQ(report.notes.size(), c.note ? 1u : 0u) << c.text;
+    EXPECT_EQ(ExitCodeOf(report), 0) << "the task is no problem";
+  }
+}
+
 TEST(ReportJson, KeepsTheNamesScriptsRelyOn) {
   Fixture fixture(std::string(kGood) + "0704=D:\\Savers\\Gone.scr,1,1,1\n");
-  const std::string json = ReportJson(
-      CheckSchedule(fixture.system, {kSchedule, {12, 25}, true, {{"ScreenSaveActive", "0"}}}));
+  const std::string json = ReportJson(CheckSchedule(
+      fixture.system, Request(kSchedule, {12, 25}, true, {{"ScreenSaveActive", "0"}})));
   for (const char* name :
        {"{\"schedule\":\"D:\\\\Tools\\\\Schedule.txt\"",
         "\"day\":{\"key\":\"1225\",\"entry\":\"dated\"",

@@ -23,15 +23,6 @@ std::string ReadAll(HANDLE pipe) {
   return bytes;
 }
 
-std::string FileBytes(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return "<missing>";
-  const std::string bytes = ReadAll(file);
-  CloseHandle(file);
-  return bytes;
-}
-
 struct CheckerRun {
   DWORD exitCode = STILL_ACTIVE;
   std::string out;  // standard output, as the bytes arrived
@@ -226,20 +217,58 @@ TEST(Checker, ChangesNeitherTheRegistryNorTheSchedule) {
   CheckerFolder folder;
   folder.UsualSchedule();
   ResetSettings();
-  const std::string before = FileBytes(folder.Path(L"Schedule.txt"));
+  const std::string before = ReadFile(folder.Path(L"Schedule.txt"));
   const CheckerRun run = folder.Check(L"/year /html \"" + folder.Path(L"Year.html") + L"\"");
   EXPECT_EQ(run.exitCode, 0u) << run.out << run.err;
-  EXPECT_EQ(FileBytes(folder.Path(L"Schedule.txt")), before);
+  EXPECT_EQ(ReadFile(folder.Path(L"Schedule.txt")), before);
   EXPECT_EQ(DesktopValue("SCRNSAVE.EXE"), "before.scr");
   EXPECT_EQ(DesktopValue("ScreenSaverIsSecure"), "7");
   EXPECT_EQ(DesktopValue("ScreenSaveActive"), "0");
   EXPECT_EQ(DesktopValue("ScreenSaveTimeOut"), "1234");
-  EXPECT_TRUE(Has(FileBytes(folder.Path(L"Year.html")), "<html")) << "the page was written";
+  EXPECT_TRUE(Has(ReadFile(folder.Path(L"Year.html")), "<html")) << "the page was written";
 
   // The page never takes the schedule's place.
   const CheckerRun onto = folder.Check(L"/html Schedule.txt");
   EXPECT_EQ(onto.exitCode, 2u);
-  EXPECT_EQ(FileBytes(folder.Path(L"Schedule.txt")), before);
+  EXPECT_EQ(ReadFile(folder.Path(L"Schedule.txt")), before);
+}
+
+// The task through the real program: Wine keeps the task's registration and settings but drops
+// its triggers and actions, so what it starts is checked natively, on the task's XML.
+TEST(Checker, InstallsAndRemovesTheTask) {
+  CheckerFolder folder;
+  folder.UsualSchedule();
+  wchar_t windows[MAX_PATH];
+  GetWindowsDirectoryW(windows, MAX_PATH);
+  const std::wstring stored = std::wstring(windows) + L"\\system32\\tasks\\SaverPlan";
+
+  const CheckerRun none = folder.Check(L"/remove-task");
+  EXPECT_EQ(none.exitCode, 0u) << none.err;
+  EXPECT_EQ(none.out, "There is no task \"SaverPlan\"; nothing was removed.\r\n");
+
+  const CheckerRun installed = folder.Check(L"/install-task");
+  EXPECT_EQ(installed.exitCode, 0u) << installed.err;
+  EXPECT_TRUE(Has(installed.out, "The task \"SaverPlan\" now starts " +
+                                     Utf8(folder.Path(L"SaverPlan.exe")) + " when you log on"))
+      << installed.out;
+  EXPECT_TRUE(Has(ReadFile(stored), "<StartWhenAvailable>true</StartWhenAvailable>"));
+  EXPECT_EQ(folder.Check(L"/install-task").exitCode, 0u) << "a second install replaces the first";
+  const CheckerRun checked = folder.Check(L"/json");
+  EXPECT_TRUE(Has(checked.out, "\"task\":{\"registered\":true,")) << checked.out;
+  EXPECT_EQ(checked.exitCode, 0u) << "a registered task is no problem";
+
+  const CheckerRun removed = folder.Check(L"/remove-task");
+  EXPECT_EQ(removed.exitCode, 0u) << removed.err;
+  EXPECT_EQ(removed.out, "The task \"SaverPlan\" is removed.\r\n");
+  EXPECT_EQ(ReadFile(stored), "<missing>");
+  EXPECT_TRUE(Has(folder.Check(L"/json").out, "\"task\":{\"registered\":false,\"program\":null}"));
+
+  // No SaverPlan.exe beside the checker: nothing to start, nothing registered.
+  DeleteFileW(folder.Path(L"SaverPlan.exe").c_str());
+  const CheckerRun alone = folder.Check(L"/install-task");
+  EXPECT_EQ(alone.exitCode, 2u);
+  EXPECT_TRUE(Has(alone.err, "SaverPlanCheck: there is no ")) << alone.err;
+  EXPECT_EQ(ReadFile(stored), "<missing>");
 }
 
 // On a console window of its own (as after a double-click), the report goes to the console as
