@@ -1,5 +1,6 @@
 #include "check/Check.h"
 
+#include <iterator>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -175,18 +176,18 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
     day.flag = ExamineEntry(recording, index.days[*slot]->value).reason;
   report.why = Explain(recording, index, day, key);
 
-  for (const Policy& policy : request.policies) {
-    report.policies.push_back(policy);
-    diagnosis.problems.insert(
-        diagnosis.problems.begin() + static_cast<std::ptrdiff_t>(report.policies.size() - 1),
-        Problem{0, "policy", "",
-                "A policy sets " + policy.name + " to \"" + policy.value +
-                    "\"; it takes precedence over " + PolicyOverrides(policy.name) +
-                    " that SaverPlan writes: " + WrittenValue(policy.name, day) + ".",
-                "Ask whoever manages this PC, or remove the value under "
-                "HKCU\\Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop."});
-  }
-  report.problems = std::move(diagnosis.problems);
+  // Policies first: they are problems of no line.
+  report.policies = request.policies;
+  for (const Policy& policy : request.policies)
+    report.problems.push_back(
+        {0, "policy", "",
+         "A policy sets " + policy.name + " to \"" + policy.value +
+             "\"; it takes precedence over " + PolicyOverrides(policy.name) +
+             " that SaverPlan writes: " + WrittenValue(policy.name, day) + ".",
+         "Ask whoever manages this PC, or remove the value under "
+         "HKCU\\Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop."});
+  report.problems.insert(report.problems.end(), std::make_move_iterator(diagnosis.problems.begin()),
+                         std::make_move_iterator(diagnosis.problems.end()));
 
   if (system.FileTest(module) != FileTestResult::Present)
     report.notes.push_back("SaverPlan.exe is not in " + u(folder) +
