@@ -118,13 +118,6 @@ std::string WrittenValue(const std::string& name, const DayPlan& day) {
 
 }  // namespace
 
-std::string DateKey(platform::LocalDate date) {
-  const char key[5] = {
-      static_cast<char>('0' + date.month / 10 % 10), static_cast<char>('0' + date.month % 10),
-      static_cast<char>('0' + date.day / 10 % 10), static_cast<char>('0' + date.day % 10), 0};
-  return key;
-}
-
 Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   const platform::TextRules& rules = system.Rules();
   const platform::ToUtf8Fn u = rules.toUtf8;

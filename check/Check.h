@@ -56,7 +56,4 @@ class CannotCheck : public platform::Failure {
 // reader (EFOpenError, with its own text) when it cannot be read.
 Report CheckSchedule(platform::System& system, const CheckRequest& request);
 
-// The date key of a date: "0704" for 4 July.
-std::string DateKey(platform::LocalDate date);
-
 }  // namespace check

@@ -1,6 +1,6 @@
 #include "check/Options.h"
 
-#include "check/Diagnose.h"
+#include "check/Plan.h"
 
 namespace check {
 
@@ -61,13 +61,11 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
     } else if (name == "remove-task") {
       o.removeTask = true;
     } else if (name == "date") {
-      const std::string_view key = hasValue ? args[++i] : std::string_view();
-      if (!DayIndex(key)) {
+      o.date = DateOfKey(hasValue ? args[++i] : std::string_view());
+      if (!o.date) {
         parsed.error = "/date takes a day as MMDD, month then day (0704 is 4 July).";
         return parsed;
       }
-      o.date = platform::LocalDate{(key[0] - '0') * 10 + (key[1] - '0'),
-                                   (key[2] - '0') * 10 + (key[3] - '0')};
     } else if (name == "html") {
       if (!hasValue) {
         parsed.error = "/html takes the name of the page to write.";

@@ -1,5 +1,7 @@
 #include "check/Plan.h"
 
+#include "platform/DecimalText.h"
+
 namespace check {
 
 const char* EntryKindName(EntryKind kind) {
@@ -19,24 +21,34 @@ std::vector<std::string> LeapYearKeys() {
   keys.reserve(366);
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= kLeapYearMonthDays[month - 1]; ++day) {
-      const char key[5] = {static_cast<char>('0' + month / 10), static_cast<char>('0' + month % 10),
-                           static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10), 0};
-      keys.emplace_back(key);
+      keys.push_back(DateKey({month, day}));
     }
   }
   return keys;
 }
 
-std::optional<std::size_t> DayIndex(std::string_view key) {
+std::string DateKey(platform::LocalDate date) {
+  return platform::DecimalText(static_cast<std::uint32_t>(date.month), 2) +
+         platform::DecimalText(static_cast<std::uint32_t>(date.day), 2);
+}
+
+std::optional<platform::LocalDate> DateOfKey(std::string_view key) {
   if (key.size() != 4 || key.find_first_not_of("0123456789") != std::string_view::npos)
     return std::nullopt;
   const int month = (key[0] - '0') * 10 + (key[1] - '0');
   const int day = (key[2] - '0') * 10 + (key[3] - '0');
   if (month < 1 || month > 12 || day < 1 || day > kLeapYearMonthDays[month - 1])
     return std::nullopt;
+  return platform::LocalDate{month, day};
+}
+
+std::optional<std::size_t> DayIndex(std::string_view key) {
+  const std::optional<platform::LocalDate> date = DateOfKey(key);
+  if (!date) return std::nullopt;
   std::size_t index = 0;
-  for (int m = 1; m < month; ++m) index += static_cast<std::size_t>(kLeapYearMonthDays[m - 1]);
-  return index + static_cast<std::size_t>(day - 1);
+  for (int m = 1; m < date->month; ++m)
+    index += static_cast<std::size_t>(kLeapYearMonthDays[m - 1]);
+  return index + static_cast<std::size_t>(date->day - 1);
 }
 
 }  // namespace check

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/System.h"
+
 namespace check {
 
 // Which entry SaverPlan applies on a day.
@@ -52,8 +54,14 @@ inline constexpr int kLeapYearMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 3
 // The 366 date keys of a leap year in calendar order: "0101", "0102", ... "0229", ... "1231".
 std::vector<std::string> LeapYearKeys();
 
-// The day's place in LeapYearKeys() for a date key such as "0229"; none for a key that names no
-// day of a leap year ("0230", "1301", "704").
+// The date key of a date, as SaverPlan forms it: "0704" for 4 July.
+std::string DateKey(platform::LocalDate date);
+
+// The month and day a date key such as "0229" names; none for a key that names no day of a leap
+// year ("0230", "1301", "704").
+std::optional<platform::LocalDate> DateOfKey(std::string_view key);
+
+// The day's place in LeapYearKeys() for a date key; none where DateOfKey gives none.
 std::optional<std::size_t> DayIndex(std::string_view key);
 
 }  // namespace check

@@ -47,11 +47,9 @@ std::string TaskText(const TaskStatus& task) {
 }  // namespace
 
 std::string DayInWords(std::string_view key) {
-  if (key.size() != 4) return std::string(key);
-  const int month = (key[0] - '0') * 10 + (key[1] - '0');
-  const int day = (key[2] - '0') * 10 + (key[3] - '0');
-  if (month < 1 || month > 12) return std::string(key);
-  return std::to_string(day) + " " + kMonths[month - 1];
+  const std::optional<platform::LocalDate> date = DateOfKey(key);
+  if (!date) return std::string(key);
+  return std::to_string(date->day) + " " + kMonths[date->month - 1];
 }
 
 std::string ReportText(const Report& r) {

@@ -19,8 +19,9 @@ struct Slot {
 
 // "MMDD" to its day of a leap year; anything else (a date key that never matches) to no day.
 Slot SlotOf(std::string_view key) {
-  if (!DayIndex(key)) return {};
-  return {(key[0] - '0') * 10 + (key[1] - '0') - 1, (key[2] - '0') * 10 + (key[3] - '0') - 1};
+  const std::optional<platform::LocalDate> date = DateOfKey(key);
+  if (!date) return {};
+  return {date->month - 1, date->day - 1};
 }
 
 constexpr std::size_t kNoDay = static_cast<std::size_t>(-1);

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (data[0] & 1) system.rules.leadBytes = platform::CodePage932LeadBytes();
   const std::vector<std::string> keys = check::LeapYearKeys();
   const std::size_t day = (data[0] >> 1) % keys.size();
-  const platform::LocalDate date{std::stoi(keys[day].substr(0, 2)), std::stoi(keys[day].substr(2))};
+  const platform::LocalDate date = check::DateOfKey(keys[day]).value();
   check::CheckRequest request;
   request.scheduleFile = MemorySystem::kSchedule;
   request.date = date;

@@ -178,7 +178,7 @@ TEST(CheckDecision, EveryDayOfTheYearAgreesWithWhatTheJobWrites) {
   const std::vector<std::string> keys = LeapYearKeys();
   ASSERT_EQ(report.year.size(), 366u);
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    const platform::LocalDate date{std::stoi(keys[i].substr(0, 2)), std::stoi(keys[i].substr(2))};
+    const platform::LocalDate date = DateOfKey(keys[i]).value();
     const std::optional<Writes> job = JobWrites(schedule, date);
     const DayPlan& plan = report.year[i];
     EXPECT_EQ(plan.key, keys[i]);
