@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # The program's main job, end to end: builds SaverPlan.exe, puts it in a scratch folder with a
-# sample Schedule.txt that has an entry for today, runs it under Wine and shows what it set.
+# sample Schedule.txt that has an entry for today, runs it under Wine and shows what it set, then
+# what SaverPlanCheck.exe, its companion, says of the same folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh run
 cmake --preset win64 >/dev/null
-cmake --build --preset win64 --target SaverPlan
+cmake --build --preset win64 --target SaverPlan SaverPlanCheck
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 --target SaverPlan
 
 source scripts/wine-env.sh
 folder=$(dirname "$WINEPREFIX")/Tools
 mkdir -p "$folder/My Savers"
-cp build/win64/SaverPlan.exe "$folder/"
+cp build/win64/SaverPlan.exe build/win64/SaverPlanCheck.exe "$folder/"
 touch "$folder/Plain.scr" "$folder/My Savers/Aquariums.scr"
 windows=$(echo "Z:$folder" | tr / '\\')
 escaped=$(printf '%s' "$windows" | sed 's/[\\&|]/\\&/g')  # for the replacement text of sed
@@ -23,8 +24,13 @@ echo "== Schedule.txt"
 cat "$folder/Schedule.txt"
 echo "== Running $windows\\SaverPlan.exe (today is $(date +%d.%m.))"
 status=0
-(cd "$folder" && "$WINE" SaverPlan.exe) || status=$?
+(cd "$folder" && timeout 60 "$WINE" SaverPlan.exe) || status=$?
 echo "exit code $status"
 echo "== HKCU\\Control Panel\\Desktop now holds"
 "$WINE" reg query 'HKCU\Control Panel\Desktop' 2>/dev/null |
   grep -E 'SCRNSAVE.EXE|ScreenSaverIsSecure|ScreenSaveTimeOut|ScreenSaveActive' | tr -d '\r'
+
+echo "== SaverPlanCheck.exe, beside it, explains the schedule"
+status=0
+(cd "$folder" && timeout 60 "$WINE" SaverPlanCheck.exe </dev/null) || status=$?
+echo "exit code $status (0: no problem found, 1: problems listed above, 2: it could not check)"

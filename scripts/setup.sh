@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Installs what building and testing need (Debian 12); quick when everything is there already.
+#   setup.sh        everything the tests, the benchmarks and the release need
+#   setup.sh run    only what building the programs and running them under Wine needs
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev clang-format googletest libbenchmark-dev
+  cmake ninja-build
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
-  wine wine64 xvfb xauth hyperfine locales zip unzip
-  chromium fonts-dejavu-core python3  # the year page rendered and its screenshot checked
+  wine wine64 xvfb xauth locales
 )
+if [ "${1:-}" != run ]; then
+  packages+=(
+    g++ clang libclang-rt-14-dev clang-format googletest libbenchmark-dev hyperfine zip unzip
+    chromium fonts-dejavu-core python3  # the year page rendered and its screenshot checked
+  )
+fi
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")

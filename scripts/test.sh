@@ -1,70 +1,165 @@
 #!/usr/bin/env bash
-# Runs every test: the portable tests natively under AddressSanitizer and UBSan, the year page in
-# headless Chromium, the fuzzer for a bounded time, the Windows tests and the end-to-end runs under
-# Wine, and the checks on the shipped 32-bit program. Installs what it needs first. Exits non-zero
-# on any failure.
+# Runs every test: the portable tests natively under AddressSanitizer and UBSan and with GCC, the
+# year page in headless Chromium, the fuzzers for a bounded time, and the Windows builds' tests
+# under Wine: the x86_64 build under Wine's 64-bit loader, the shipped i686 build under a 32-bit
+# Wine in emulation. Installs what it needs first.
+#
+# Each suite runs on its own, under its own time limit, so one that fails or hangs hides none of
+# the others; a summary of every suite (result, tests passed and failed, time) ends the run, and
+# the exit code is non-zero when any suite failed.
+#   test.sh                 every suite
+#   test.sh SUITE...        only these (formatting native page gcc fuzz win64 win32)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
 
-echo "== Formatting (clang-format)"
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+suites=(formatting native page gcc fuzz win64 win32)
+# Seconds a suite may take before it is stopped; each is several times what it takes on a busy
+# machine of two cores.
+declare -A limits=([formatting]=120 [native]=1200 [page]=300 [gcc]=1200 [fuzz]=600 [win64]=1500
+  [win32]=2400)
+declare -A titles=(
+  [formatting]="Formatting (clang-format)"
+  [native]="Native tests (clang, AddressSanitizer, UndefinedBehaviorSanitizer)"
+  [page]="The year page in headless Chromium"
+  [gcc]="Native tests built with GCC"
+  [fuzz]="Fuzzing"
+  [win64]="Windows x86_64 build: its tests under Wine, the page of the real program"
+  [win32]="Windows i686, as shipped: its checks and tests under a 32-bit Wine in emulation"
+)
 
-echo "== Native tests (clang, AddressSanitizer, UndefinedBehaviorSanitizer)"
-cmake --preset native >/dev/null
-cmake --build --preset native
-ctest --preset native
+suite_formatting() {
+  git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+}
 
-echo "== The year page in headless Chromium"
-page_dir=$(mktemp -d /tmp/saverplan-page.XXXXXX)
-./build/native/tests/portable/year_page_fixture "$page_dir/year.html"
-# The fixture's saver A (dated, full colour), the default's lighter tint of saver B on most days,
-# and the grey of the day where nothing applies.
-bash scripts/check-page.sh "$page_dir/year.html" "$page_dir/year.png" \
-  '#4e79a7:400' '#fad2aa:50000' '#d4d4d4:400'
-rm -rf "$page_dir"
+suite_native() {
+  cmake --preset native >/dev/null
+  cmake --build --preset native
+  ctest --preset native
+}
 
-echo "== Native tests built with GCC"
-cmake --preset native-gcc >/dev/null
-cmake --build --preset native-gcc
-ctest --preset native-gcc
+suite_page() {
+  cmake --preset native >/dev/null
+  cmake --build --preset native --target year_page_fixture
+  local page_dir
+  page_dir=$(mktemp -d /tmp/saverplan-page.XXXXXX)
+  trap "rm -rf '$page_dir'" EXIT
+  ./build/native/tests/portable/year_page_fixture "$page_dir/year.html"
+  # The fixture's saver A (dated, full colour), the default's lighter tint of saver B on most
+  # days, and the grey of the day where nothing applies.
+  bash scripts/check-page.sh "$page_dir/year.html" "$page_dir/year.png" \
+    '#4e79a7:400' '#fad2aa:50000' '#d4d4d4:400'
+}
+
+suite_gcc() {
+  cmake --preset native-gcc >/dev/null
+  cmake --build --preset native-gcc
+  ctest --preset native-gcc
+}
 
 # The reader with its lookups, and SaverPlanCheck over whole schedules.
-for target in fuzz_schedule fuzz_check; do
-  echo "== Fuzzing: $target for ${FUZZ_SECONDS:=60} s"
-  corpus=$(mktemp -d /tmp/saverplan-corpus.XXXXXX)
-  status=0
-  "./build/native/fuzz/$target" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 "$corpus" fuzz/corpus >"$corpus.log" 2>&1 || status=$?
-  grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' "$corpus.log" || true
-  if [ "$status" -ne 0 ]; then
-    tail -40 "$corpus.log"
-    echo "the fuzzer found a problem (exit $status)"
-    exit 1
-  fi
-  rm -rf "$corpus" "$corpus.log"
+suite_fuzz() {
+  cmake --preset native >/dev/null
+  cmake --build --preset native --target fuzz_schedule fuzz_check
+  local target corpus status
+  for target in fuzz_schedule fuzz_check; do
+    echo "-- $target for ${FUZZ_SECONDS:=60} s"
+    corpus=$(mktemp -d /tmp/saverplan-corpus.XXXXXX)
+    status=0
+    "./build/native/fuzz/$target" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 "$corpus" fuzz/corpus >"$corpus.log" 2>&1 || status=$?
+    grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' "$corpus.log" || true
+    if [ "$status" -ne 0 ]; then
+      tail -40 "$corpus.log"
+      echo "the fuzzer found a problem (exit $status)"
+      return 1
+    fi
+    rm -rf "$corpus" "$corpus.log"
+  done
+}
+
+suite_win64() {
+  cmake --preset win64 >/dev/null
+  cmake --build --preset win64
+  source scripts/wine-env.sh
+  local status=0
+  ctest --preset win64 || status=$?
+
+  echo "-- The year page of the real SaverPlanCheck.exe, in headless Chromium"
+  local page_dir windows
+  page_dir=$(dirname "$WINEPREFIX")/page
+  mkdir -p "$page_dir"
+  cp build/win64/SaverPlanCheck.exe "$page_dir/"
+  touch "$page_dir/Plain.scr" "$page_dir/Snow.scr"
+  windows=$(echo "Z:$page_dir" | tr / '\\')
+  printf '[OPTION]\r\nDefEnabled=1\r\nDefScr=%s\\Plain.scr,600,1,0\r\n[Schedule]\r\n0101=%s\\Snow.scr,300,1,1\r\n' \
+    "$windows" "$windows" >"$page_dir/Schedule.txt"
+  (cd "$page_dir" && timeout 60 "$WINE" SaverPlanCheck.exe /html Year.html >/dev/null) || true
+  # Snow (saver A, one day in full colour) and the default's tint of Plain (saver B) on the others.
+  bash scripts/check-page.sh "$page_dir/Year.html" "$page_dir/Year.png" '#4e79a7:400' \
+    '#fad2aa:50000'
+  return "$status"
+}
+
+# The programs as shipped, and their tests built with the same compiler, run under a 32-bit Wine.
+# Once they pass, the programs' checksums are noted, so that scripts/release.sh packs only
+# programs that these tests ran.
+suite_win32() {
+  cmake --preset win32 >/dev/null
+  cmake --build --preset win32
+  bash scripts/check-program.sh build/win32/SaverPlan.exe pei-i386
+  bash scripts/check-program.sh build/win32/SaverPlanCheck.exe pei-i386
+  rm -f build/win32/tested.sha256
+  bash scripts/wine32-env.sh >/dev/null
+  WINE=$PWD/scripts/wine32
+  source scripts/wine-env.sh
+  ctest --preset win32
+  (cd build/win32 && sha256sum SaverPlan.exe SaverPlanCheck.exe >tested.sha256)
+}
+
+if [ "${1:-}" = "--suite" ]; then
+  "suite_$2"
+  exit
+fi
+
+bash scripts/setup.sh
+chosen=("$@")
+((${#chosen[@]})) || chosen=("${suites[@]}")
+for name in "${chosen[@]}"; do
+  [ -n "${limits[$name]:-}" ] || { echo "test.sh: no suite $name (${suites[*]})" >&2; exit 2; }
 done
 
-echo "== Windows x86_64 build and its tests under Wine"
-cmake --preset win64 >/dev/null
-cmake --build --preset win64
-source scripts/wine-env.sh
-ctest --preset win64
+logs=$(mktemp -d /tmp/saverplan-tests.XXXXXX)
+trap 'rm -rf "$logs"' EXIT
+declare -A results times counts
+failed=0
+for name in "${chosen[@]}"; do
+  echo
+  echo "== ${titles[$name]}"
+  start=$(date +%s)
+  status=0
+  # A process group of its own, so that the limit stops all the suite started (Wine included).
+  timeout -k 20 "${limits[$name]}" bash "$0" --suite "$name" 2>&1 | tee "$logs/$name.log" ||
+    status=$?
+  times[$name]=$(($(date +%s) - start))
+  if [ "$status" -eq 0 ]; then
+    results[$name]=passed
+  elif [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+    results[$name]="FAILED: stopped after ${limits[$name]} s"
+    failed=$((failed + 1))
+  else
+    results[$name]="FAILED (exit $status)"
+    failed=$((failed + 1))
+  fi
+  # What CTest counted, summed over the suite's test runs.
+  counts[$name]=$(sed -n 's/.* tests passed, \([0-9]*\) tests\? failed out of \([0-9]*\)$/\1 \2/p' \
+    "$logs/$name.log" | awk '{f += $1; t += $2} END {if (t) printf "%d passed, %d failed", t - f, f}')
+done
 
-echo "== The year page of the real SaverPlanCheck.exe, in headless Chromium"
-page_dir=$(dirname "$WINEPREFIX")/page
-mkdir -p "$page_dir"
-cp build/win64/SaverPlanCheck.exe "$page_dir/"
-touch "$page_dir/Plain.scr" "$page_dir/Snow.scr"
-windows=$(echo "Z:$page_dir" | tr / '\\')
-printf '[OPTION]\r\nDefEnabled=1\r\nDefScr=%s\\Plain.scr,600,1,0\r\n[Schedule]\r\n0101=%s\\Snow.scr,300,1,1\r\n' \
-  "$windows" "$windows" >"$page_dir/Schedule.txt"
-(cd "$page_dir" && "$WINE" SaverPlanCheck.exe /html Year.html >/dev/null) || true
-# Snow (saver A, one day in full colour) and the default's tint of Plain (saver B) on the others.
-bash scripts/check-page.sh "$page_dir/Year.html" "$page_dir/Year.png" '#4e79a7:400' '#fad2aa:50000'
-
-echo "== Windows i686: the shipped program"
-cmake --preset win32 >/dev/null
-cmake --build --preset win32
-bash scripts/check-program.sh build/win32/SaverPlan.exe pei-i386
-bash scripts/check-program.sh build/win32/SaverPlanCheck.exe pei-i386
+echo
+echo "== Summary"
+for name in "${chosen[@]}"; do
+  printf '%-11s %-34s %-24s %4d s\n' "$name" "${results[$name]}" "${counts[$name]:-}" \
+    "${times[$name]}"
+done
+echo "suites: $((${#chosen[@]} - failed)) passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,6 +1,7 @@
 # Sourced by the scripts: a private X display and a scratch Wine prefix for this run.
 # Sets DISPLAY, WINEPREFIX, WINEDEBUG and WINE, and stops both again when the script exits.
-WINE=/usr/lib/wine/wine64
+# WINE may name another loader (scripts/wine32 for the i686 build).
+WINE=${WINE:-/usr/lib/wine/wine64}
 export WINEDEBUG=-all
 # No prompts to install Mono or Gecko when a prefix is made: the program needs neither.
 export WINEDLLOVERRIDES="mscoree=;mshtml="
@@ -31,5 +32,8 @@ trap wine_cleanup EXIT
 # first program of a session, keep that program's output open, and CTest would wait for it.
 wineserver -k >/dev/null 2>&1 || true
 wineserver -w >/dev/null 2>&1 || true
-wineserver -p 60 >/dev/null 2>&1 || true
+# One session for the whole run, ended by wine_cleanup: a server that ends when idle makes the
+# next program the first of a new session, whose background programs then inherit its output
+# (CTest's pipe) and hold it open.
+wineserver -p >/dev/null 2>&1 || true
 "$WINE" net start Schedule >/dev/null 2>&1 || true

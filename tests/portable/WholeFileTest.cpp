@@ -12,9 +12,10 @@
 namespace platform {
 namespace {
 
-// std::string::max_size() of the shipped 32-bit build, and of a 64-bit one.
+// std::string::max_size() of the shipped 32-bit build, and of this build (the same on i686).
 constexpr std::size_t kI686Max = 0x7FFFFFFF;
-constexpr std::size_t kX64Max = SIZE_MAX >> 1;
+const std::size_t kOwnMax = std::string().max_size();
+constexpr bool k64Bit = sizeof(std::size_t) == 8;
 constexpr std::int64_t kGiB = std::int64_t{1} << 30;
 
 TEST(FitsInString, ComparesTheWhole64BitSize) {
@@ -30,12 +31,15 @@ TEST(FitsInString, ComparesTheWhole64BitSize) {
       {4 * kGiB + 1024, kI686Max, false},                          // 4: not its low 32 bits, 1 KB
       {4 * kGiB, kI686Max, false},                                 // 5: nor 0
       {-1, kI686Max, false},                                       // 6
-      {4 * kGiB + 1024, kX64Max, true},                            // 7
-      {std::numeric_limits<std::int64_t>::max(), kX64Max, true},   // 8
-      {std::numeric_limits<std::int64_t>::min(), kX64Max, false},  // 9
+      {4 * kGiB + 1024, kOwnMax, k64Bit},                          // 7: this build's own strings
+      {std::numeric_limits<std::int64_t>::min(), kOwnMax, false},  // 8
   };
   for (std::size_t row = 0; row < std::size(cases); ++row)
     EXPECT_EQ(FitsInString(cases[row].size, cases[row].maxSize), cases[row].fits) << "row " << row;
+  // A 64-bit build's strings hold any size a file can have.
+  if constexpr (k64Bit) {
+    EXPECT_TRUE(FitsInString(std::numeric_limits<std::int64_t>::max(), SIZE_MAX >> 1));
+  }
 }
 
 // What a fake file holds and how its size and reads fail.

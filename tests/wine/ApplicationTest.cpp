@@ -9,7 +9,6 @@
 #include <new>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "WineSupport.h"
 #include "platform/Application_win.h"
@@ -54,7 +53,7 @@ struct SeenBox {
 std::optional<SeenBox> AnswerTheBox() {
   const DWORD self = GetCurrentProcessId();
   HWND box = nullptr;
-  for (int waited = 0; waited < 20000 && !box; waited += 50) {
+  for (DWORD waited = 0; waited < TimeLimit(20000) && !box; waited += 50) {
     for (HWND found : WindowsOf(self, L"#32770"))
       if (IsWindowVisible(found)) box = found;  // made, then filled and shown
     if (!box) Sleep(50);
@@ -70,6 +69,34 @@ std::optional<SeenBox> AnswerTheBox() {
     PostMessageW(application, WM_CLOSE, 0, 0);
   return seen;
 }
+
+// AnswerTheBox on a thread of its own: a Windows thread, since the thread model that the shipped
+// i686 build is made with has no std::thread.
+class BoxAnswer {
+ public:
+  BoxAnswer() : thread_(CreateThread(nullptr, 0, &BoxAnswer::Main, this, 0, nullptr)) {}
+  ~BoxAnswer() { Seen(); }
+  BoxAnswer(const BoxAnswer&) = delete;
+  BoxAnswer& operator=(const BoxAnswer&) = delete;
+
+  // Waits for the answer (AnswerTheBox's own waits are bounded); nothing when no box came.
+  const std::optional<SeenBox>& Seen() {
+    if (thread_) {
+      WaitForSingleObject(thread_, INFINITE);
+      CloseHandle(thread_);
+      thread_ = nullptr;
+    }
+    return seen_;
+  }
+
+ private:
+  static DWORD WINAPI Main(void* self) {
+    static_cast<BoxAnswer*>(self)->seen_ = AnswerTheBox();
+    return 0;
+  }
+  std::optional<SeenBox> seen_;
+  HANDLE thread_;
+};
 
 // What() is a literal, so raising it needs no operator new.
 struct JobFailure : std::exception {
@@ -90,10 +117,9 @@ TEST(Application, NoMemoryForTheBoxTextsShowsThatFailureAndGoesOn) {
   platform::Application application(system);
   StarvingForm form;
   application.CreateForm(form);
-  std::optional<SeenBox> seen;
-  std::thread answer([&] { seen = AnswerTheBox(); });
+  BoxAnswer answer;
   const int exitCode = application.Run();  // the box, then the Close that AnswerTheBox sends
-  answer.join();
+  const std::optional<SeenBox>& seen = answer.Seen();
   ASSERT_TRUE(seen) << "no error box";
   EXPECT_EQ(seen->text, L"std::bad_alloc");
   EXPECT_EQ(seen->title, L"wine_application_tests");
@@ -101,15 +127,14 @@ TEST(Application, NoMemoryForTheBoxTextsShowsThatFailureAndGoesOn) {
 }
 
 TEST(RunProgram, NoMemoryWhileStartingIsShownAndTheExitCodeIsZero) {
-  std::optional<SeenBox> seen;
-  std::thread answer([&] { seen = AnswerTheBox(); });
+  BoxAnswer answer;
   const int exitCode = platform::RunProgram([] {
     StarveThisThread();
     platform::WinSystem system;
     platform::Application application(system);  // the module path and title need memory
     return 1;
   });
-  answer.join();
+  const std::optional<SeenBox>& seen = answer.Seen();
   ASSERT_TRUE(seen) << "no error box";
   EXPECT_EQ(seen->text, L"std::bad_alloc");
   EXPECT_EQ(exitCode, 0);

@@ -14,57 +14,7 @@ using namespace wine_support;
 
 std::wstring CheckerPath;  // SaverPlanCheck.exe as built
 
-std::string ReadAll(HANDLE pipe) {
-  std::string bytes;
-  char buffer[4096];
-  DWORD read = 0;
-  while (::ReadFile(pipe, buffer, sizeof buffer, &read, nullptr) && read > 0)
-    bytes.append(buffer, read);
-  return bytes;
-}
-
-struct CheckerRun {
-  DWORD exitCode = STILL_ACTIVE;
-  std::string out;  // standard output, as the bytes arrived
-  std::string err;
-};
-
-// Runs the checker with `arguments`, its output and errors redirected to pipes.
-CheckerRun RunChecker(const std::wstring& exe, const std::wstring& arguments,
-                      const std::wstring& folder) {
-  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  HANDLE outRead, outWrite, errRead, errWrite;
-  CreatePipe(&outRead, &outWrite, &inherit, 0);
-  CreatePipe(&errRead, &errWrite, &inherit, 0);
-  SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
-  SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  startup.hStdOutput = outWrite;
-  startup.hStdError = errWrite;
-  PROCESS_INFORMATION info{};
-  std::wstring commandLine = L"\"" + exe + L"\" " + arguments;
-  CheckerRun run;
-  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                      folder.c_str(), &startup, &info)) {
-    ADD_FAILURE() << "cannot start the checker: " << GetLastError();
-    return run;
-  }
-  CloseHandle(outWrite);
-  CloseHandle(errWrite);
-  // Small reports fit the pipes; read the error pipe after the output one has ended.
-  run.out = ReadAll(outRead);
-  run.err = ReadAll(errRead);
-  WaitForSingleObject(info.hProcess, 30000);
-  GetExitCodeProcess(info.hProcess, &run.exitCode);
-  CloseHandle(info.hThread);
-  CloseHandle(info.hProcess);
-  CloseHandle(outRead);
-  CloseHandle(errRead);
-  return run;
-}
+using CheckerRun = Ran;
 
 // A folder (named with 表 where the code page can name it) holding SaverPlan's two programs, two
 // savers and a schedule.
@@ -93,7 +43,7 @@ class CheckerFolder {
              ",300,1,1\r\n");
   }
   CheckerRun Check(const std::wstring& arguments = L"") const {
-    return RunChecker(exe_, arguments, folder_);
+    return RunToEnd({exe_, arguments, folder_});
   }
   const std::wstring& Folder() const { return folder_; }
   const std::wstring& Exe() const { return exe_; }
@@ -158,20 +108,7 @@ TEST(Checker, ListsThePoliciesThatOverrideTheSchedule) {
   auto reg = [](const std::wstring& arguments) {
     wchar_t system[MAX_PATH];
     GetSystemDirectoryW(system, MAX_PATH);
-    const std::wstring exe = std::wstring(system) + L"\\reg.exe";
-    std::wstring commandLine = L"reg.exe " + arguments;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &info))
-      return static_cast<DWORD>(-1);
-    WaitForSingleObject(info.hProcess, 30000);
-    DWORD code = 0;
-    GetExitCodeProcess(info.hProcess, &code);
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
-    return code;
+    return RunToEnd({std::wstring(system) + L"\\reg.exe", arguments}).exitCode;
   };
   ASSERT_EQ(reg(L"add \"" + key + L"\" /v ScreenSaveTimeOut /t REG_SZ /d 60 /f"), 0u);
   const CheckerRun run = folder.Check(L"/json");
@@ -273,21 +210,10 @@ TEST(Checker, InstallsAndRemovesTheTask) {
 
 // On a console window of its own (as after a double-click), the report goes to the console as
 // text and the program waits for a key before it ends.
-TEST(Checker, WritesToItsOwnConsoleAndWaitsForAKey) {
-  CheckerFolder folder;
-  folder.UsualSchedule();
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION info{};
-  std::wstring commandLine = L"\"" + folder.Exe() + L"\"";
-  ASSERT_TRUE(CreateProcessW(folder.Exe().c_str(), commandLine.data(), nullptr, nullptr, FALSE,
-                             CREATE_NEW_CONSOLE, nullptr, folder.Folder().c_str(), &startup,
-                             &info));
-  // It waits: still running after the report is written.
-  EXPECT_EQ(WaitForSingleObject(info.hProcess, 3000), static_cast<DWORD>(WAIT_TIMEOUT));
-
+// The text on the console of another process, row by row.
+std::wstring ConsoleText(DWORD processId) {
   FreeConsole();
-  ASSERT_TRUE(AttachConsole(info.dwProcessId)) << GetLastError();
+  if (!AttachConsole(processId)) return L"";
   HANDLE screen =
       CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                   nullptr, OPEN_EXISTING, 0, nullptr);
@@ -302,10 +228,27 @@ TEST(Checker, WritesToItsOwnConsoleAndWaitsForAKey) {
     line.resize(line.find_last_not_of(L' ') + 1);
     shown += line + L"\n";
   }
+  CloseHandle(screen);
+  FreeConsole();
+  return shown;
+}
+
+// On a console window of its own (as after a double-click), the report goes to the console as
+// text and the program waits for a key before it ends.
+TEST(Checker, WritesToItsOwnConsoleAndWaitsForAKey) {
+  CheckerFolder folder;
+  folder.UsualSchedule();
+  Process checker({folder.Exe(), L"", folder.Folder(), kNoShowState, CREATE_NEW_CONSOLE});
+  ASSERT_TRUE(checker.Started());
+  // It waits: still running after the report is written. (Only then is its console read: a
+  // process attached to it earlier would make it share the console, and then it does not wait.)
+  EXPECT_FALSE(checker.WaitForEnd(TimeLimit(3000))) << "it waits for a key";
+  const std::wstring shown = ConsoleText(checker.Id());
   EXPECT_NE(shown.find(L"Schedule: " + folder.Folder() + L"\\Schedule.txt"), std::wstring::npos)
       << Utf8(shown);
   EXPECT_NE(shown.find(L"Press any key to close this window."), std::wstring::npos) << Utf8(shown);
 
+  ASSERT_TRUE(AttachConsole(checker.Id())) << GetLastError();
   HANDLE keys = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   INPUT_RECORD key{};
@@ -317,16 +260,9 @@ TEST(Checker, WritesToItsOwnConsoleAndWaitsForAKey) {
   DWORD written = 0;
   WriteConsoleInputW(keys, &key, 1, &written);
   CloseHandle(keys);
-  CloseHandle(screen);
   FreeConsole();
 
-  EXPECT_EQ(WaitForSingleObject(info.hProcess, 10000), static_cast<DWORD>(WAIT_OBJECT_0));
-  DWORD code = STILL_ACTIVE;
-  GetExitCodeProcess(info.hProcess, &code);
-  EXPECT_EQ(code, 0u);
-  if (code == STILL_ACTIVE) TerminateProcess(info.hProcess, 99);
-  CloseHandle(info.hThread);
-  CloseHandle(info.hProcess);
+  EXPECT_EQ(checker.Finish(TimeLimit(10000)), 0u);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ using namespace wine_support;
 
 std::wstring ProgramPath;  // SaverPlan.exe as built
 
-constexpr DWORD kNoShowState = 0xFFFF;
 constexpr DWORD kFewSeconds = 5000;  // a whole run under Wine takes about one
 
 // The four settings as the registry holds them. The time-out is read from there too: this
@@ -38,39 +37,19 @@ const Settings kUnchanged = {"before.scr", "7", "0", "1234"};
 // One started copy of the program.
 class Program {
  public:
-  Program(const std::wstring& exe, DWORD showState, const std::wstring& folder) {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    if (showState != kNoShowState) {
-      startup.dwFlags = STARTF_USESHOWWINDOW;
-      startup.wShowWindow = static_cast<WORD>(showState);
-    }
-    std::wstring commandLine = L"\"" + exe + L"\"";
-    started_ = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                              folder.c_str(), &startup, &info_);
-  }
-  ~Program() {
-    if (!started_) return;
-    if (Running()) TerminateProcess(info_.hProcess, 99);
-    CloseHandle(info_.hThread);
-    CloseHandle(info_.hProcess);
-  }
+  Program(const std::wstring& exe, DWORD showState, const std::wstring& folder)
+      : process_({exe, L"", folder, showState}) {}
 
-  bool Started() const { return started_; }
-  bool Running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
+  bool Started() const { return process_.Started(); }
+  bool Running() const { return process_.Running(); }
 
-  // The exit code, or STILL_ACTIVE when it does not end within the time.
-  DWORD ExitCode(DWORD milliseconds = 20000) const {
-    WaitForSingleObject(info_.hProcess, milliseconds);
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(info_.hProcess, &code);
-    return code;
-  }
+  // The exit code; STILL_ACTIVE, with the test failed, when it does not end within the time.
+  DWORD ExitCode(DWORD milliseconds = TimeLimit(20000)) { return process_.Finish(milliseconds); }
 
   // Waits for a window of the class; nullptr after the time.
-  HWND WaitForWindow(const wchar_t* className, DWORD milliseconds = 20000) const {
+  HWND WaitForWindow(const wchar_t* className, DWORD milliseconds = TimeLimit(20000)) const {
     for (DWORD waited = 0; waited < milliseconds; waited += 50) {
-      const std::vector<HWND> found = WindowsOf(info_.dwProcessId, className);
+      const std::vector<HWND> found = WindowsOf(process_.Id(), className);
       if (!found.empty()) return found.front();
       if (!Running()) return nullptr;
       Sleep(50);
@@ -79,12 +58,11 @@ class Program {
   }
 
   std::vector<HWND> Windows(const wchar_t* className) const {
-    return WindowsOf(info_.dwProcessId, className);
+    return WindowsOf(process_.Id(), className);
   }
 
  private:
-  PROCESS_INFORMATION info_{};
-  bool started_ = false;
+  Process process_;
 };
 
 // A scratch folder holding a copy of the program and, when given, a Schedule.txt beside it.
@@ -193,8 +171,8 @@ enum class Ending { TaskbarClose, EndSession };
 
 // Checks the one error box of a failed run, presses OK, makes sure the program stays open and
 // runs nothing on a new activation, then ends it.
-void ExpectErrorBoxThenEnd(const Program& program, const std::wstring& text,
-                           const std::wstring& title, const Settings& settings, Ending ending) {
+void ExpectErrorBoxThenEnd(Program& program, const std::wstring& text, const std::wstring& title,
+                           const Settings& settings, Ending ending) {
   SCOPED_TRACE(testing::Message() << "the error box \"" << text << "\"");
   HWND box = program.WaitForWindow(L"#32770");
   ASSERT_NE(box, nullptr) << "no error box";
@@ -354,7 +332,7 @@ TEST_F(NoDisplay, JobRunsOnceAndTheProgramEndsByItself) {
     if (c.scheduleHeldForWriting)
       writer.emplace(installation.Path(L"Schedule.txt"), GENERIC_WRITE, FILE_SHARE_READ);
     Program program = installation.Start(c.showState);
-    EXPECT_EQ(program.ExitCode(kFewSeconds), 0u) << c.name;
+    EXPECT_EQ(program.ExitCode(TimeLimit(kFewSeconds)), 0u) << c.name;
     EXPECT_EQ(Current(), c.applied ? installation.TodaySettings() : kUnchanged) << c.name;
   }
 }

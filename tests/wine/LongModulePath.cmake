@@ -1,6 +1,7 @@
 # Copies the Windows test program into a folder whose path is longer than MAX_PATH and runs it
 # there under Wine (which starts it from its Unix path; CreateProcessW refuses such a name).
 # Arguments: -DPROGRAM=<the .exe> -DWINE=<the loader> -DWORK=<a scratch folder>
+#            -DLIMIT=<seconds it may take>
 file(REMOVE_RECURSE "${WORK}")
 set(deep "${WORK}")
 string(LENGTH "${deep}" length)
@@ -13,7 +14,7 @@ file(COPY "${PROGRAM}" DESTINATION "${deep}")
 get_filename_component(name "${PROGRAM}" NAME)
 execute_process(COMMAND "${WINE}" "${deep}/${name}" --check-long-module-path
                 WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE result OUTPUT_VARIABLE output
-                ERROR_QUIET)
+                ERROR_QUIET TIMEOUT ${LIMIT})
 message("${output}")
 file(REMOVE_RECURSE "${WORK}")
 if(NOT result EQUAL 0)

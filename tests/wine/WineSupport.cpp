@@ -1,7 +1,9 @@
 #include "WineSupport.h"
 
+#include <gtest/gtest.h>
 #include <sddl.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -43,7 +45,125 @@ std::wstring Convert(UINT codePage, const std::string& text) {
   return wide;
 }
 
+// Appends what the pipe holds now without waiting for more.
+void Drain(HANDLE pipe, std::string& into) {
+  DWORD available = 0;
+  while (pipe && PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) && available > 0) {
+    char buffer[4096];
+    DWORD read = 0;
+    if (!::ReadFile(pipe, buffer, available < sizeof buffer ? available : sizeof buffer, &read,
+                    nullptr) ||
+        read == 0)
+      return;
+    into.append(buffer, read);
+  }
+}
+
 }  // namespace
+
+DWORD TimeLimit(DWORD milliseconds) {
+  const char* factor = std::getenv("SAVERPLAN_TIME_FACTOR");
+  const long times = factor ? std::strtol(factor, nullptr, 10) : 1;
+  return milliseconds * static_cast<DWORD>(times > 1 ? times : 1);
+}
+
+Process::Process(const Launch& launch) : commandLine_(L"\"" + launch.exe + L"\"") {
+  if (!launch.arguments.empty()) commandLine_ += L" " + launch.arguments;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  if (launch.showState != kNoShowState) {
+    startup.dwFlags |= STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(launch.showState);
+  }
+  HANDLE outWrite = nullptr, errWrite = nullptr;
+  if (launch.capture) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    Check(CreatePipe(&outPipe_, &outWrite, &inherit, 0) &&
+              CreatePipe(&errPipe_, &errWrite, &inherit, 0),
+          "CreatePipe");
+    SetHandleInformation(outPipe_, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(errPipe_, HANDLE_FLAG_INHERIT, 0);
+    startup.dwFlags |= STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = outWrite;
+    startup.hStdError = errWrite;
+  }
+  std::wstring commandLine = commandLine_;
+  if (!CreateProcessW(launch.exe.c_str(), commandLine.data(), nullptr, nullptr, launch.capture,
+                      launch.flags, nullptr,
+                      launch.folder.empty() ? nullptr : launch.folder.c_str(), &startup, &info_)) {
+    ADD_FAILURE() << "cannot start " << Utf8(commandLine_) << ": error " << GetLastError();
+    info_ = {};
+  }
+  if (outWrite) CloseHandle(outWrite);
+  if (errWrite) CloseHandle(errWrite);
+}
+
+Process::~Process() {
+  if (Started()) {
+    if (Running()) {
+      TerminateProcess(info_.hProcess, 99);
+      WaitForSingleObject(info_.hProcess, 5000);
+    }
+    CloseHandle(info_.hThread);
+    CloseHandle(info_.hProcess);
+  }
+  if (outPipe_) CloseHandle(outPipe_);
+  if (errPipe_) CloseHandle(errPipe_);
+}
+
+bool Process::Running() const {
+  return Started() && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+void Process::ReadAvailable() {
+  Drain(outPipe_, out_);
+  Drain(errPipe_, err_);
+}
+
+bool Process::WaitForEnd(DWORD milliseconds) {
+  if (!Started()) return true;
+  // Pipes are read as the program writes, so one that writes more than a pipe holds never
+  // waits for a reader.
+  const ULONGLONG deadline = GetTickCount64() + milliseconds;
+  for (;;) {
+    ReadAvailable();
+    const ULONGLONG now = GetTickCount64();
+    const DWORD step =
+        now >= deadline ? 0 : static_cast<DWORD>(deadline - now < 20 ? deadline - now : 20);
+    if (WaitForSingleObject(info_.hProcess, step) == WAIT_OBJECT_0) {
+      ReadAvailable();  // what it wrote before it ended is all in the pipes now
+      return true;
+    }
+    if (step == 0) return false;
+  }
+}
+
+DWORD Process::Finish(DWORD limit) {
+  if (!Started()) return STILL_ACTIVE;
+  if (!WaitForEnd(limit)) {
+    ADD_FAILURE() << Utf8(commandLine_) << " did not end within " << limit / 1000
+                  << " s; it was ended.\nIts output so far:\n"
+                  << out_ << "\nIts errors so far:\n"
+                  << err_;
+    TerminateProcess(info_.hProcess, 99);
+    WaitForSingleObject(info_.hProcess, 5000);
+    return STILL_ACTIVE;
+  }
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(info_.hProcess, &code);
+  return code;
+}
+
+Ran RunToEnd(Launch launch, DWORD limit) {
+  launch.capture = true;
+  Process process(launch);
+  Ran ran;
+  ran.exitCode = process.Finish(limit);
+  ran.out = process.Out();
+  ran.err = process.Err();
+  return ran;
+}
 
 ScratchFolder::ScratchFolder() {
   wchar_t temp[MAX_PATH];
@@ -174,23 +294,31 @@ UINT ScreenSaveTimeout() {
   return seconds;
 }
 
+namespace {
+
+struct WindowSearch {
+  DWORD processId;
+  const wchar_t* className;
+  std::vector<HWND> found;
+};
+
+// A function of its own, not a lambda: on i686 the callback must be __stdcall.
+BOOL CALLBACK NoteWindow(HWND window, LPARAM data) {
+  auto& search = *reinterpret_cast<WindowSearch*>(data);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  wchar_t name[64] = L"";
+  GetClassNameW(window, name, 64);
+  if (owner == search.processId && std::wstring(name) == search.className)
+    search.found.push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
 std::vector<HWND> WindowsOf(DWORD processId, const wchar_t* className) {
-  struct Search {
-    DWORD processId;
-    const wchar_t* className;
-    std::vector<HWND> found;
-  } search{processId, className, {}};
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        wchar_t name[64] = L"";
-        GetClassNameW(window, name, 64);
-        if (owner == s.processId && std::wstring(name) == s.className) s.found.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  WindowSearch search{processId, className, {}};
+  EnumWindows(NoteWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 

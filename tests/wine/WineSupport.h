@@ -1,5 +1,5 @@
-// Helpers for tests that run under Wine against the real system: scratch folders, files and the
-// values under HKCU "Control Panel\Desktop".
+// Helpers for tests that run under Wine against the real system: scratch folders, files, the
+// values under HKCU "Control Panel\Desktop", and the one way a test starts a program.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +8,73 @@
 #include <vector>
 
 namespace wine_support {
+
+// How long a program a test starts may take before the test fails: `milliseconds` as measured on
+// the x86_64 build, times the whole number in SAVERPLAN_TIME_FACTOR (1 when unset), which the
+// test run sets for the i686 build that runs under emulation.
+DWORD TimeLimit(DWORD milliseconds);
+
+constexpr DWORD kNoShowState = 0xFFFF;
+
+// What a test starts: the program, the rest of its command line, its working folder (this
+// process's when empty), its start show state, creation flags (CREATE_NEW_CONSOLE), and whether
+// its standard output and error go to pipes that are read while it runs.
+struct Launch {
+  std::wstring exe;
+  std::wstring arguments;
+  std::wstring folder;
+  DWORD showState = kNoShowState;
+  DWORD flags = 0;
+  bool capture = false;
+};
+
+// A started program. Every wait is bounded, and its end is told by its process handle, never by
+// the end of its output: Wine's background programs, started by the first program of a session,
+// inherit that program's standard handles and keep its pipes open long after it has ended. A
+// program still running when this object goes is ended.
+class Process {
+ public:
+  // Starts the program; the test fails, naming the command line, when it cannot be started.
+  explicit Process(const Launch& launch);
+  ~Process();
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  bool Started() const { return info_.hProcess != nullptr; }
+  DWORD Id() const { return info_.dwProcessId; }
+  bool Running() const;
+  const std::wstring& CommandLine() const { return commandLine_; }
+  // Standard output and error as far as they have arrived (with Launch::capture).
+  const std::string& Out() const { return out_; }
+  const std::string& Err() const { return err_; }
+
+  // Waits at most `milliseconds` for the end, reading the output meanwhile; true when it ended.
+  bool WaitForEnd(DWORD milliseconds);
+  // The exit code once it has ended, waiting at most `limit`. When it has not ended by then, the
+  // test fails with the command line and the output so far, the program is ended, and the
+  // result is STILL_ACTIVE.
+  DWORD Finish(DWORD limit = TimeLimit(30000));
+
+ private:
+  void ReadAvailable();
+
+  std::wstring commandLine_;
+  PROCESS_INFORMATION info_{};
+  HANDLE outPipe_ = nullptr;
+  HANDLE errPipe_ = nullptr;
+  std::string out_, err_;
+};
+
+// What a program that ran to its end gave.
+struct Ran {
+  DWORD exitCode = STILL_ACTIVE;
+  std::string out;  // standard output, as the bytes arrived
+  std::string err;
+};
+
+// Starts a program with its output captured and waits for its end within `limit` (see
+// Process::Finish).
+Ran RunToEnd(Launch launch, DWORD limit = TimeLimit(30000));
 
 // A new empty folder under the temporary folder, removed with all it holds at the end.
 class ScratchFolder {

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# A 32-bit Wine for the shipped i686 programs. This host runs no 32-bit code, so Debian bookworm's
+# 32-bit Wine runs under trixie's user-mode emulator (qemu-i386). Both are downloaded with a
+# private apt configuration (never the system's sources, state or Wine) and unpacked into a cache
+# outside the work tree, so only the first run downloads anything.
+#
+# Idempotent; scripts/wine32 then runs a 32-bit Windows program, and its path is the last line
+# this prints. Stops with one line saying what could not be had, and why.
+set -euo pipefail
+
+cache=${SAVERPLAN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/saverplan}/wine32
+root=$cache/root32
+# What a ready cache was made from; a change of either makes it again.
+stamp="qemu-user trixie 1:10.0 + wine32:i386 8.0~repack-4 bookworm, layout 1"
+
+wine32_fail() {
+  echo "wine32-env: $*" >&2
+  exit 1
+}
+
+wine32_apt() {  # a private apt: NAME (its folder), ARCH, SUITE, then apt-get's arguments
+  local name=$1 arch=$2 suite=$3
+  shift 3
+  local dir=$cache/apt-$name
+  "${APT_GET:-apt-get}" -q -o Dir::Etc="$dir/etc" -o Dir::Etc::sourcelist="$dir/etc/sources.list" \
+    -o Dir::Etc::sourceparts=- -o Dir::Etc::preferencesparts=- -o Dir::Etc::parts=- \
+    -o Dir::State="$dir/state" -o Dir::State::status="$dir/state/status" \
+    -o Dir::Cache="$dir/cache" -o APT::Architecture="$arch" -o APT::Architectures="$arch" \
+    -o Debug::NoLocking=1 -o APT::Sandbox::User=root "$@"
+}
+
+wine32_apt_prepare() {  # NAME ARCH SUITE MIRROR
+  local dir=$cache/apt-$1
+  mkdir -p "$dir/etc" "$dir/state/lists/partial" "$dir/cache/archives/partial"
+  : >"$dir/state/status"
+  # The system's own keyring: every list downloaded is checked against Debian's archive keys.
+  echo "deb [arch=$2 signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $4 $3 main" \
+    >"$dir/etc/sources.list"
+  wine32_apt "$1" "$2" "$3" update >"$dir/update.log" 2>&1 ||
+    wine32_fail "cannot read Debian's $3 package lists from $4 (see $dir/update.log)"
+}
+
+wine32_setup() {
+  [ "$(cat "$root/.ready" 2>/dev/null)" = "$stamp" ] && return 0
+  command -v dpkg-deb >/dev/null || wine32_fail "dpkg-deb is missing: this needs a Debian host"
+  [ -x /usr/lib/wine/wineserver64 ] ||
+    wine32_fail "/usr/lib/wine/wineserver64 is missing: install Wine 8 first (scripts/setup.sh)"
+  # The mirror the system itself uses.
+  local mirror
+  mirror=$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null |
+    grep -v security | head -n 1)
+  [ -n "$mirror" ] || mirror=$(sed -n 's/^deb \(\[[^]]*\] \)\?\(http[^ ]*\) .*/\2/p' \
+    /etc/apt/sources.list 2>/dev/null | grep -v security | head -n 1)
+  [ -n "$mirror" ] || wine32_fail "no Debian mirror found in the system's apt sources"
+
+  echo "== Setting up a 32-bit Wine in $cache (once; about 220 MB)"
+  rm -rf "$root"
+  wine32_apt_prepare trixie amd64 trixie "$mirror"
+  wine32_apt_prepare bookworm i386 bookworm "$mirror"
+  # bookworm's own qemu (7.2) ignores MAP_FIXED_NOREPLACE and Wine then retries its memory
+  # reservations for minutes; trixie's qemu 10 answers as Linux does. Its qemu-user holds a
+  # static qemu-i386, so none of its dependencies is needed.
+  (cd "$cache/apt-trixie/cache/archives" && wine32_apt trixie amd64 trixie download qemu-user \
+    >../../download.log 2>&1) || wine32_fail "cannot download trixie's qemu-user from $mirror"
+  wine32_apt bookworm i386 bookworm install -y --download-only --no-install-recommends \
+    wine32:i386 >"$cache/apt-bookworm/download.log" 2>&1 ||
+    wine32_fail "cannot download bookworm's wine32 for i386 from $mirror (see $cache/apt-bookworm/download.log)"
+
+  mkdir -p "$root.new"
+  local package
+  for package in "$cache"/apt-trixie/cache/archives/qemu-user_*.deb \
+    "$cache"/apt-bookworm/cache/archives/*.deb; do
+    dpkg-deb -x "$package" "$root.new" || wine32_fail "cannot unpack $package"
+  done
+  [ -x "$root.new/usr/bin/qemu-i386" ] || wine32_fail "trixie's qemu-user holds no qemu-i386"
+  [ -x "$root.new/usr/lib/wine/wine" ] || wine32_fail "bookworm's wine32 holds no usr/lib/wine/wine"
+
+  # What libwine's install script would do: zlib1.dll marked as one of Wine's built-in DLLs.
+  local arch from to
+  for arch in i686:i386 x86_64:x86_64; do
+    from=$root.new/usr/${arch%%:*}-w64-mingw32/lib/zlib1.dll
+    to=$root.new/usr/lib/i386-linux-gnu/wine/${arch##*:}-windows
+    [ -f "$from" ] && [ -d "$to" ] || continue
+    cp "$from" "$to/zlib1.dll"
+    printf 'Wine builtin DLL\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' |
+      dd of="$to/zlib1.dll" bs=1 seek=64 conv=notrunc status=none
+  done
+  # The emulated loader must read the libraries of root32, not the host's cache.
+  mkdir -p "$root.new/etc"
+  echo 'include /etc/ld.so.conf.d/*.conf' >"$root.new/etc/ld.so.conf"
+  ldconfig -r "$root.new" || wine32_fail "ldconfig -r $root.new failed"
+  # Wine starts every process through its preloader, which Debian does not ship; the emulator
+  # takes its place. The host's wineserver (the same Wine 8.0) serves the 32-bit prefix.
+  mv "$root.new" "$root"
+  cat >"$root/usr/lib/wine/wine-preloader" <<EOF
+#!/bin/sh
+exec "$root/usr/bin/qemu-i386" -L "$root" "\$@"
+EOF
+  chmod +x "$root/usr/lib/wine/wine-preloader"
+  ln -sf /usr/lib/wine/wineserver64 "$root/usr/lib/wine/wineserver"
+  echo "$stamp" >"$root/.ready"
+  echo "== 32-bit Wine ready ($(du -sh "$cache" | cut -f1) in $cache)"
+}
+
+wine32_setup
+echo "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine32"
