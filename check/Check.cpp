@@ -203,7 +203,8 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
     // Each day as the job decides it: the day's own value found by the same lookup, tested by the
     // same entry test, and the same choice against the default entry as the job left it.
     WritesOf writesOf(recording);
-    const std::vector<std::string> keys = LeapYearKeys();
+    const std::vector<std::string>& keys = LeapYearKeys();
+    report.year.reserve(keys.size());
     app::ItemList items;
     for (std::size_t i = 0; i < keys.size(); ++i) {
       DayPlan plan;

@@ -16,14 +16,15 @@ const char* EntryKindName(EntryKind kind) {
   return "none";
 }
 
-std::vector<std::string> LeapYearKeys() {
-  std::vector<std::string> keys;
-  keys.reserve(366);
-  for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= kLeapYearMonthDays[month - 1]; ++day) {
-      keys.push_back(app::DateKey({month, day}));
-    }
-  }
+const std::vector<std::string>& LeapYearKeys() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> made;
+    made.reserve(366);
+    for (int month = 1; month <= 12; ++month)
+      for (int day = 1; day <= kLeapYearMonthDays[month - 1]; ++day)
+        made.push_back(app::DateKey({month, day}));
+    return made;
+  }();
   return keys;
 }
 

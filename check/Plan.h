@@ -53,7 +53,8 @@ struct Problem {
 inline constexpr int kLeapYearMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // The 366 date keys of a leap year in calendar order: "0101", "0102", ... "0229", ... "1231".
-std::vector<std::string> LeapYearKeys();
+// Made once and kept: a check asks for them more than once.
+const std::vector<std::string>& LeapYearKeys();
 
 // The month and day a date key such as "0229" names; none for a key that names no day of a leap
 // year ("0230", "1301", "704").

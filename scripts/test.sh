@@ -29,13 +29,20 @@ cmake --preset native-gcc >/dev/null
 cmake --build --preset native-gcc
 ctest --preset native-gcc
 
-# The reader with its lookups, and SaverPlanCheck over whole schedules.
-for target in fuzz_schedule fuzz_check; do
-  echo "== Fuzzing: $target for ${FUZZ_SECONDS:=60} s"
+# The reader with its lookups; the checker's year against its day (fast: no reports); and the
+# checker over whole schedules with every report. The checker's targets run about 40 and 200
+# schedules a second under the sanitizers where the reader runs thousands, so they get most of
+# the time: FUZZ_SECONDS (default 120) is shared one part to the reader, three parts to each.
+: "${FUZZ_SECONDS:=120}"
+for entry in "fuzz_schedule 1" "fuzz_decision 3" "fuzz_check 3"; do
+  read -r target parts <<<"$entry"
+  seconds=$((FUZZ_SECONDS * parts / 7))
+  echo "== Fuzzing: $target for $seconds s"
   corpus=$(mktemp -d /tmp/saverplan-corpus.XXXXXX)
   status=0
-  "./build/native/fuzz/$target" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 "$corpus" fuzz/corpus >"$corpus.log" 2>&1 || status=$?
+  "./build/native/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -dict=fuzz/schedule.dict -print_final_stats=1 "$corpus" fuzz/corpus >"$corpus.log" 2>&1 ||
+    status=$?
   grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' "$corpus.log" || true
   if [ "$status" -ne 0 ]; then
     tail -40 "$corpus.log"

@@ -437,7 +437,68 @@ TEST(ReportJson, KeepsTheNamesScriptsRelyOn) {
        (at = json.find("{\"key\":", at + 1)) != std::string::npos;)
     ++days;
   EXPECT_EQ(days, 366u);
-  EXPECT_EQ(JsonString("a\"b\\c\n\x01"), "\"a\\\"b\\\\c\\n\\u0001\"");
+}
+
+TEST(ReportJson, EscapesControlCharactersAndKeepsEveryOtherByte) {
+  struct Case {
+    std::string text;  // UTF-8
+    std::string json;
+  } cases[] = {
+      {"a\"b\\c\n\x01", "\"a\\\"b\\\\c\\n\\u0001\""},
+      {"\r\t\x1F", "\"\\r\\t\\u001f\""},
+      {"Caf\xC3\xA9.scr", "\"Caf\xC3\xA9.scr\""},  // bytes from 0x80 are UTF-8, not controls
+      {"D:\\\xE6\x97\xA5\xE6\x9C\xAC", "\"D:\\\\\xE6\x97\xA5\xE6\x9C\xAC\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JsonString(c.text), c.json) << c.json;
+}
+
+// Code page 932 for the two characters of "Nihon" (0x93FA 0x967B), Latin-1 for any other byte.
+std::string NihonToUtf8(std::string_view ansi) {
+  std::string out;
+  for (std::size_t i = 0; i < ansi.size(); ++i) {
+    if (ansi.substr(i, 2) == "\x93\xFA") {
+      out += "\xE6\x97\xA5";
+      ++i;
+    } else if (ansi.substr(i, 2) == "\x96\x7B") {
+      out += "\xE6\x9C\xAC";
+      ++i;
+    } else {
+      out += platform::Latin1ToUtf8(ansi.substr(i, 1));
+    }
+  }
+  return out;
+}
+
+TEST(ReportJson, NamesBeyondAsciiAreTheirUtf8Text) {
+  const std::string nihon = "D:\\\x93\xFA\x96\x7B\\";
+  struct Case {
+    const char* name;
+    std::string folder;  // of the schedule and the saver, ANSI
+    std::string saver;
+    platform::ToUtf8Fn toUtf8;
+    bool cp932;            // the lead bytes of code page 932
+    std::string schedule;  // in the JSON
+    std::string file;
+  } cases[] = {
+      {"Caf\xC3\xA9.scr", "D:\\Tools\\", "Caf\xE9.scr", platform::Latin1ToUtf8, false,
+       "D:\\\\Tools\\\\Schedule.txt", "D:\\\\Tools\\\\Caf\xC3\xA9.scr"},
+      {"a Japanese folder", nihon, "Snow.scr", NihonToUtf8, true,
+       "D:\\\\\xE6\x97\xA5\xE6\x9C\xAC\\\\Schedule.txt",
+       "D:\\\\\xE6\x97\xA5\xE6\x9C\xAC\\\\Snow.scr"},
+  };
+  for (const Case& c : cases) {
+    FakeSystem system;
+    if (c.cp932) system.rules.leadBytes = platform::CodePage932LeadBytes();
+    system.rules.toUtf8 = c.toUtf8;
+    system.files[c.folder + "Schedule.txt"] =
+        "[OPTION]\nDefEnabled=1\nDefScr=" + c.folder + c.saver + ",600,1,0\n";
+    system.files[c.folder + c.saver] = "";
+    const std::string json =
+        ReportJson(CheckSchedule(system, Request(c.folder + "Schedule.txt", {7, 4})));
+    EXPECT_NE(json.find("{\"schedule\":\"" + c.schedule + "\""), std::string::npos)
+        << c.name << json;
+    EXPECT_NE(json.find("\"file\":\"" + c.file + "\""), std::string::npos) << c.name << json;
+  }
 }
 
 TEST(Options, CommandLines) {
