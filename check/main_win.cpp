@@ -13,6 +13,7 @@
 #include "check/Policies_win.h"
 #include "check/Report.h"
 #include "check/TaskScheduler_win.h"
+#include "platform/Owners_win.h"
 #include "platform/System_win.h"
 
 namespace {
@@ -41,14 +42,14 @@ std::string ScheduleFile(platform::WinSystem& system, const std::string& given) 
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-  const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  platform::UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) return false;
   DWORD written = 0;
   const bool ok =
-      WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+      WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
       written == bytes.size();
-  return CloseHandle(file) && ok;
+  return file.Close() && ok;
 }
 
 check::TaskStatus ReadTask() {

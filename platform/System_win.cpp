@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/Failure.h"
+#include "platform/Owners_win.h"
 #include "platform/WholeFile.h"
 
 namespace platform {
@@ -34,32 +35,27 @@ HKEY ToHkey(KeyHandle key) {
   return reinterpret_cast<HKEY>(key);
 }
 
-// An open file, closed on every path.
+// An open file as ReadWhole reads it; its owner closes it on every path.
 class FileHandle final : public FileSource {
  public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  ~FileHandle() override {
-    if (Valid()) CloseHandle(handle_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  explicit FileHandle(HANDLE handle) : file_(handle) {}
+  bool Valid() const { return file_.Valid(); }
 
   bool Size(std::int64_t& bytes) override {
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(handle_, &size)) return false;
+    if (!GetFileSizeEx(file_.Get(), &size)) return false;
     bytes = size.QuadPart;
     return true;
   }
   bool Read(char* buffer, std::uint32_t size, std::uint32_t& done) override {
     DWORD read = 0;
-    const bool ok = ReadFile(handle_, buffer, size, &read, nullptr) != FALSE;
+    const bool ok = ReadFile(file_.Get(), buffer, size, &read, nullptr) != FALSE;
     done = read;
     return ok;
   }
 
  private:
-  HANDLE handle_;
+  UniqueFile file_;
 };
 
 std::wstring ToWide(UINT codePage, const std::string& text) {
