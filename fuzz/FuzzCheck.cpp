@@ -7,7 +7,8 @@
 #include <cstdint>
 
 #include "check/Report.h"
-#include "check/YearView.h"
+#include "check/YearPage.h"
+#include "check/YearText.h"
 #include "fuzz/MemorySystem.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
