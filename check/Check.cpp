@@ -11,6 +11,7 @@
 #include "app/SchedulePath.h"
 #include "app/Unit1.h"
 #include "check/Diagnose.h"
+#include "check/Paths.h"
 #include "check/RecordingSystem.h"
 #include "platform/IniFile.h"
 #include "utils/zavMoreUtils2003.h"
@@ -24,17 +25,6 @@ using platform::FileTestResult;
 std::string Folder(const platform::LeadByteSet& leads, const std::string& path) {
   const std::size_t delimiter = platform::LastDelimiter(leads, path, "\\:");
   return delimiter == std::string::npos ? std::string() : path.substr(0, delimiter + 1);
-}
-
-// Paths name the same file when they differ only in the case of ASCII letters, as Windows
-// compares them.
-bool SamePath(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 std::string Line(std::size_t number) {
@@ -195,7 +185,9 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
     report.notes.push_back("SaverPlan.exe is not in " + u(folder) +
                            ", so this schedule is not the one it reads.");
   report.task = request.task;
-  if (report.task.registered && report.task.program && !SamePath(*report.task.program, u(module)))
+  // Both are UTF-8 here, where only ASCII letters can be folded without the code page.
+  if (report.task.registered && report.task.program &&
+      !SamePath(platform::AsciiUpper, *report.task.program, u(module)))
     report.notes.push_back("The task \"SaverPlan\" starts " + *report.task.program +
                            ", not the SaverPlan.exe beside this schedule.");
 

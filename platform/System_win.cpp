@@ -68,6 +68,21 @@ std::wstring ToWide(UINT codePage, const std::string& text) {
   return wide;
 }
 
+// The running program's path, whole: a path may be longer than MAX_PATH, and a result that fills
+// the buffer may have been cut, so the buffer grows until the result fits.
+template <typename Char>
+std::basic_string<Char> WholeModulePath(DWORD(WINAPI* get)(HMODULE, Char*, DWORD)) {
+  std::basic_string<Char> path(MAX_PATH + 1, Char{});
+  for (;;) {
+    const DWORD length = get(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
 }  // namespace
 
 WinSystem::WinSystem() {
@@ -88,16 +103,11 @@ LocalDate WinSystem::Today() {
 }
 
 std::string WinSystem::ModulePath() {
-  // A path may be longer than MAX_PATH; a result that fills the buffer may have been cut.
-  std::string path(MAX_PATH + 1, '\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
+  return WholeModulePath<char>(GetModuleFileNameA);
+}
+
+std::wstring ModulePathWide() {
+  return WholeModulePath<wchar_t>(GetModuleFileNameW);
 }
 
 FileTestResult WinSystem::FileTest(const std::string& name) {

@@ -257,6 +257,25 @@ TEST(Checker, ChangesNeitherTheRegistryNorTheSchedule) {
   EXPECT_EQ(ReadFile(folder.Path(L"Schedule.txt")), before);
 }
 
+// The schedule given as its folder, with or without the trailing '\' (which FindFirstFileA cannot
+// look at), and a page named like the schedule in other letter case, which is refused.
+TEST(Checker, ReadsTheScheduleOfAFolderGivenAndNeverWritesThePageOverIt) {
+  CheckerFolder folder;
+  folder.UsualSchedule();
+  const std::string expected = "Schedule: " + Utf8(folder.Path(L"Schedule.txt")) + "\r\n";
+  // A backslash before the closing quote would escape it: the trailing one is doubled.
+  for (const std::wstring& given : {folder.Folder(), folder.Folder() + L"\\\\"}) {
+    const CheckerRun run = folder.Check(L"\"" + given + L"\"");
+    EXPECT_EQ(run.exitCode, 0u) << run.out << run.err;
+    EXPECT_TRUE(Has(run.out, expected)) << run.out;
+  }
+  const std::string before = ReadFile(folder.Path(L"Schedule.txt"));
+  const CheckerRun onto = folder.Check(L"/html SCHEDULE.TXT");
+  EXPECT_EQ(onto.exitCode, 2u);
+  EXPECT_TRUE(Has(onto.err, "the page would overwrite the schedule")) << onto.err;
+  EXPECT_EQ(ReadFile(folder.Path(L"Schedule.txt")), before);
+}
+
 // The task through the real program: Wine keeps the task's registration and settings but drops
 // its triggers and actions, so what it starts is checked natively, on the task's XML.
 TEST(Checker, InstallsAndRemovesTheTask) {
