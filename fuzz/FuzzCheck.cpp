@@ -1,8 +1,9 @@
-// libFuzzer target: SaverPlanCheck over any schedule, every report included. The first byte picks
-// the code page (odd: 932) and the day; the rest is the file. Files whose names end in ".scr"
-// exist. The check must not crash, its day must agree with the same day of its year, and every
-// report must be made. FuzzDecision.cpp runs the same check without the reports, several times
-// faster, for the agreement alone.
+// libFuzzer target: SaverPlanCheck over any schedule, every report included. Input: the first byte
+// picks the code page, it and the next the day, the rest is the file (fuzzing::Input). Files whose
+// names end in ".scr" exist. The check must not crash, its day must agree with the same day of its
+// year, a utf16 problem only where nothing applies, and every report must be made.
+// FuzzDecision.cpp runs the same check without the reports, several times faster, for the
+// agreement alone.
 #include <cstddef>
 #include <cstdint>
 
@@ -13,8 +14,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const check::Report report = fuzzing::CheckOf(data, size);
+  const check::Report report = fuzzing::CheckOf(fuzzing::InputOf(data, size));
   fuzzing::ExpectYearAgreesWithTheDay(report);
+  fuzzing::ExpectUtf16OnlyWhereNothingApplies(report);
   if (report.problems.empty() || report.problems.front().kind != "policy") __builtin_trap();
   (void)check::ReportText(report);
   (void)check::ReportJson(report);

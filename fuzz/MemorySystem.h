@@ -1,10 +1,11 @@
 // The system the checker's fuzz targets run against: the schedule in memory, every ".scr" present.
-// The first byte of an input picks the code page (odd: 932) and the day; the rest is the file.
+// Its inputs: see Input below.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/Unit1.h"
 #include "check/Check.h"
@@ -49,19 +50,44 @@ class MemorySystem final : public platform::System {
   std::string text_;
 };
 
-// The schedule of an input, on the code page its first byte picks.
-inline void SetUp(MemorySystem& system, const std::uint8_t* data) {
-  if (data[0] & 1) system.rules.leadBytes = platform::CodePage932LeadBytes();
+// An input of the checker's targets. The first byte picks the code page (odd: 932); its other
+// seven bits and the next byte pick the day, so that every day of the year can be checked; the
+// file is everything after the first byte (the next byte is both).
+struct Input {
+  bool codePage932 = false;
+  std::size_t day = 0;  // its place in LeapYearKeys()
+  std::string file;
+};
+
+inline Input InputOf(const std::uint8_t* data, std::size_t size) {
+  Input input;
+  input.codePage932 = (data[0] & 1) != 0;
+  const unsigned picked = (data[0] >> 1) | (size > 1 ? unsigned{data[1]} << 7 : 0u);
+  input.day = picked % check::LeapYearKeys().size();
+  input.file.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
+  return input;
 }
 
-// The check of the day that the first byte picks, with its year and one policy.
-inline check::Report CheckOf(const std::uint8_t* data, std::size_t size) {
-  MemorySystem system(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-  SetUp(system, data);
-  const std::vector<std::string>& keys = check::LeapYearKeys();
+// The marks of UTF-16 (both orders) and UTF-8 that an editor may put before a schedule: the bytes
+// this reader is known to be fooled by. The decision targets try each input with each in front.
+inline constexpr std::string_view kByteOrderMarks[] = {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"};
+
+inline Input WithMark(Input input, std::string_view mark) {
+  input.file.insert(0, mark);
+  return input;
+}
+
+inline void SetUp(MemorySystem& system, const Input& input) {
+  if (input.codePage932) system.rules.leadBytes = platform::CodePage932LeadBytes();
+}
+
+// The check of the input's day, with its year and one policy.
+inline check::Report CheckOf(const Input& input) {
+  MemorySystem system(input.file);
+  SetUp(system, input);
   check::CheckRequest request;
   request.scheduleFile = MemorySystem::kSchedule;
-  request.date = check::DateOfKey(keys[(data[0] >> 1) % keys.size()]).value();
+  request.date = check::DateOfKey(check::LeapYearKeys()[input.day]).value();
   request.year = true;
   request.policies = {{"ScreenSaveActive", "0"}};
   return check::CheckSchedule(system, request);
@@ -77,12 +103,23 @@ inline void ExpectYearAgreesWithTheDay(const check::Report& report) {
   if (same.flag != report.day.flag) __builtin_trap();
 }
 
+// The utf16 problem says that SaverPlan reads the file as empty and applies nothing: then the
+// job applies nothing, on the day and on every day of the year.
+inline void ExpectUtf16OnlyWhereNothingApplies(const check::Report& report) {
+  bool utf16 = false;
+  for (const check::Problem& problem : report.problems) utf16 = utf16 || problem.kind == "utf16";
+  if (!utf16) return;
+  if (report.day.entry != check::EntryKind::None) __builtin_trap();
+  for (const check::DayPlan& plan : report.year)
+    if (plan.entry != check::EntryKind::None) __builtin_trap();
+}
+
 // The year agrees with SaverPlan's own job run on `date` (`day` is its place in the year): the
 // same choice, and the same writes when it writes.
-inline void ExpectYearAgreesWithTheJob(const check::Report& report, const std::uint8_t* data,
-                                       std::size_t size, std::size_t day) {
-  MemorySystem system(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-  SetUp(system, data);
+inline void ExpectYearAgreesWithTheJob(const check::Report& report, const Input& input,
+                                       std::size_t day) {
+  MemorySystem system(input.file);
+  SetUp(system, input);
   const platform::LocalDate date = check::DateOfKey(check::LeapYearKeys()[day]).value();
   check::RecordingSystem recording(system, "D:\\Tools\\SaverPlan.exe", date,
                                    MemorySystem::kSchedule, MemorySystem::kSchedule);
