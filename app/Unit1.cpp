@@ -1,23 +1,15 @@
 #include "app/Unit1.h"
 
+#include "app/Choice.h"
+#include "app/DateKey.h"
 #include "app/Numbers.h"
 #include "app/SchedulePath.h"
-#include "platform/DecimalText.h"
 #include "platform/IniFile.h"
 #include "utils/zavMoreUtils2003.h"
 
 namespace app {
 
 TForm1* Form1 = nullptr;
-
-namespace {
-
-// printf's "%.2d" for the month and day (1 to 31): at least two digits, zero-padded.
-std::string TwoDigits(int number) {
-  return platform::DecimalText(static_cast<std::uint32_t>(number), 2);
-}
-
-}  // namespace
 
 TForm1::TForm1(platform::System& system) : system_(system) {
   Form1 = this;
@@ -42,15 +34,21 @@ void TForm1::FormActivate(platform::Form* /*Sender*/) {
   const platform::LocalDate today = system_.Today();  // read once: midnight does not move the key
   DefaultUsable = 1;
   DatedValid = 1;
-  MonthText = TwoDigits(today.month);
-  DayText = TwoDigits(today.day);
+  DateKeyText key = DateKeyOf(today);
+  MonthText = std::move(key.month);
+  DayText = std::move(key.day);
   LoadSchedule();
-  if (DatedValid == 1) {
-    utils::SetScreenSaver(system_, DatedEntry.FileName, DatedEntry.Secure, DatedEntry.Timeout,
-                          DatedEntry.Active);
-  } else if (DefaultUsable == 1) {
-    utils::SetScreenSaver(system_, DefaultEntry.FileName, DefaultEntry.Secure, DefaultEntry.Timeout,
-                          DefaultEntry.Active);
+  switch (ChooseEntry(DatedValid, DefaultUsable)) {
+    case Choice::Dated:
+      utils::SetScreenSaver(system_, DatedEntry.FileName, DatedEntry.Secure, DatedEntry.Timeout,
+                            DatedEntry.Active);
+      break;
+    case Choice::Default:
+      utils::SetScreenSaver(system_, DefaultEntry.FileName, DefaultEntry.Secure,
+                            DefaultEntry.Timeout, DefaultEntry.Active);
+      break;
+    case Choice::None:
+      break;
   }
   Close();
 }

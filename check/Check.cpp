@@ -5,10 +5,13 @@
 #include <optional>
 #include <tuple>
 
+#include "app/Choice.h"
+#include "app/DateKey.h"
 #include "app/Numbers.h"
 #include "app/SchedulePath.h"
 #include "app/Unit1.h"
 #include "check/Diagnose.h"
+#include "check/Paths.h"
 #include "check/RecordingSystem.h"
 #include "platform/IniFile.h"
 #include "utils/zavMoreUtils2003.h"
@@ -22,17 +25,6 @@ using platform::FileTestResult;
 std::string Folder(const platform::LeadByteSet& leads, const std::string& path) {
   const std::size_t delimiter = platform::LastDelimiter(leads, path, "\\:");
   return delimiter == std::string::npos ? std::string() : path.substr(0, delimiter + 1);
-}
-
-// Paths name the same file when they differ only in the case of ASCII letters, as Windows
-// compares them.
-bool SamePath(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 std::string Line(std::size_t number) {
@@ -58,6 +50,20 @@ class WritesOf {
   RecordingSystem& system_;
   std::map<std::tuple<std::string, std::int32_t, std::uint8_t, std::uint8_t>, Writes> known_;
 };
+
+// The entry that a choice applies; none for Choice::None.
+const app::ScreenSaverEntry* EntryOf(EntryKind choice, const app::ScreenSaverEntry& dated,
+                                     const app::ScreenSaverEntry& fallback) {
+  switch (choice) {
+    case EntryKind::Dated:
+      return &dated;
+    case EntryKind::Default:
+      return &fallback;
+    case EntryKind::None:
+      break;
+  }
+  return nullptr;
+}
 
 // Tells why the day's entry does or does not apply.
 std::vector<std::string> Explain(platform::System& system, const ScheduleIndex& index,
@@ -144,26 +150,20 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   form.FormActivate(&form);  // may raise the reader's open failure
   const std::optional<Writes> written = recording.TakeWrites();
 
-  const std::string key = DateKey(request.date);
+  const std::string key = app::DateKey(request.date);
   DayPlan& day = report.day;
   day.key = key;
-  const app::ScreenSaverEntry* applied = nullptr;
-  if (form.DatedValidFlag() == 1) {
-    day.entry = EntryKind::Dated;
-    applied = &form.Dated();
-  } else if (form.DefaultUsableFlag() == 1) {
-    day.entry = EntryKind::Default;
-    applied = &form.Default();
-  }
-  if (applied) {
+  day.entry = app::ChooseEntry(form.DatedValidFlag(), form.DefaultUsableFlag());
+  if (const app::ScreenSaverEntry* applied = EntryOf(day.entry, form.Dated(), form.Default())) {
     day.fileName = u(applied->FileName);
     day.writes = written.value_or(Writes{});
     day.writes.scrnsave = u(day.writes.scrnsave);
   }
 
+  // The values every day reads, found by the reader's own lookup in the bytes the job read.
   const platform::MemIniFile store(recording.TakeScheduleText(), rules);
-  Diagnosis diagnosis = Diagnose(recording, store);
-  const ScheduleIndex& index = diagnosis.index;
+  const ScheduleIndex index = IndexSchedule(store);
+  std::vector<Problem> problems = Diagnose(recording, store, index);
   if (const std::optional<std::size_t> slot = DayIndex(key);
       slot && index.days[*slot] && day.entry != EntryKind::Dated)
     day.flag = ExamineEntry(recording, index.days[*slot]->value).reason;
@@ -172,46 +172,44 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   // Policies first: they are problems of no line.
   report.policies = request.policies;
   for (const Policy& policy : request.policies)
-    report.problems.push_back(
-        {0, "policy", "",
-         "A policy sets " + policy.name + " to \"" + policy.value +
-             "\"; it takes precedence over " + PolicyOverrides(policy.name) +
-             " that SaverPlan writes: " + WrittenValue(policy.name, day) + ".",
-         "Ask whoever manages this PC, or remove the value under "
-         "HKCU\\Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop."});
-  report.problems.insert(report.problems.end(), std::make_move_iterator(diagnosis.problems.begin()),
-                         std::make_move_iterator(diagnosis.problems.end()));
+    report.problems.push_back({0, InfoOf(ProblemKind::Policy).name, "",
+                               "A policy sets " + policy.name + " to \"" + policy.value +
+                                   "\"; it takes precedence over " + PolicyOverrides(policy.name) +
+                                   " that SaverPlan writes: " + WrittenValue(policy.name, day) +
+                                   ".",
+                               InfoOf(ProblemKind::Policy).fix});
+  report.problems.insert(report.problems.end(), std::make_move_iterator(problems.begin()),
+                         std::make_move_iterator(problems.end()));
 
   if (system.FileTest(module) != FileTestResult::Present)
     report.notes.push_back("SaverPlan.exe is not in " + u(folder) +
                            ", so this schedule is not the one it reads.");
   report.task = request.task;
-  if (report.task.registered && report.task.program && !SamePath(*report.task.program, u(module)))
+  // Both are UTF-8 here, where only ASCII letters can be folded without the code page.
+  if (report.task.registered && report.task.program &&
+      !SamePath(platform::AsciiUpper, *report.task.program, u(module)))
     report.notes.push_back("The task \"SaverPlan\" starts " + *report.task.program +
                            ", not the SaverPlan.exe beside this schedule.");
 
   if (request.year) {
+    // Each day as the job decides it: the day's own value found by the same lookup, tested by the
+    // same entry test, and the same choice against the default entry as the job left it.
     WritesOf writesOf(recording);
-    std::optional<Writes> fallback;
-    if (form.DefaultUsableFlag() == 1) fallback = writesOf(form.Default());
-    const std::vector<std::string> keys = LeapYearKeys();
+    const std::vector<std::string>& keys = LeapYearKeys();
+    report.year.reserve(keys.size());
     app::ItemList items;
     for (std::size_t i = 0; i < keys.size(); ++i) {
       DayPlan plan;
       plan.key = keys[i];
-      app::ScreenSaverEntry entry;
+      app::ScreenSaverEntry dated;
       const std::optional<Located>& own = index.days[i];
-      if (own && app::EntryTest(recording, std::string(own->value), entry, items)) {
-        plan.entry = EntryKind::Dated;
-        plan.fileName = u(entry.FileName);
-        plan.writes = writesOf(entry);
-      } else {
-        if (own) plan.flag = ExamineEntry(recording, own->value).reason;
-        if (fallback) {
-          plan.entry = EntryKind::Default;
-          plan.fileName = u(form.Default().FileName);
-          plan.writes = *fallback;
-        }
+      const std::uint8_t datedValid =
+          own && app::EntryTest(recording, std::string(own->value), dated, items) ? 1 : 0;
+      if (own && datedValid != 1) plan.flag = ExamineEntry(recording, own->value).reason;
+      plan.entry = app::ChooseEntry(datedValid, form.DefaultUsableFlag());
+      if (const app::ScreenSaverEntry* chosen = EntryOf(plan.entry, dated, form.Default())) {
+        plan.fileName = u(chosen->FileName);
+        plan.writes = writesOf(*chosen);
       }
       plan.writes.scrnsave = u(plan.writes.scrnsave);
       report.year.push_back(std::move(plan));

@@ -11,6 +11,7 @@
 
 #include "app/CommaList.h"
 #include "check/Plan.h"
+#include "check/ProblemKinds.h"
 #include "platform/IniFile.h"
 #include "platform/System.h"
 
@@ -19,9 +20,9 @@ namespace check {
 // What the entry test makes of one value, with the reason SaverPlan never says.
 struct EntryVerdict {
   bool usable = false;
-  const char* kind = "";  // the problem's kind when unusable: "empty-value", "too-few-items",
-                          // "file-not-found", "file-is-folder" or "file-too-old"
-  std::string reason;     // why it is unusable (UTF-8); empty when usable
+  ProblemKind kind = ProblemKind::EmptyValue;  // when unusable: EmptyValue, TooFewItems,
+                                               // FileNotFound, FileIsFolder or FileTooOld
+  std::string reason;                          // why it is unusable (UTF-8); empty when usable
   app::ItemList items;
 };
 
@@ -30,14 +31,9 @@ struct EntryVerdict {
 EntryVerdict ExamineEntry(platform::System& system, std::string_view value);
 
 // Where a value that a run may look up stands.
-struct Located {
-  std::size_t line = 0;   // 1-based
-  std::string_view text;  // the whole line
-  std::string_view value;
-};
+using Located = platform::MemIniFile::Found;
 
-// The values a run reads, each the last of its name in the last section of its name, as the
-// reader's lookup finds them. `days` follows LeapYearKeys().
+// The values a run reads, as the reader's own lookup finds them. `days` follows LeapYearKeys().
 struct ScheduleIndex {
   std::size_t optionLine = 0;    // the header of the [OPTION] section read; 0 when none
   std::size_t scheduleLine = 0;  // the header of the [Schedule] section read; 0 when none
@@ -46,14 +42,13 @@ struct ScheduleIndex {
   std::array<std::optional<Located>, 366> days;
 };
 
-struct Diagnosis {
-  ScheduleIndex index;
-  std::vector<Problem> problems;  // in line order; problems of no line first
-};
+// Looks up every value a run of any day reads, with MemIniFile's Find: one pass over each section.
+ScheduleIndex IndexSchedule(const platform::MemIniFile& store);
 
-// Every problem of the schedule that `store` holds:
+// Every problem of the schedule that `store` holds, in line order (problems of no line first):
 // lines that are never read, values that are dead or unusable, and numbers that are not what
-// they seem. Tests each named file once through `system`.
-Diagnosis Diagnose(platform::System& system, const platform::MemIniFile& store);
+// they seem. `index` is IndexSchedule(store). Tests each named file once through `system`.
+std::vector<Problem> Diagnose(platform::System& system, const platform::MemIniFile& store,
+                              const ScheduleIndex& index);
 
 }  // namespace check

@@ -1,6 +1,6 @@
 #include "check/Plan.h"
 
-#include "platform/DecimalText.h"
+#include "app/DateKey.h"
 
 namespace check {
 
@@ -16,20 +16,16 @@ const char* EntryKindName(EntryKind kind) {
   return "none";
 }
 
-std::vector<std::string> LeapYearKeys() {
-  std::vector<std::string> keys;
-  keys.reserve(366);
-  for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= kLeapYearMonthDays[month - 1]; ++day) {
-      keys.push_back(DateKey({month, day}));
-    }
-  }
+const std::vector<std::string>& LeapYearKeys() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> made;
+    made.reserve(366);
+    for (int month = 1; month <= 12; ++month)
+      for (int day = 1; day <= kLeapYearMonthDays[month - 1]; ++day)
+        made.push_back(app::DateKey({month, day}));
+    return made;
+  }();
   return keys;
-}
-
-std::string DateKey(platform::LocalDate date) {
-  return platform::DecimalText(static_cast<std::uint32_t>(date.month), 2) +
-         platform::DecimalText(static_cast<std::uint32_t>(date.day), 2);
 }
 
 std::optional<platform::LocalDate> DateOfKey(std::string_view key) {

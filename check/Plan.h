@@ -10,12 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Choice.h"
 #include "platform/System.h"
 
 namespace check {
 
-// Which entry SaverPlan applies on a day.
-enum class EntryKind { Dated, Default, None };
+// Which entry SaverPlan applies on a day: the job's own choice (ChooseEntry).
+using EntryKind = app::Choice;
 
 // The stable names of EntryKind in reports and JSON: "dated", "default", "none".
 const char* EntryKindName(EntryKind kind);
@@ -52,10 +53,8 @@ struct Problem {
 inline constexpr int kLeapYearMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // The 366 date keys of a leap year in calendar order: "0101", "0102", ... "0229", ... "1231".
-std::vector<std::string> LeapYearKeys();
-
-// The date key of a date, as SaverPlan forms it: "0704" for 4 July.
-std::string DateKey(platform::LocalDate date);
+// Made once and kept: a check asks for them more than once.
+const std::vector<std::string>& LeapYearKeys();
 
 // The month and day a date key such as "0229" names; none for a key that names no day of a leap
 // year ("0230", "1301", "704").

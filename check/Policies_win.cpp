@@ -4,25 +4,27 @@
 
 #include <string>
 
+#include "platform/Owners_win.h"
 #include "platform/System_win.h"
 
 namespace check {
 
 std::vector<Policy> ReadPolicies() {
   std::vector<Policy> policies;
-  HKEY key = nullptr;
+  platform::UniqueKey key;  // closed when a string throws, too
   if (RegOpenKeyExA(HKEY_CURRENT_USER,
                     "Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop", 0, KEY_READ,
-                    &key) != ERROR_SUCCESS)
+                    key.Out()) != ERROR_SUCCESS)
     return policies;
   for (const char* name :
        {"SCRNSAVE.EXE", "ScreenSaveActive", "ScreenSaverIsSecure", "ScreenSaveTimeOut"}) {
     DWORD type = 0;
     DWORD size = 0;
-    if (RegQueryValueExA(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) continue;
+    if (RegQueryValueExA(key.Get(), name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+      continue;
     std::string data(size, '\0');
-    if (RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size) !=
-        ERROR_SUCCESS)
+    if (RegQueryValueExA(key.Get(), name, nullptr, &type, reinterpret_cast<BYTE*>(data.data()),
+                         &size) != ERROR_SUCCESS)
       continue;
     data.resize(size);
     std::string value;
@@ -35,7 +37,6 @@ std::vector<Policy> ReadPolicies() {
     }
     policies.push_back({name, value});
   }
-  RegCloseKey(key);
   return policies;
 }
 

@@ -1,6 +1,7 @@
 #include "check/Report.h"
 
-#include "check/YearView.h"
+#include "check/YearPage.h"
+#include "check/YearText.h"
 
 namespace check {
 

@@ -10,31 +10,16 @@
 #include <string_view>
 
 #include "check/TaskXml.h"
+#include "platform/Owners_win.h"
 #include "platform/System_win.h"
 
 namespace check {
 
 namespace {
 
+using platform::ComRef;
+
 constexpr HRESULT kNoSuchTask = HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);  // 0x80070002
-
-// Owns one reference to a COM object.
-template <class Interface>
-class ComRef {
- public:
-  ComRef() = default;
-  ~ComRef() {
-    if (pointer_) pointer_->Release();
-  }
-  ComRef(const ComRef&) = delete;
-  ComRef& operator=(const ComRef&) = delete;
-  Interface* operator->() const { return pointer_; }
-  Interface** Out() { return &pointer_; }  // for a call that hands out a new reference
-  void** OutVoid() { return reinterpret_cast<void**>(&pointer_); }
-
- private:
-  Interface* pointer_ = nullptr;
-};
 
 // Owns a BSTR.
 class Bstr {

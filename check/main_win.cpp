@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/SchedulePath.h"
 #include "check/Check.h"
 #include "check/Console_win.h"
 #include "check/Options.h"
+#include "check/Paths.h"
 #include "check/Policies_win.h"
 #include "check/Report.h"
 #include "check/TaskScheduler_win.h"
+#include "platform/Owners_win.h"
 #include "platform/System_win.h"
 
 namespace {
@@ -31,24 +32,15 @@ std::string FullPath(const std::string& path) {
   return full;
 }
 
-// The schedule to check: the one beside this program, or the file or folder given.
-std::string ScheduleFile(platform::WinSystem& system, const std::string& given) {
-  const platform::LeadByteSet& leads = system.Rules().leadBytes;
-  if (given.empty()) return app::SchedulePath(leads, system.ModulePath());
-  const std::string full = FullPath(given);
-  if (system.FileTest(full) != platform::FileTestResult::Folder) return full;
-  return app::SchedulePath(leads, full + "\\");
-}
-
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-  const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  platform::UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) return false;
   DWORD written = 0;
   const bool ok =
-      WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+      WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
       written == bytes.size();
-  return CloseHandle(file) && ok;
+  return file.Close() && ok;
 }
 
 check::TaskStatus ReadTask() {
@@ -64,15 +56,7 @@ check::TaskStatus ReadTask() {
 // The SaverPlan.exe beside this program, whole and in UTF-16: the task names it whatever the code
 // page can write.
 std::wstring SaverPlanBeside() {
-  std::wstring path(MAX_PATH + 1, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
+  const std::wstring path = platform::ModulePathWide();
   return path.substr(0, path.rfind(L'\\') + 1) + L"SaverPlan.exe";
 }
 
@@ -112,7 +96,8 @@ int RemoveTask(const Console& console) {
 int Check(const Console& console, const check::Options& options) {
   platform::WinSystem system;
   check::CheckRequest request;
-  request.scheduleFile = ScheduleFile(system, options.path);
+  request.scheduleFile =
+      check::ScheduleToCheck(system, options.path.empty() ? "" : FullPath(options.path));
   request.date = options.date.value_or(system.Today());
   request.year = options.year || !options.html.empty();
   request.policies = check::ReadPolicies();
@@ -122,7 +107,7 @@ int Check(const Console& console, const check::Options& options) {
   if (!options.html.empty()) {
     const std::string page = FullPath(options.html);
     // The page never takes the schedule's place.
-    if (lstrcmpiA(page.c_str(), request.scheduleFile.c_str()) == 0) {
+    if (check::SamePath(system.Rules().upper, page, request.scheduleFile)) {
       console.Err("SaverPlanCheck: the page would overwrite the schedule; name another file.\n");
       return kCannotCheck;
     }

@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/IniText.h"
@@ -8,26 +9,11 @@ namespace platform {
 
 namespace {
 
-// Matches names as the system does: both upper-cased, then compared byte for byte. Upper-casing
-// keeps the length, so names of another length are passed over without being upper-cased.
-class NameMatcher {
- public:
-  NameMatcher(const TextRules& rules, std::string_view wanted) : rules_(rules), wanted_(wanted) {
-    rules_.upper(wanted_.data(), wanted_.size());
-  }
-
-  bool Matches(std::string_view name) {
-    if (name.size() != wanted_.size()) return false;
-    scratch_.assign(name);
-    rules_.upper(scratch_.data(), scratch_.size());
-    return scratch_ == wanted_;
-  }
-
- private:
-  const TextRules& rules_;
-  std::string wanted_;
-  std::string scratch_;
-};
+// Names as lookups order them: by length, then byte for byte once upper-cased. So an entry whose
+// name has no wanted name's length is passed over without being upper-cased.
+bool NameBefore(std::string_view a, std::string_view b) {
+  return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
 
 }  // namespace
 
@@ -45,37 +31,70 @@ MemIniFile::MemIniFile(std::string text, const TextRules& rules)
       std::string_view& body = sections_.back().body;
       body = body.substr(0, line.start - static_cast<std::size_t>(body.data() - kept.data()));
     }
-    sections_.push_back({HeaderName(line.trimmed), kept.substr(line.next)});
+    sections_.push_back({HeaderName(line.trimmed), kept.substr(line.next), line.number, line.text});
   });
 }
 
-const MemIniFile::Section* MemIniFile::LastSection(std::string_view name) const {
-  NameMatcher sectionName(rules_, name);
-  for (auto it = sections_.rbegin(); it != sections_.rend(); ++it)
-    if (sectionName.Matches(it->name)) return &*it;
+const MemIniFile::Section* MemIniFile::ReadSection(std::string_view name) const {
+  const std::string wanted = UpperName(name);
+  std::string scratch;
+  for (auto it = sections_.rbegin(); it != sections_.rend(); ++it) {
+    if (it->name.size() != wanted.size()) continue;
+    scratch.assign(it->name);
+    rules_.upper(scratch.data(), scratch.size());
+    if (scratch == wanted) return &*it;
+  }
   return nullptr;
+}
+
+std::vector<std::optional<MemIniFile::Found>> MemIniFile::FindEach(
+    std::string_view section, const std::vector<std::string>& keys) const {
+  std::vector<std::optional<Found>> found(keys.size());
+  const Section* read = ReadSection(section);
+  if (!read || keys.empty()) return found;
+
+  std::vector<std::string> wanted;
+  wanted.reserve(keys.size());
+  for (const std::string& key : keys) wanted.push_back(UpperName(key));
+  std::vector<std::size_t> order(keys.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return NameBefore(wanted[a], wanted[b]); });
+
+  std::string scratch;
+  std::size_t number = read->line;
+  LineReader lines(read->body);
+  std::string_view line;
+  while (lines.Next(line)) {
+    ++number;
+    const std::string_view trimmed = Trim(line);
+    if (KindOf(trimmed) != LineKind::Entry) continue;
+    const NameValue entry = SplitEntry(trimmed);
+    auto at =
+        std::lower_bound(order.begin(), order.end(), entry.name.size(),
+                         [&](std::size_t i, std::size_t size) { return wanted[i].size() < size; });
+    if (at == order.end() || wanted[*at].size() != entry.name.size()) continue;
+    scratch.assign(entry.name);
+    rules_.upper(scratch.data(), scratch.size());
+    at = std::lower_bound(at, order.end(), scratch, [&](std::size_t i, const std::string& name) {
+      return NameBefore(wanted[i], name);
+    });
+    // The last one in the section counts: a later entry of the name replaces an earlier one.
+    for (; at != order.end() && wanted[*at] == scratch; ++at)
+      found[*at] = Found{number, line, entry.value};
+  }
+  return found;
+}
+
+std::optional<MemIniFile::Found> MemIniFile::Find(std::string_view section,
+                                                  std::string_view key) const {
+  return FindEach(section, {std::string(key)}).front();
 }
 
 std::string MemIniFile::ReadString(std::string_view section, std::string_view key,
                                    std::string_view def) const {
-  const Section* found = LastSection(section);
-  if (!found) return std::string(def);
-
-  NameMatcher keyName(rules_, key);
-  std::string_view value;
-  bool hasValue = false;
-  LineReader lines(found->body);
-  std::string_view line;
-  while (lines.Next(line)) {
-    const std::string_view trimmed = Trim(line);
-    if (KindOf(trimmed) != LineKind::Entry) continue;
-    const NameValue entry = SplitEntry(trimmed);
-    if (keyName.Matches(entry.name)) {
-      value = entry.value;  // the last one in the section counts
-      hasValue = true;
-    }
-  }
-  return std::string(hasValue ? value : def);
+  const std::optional<Found> found = Find(section, key);
+  return std::string(found ? found->value : def);
 }
 
 std::string MemIniFile::UpperName(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/Failure.h"
+#include "platform/Owners_win.h"
 #include "platform/WholeFile.h"
 
 namespace platform {
@@ -34,32 +35,27 @@ HKEY ToHkey(KeyHandle key) {
   return reinterpret_cast<HKEY>(key);
 }
 
-// An open file, closed on every path.
+// An open file as ReadWhole reads it; its owner closes it on every path.
 class FileHandle final : public FileSource {
  public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  ~FileHandle() override {
-    if (Valid()) CloseHandle(handle_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  explicit FileHandle(HANDLE handle) : file_(handle) {}
+  bool Valid() const { return file_.Valid(); }
 
   bool Size(std::int64_t& bytes) override {
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(handle_, &size)) return false;
+    if (!GetFileSizeEx(file_.Get(), &size)) return false;
     bytes = size.QuadPart;
     return true;
   }
   bool Read(char* buffer, std::uint32_t size, std::uint32_t& done) override {
     DWORD read = 0;
-    const bool ok = ReadFile(handle_, buffer, size, &read, nullptr) != FALSE;
+    const bool ok = ReadFile(file_.Get(), buffer, size, &read, nullptr) != FALSE;
     done = read;
     return ok;
   }
 
  private:
-  HANDLE handle_;
+  UniqueFile file_;
 };
 
 std::wstring ToWide(UINT codePage, const std::string& text) {
@@ -70,6 +66,21 @@ std::wstring ToWide(UINT codePage, const std::string& text) {
       L'\0');
   MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
   return wide;
+}
+
+// The running program's path, whole: a path may be longer than MAX_PATH, and a result that fills
+// the buffer may have been cut, so the buffer grows until the result fits.
+template <typename Char>
+std::basic_string<Char> WholeModulePath(DWORD(WINAPI* get)(HMODULE, Char*, DWORD)) {
+  std::basic_string<Char> path(MAX_PATH + 1, Char{});
+  for (;;) {
+    const DWORD length = get(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
 }
 
 }  // namespace
@@ -92,16 +103,11 @@ LocalDate WinSystem::Today() {
 }
 
 std::string WinSystem::ModulePath() {
-  // A path may be longer than MAX_PATH; a result that fills the buffer may have been cut.
-  std::string path(MAX_PATH + 1, '\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
+  return WholeModulePath<char>(GetModuleFileNameA);
+}
+
+std::wstring ModulePathWide() {
+  return WholeModulePath<wchar_t>(GetModuleFileNameW);
 }
 
 FileTestResult WinSystem::FileTest(const std::string& name) {

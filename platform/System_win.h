@@ -28,6 +28,10 @@ class WinSystem final : public System {
   TextRules rules_;
 };
 
+// The running program's path in UTF-16, whole however long (GetModuleFileNameW): for names the
+// ANSI code page cannot write. WinSystem::ModulePath is the same in ANSI.
+std::wstring ModulePathWide();
+
 // Texts the user reads, between the system's ANSI code page, UTF-8 and UTF-16.
 std::wstring AnsiToWide(const std::string& ansi);
 std::wstring Utf8ToWide(const std::string& utf8);

@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 suites=(formatting native page gcc fuzz win64 win32)
 # Seconds a suite may take before it is stopped; each is several times what it takes on a busy
 # machine of two cores.
-declare -A limits=([formatting]=120 [native]=1200 [page]=300 [gcc]=1200 [fuzz]=600 [win64]=1500
+declare -A limits=([formatting]=120 [native]=1200 [page]=300 [gcc]=1200 [fuzz]=900 [win64]=1500
   [win32]=2400)
 declare -A titles=(
   [formatting]="Formatting (clang-format)"
@@ -56,24 +56,37 @@ suite_gcc() {
   ctest --preset native-gcc
 }
 
-# The reader with its lookups, and SaverPlanCheck over whole schedules.
+# The reader with its lookups; the checker's year against its day and the job (no reports, each
+# input also with each byte-order mark in front); and the checker with every report. The
+# checker's targets run some tens of schedules a second under the sanitizers where the reader runs
+# thousands, so they get most of the time: FUZZ_SECONDS (default 120) is shared one part to the
+# reader, three parts to each. Each target's corpus is kept beside the 32-bit Wine's cache and
+# grows from run to run; the seeds in fuzz/corpus are read every time.
 suite_fuzz() {
   cmake --preset native >/dev/null
-  cmake --build --preset native --target fuzz_schedule fuzz_check
-  local target corpus status
-  for target in fuzz_schedule fuzz_check; do
-    echo "-- $target for ${FUZZ_SECONDS:=60} s"
-    corpus=$(mktemp -d /tmp/saverplan-corpus.XXXXXX)
+  cmake --build --preset native --target fuzz_schedule fuzz_decision fuzz_check
+  : "${FUZZ_SECONDS:=120}"
+  local kept=${SAVERPLAN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/saverplan}/fuzz
+  local entry target parts seconds corpus log status
+  for entry in "fuzz_schedule 1" "fuzz_decision 3" "fuzz_check 3"; do
+    read -r target parts <<<"$entry"
+    seconds=$((FUZZ_SECONDS * parts / 7))
+    echo "-- $target for $seconds s"
+    corpus=$kept/$target
+    mkdir -p "$corpus"
+    log=$(mktemp /tmp/saverplan-fuzz.XXXXXX)
     status=0
-    "./build/native/fuzz/$target" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
-      -print_final_stats=1 "$corpus" fuzz/corpus >"$corpus.log" 2>&1 || status=$?
-    grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' "$corpus.log" || true
+    (cd "$(dirname "$log")" && "$OLDPWD/build/native/fuzz/$target" -max_total_time="$seconds" \
+      -timeout=10 -rss_limit_mb=2048 -dict="$OLDPWD/fuzz/schedule.dict" -print_final_stats=1 \
+      "$corpus" "$OLDPWD/fuzz/corpus") >"$log" 2>&1 || status=$?
+    grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' "$log" || true
+    echo "$(find "$corpus" -type f | wc -l) inputs in its kept corpus"
     if [ "$status" -ne 0 ]; then
-      tail -40 "$corpus.log"
+      tail -40 "$log"
       echo "the fuzzer found a problem (exit $status)"
       return 1
     fi
-    rm -rf "$corpus" "$corpus.log"
+    rm -f "$log"
   done
 }
 

@@ -40,7 +40,8 @@ struct Fixture {
     system.files["D:\\Savers\\New Year.scr"] = "";
     system.files["D:\\Savers\\Aquariums.scr"] = "";
     system.shortNames["D:\\Savers\\Aquariums.scr"] = "D:\\Savers\\AQUARI~1.SCR";
-    system.files["D:\\Savers\\*.scr"] = "";  // a pattern whose first match is a file
+    system.files["D:\\Savers\\*.scr"] = "";  // patterns whose first match is a file
+    system.files["D:\\Savers\\Sn?w.scr"] = "";
     system.failing["D:\\Savers\\Folder.scr"] = platform::FileTestResult::Folder;
     system.failing["D:\\Savers\\Old.scr"] = platform::FileTestResult::NoDosDate;
   }
@@ -59,10 +60,18 @@ constexpr char kGood[] =
     "0101=\"D:\\Savers\\New Year.scr\",300,1,1\r\n"
     "1225 = D:\\Savers\\Snow.scr, 900, 1, 0\r\n";
 
+// kind@line for each problem, followed by the line numbers its message names: "(7)" for "again on
+// line 7".
 std::string Kinds(const Report& report) {
   std::string kinds;
-  for (const Problem& p : report.problems)
+  for (const Problem& p : report.problems) {
     kinds += (kinds.empty() ? "" : " ") + p.kind + "@" + std::to_string(p.line);
+    for (std::size_t at = 0; (at = p.message.find("line ", at)) != std::string::npos;) {
+      at += 5;
+      const std::size_t end = p.message.find_first_not_of("0123456789", at);
+      if (end != at) kinds += "(" + p.message.substr(at, end - at) + ")";
+    }
+  }
   return kinds;
 }
 
@@ -82,16 +91,26 @@ TEST(CheckProblems, EachKindNamesItsLine) {
     std::string problems;  // kind@line, in line order
   } cases[] = {
       {kGood, ""},
-      {"\xEF\xBB\xBF[OPTION]\nDefEnabled=1\n", "byte-order-mark@1 before-first-header@2"},
+      {"\xEF\xBB\xBF[OPTION]\nDefEnabled=1\n", "byte-order-mark@1(1) before-first-header@2"},
       {std::string("[\0O\0P\0", 7), "utf16@1"},
       {std::string("\xFF\xFE[\0", 4), "utf16@1"},
+      {std::string("\xFE\xFF\0[", 4), "utf16@1"},
+      // FF FE with no zero byte behind it is an odd first line: the text reads on.
+      {"\xFF\xFE; note\r\n" + option, "before-first-header@1"},
+      {"\xFF\xFE[OPTION]\nDefEnabled=1\n", "before-first-header@1 before-first-header@2"},
+      // A zero byte further on cuts the text there; that is no UTF-16 file.
+      {std::string("\xFF\xFE;ab\0", 6), "before-first-header@1 zero-byte@1(1)"},
       {"DefEnabled=1\n" + option, "before-first-header@1"},
       // The header is no header, so the key below it belongs to [OPTION].
       {option + "[Schedule] ; dates\n0704=D:\\Savers\\Snow.scr,1,1,1\n",
        "not-a-header@4 unknown-option-key@5"},
       {"[Schedule]\n0704=D:\\Savers\\Snow.scr,1,1,1\n" + option + "[schedule]\n",
-       "duplicate-section@1"},
-      {option + "DefScr=D:\\Savers\\Snow.scr,1,1,1\n", "duplicate-key@3"},
+       "duplicate-section@1(6)"},
+      {"[Schedule]\n[OPTION]\n[schedule]\n0704=D:\\Savers\\Snow.scr,1,1,1\n[SCHEDULE]\n",
+       "duplicate-section@1(5) duplicate-section@3(5)"},
+      {option + "DefScr=D:\\Savers\\Snow.scr,1,1,1\n", "duplicate-key@3(4)"},
+      {option + "defscr=D:\\Savers\\Snow.scr,1,1,1\nDEFSCR=D:\\Savers\\Snow.scr,1,1,1\n",
+       "duplicate-key@3(4) duplicate-key@4(5)"},
       {option + "[Schedule]\n704=D:\\Savers\\Snow.scr,1,1,1\n", "not-a-date-key@5"},
       {option + "[Schedule]\n07-04=D:\\Savers\\Snow.scr,1,1,1\n", "not-a-date-key@5"},
       {option + "[Schedule]\n0230=D:\\Savers\\Snow.scr,1,1,1\n", "no-such-day@5"},
@@ -105,11 +124,12 @@ TEST(CheckProblems, EachKindNamesItsLine) {
       {option + "[Schedule]\n0704=D:\\Savers\\Folder.scr,1,1,1\n", "file-is-folder@5"},
       {option + "[Schedule]\n0704=D:\\Savers\\Old.scr,1,1,1\n", "file-too-old@5"},
       {option + "[Schedule]\n0704=D:\\Savers\\*.scr,1,1,1\n", "wildcard-file@5"},
+      {option + "[Schedule]\n0704=D:\\Savers\\Sn?w.scr,1,1,1\n", "wildcard-file@5"},
       {option + "[Schedule]\n0704=D:\\Savers\\Snow.scr,ten,1,1\n", "not-a-number@5"},
       {option + "[Schedule]\n0704=D:\\Savers\\Snow.scr,1,on,1\n", "not-a-number@5"},
       {option + "[Schedule]\n0704=D:\\Savers\\Snow.scr,1,256,1\n", "low-8-bits@5"},
       {option + "[Schedule]\n0704=D:\\Savers\\Snow.scr,1,1,-1\n", "low-8-bits@5"},
-      {"[OPTION]\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n", "defenabled-missing@0"},
+      {"[OPTION]\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n", "defenabled-missing@0(2)"},
       {"[OPTION]\nDefEnabled=yes\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n",
        "defenabled-not-a-number@2"},
       {"[OPTION]\nDefEnabled=1 ;on\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n",
@@ -122,7 +142,7 @@ TEST(CheckProblems, EachKindNamesItsLine) {
       {option + std::string("[Schedule]\n\0"
                             "0704=D:\\Savers\\Snow.scr,1,1,1\n",
                             41),
-       "zero-byte@5"},
+       "zero-byte@5(5)"},
   };
   for (const Case& c : cases) {
     Fixture fixture(c.schedule);
@@ -162,46 +182,107 @@ std::optional<Writes> JobWrites(const std::string& schedule, platform::LocalDate
   return writes;
 }
 
+// Each schedule's year against the job's own recorded writes, day by day, and against the
+// single day's check; a few days also against what a reader of the schedule expects.
 TEST(CheckDecision, EveryDayOfTheYearAgreesWithWhatTheJobWrites) {
+  const std::string option = "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n";
+  const std::string dated = "[Schedule]\n0101=D:\\Savers\\Snow.scr,300,1,1\n";
+  struct Day {
+    const char* key;
+    EntryKind entry;
+  };
+  struct Case {
+    const char* name;
+    std::string schedule;
+    std::vector<Day> days;
+    bool everySingleDay = false;  // check each day on its own too, not only `days`
+  } cases[] = {
+      {"DefEnabled missing",
+       "[OPTION]\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n" + dated,
+       {{"0101", EntryKind::Dated}, {"0704", EntryKind::None}}},
+      {"DefEnabled 0",
+       "[OPTION]\nDefEnabled=0\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n" + dated,
+       {{"0101", EntryKind::Dated}, {"0704", EntryKind::None}}},
+      {"DefEnabled a word",
+       "[OPTION]\nDefEnabled=yes\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n" + dated,
+       {{"0102", EntryKind::None}}},
+      {"the default unusable",
+       "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Gone.scr,600,1,0\n" + dated,
+       {{"0101", EntryKind::Dated}, {"1231", EntryKind::None}}},
+      {"a second [schedule] section",
+       "[schedule]\n0301=D:\\Savers\\Snow.scr,1,1,1\n" + option + dated,
+       {{"0301", EntryKind::Default}, {"0101", EntryKind::Dated}}},
+      {"a repeated key",
+       option + dated + "1225=D:\\Savers\\Old.scr,1,1,1\n1225=D:\\Savers\\Snow.scr,900,1,0\n" +
+           "0704=D:\\Savers\\Snow.scr,900,1,0\n0704=D:\\Savers\\Gone.scr,1,1,1\n",
+       {{"1225", EntryKind::Dated}, {"0704", EntryKind::Default}}},
+      {"29 February and values as numbers",
+       option + "[Schedule]\n0229=D:\\Savers\\Snow.scr,$258,256,0x10\n"
+                "0101=D:\\Savers\\Aquariums.scr,300,1,1\n",
+       {{"0229", EntryKind::Dated}, {"0228", EntryKind::Default}, {"0301", EntryKind::Default}}},
+      {"an unusable dated day falls back to the default",
+       option + "[Schedule]\n0704=D:\\Savers\\Gone.scr,1,1,1\n",
+       {{"0704", EntryKind::Default}}},
+      {"an unusable dated day and no default",
+       "[Schedule]\n0704=D:\\Savers\\Folder.scr,1,1,1\n0705=D:\\Savers\\Snow.scr,1,1,1\n",
+       {{"0704", EntryKind::None}, {"0705", EntryKind::Dated}}},
+      // FF FE before 8-bit text is an odd first line, not UTF-16: the job reads the rest.
+      {"FF FE before 8-bit text",
+       "\xFF\xFE; note\r\n" + option + dated,
+       {{"0101", EntryKind::Dated}, {"0102", EntryKind::Default}},
+       true},
+  };
+  const std::vector<std::string> keys = LeapYearKeys();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture fixture(c.schedule);
+    const Report report = fixture.Check({1, 1}, true);
+    ASSERT_EQ(report.year.size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      const platform::LocalDate date = DateOfKey(keys[i]).value();
+      const std::optional<Writes> job = JobWrites(c.schedule, date);
+      const DayPlan& plan = report.year[i];
+      EXPECT_EQ(plan.key, keys[i]);
+      EXPECT_EQ(plan.entry != EntryKind::None, job.has_value()) << keys[i];
+      if (job) {
+        EXPECT_EQ(plan.writes, *job) << keys[i];
+      }
+    }
+    std::vector<std::size_t> singles;
+    for (const Day& day : c.days) {
+      const std::size_t i = DayIndex(day.key).value();
+      EXPECT_EQ(report.year[i].entry, day.entry) << day.key;
+      singles.push_back(i);
+    }
+    if (c.everySingleDay)
+      for (std::size_t i = 0; i < keys.size(); ++i) singles.push_back(i);
+    for (const std::size_t i : singles) {
+      // The single day's check agrees with its day in the year.
+      const Report single = fixture.Check(DateOfKey(keys[i]).value());
+      EXPECT_EQ(single.day.entry, report.year[i].entry) << keys[i];
+      EXPECT_EQ(single.day.writes, report.year[i].writes) << keys[i];
+      EXPECT_EQ(single.day.flag, report.year[i].flag) << keys[i];
+    }
+  }
+}
+
+TEST(CheckDecision, TheYearWritesWhatEachEntrySays) {
   const std::string schedule =
-      "[schedule]\n"
-      "0301=D:\\Savers\\Snow.scr,1,1,1\n"  // only the last section of a name is read
       "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n"
       "[Schedule]\n"
       "0101=D:\\Savers\\Aquariums.scr,300,1,1\n"  // written in its short form
       "0229=D:\\Savers\\Snow.scr,$258,256,0x10\n"
-      "0704=D:\\Savers\\Gone.scr,1,1,1\n"  // unusable: the default applies
-      "1225=D:\\Savers\\Old.scr,1,1,1\n"
-      "1225=D:\\Savers\\Snow.scr,900,1,0\n";  // the last of a key counts
+      "0704=D:\\Savers\\Gone.scr,1,1,1\n";
   Fixture fixture(schedule);
   const Report report = fixture.Check({1, 1}, true);
-  const std::vector<std::string> keys = LeapYearKeys();
   ASSERT_EQ(report.year.size(), 366u);
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const platform::LocalDate date = DateOfKey(keys[i]).value();
-    const std::optional<Writes> job = JobWrites(schedule, date);
-    const DayPlan& plan = report.year[i];
-    EXPECT_EQ(plan.key, keys[i]);
-    EXPECT_EQ(plan.entry != EntryKind::None, job.has_value()) << keys[i];
-    if (job) {
-      EXPECT_EQ(plan.writes, *job) << keys[i];
-    }
-    // The single day's check agrees with its day in the year.
-    const Report single = fixture.Check(date);
-    EXPECT_EQ(single.day.entry, plan.entry) << keys[i];
-    if (job) {
-      EXPECT_EQ(single.day.writes, *job) << keys[i];
-    }
-  }
   EXPECT_EQ(report.year[0].writes.scrnsave, "D:\\Savers\\AQUARI~1.SCR");
   EXPECT_EQ(report.year[59].key, "0229");
-  EXPECT_EQ(report.year[59].entry, EntryKind::Dated);
   EXPECT_EQ(report.year[59].writes, (Writes{"D:\\Savers\\Snow.scr", "16", 600, 0}));
   EXPECT_EQ(report.year[185].key, "0704");
   EXPECT_EQ(report.year[185].entry, EntryKind::Default);
+  EXPECT_EQ(report.year[185].writes, (Writes{"D:\\Savers\\Plain.scr", "0", 600, 1}));
   EXPECT_EQ(report.year[185].flag, "its file \"D:\\Savers\\Gone.scr\" is not found");
-  EXPECT_EQ(report.year[359].writes.scrnsave, "D:\\Savers\\Snow.scr");
-  EXPECT_EQ(report.year[60].entry, EntryKind::Default);  // 0301 stands only in an earlier section
 }
 
 TEST(CheckDecision, TheDayIsExplained) {
@@ -356,7 +437,68 @@ TEST(ReportJson, KeepsTheNamesScriptsRelyOn) {
        (at = json.find("{\"key\":", at + 1)) != std::string::npos;)
     ++days;
   EXPECT_EQ(days, 366u);
-  EXPECT_EQ(JsonString("a\"b\\c\n\x01"), "\"a\\\"b\\\\c\\n\\u0001\"");
+}
+
+TEST(ReportJson, EscapesControlCharactersAndKeepsEveryOtherByte) {
+  struct Case {
+    std::string text;  // UTF-8
+    std::string json;
+  } cases[] = {
+      {"a\"b\\c\n\x01", "\"a\\\"b\\\\c\\n\\u0001\""},
+      {"\r\t\x1F", "\"\\r\\t\\u001f\""},
+      {"Caf\xC3\xA9.scr", "\"Caf\xC3\xA9.scr\""},  // bytes from 0x80 are UTF-8, not controls
+      {"D:\\\xE6\x97\xA5\xE6\x9C\xAC", "\"D:\\\\\xE6\x97\xA5\xE6\x9C\xAC\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JsonString(c.text), c.json) << c.json;
+}
+
+// Code page 932 for the two characters of "Nihon" (0x93FA 0x967B), Latin-1 for any other byte.
+std::string NihonToUtf8(std::string_view ansi) {
+  std::string out;
+  for (std::size_t i = 0; i < ansi.size(); ++i) {
+    if (ansi.substr(i, 2) == "\x93\xFA") {
+      out += "\xE6\x97\xA5";
+      ++i;
+    } else if (ansi.substr(i, 2) == "\x96\x7B") {
+      out += "\xE6\x9C\xAC";
+      ++i;
+    } else {
+      out += platform::Latin1ToUtf8(ansi.substr(i, 1));
+    }
+  }
+  return out;
+}
+
+TEST(ReportJson, NamesBeyondAsciiAreTheirUtf8Text) {
+  const std::string nihon = "D:\\\x93\xFA\x96\x7B\\";
+  struct Case {
+    const char* name;
+    std::string folder;  // of the schedule and the saver, ANSI
+    std::string saver;
+    platform::ToUtf8Fn toUtf8;
+    bool cp932;            // the lead bytes of code page 932
+    std::string schedule;  // in the JSON
+    std::string file;
+  } cases[] = {
+      {"Caf\xC3\xA9.scr", "D:\\Tools\\", "Caf\xE9.scr", platform::Latin1ToUtf8, false,
+       "D:\\\\Tools\\\\Schedule.txt", "D:\\\\Tools\\\\Caf\xC3\xA9.scr"},
+      {"a Japanese folder", nihon, "Snow.scr", NihonToUtf8, true,
+       "D:\\\\\xE6\x97\xA5\xE6\x9C\xAC\\\\Schedule.txt",
+       "D:\\\\\xE6\x97\xA5\xE6\x9C\xAC\\\\Snow.scr"},
+  };
+  for (const Case& c : cases) {
+    FakeSystem system;
+    if (c.cp932) system.rules.leadBytes = platform::CodePage932LeadBytes();
+    system.rules.toUtf8 = c.toUtf8;
+    system.files[c.folder + "Schedule.txt"] =
+        "[OPTION]\nDefEnabled=1\nDefScr=" + c.folder + c.saver + ",600,1,0\n";
+    system.files[c.folder + c.saver] = "";
+    const std::string json =
+        ReportJson(CheckSchedule(system, Request(c.folder + "Schedule.txt", {7, 4})));
+    EXPECT_NE(json.find("{\"schedule\":\"" + c.schedule + "\""), std::string::npos)
+        << c.name << json;
+    EXPECT_NE(json.find("\"file\":\"" + c.file + "\""), std::string::npos) << c.name << json;
+  }
 }
 
 TEST(Options, CommandLines) {

@@ -84,11 +84,51 @@ TEST(MemIniFile, LooksUpTheLastKeyOfTheLastSection) {
       {"Empty", "Multi", "a=b"},
       {"Missing", "Key", "<none>"},
       {" OPTION", "DefEnabled", "<none>"},  // names match only as a whole
+      // A section's lookup ends at the next header: keys of later sections are not its own.
+      {"OPTION", "0704", "<none>"},
+      {"Schedule", "Key", "<none>"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ini.ReadString(c.section, c.key, "<none>"), c.value) << c.section << "/" << c.key;
   EXPECT_EQ(ini.SectionNames(),
             (std::vector<std::string_view>{"OPTION", "Schedule", "SCHEDULE", "Empty"}));
+}
+
+TEST(MemIniFile, FindTellsWhereTheValueStands) {
+  const MemIniFile ini(kSchedule, kAscii);
+  struct Case {
+    const char* section;
+    const char* key;
+    std::size_t line;  // 0: not found
+    const char* text;
+  } cases[] = {
+      {"OPTION", "DefEnabled", 3, "DefEnabled = 1 ;on"},
+      {"OPTION", "DefScr", 5, "DefScr\t=\t\"D:\\My Savers\\a.scr\",600,1,0 \t"},
+      {"Schedule", "0704", 14, "0704=belongs to the section before"},
+      {"Empty", "Multi", 17, "Multi = a=b "},
+      {"Schedule", "0101", 0, ""},
+  };
+  for (const Case& c : cases) {
+    const std::optional<MemIniFile::Found> found = ini.Find(c.section, c.key);
+    EXPECT_EQ(found ? found->line : 0, c.line) << c.section << "/" << c.key;
+    if (found) {
+      EXPECT_EQ(found->text, c.text);
+      EXPECT_EQ(found->value, ini.ReadString(c.section, c.key, "-"));
+    }
+  }
+  // Several keys in one pass give what each gives alone, repeated and missing keys included.
+  const std::vector<std::string> keys = {"0704", "defscr", "0704", "nope", "DefEnabled"};
+  const auto each = ini.FindEach("option", keys);
+  ASSERT_EQ(each.size(), keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const auto alone = ini.Find("option", keys[i]);
+    EXPECT_EQ(each[i].has_value(), alone.has_value()) << keys[i];
+    if (alone) {
+      EXPECT_EQ(each[i]->line, alone->line) << keys[i];
+    }
+  }
+  EXPECT_EQ(each[1]->line, 5u);
+  EXPECT_EQ(ini.ReadSection("schedule")->line, 9u);
 }
 
 TEST(MemIniFile, SameResultForEveryLineBreak) {

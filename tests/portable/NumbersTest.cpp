@@ -32,6 +32,9 @@ TEST(NumberOrDefault, ReadsWholeTextsOnly) {
       {"2147483648", 3000},
       {"-2147483648", INT32_MIN},
       {"-2147483649", 3000},
+      // Digits that overflow 64 bits are caught as they come in, not after they wrapped to 1 and 5.
+      {"18446744073709551617", 3000},
+      {"$10000000000000005", 3000},
       {"$FFFFFFFF", -1},
       {"$80000000", INT32_MIN},
       {"$000000010", 16},

@@ -73,7 +73,7 @@ const char kExample[] =
     "DefScr=D:\\Savers\\Plain.scr,600,1,0\r\n"
     "\r\n"
     "[Schedule]\r\n"
-    "0101=\"D:\\Savers\\New Year.scr\",300,1,1\r\n"
+    "0101=\"D:\\Savers\\New Year.scr\",300,2,1\r\n"  // on/off and secure differ
     "1225 = D:\\Savers\\Snow.scr, 900, 1, 0\r\n";
 
 TEST_F(Form1Test, StartsWithTheStoredDesignAndCreateMakesItBorderlessAndEmpty) {
@@ -98,7 +98,7 @@ TEST_F(Form1Test, TodaysEntryWinsOverTheDefault) {
                 "RegSetValueExA Desktop SCRNSAVE.EXE 1 \"D:\\Savers\\New Year.scr\\0\" 23",
                 "RegSetValueExA Desktop ScreenSaverIsSecure 1 \"1\\0\" 2",
                 "SystemParametersInfoA 15 300 NULL 1",
-                "SystemParametersInfoA 17 1 NULL 3",
+                "SystemParametersInfoA 17 2 NULL 3",
             }));
   EXPECT_EQ(host.closes, 1);
 }

@@ -1,4 +1,5 @@
-#include "check/YearView.h"
+#include "check/YearPage.h"
+#include "check/YearText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "YearFixture.h"
-#include "check/YearView.h"
+#include "check/YearPage.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

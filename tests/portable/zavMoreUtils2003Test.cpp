@@ -24,7 +24,9 @@ TEST(ShortScreenSaverPath, LongBaseNamesTakeTheShortForm) {
       {"D:\\Program Files\\My Savers\\Aquarium.scr", false},  // 8 bytes: unchanged
       {"D:\\Savers\\Aquariums.scr", true},                    // 9 bytes
       {"D:\\Savers\\sea.view.scr", false},                    // only the last '.' counts
-      {"D:\\my.savers\\starfield", true},                     // dots in folders never count
+      {"D:\\Savers\\Very.Long.Name.scr",
+       true},                              // the base name ends at the last '.', not the first
+      {"D:\\my.savers\\starfield", true},  // dots in folders never count
       {"D:\\my.savers\\stars", false},
       {"D:\\Savers\\.scr", false},                             // empty base name
       {"D:NIGHTSKYS.SCR", true},                               // ':' is a delimiter

@@ -101,6 +101,30 @@ TEST(Checker, TellsWhyEachFileFailsTheFileTest) {
     EXPECT_TRUE(Has(run.out, expected)) << expected << "\n" << run.out;
 }
 
+// FF FE before 8-bit text is an odd first line, not UTF-16: the year shows each day as the day's
+// own check does, and no utf16 problem is told.
+TEST(Checker, FfFeBefore8BitTextIsReadOnLikeSaverPlanReadsIt) {
+  CheckerFolder folder;
+  folder.Schedule(
+      "\xFF\xFE; note\r\n[OPTION]\r\nDefEnabled=1\r\nDefScr=" + folder.Item(L"Plain.scr") +
+      ",600,1,0\r\n[Schedule]\r\n0101=" + folder.Item(L"Aquariums.scr") + ",300,1,1\r\n");
+  struct Case {
+    const wchar_t* day;
+    const char* entry;  // in the day's own check and in the year
+    const char* key;
+  } cases[] = {
+      {L"0101", "dated", "0101"}, {L"0102", "default", "0102"}, {L"1231", "default", "1231"}};
+  for (const Case& c : cases) {
+    const CheckerRun run = folder.Check(std::wstring(L"/json /year /date ") + c.day);
+    const std::string entry = std::string("\"entry\":\"") + c.entry + "\"";
+    EXPECT_TRUE(Has(run.out, "\"day\":{\"key\":\"" + std::string(c.key) + "\"," + entry))
+        << run.out;
+    EXPECT_TRUE(Has(run.out, "{\"key\":\"" + std::string(c.key) + "\"," + entry + ",")) << run.out;
+    EXPECT_FALSE(Has(run.out, "utf16")) << run.out;
+    EXPECT_TRUE(Has(run.out, "{\"line\":1,\"kind\":\"before-first-header\"")) << run.out;
+  }
+}
+
 TEST(Checker, ListsThePoliciesThatOverrideTheSchedule) {
   CheckerFolder folder;
   folder.UsualSchedule();
@@ -167,6 +191,25 @@ TEST(Checker, ChangesNeitherTheRegistryNorTheSchedule) {
   // The page never takes the schedule's place.
   const CheckerRun onto = folder.Check(L"/html Schedule.txt");
   EXPECT_EQ(onto.exitCode, 2u);
+  EXPECT_EQ(ReadFile(folder.Path(L"Schedule.txt")), before);
+}
+
+// The schedule given as its folder, with or without the trailing '\' (which FindFirstFileA cannot
+// look at), and a page named like the schedule in other letter case, which is refused.
+TEST(Checker, ReadsTheScheduleOfAFolderGivenAndNeverWritesThePageOverIt) {
+  CheckerFolder folder;
+  folder.UsualSchedule();
+  const std::string expected = "Schedule: " + Utf8(folder.Path(L"Schedule.txt")) + "\r\n";
+  // A backslash before the closing quote would escape it: the trailing one is doubled.
+  for (const std::wstring& given : {folder.Folder(), folder.Folder() + L"\\\\"}) {
+    const CheckerRun run = folder.Check(L"\"" + given + L"\"");
+    EXPECT_EQ(run.exitCode, 0u) << run.out << run.err;
+    EXPECT_TRUE(Has(run.out, expected)) << run.out;
+  }
+  const std::string before = ReadFile(folder.Path(L"Schedule.txt"));
+  const CheckerRun onto = folder.Check(L"/html SCHEDULE.TXT");
+  EXPECT_EQ(onto.exitCode, 2u);
+  EXPECT_TRUE(Has(onto.err, "the page would overwrite the schedule")) << onto.err;
   EXPECT_EQ(ReadFile(folder.Path(L"Schedule.txt")), before);
 }
 

@@ -1,0 +1,50 @@
+// Every kind of problem a check reports, with its usual fix. The names are a contract with the
+// scripts that read /json: they are listed here once, and once in README.md.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace check {
+
+enum class ProblemKind {
+  Utf16,
+  ByteOrderMark,
+  BeforeFirstHeader,
+  NotAHeader,
+  NoEquals,
+  DuplicateKey,
+  UnknownSection,
+  DuplicateSection,
+  UnknownOptionKey,
+  SemicolonInValue,
+  DefEnabledNotANumber,
+  DefEnabledMissing,
+  TooManyItems,
+  EmptyValue,
+  TooFewItems,
+  FileNotFound,
+  FileIsFolder,
+  FileTooOld,
+  NotANumber,
+  Low8Bits,
+  WildcardFile,
+  NoSuchDay,
+  NotADateKey,
+  ZeroByte,
+  Policy,
+};
+
+struct ProblemKindInfo {
+  ProblemKind kind;
+  const char* name;  // the stable identifier in reports and JSON, such as "duplicate-key"
+  const char* fix;   // how to put it right; a problem may give a more precise one
+};
+
+// The table, in the order of ProblemKind.
+inline constexpr std::size_t kProblemKindCount = static_cast<std::size_t>(ProblemKind::Policy) + 1;
+extern const ProblemKindInfo kProblemKinds[kProblemKindCount];
+
+const ProblemKindInfo& InfoOf(ProblemKind kind);
+
+}  // namespace check

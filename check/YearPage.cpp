@@ -1,0 +1,227 @@
+#include "check/YearPage.h"
+
+#include <cstdint>
+
+namespace check {
+
+namespace {
+
+std::string Number(std::int64_t n) {
+  return std::to_string(n);
+}
+
+// User text (file names, schedule lines, reasons) inside HTML text or a quoted attribute.
+std::string Html(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+// Colours far enough apart to tell savers by; past the last they repeat, and the letters in the
+// cells still tell them apart. Each has its lighter tint for the default entry's days and the text
+// colour that reads on it.
+struct PaletteColour {
+  const char* full;
+  const char* light;
+  const char* text;
+};
+constexpr PaletteColour kPalette[] = {
+    {"#4e79a7", "#b8c9dc", "#fff"}, {"#f28e2b", "#fad2aa", "#000"}, {"#59a14f", "#bdd9b9", "#fff"},
+    {"#b07aa1", "#dfcad9", "#fff"}, {"#76b7b2", "#c8e2e0", "#000"}, {"#edc948", "#f8e9b6", "#000"},
+    {"#9c755f", "#d7c8bf", "#fff"}, {"#ff9da7", "#ffd8dc", "#000"}, {"#2f4b7c", "#acb7ca", "#fff"},
+    {"#8cd17d", "#d1edcb", "#000"},
+};
+constexpr std::size_t kPaletteSize = sizeof kPalette / sizeof kPalette[0];
+
+constexpr char kStyle[] = R"(
+body{font:14px/1.35 "DejaVu Sans",Verdana,Arial,sans-serif;margin:16px 24px;color:#222;background:#fff}
+h1{font-size:20px;margin:0 0 4px}
+h2{font-size:16px;margin:20px 0 6px}
+.path{font-family:"DejaVu Sans Mono",Consolas,monospace;margin:0 0 8px;word-break:break-all}
+.note{color:#555;font-size:12px;margin:0 0 10px}
+table.year{border-collapse:separate;border-spacing:2px}
+table.year th{font-weight:normal;color:#555;font-size:12px;padding:0 4px}
+table.year td{width:24px;height:22px;padding:0;text-align:center;font-weight:bold;font-size:13px}
+.dated{background:var(--c);color:var(--t)}
+.dflt{background:var(--l)}
+.none{background:#d4d4d4}
+.nd{background:transparent}
+.flag{box-shadow:inset 0 0 0 2px #d00000}
+.flag::after{content:"!";color:#d00000;background:#fff;padding:0 1px;line-height:13px;display:inline-block;border-radius:2px}
+.today{outline:3px solid #000;outline-offset:1px}
+table.list{border-collapse:collapse;margin-top:4px}
+table.list th,table.list td{border:1px solid #ccc;padding:3px 8px;text-align:left;vertical-align:top}
+table.list th{background:#f2f2f2}
+.sw{display:inline-block;width:24px;height:22px;line-height:22px;text-align:center;font-weight:bold;vertical-align:middle}
+code{font-family:"DejaVu Sans Mono",Consolas,monospace;white-space:pre-wrap;word-break:break-all}
+)";
+
+std::string SaverStyle(std::size_t index) {
+  const PaletteColour& colour = kPalette[index % kPaletteSize];
+  return std::string("--c:") + colour.full + ";--l:" + colour.light + ";--t:" + colour.text;
+}
+
+std::string Swatch(const std::string& classes, const std::string& style, std::string_view text) {
+  std::string out = "<span class=\"sw " + classes + "\"";
+  if (!style.empty()) out += " style=\"" + style + "\"";
+  return out + ">" + Html(text) + "</span>";
+}
+
+std::string SaverSummary(const YearSaver& saver) {
+  return std::string(1, saver.mark) + ": " + saver.fileName + ", " +
+         TimeoutText(saver.writes.timeout) + ", " + ActiveText(saver.writes.active) + ", secure " +
+         SecureText(saver.writes.secure);
+}
+
+}  // namespace
+
+std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem>& problems,
+                     std::string_view todayKey, std::string_view schedulePath) {
+  const YearModel model = ModelOf(year);
+  const YearSavers& savers = model.savers;
+  const YearSlot today = SlotOf(todayKey);
+
+  std::string out =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>SaverPlan "
+      "year: " +
+      Html(schedulePath) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
+  out += "<h1>Screen savers by day</h1>\n<p class=\"path\">" + Html(schedulePath) + "</p>\n";
+  out +=
+      "<p class=\"note\">One row per month of a leap year, one cell per date key; the keys name "
+      "no year, so no weekdays are shown.";
+  if (today.Valid()) out += " Today, " + Html(todayKey) + ", is outlined.";
+  out += " Hover over a day for what applies.</p>\n";
+
+  out += "<table class=\"year\">\n<tr><th></th>";
+  for (int d = 1; d <= 31; ++d) out += "<th>" + Number(d) + "</th>";
+  out += "</tr>\n";
+  std::vector<std::size_t> flagged;
+  for (int m = 0; m < 12; ++m) {
+    out += "<tr><th>" + std::string(kMonthNames[m]) + "</th>";
+    for (int d = 0; d < 31; ++d) {
+      const bool isToday = today.Valid() && today.month == m && today.day == d;
+      const std::size_t i = d < kLeapYearMonthDays[m] ? model.At(m, d) : YearModel::kNoDay;
+      if (i == YearModel::kNoDay) {
+        out += isToday ? "<td class=\"nd today\"></td>" : "<td class=\"nd\"></td>";
+        continue;
+      }
+      const DayPlan& plan = year[i];
+      const std::size_t s = savers.saverOfDay[i];
+      std::string classes;
+      std::string title = plan.key + " (" + DayName(SlotOf(plan.key)) + "): ";
+      std::string text;
+      switch (plan.entry) {
+        case EntryKind::Dated:
+          classes = "dated";
+          title += "its own entry, saver " + SaverSummary(savers.savers[s]);
+          text = std::string(1, savers.savers[s].mark);
+          break;
+        case EntryKind::Default:
+          classes = "dflt";
+          title += "the default entry, saver " + SaverSummary(savers.savers[s]);
+          break;
+        case EntryKind::None:
+          classes = "none";
+          title += "nothing applies";
+          break;
+      }
+      if (!plan.flag.empty()) {
+        classes += " flag";
+        title += "\nIts own entry is unusable: " + plan.flag;
+        flagged.push_back(i);
+      }
+      if (isToday) classes += " today";
+      out += "<td class=\"" + classes + "\"";
+      if (s != YearSavers::kNoSaver) out += " style=\"" + SaverStyle(s) + "\"";
+      out += " title=\"" + Html(title) + "\">" + Html(text) + "</td>";
+    }
+    out += "</tr>\n";
+  }
+  out += "</table>\n";
+
+  out +=
+      "<h2>Legend</h2>\n<table class=\"list\">\n<tr><th>Saver</th><th>File</th><th>Time-out</"
+      "th><th>Screen saver</th><th>Secure</th><th>Applied by</th></tr>\n";
+  for (std::size_t s = 0; s < savers.savers.size(); ++s) {
+    const YearSaver& saver = savers.savers[s];
+    bool dated = false;
+    for (std::size_t i = 0; i < year.size(); ++i)
+      dated = dated || (savers.saverOfDay[i] == s && year[i].entry == EntryKind::Dated);
+    out += "<tr><td>" + Swatch("dated", SaverStyle(s), std::string(1, saver.mark));
+    if (saver.byDefault) out += " " + Swatch("dflt", SaverStyle(s), "");
+    out += "</td><td><code>" + Html(saver.fileName) + "</code>";
+    if (saver.writes.scrnsave != saver.fileName)
+      out += "<br>written as <code>" + Html(saver.writes.scrnsave) + "</code>";
+    out += "</td><td>" + TimeoutText(saver.writes.timeout) + "</td><td>" +
+           ActiveText(saver.writes.active) + "</td><td>" + Html(SecureText(saver.writes.secure)) +
+           "</td><td>";
+    out += dated && saver.byDefault ? "dated entries and the default entry"
+           : saver.byDefault        ? "the default entry"
+                                    : "dated entries";
+    out += "</td></tr>\n";
+  }
+  if (savers.savers.empty())
+    out += "<tr><td colspan=\"6\">No day applies a screen saver.</td></tr>\n";
+  out +=
+      "</table>\n<p class=\"note\">A cell in full colour with its letter: the day's own entry. "
+      "A lighter cell: the default entry. " +
+      Swatch("none", "", "") + " nothing applies. " + Swatch("flag", "", "") +
+      " the day's own entry is unusable (hover for why). An outlined cell: today.</p>\n";
+
+  out += "<h2>Days whose own entry is unusable</h2>\n";
+  if (flagged.empty()) {
+    out += "<p>None.</p>\n";
+  } else {
+    out += "<table class=\"list\">\n<tr><th>Day</th><th>Why</th><th>Instead</th></tr>\n";
+    for (std::size_t i : flagged) {
+      const DayPlan& plan = year[i];
+      out += "<tr><td>" + Html(plan.key) + " (" + DayName(SlotOf(plan.key)) + ")</td><td>" +
+             Html(plan.flag) + "</td><td>" + InsteadText(plan, savers, savers.saverOfDay[i]) +
+             "</td></tr>\n";
+    }
+    out += "</table>\n";
+  }
+
+  out += "<h2>Problems</h2>\n";
+  if (problems.empty()) {
+    out += "<p>None.</p>\n";
+  } else {
+    out +=
+        "<table class=\"list\">\n<tr><th>Line</th><th>Kind</th><th>The line</th><th>What "
+        "SaverPlan makes of it</th><th>Fix</th></tr>\n";
+    for (const Problem& problem : problems) {
+      out += "<tr><td>" +
+             (problem.line != 0 ? Number(static_cast<std::int64_t>(problem.line))
+                                : std::string("&#8212;")) +
+             "</td><td>" + Html(problem.kind) + "</td><td><code>" + Html(problem.text) +
+             "</code></td><td>" + Html(problem.message) + "</td><td>" + Html(problem.fix) +
+             "</td></tr>\n";
+    }
+    out += "</table>\n";
+  }
+  out += "</body>\n</html>\n";
+  return out;
+}
+
+}  // namespace check

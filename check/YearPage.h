@@ -1,0 +1,18 @@
+// The year as one HTML page, over the year's model (YearModel.h).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/YearModel.h"
+
+namespace check {
+
+// The year as one HTML5 page in UTF-8 that loads nothing from elsewhere: the month rows coloured by
+// saver, a legend, today outlined, each flagged day's reason on hover and listed, and the problems
+// below.
+std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem>& problems,
+                     std::string_view todayKey, std::string_view schedulePath);
+
+}  // namespace check
