@@ -122,6 +122,36 @@ std::string WrittenValue(const std::string& name, const DayPlan& day) {
   return std::to_string(day.writes.timeout);
 }
 
+// Why there is no schedule, with what stands beside it in its place: a name that Explorer's hidden
+// extensions doubled, the sample never renamed, or another file whose name begins "Schedule".
+std::string NoScheduleReason(const platform::TextRules& rules, const CheckRequest& request) {
+  const platform::ToUtf8Fn u = rules.toUtf8;
+  const std::string schedule = u(request.scheduleFile);
+  const std::string folder = Folder(rules.leadBytes, request.scheduleFile);
+  const auto named = [&](const char* name) -> const std::string* {
+    for (const std::string& beside : request.besides)
+      if (SamePath(rules.upper, beside, name)) return &beside;
+    return nullptr;
+  };
+  if (const std::string* doubled = named("Schedule.txt.txt"))
+    return "There is no schedule " + schedule + ", but there is " + u(*doubled) +
+           " beside it: Windows hid the extension .txt, so the name typed as Schedule.txt became " +
+           u(*doubled) + ". Rename it with the command: ren \"" + u(folder + *doubled) +
+           "\" Schedule.txt";
+  if (const std::string* sample = named("Schedule.example.txt"))
+    return "There is no schedule " + schedule + ", but there is the sample " + u(*sample) +
+           " beside it, which does nothing until it is copied or renamed. Make your schedule "
+           "from it with the command: copy \"" +
+           u(folder + *sample) + "\" \"" + schedule + "\"";
+  for (const std::string& beside : request.besides)
+    if (!SamePath(rules.upper, beside, "Schedule.txt"))
+      return "There is no schedule " + schedule + ", but there is " + u(beside) +
+             " beside it; SaverPlan reads only a file named Schedule.txt. If it is your schedule, "
+             "rename it with the command: ren \"" +
+             u(folder + beside) + "\" Schedule.txt";
+  return "There is no schedule " + schedule + ".";
+}
+
 }  // namespace
 
 Report CheckSchedule(platform::System& system, const CheckRequest& request) {
@@ -133,9 +163,13 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
     case FileTestResult::Present:
       break;
     case FileTestResult::NotFound:
-      throw CannotCheck("There is no schedule " + report.schedule + ".");
+      throw CannotCheck(NoScheduleReason(rules, request));
     case FileTestResult::Folder:
-      throw CannotCheck(report.schedule + " is a folder with no Schedule.txt in it.");
+      throw CannotCheck(
+          report.schedule +
+          " is a folder, not a file, so SaverPlan reads no schedule and changes "
+          "nothing. Remove or rename the folder, and save your schedule as the file " +
+          report.schedule + ".");
     case FileTestResult::NoDosDate:
       throw CannotCheck(report.schedule +
                         " was last written before 1980; SaverPlan does not read such a file.");
@@ -163,7 +197,10 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   // The values every day reads, found by the reader's own lookup in the bytes the job read.
   const platform::MemIniFile store(recording.TakeScheduleText(), rules);
   const ScheduleIndex index = IndexSchedule(store);
-  std::vector<Problem> problems = Diagnose(recording, store, index);
+  Diagnosis diagnosis = Diagnose(recording, store, index);
+  std::vector<Problem>& problems = diagnosis.problems;
+  report.warnings = std::move(diagnosis.warnings);
+  if (request.today) report.todayKey = app::DateKey(*request.today);
   if (const std::optional<std::size_t> slot = DayIndex(key);
       slot && index.days[*slot] && day.entry != EntryKind::Dated)
     day.flag = ExamineEntry(recording, index.days[*slot]->value).reason;

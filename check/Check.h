@@ -28,9 +28,13 @@ struct TaskStatus {
 };
 
 struct CheckRequest {
-  std::string scheduleFile;  // the schedule to check (ANSI path)
-  platform::LocalDate date;  // the day to check
-  bool year = false;         // plan all 366 days too
+  std::string scheduleFile;                  // the schedule to check (ANSI path)
+  platform::LocalDate date;                  // the day to check
+  bool year = false;                         // plan all 366 days too
+  std::optional<platform::LocalDate> today;  // the day it is, when the checked day may be another
+  // The names (without folder) of the files beside the schedule whose names begin "Schedule",
+  // as a listing of its folder gives them: a schedule that is not found may be one of them.
+  std::vector<std::string> besides;
   std::vector<Policy> policies;
   TaskStatus task;
 };
@@ -40,6 +44,8 @@ struct Report {
   DayPlan day;                   // what SaverPlan does on the day
   std::vector<std::string> why;  // the day's decision, told in sentences
   std::vector<Problem> problems;
+  std::vector<Problem> warnings;  // values SaverPlan accepts that are likely not meant
+  std::string todayKey;           // the date key of today; empty when not known
   std::vector<Policy> policies;
   TaskStatus task;
   std::vector<std::string> notes;  // setup notes that are no problems
@@ -52,8 +58,8 @@ class CannotCheck : public platform::Failure {
   using Failure::Failure;
 };
 
-// Raises CannotCheck when the schedule fails the file test, and the open failure of SaverPlan's
-// reader (EFOpenError, with its own text) when it cannot be read.
+// Raises CannotCheck when the schedule fails the file test (saying what stands in its place), and
+// the open failure of SaverPlan's reader (EFOpenError, with its own text) when it cannot be read.
 Report CheckSchedule(platform::System& system, const CheckRequest& request);
 
 }  // namespace check

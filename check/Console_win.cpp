@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "check/Wrap.h"
 #include "platform/System_win.h"
 
 namespace check {
@@ -32,8 +33,14 @@ void Console::Err(std::string_view utf8) const {
 void Console::Write(void* handle, bool console, std::string_view utf8) const {
   if (utf8.empty() || !handle || handle == INVALID_HANDLE_VALUE) return;
   if (console) {
+    // Long lines wrap at words to the window's width, not at whatever column the window ends.
+    CONSOLE_SCREEN_BUFFER_INFO screen;
+    const std::size_t width =
+        GetConsoleScreenBufferInfo(handle, &screen)
+            ? static_cast<std::size_t>(screen.srWindow.Right - screen.srWindow.Left + 1)
+            : 0;
     // A console shows UTF-16 right whatever its code page; "\n" alone starts a new line there.
-    const std::wstring wide = platform::Utf8ToWide(std::string(utf8));
+    const std::wstring wide = platform::Utf8ToWide(WrapForConsole(utf8, width));
     for (std::size_t done = 0; done < wide.size();) {
       const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(wide.size() - done, 8192));
       DWORD written = 0;

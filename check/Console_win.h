@@ -10,6 +10,8 @@ class Console {
  public:
   Console();
 
+  // On a console, lines too long for the window wrap at words (see WrapForConsole); each text
+  // written begins a line. Redirected, the text is written as it is.
   void Out(std::string_view utf8) const;
   void Err(std::string_view utf8) const;
 

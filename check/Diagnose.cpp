@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "app/Numbers.h"
 #include "app/Unit1.h"
@@ -36,6 +38,149 @@ std::string Plural(std::size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+// "lines 6 to 9", or "line 6" for one: the span of `lines`, which are in file order.
+std::string LineSpan(const std::vector<std::size_t>& lines) {
+  if (lines.size() == 1) return "line " + std::to_string(lines.front());
+  return "lines " + std::to_string(lines.front()) + " to " + std::to_string(lines.back());
+}
+
+// Where a curly double quote stands in ANSI text: “ and ” as the single bytes 0x93 and 0x94 of
+// code page 1252 (only where they are no lead bytes), or as their UTF-8 bytes E2 80 9C and
+// E2 80 9D. Gives the position and length, or npos.
+std::pair<std::size_t, std::size_t> FindCurlyQuote(const platform::LeadByteSet& leads,
+                                                   std::string_view text, std::size_t from = 0) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (text.substr(i, 3) == "\xE2\x80\x9C" || text.substr(i, 3) == "\xE2\x80\x9D") return {i, 3};
+    if (leads.Empty() && (c == 0x93 || c == 0x94)) return {i, 1};
+    if (leads.Contains(c)) ++i;
+  }
+  return {std::string_view::npos, 0};
+}
+
+std::string StraightQuotes(const platform::LeadByteSet& leads, std::string_view text) {
+  std::string out;
+  std::size_t done = 0;
+  for (auto at = FindCurlyQuote(leads, text); at.first != std::string_view::npos;
+       at = FindCurlyQuote(leads, text, done)) {
+    out.append(text.substr(done, at.first - done));
+    out += '"';
+    done = at.first + at.second;
+  }
+  return out.append(text.substr(done));
+}
+
+// The length of the UTF-8 sequence at `text[i]`: 1 for ASCII, 2 to 4 for a well-formed
+// multi-byte sequence (no overlong form, no surrogate, nothing past U+10FFFF), 0 when it is none.
+std::size_t Utf8Length(std::string_view text, std::size_t i) {
+  const auto b = [&](std::size_t k) {
+    return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
+  };
+  const unsigned c = b(0);
+  const auto tail = [&](std::size_t k) { return (b(k) & 0xC0) == 0x80; };
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) return tail(1) ? 2 : 0;
+  if (c >= 0xE0 && c <= 0xEF) {
+    if (!tail(1) || !tail(2) || (c == 0xE0 && b(1) < 0xA0) || (c == 0xED && b(1) > 0x9F)) return 0;
+    return 3;
+  }
+  if (c >= 0xF0 && c <= 0xF4) {
+    if (!tail(1) || !tail(2) || !tail(3) || (c == 0xF0 && b(1) < 0x90) ||
+        (c == 0xF4 && b(1) > 0x8F))
+      return 0;
+    return 4;
+  }
+  return 0;
+}
+
+// Whether text that is also valid UTF-8 still reads as text of a double-byte code page: every
+// lead byte has a trail byte behind it (0x40 and up, not 0x7F), and no other byte from 0x80
+// stands alone. UTF-8's continuation bytes rarely pass this; text typed in the code page does.
+bool PlausibleDoubleByteText(const platform::LeadByteSet& leads, std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) continue;
+    if (!leads.Contains(c)) return false;
+    if (i + 1 >= text.size()) return false;
+    const auto trail = static_cast<unsigned char>(text[++i]);
+    if (trail < 0x40 || trail == 0x7F) return false;
+  }
+  return true;
+}
+
+// The number of seconds a time-out written with a unit means ("10m", "10min", "5 minutes",
+// "1h"), or none. `number` and `unit` may stand in one item or two.
+std::optional<std::int64_t> SecondsWithUnit(std::string_view number, std::string_view unit) {
+  if (number.empty() || number.size() > 6 ||
+      number.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  std::string lower(unit);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::int64_t factor = 0;
+  for (const char* word : {"s", "sec", "secs", "second", "seconds"})
+    if (lower == word) factor = 1;
+  for (const char* word : {"m", "min", "mins", "minute", "minutes"})
+    if (lower == word) factor = 60;
+  for (const char* word : {"h", "hr", "hrs", "hour", "hours"})
+    if (lower == word) factor = 3600;
+  if (!factor) return std::nullopt;
+  std::int64_t value = 0;  // at most six digits: no overflow, and no library parser that throws
+  for (const char digit : number) value = value * 10 + (digit - '0');
+  return value * factor;
+}
+
+std::optional<std::int64_t> SecondsWithUnit(std::string_view item) {
+  const std::size_t digits = item.find_first_not_of("0123456789");
+  if (digits == 0 || digits == std::string_view::npos) return std::nullopt;
+  std::string_view unit = item.substr(digits);
+  while (!unit.empty() && unit.front() == ' ') unit.remove_prefix(1);
+  return SecondsWithUnit(item.substr(0, digits), unit);
+}
+
+// The date key a key that names no day most plainly means: "12/16", "12-16" or "12.16" gives
+// "1216", "216" gives "0216", and "1612" (day first) gives "1216". None where no key is plain.
+std::optional<std::string> KeyMeant(std::string_view key) {
+  const auto digits = [](std::string_view t) {
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  std::string meant;
+  if (const std::size_t cut = key.find_first_of("/-."); cut != std::string_view::npos) {
+    const std::string_view month = key.substr(0, cut);
+    const std::string_view day = key.substr(cut + 1);
+    if (!digits(month) || !digits(day) || month.size() > 2 || day.size() > 2) return std::nullopt;
+    meant = (month.size() == 1 ? "0" : "") + std::string(month) + (day.size() == 1 ? "0" : "") +
+            std::string(day);
+  } else if (digits(key) && key.size() == 3) {
+    meant = "0" + std::string(key);
+  } else if (digits(key) && key.size() == 4 && !DayIndex(key)) {
+    meant = std::string(key.substr(2, 2)) + std::string(key.substr(0, 2));
+  } else {
+    return std::nullopt;
+  }
+  if (!DayIndex(meant)) return std::nullopt;
+  return meant;
+}
+
+// A file named with its whole path: a drive and a delimiter ("D:\", "D:/") or a UNC path.
+bool IsFullPath(std::string_view file) {
+  if (file.starts_with("\\\\") || file.starts_with("//")) return true;
+  return file.size() >= 3 && ((file[0] | 0x20) >= 'a' && (file[0] | 0x20) <= 'z') &&
+         file[1] == ':' && (file[2] == '\\' || file[2] == '/');
+}
+
+// A word a person writes for on or off, true or false, yes or no: its number, or none.
+std::optional<int> FlagWord(std::string_view item) {
+  std::string lower(item);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (const char* word : {"on", "yes", "true", "y"})
+    if (lower == word) return 1;
+  for (const char* word : {"off", "no", "false", "n"})
+    if (lower == word) return 0;
+  return std::nullopt;
+}
+
 // An entry of a section a run reads, as the walk over the lines meets it.
 struct SeenEntry {
   std::size_t line;
@@ -53,31 +198,76 @@ class Diagnoser {
   Diagnoser(platform::System& system, const MemIniFile& store, const ScheduleIndex& index)
       : system_(system), store_(store), index_(index), toUtf8_(system.Rules().toUtf8) {}
 
-  std::vector<Problem> Run() {
+  Diagnosis Run() {
     if (ReadsAsUtf16(store_)) {
-      // Nothing of the file is read; its lines would only tell of the zero bytes' debris.
-      Add(1, {}, ProblemKind::Utf16,
+      // Nothing of the file is read; its lines would only tell of the zero bytes' debris, so the
+      // problem is of no line.
+      Add(0, {}, ProblemKind::Utf16,
           "The file is saved as UTF-16 (Unicode): its zero bytes end the text at once, so "
           "SaverPlan reads it as empty and applies nothing.");
-      return std::move(problems_);
+      return {std::move(problems_), {}};
     }
+    EncodingPass();
     LinesPass();
     SectionsPass();
     OptionPass();
     SchedulePass();
     ZeroBytePass();
-    return InLineOrder();
+    Diagnosis diagnosis{InLineOrder(problems_), InLineOrder(warnings_)};
+    return diagnosis;
   }
 
  private:
   std::string U(std::string_view ansi) const { return toUtf8_(ansi); }
 
-  // A problem with its kind's usual fix, or with `fix` where it says more.
+  // A problem (or a warning, by its kind) with its kind's usual fix, or with `fix` where it says
+  // more. A line that a broken header or a byte-order mark hides gets no problem of its own for
+  // being never read: that cause is told once, with the lines it hides.
   void Add(std::size_t line, std::string_view text, ProblemKind kind, std::string message,
            std::string fix = {}) {
+    const bool neverRead = kind == ProblemKind::BeforeFirstHeader ||
+                           kind == ProblemKind::UnknownOptionKey || kind == ProblemKind::NoEquals ||
+                           kind == ProblemKind::NotADateKey || kind == ProblemKind::NoSuchDay ||
+                           kind == ProblemKind::DuplicateKey;
+    if (neverRead && hiddenBy_.count(line)) return;
     const ProblemKindInfo& info = InfoOf(kind);
-    problems_.push_back({line, info.name, line ? U(text) : std::string(), std::move(message),
-                         fix.empty() ? std::string(info.fix) : std::move(fix)});
+    (info.warning ? warnings_ : problems_)
+        .push_back({line, info.name, line ? U(text) : std::string(), std::move(message),
+                    fix.empty() ? std::string(info.fix) : std::move(fix)});
+  }
+
+  // Saved as UTF-8 without a byte-order mark: valid UTF-8 with multi-byte sequences that are not
+  // all curly quotes (told on their own lines), and in a double-byte code page no plausible text
+  // of it. A byte-order mark is told by the lines pass.
+  void EncodingPass() {
+    const std::string_view text = store_.Text();
+    const platform::LeadByteSet& leads = system_.Rules().leadBytes;
+    if (text.starts_with("\xEF\xBB\xBF")) return;
+    if (!leads.Empty() && PlausibleDoubleByteText(leads, text)) return;
+    std::vector<std::size_t> lines;
+    std::string_view first;
+    bool valid = true;
+    platform::ForEachLine(text, [&](const platform::IniLine& line) {
+      bool wide = false;
+      for (std::size_t i = 0; valid && i < line.text.size();) {
+        const std::size_t length = Utf8Length(line.text, i);
+        if (!length) valid = false;
+        const std::string_view sequence = line.text.substr(i, length);
+        if (length > 1 && sequence != "\xE2\x80\x9C" && sequence != "\xE2\x80\x9D") wide = true;
+        i += length ? length : 1;
+      }
+      if (wide) {
+        if (lines.empty()) first = line.text;
+        lines.push_back(line.number);
+      }
+    });
+    if (!valid || lines.empty()) return;
+    Add(lines.front(), first, ProblemKind::Utf8,
+        "The file is saved as UTF-8 without a byte-order mark, but SaverPlan reads it as ANSI "
+        "text: the characters beyond ASCII on " +
+            Plural(lines.size(), "line", "lines") + " (the first is line " +
+            std::to_string(lines.front()) +
+            ") do not read as written, so names and paths holding them do not match.");
   }
 
   // Lines that are never read, and the entries of the two sections a run reads.
@@ -87,28 +277,44 @@ class Diagnoser {
     const MemIniFile::Section* option = store_.ReadSection("OPTION");
     const MemIniFile::Section* schedule = store_.ReadSection("Schedule");
     std::size_t section = 0;  // 1 + the index of the current section; 0 before the first header
+    std::size_t hider = 0;    // the broken header whose lines these are; 0 when none
     platform::ForEachLine(store_.Text(), [&](const platform::IniLine& line) {
       lastLine_ = line.number;
       lastText_ = line.text;
       using platform::LineKind;
       if (line.kind == LineKind::Header) {
         ++section;
+        hider = 0;
         return;
       }
       if (line.kind == LineKind::Empty || line.kind == LineKind::Comment) return;
       if (line.number == 1 && bom) {
-        Add(1, line.text, ProblemKind::ByteOrderMark,
-            "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of line "
-            "1: the header there opens no section, and every line up to the next header is never "
-            "read.");
+        const std::string_view behind = platform::Trim(line.trimmed.substr(3));
+        if (platform::KindOf(behind) == LineKind::Header) {
+          broken_.push_back(
+              {1, line.text, std::string(platform::HeaderName(behind)), true, {}, {}});
+          hider = 1;
+        } else {
+          Add(1, line.text, ProblemKind::ByteOrderMark,
+              "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of "
+              "line 1.");
+        }
         return;
+      }
+      if (hider && line.trimmed.front() != '[') {
+        hiddenBy_[line.number] = hider;
+        broken_.back().hidden.push_back(line.number);
       }
       const std::string where =
           section ? "a line of [" + U(sections[section - 1].name) + "]" : "before the first header";
       if (line.trimmed.front() == '[') {
-        Add(line.number, line.text, ProblemKind::NotAHeader,
-            "This line begins with '[' but does not end with ']', so it opens no section; it is " +
-                where + " and is never read.");
+        // "[Schedule] ; my days": the name meant is what stands between the brackets.
+        const std::size_t close = line.trimmed.find(']');
+        std::string meant;
+        if (close != std::string_view::npos)
+          meant = std::string(platform::Trim(line.trimmed.substr(1, close - 1)));
+        broken_.push_back({line.number, line.text, meant, false, where, {}});
+        hider = line.number;
         return;
       }
       if (!section) {
@@ -129,7 +335,55 @@ class Diagnoser {
     });
     MarkWhatCounts(option);
     MarkWhatCounts(schedule);
+    BrokenHeaders(option, schedule);
     DuplicateKeys();
+  }
+
+  // Each header that opens no section, told once with the lines it hides: the lines up to the
+  // next header that no run reads where they now stand.
+  void BrokenHeaders(const MemIniFile::Section* option, const MemIniFile::Section* schedule) {
+    std::map<std::size_t, bool> read;  // line -> a run reads that entry
+    for (const std::size_t i : counts_) {
+      const SeenEntry& entry = entries_[i];
+      read[entry.line] = entry.section == option
+                             ? entry.upper == "DEFENABLED" || entry.upper == "DEFSCR"
+                             : entry.section == schedule && DayIndex(entry.upper).has_value();
+    }
+    for (BrokenHeader& broken : broken_) {
+      std::vector<std::size_t> hidden;
+      for (const std::size_t line : broken.hidden) {
+        if (read[line])
+          hiddenBy_.erase(line);  // read where it stands: its own problems are told
+        else
+          hidden.push_back(line);
+      }
+      const std::string count = Plural(hidden.size(), "line", "lines");
+      if (broken.bom) {
+        const std::string name = "[" + U(broken.name) + "]";
+        Add(1, broken.text, ProblemKind::ByteOrderMark,
+            hidden.empty()
+                ? "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of "
+                  "line 1, so the header " +
+                      name + " there opens no section."
+                : "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of "
+                  "line 1, so the header " +
+                      name + " there opens no section and the " + count + " under it (" +
+                      LineSpan(hidden) + ") are never read.");
+        continue;
+      }
+      std::string fix;
+      if (!broken.name.empty())
+        fix = "Write the header alone on its line: [" + U(broken.name) + "]";
+      Add(broken.line, broken.text, ProblemKind::NotAHeader,
+          hidden.empty()
+              ? "This line begins with '[' but does not end with ']', so it opens no section; it "
+                "is " +
+                    broken.where + " and is never read."
+              : "This line begins with '[' but does not end with ']', so it opens no section, and "
+                "the " +
+                    count + " under it (" + LineSpan(hidden) + ") are never read.",
+          fix);
+    }
   }
 
   // Which entries of `section` a lookup finds, asked of the reader's own Find.
@@ -195,10 +449,19 @@ class Diagnoser {
             "typo?).");
     }
     if (const auto& on = index_.defEnabled) {
-      if (on->value.find(';') != std::string_view::npos) SemicolonInValue(*on);
-      if (!IsNumber(on->value))
+      if (const std::string_view kept = WithoutComment(on->value); kept != on->value) {
+        // One mistake, one problem: the comment is why DefEnabled is no number.
+        SemicolonInValue(*on, IsNumber(kept) && !IsNumber(on->value)
+                                  ? "The ';' and what follows it belong to the value, so "
+                                    "DefEnabled is not a number and the default entry is off."
+                                  : "");
+        if (!IsNumber(kept))
+          Add(on->line, on->text, ProblemKind::DefEnabledNotANumber,
+              "DefEnabled \"" + U(on->value) + "\" is not a number, so the default entry is off.");
+      } else if (!IsNumber(on->value)) {
         Add(on->line, on->text, ProblemKind::DefEnabledNotANumber,
             "DefEnabled \"" + U(on->value) + "\" is not a number, so the default entry is off.");
+      }
     } else if (const auto& def = index_.defScr) {
       Add(0, {}, ProblemKind::DefEnabledMissing,
           "[OPTION] has no DefEnabled, so the default entry (DefScr, line " +
@@ -213,17 +476,22 @@ class Diagnoser {
       const SeenEntry& entry = entries_[i];
       if (entry.section != store_.ReadSection("Schedule")) continue;
       const std::string& name = entry.upper;
+      const std::string written = U(entry.name);  // echoed as the user wrote it
       const Located at{entry.line, entry.text, entry.value};
+      const std::optional<std::string> meant = KeyMeant(entry.name);
       if (DayIndex(name)) {
         CheckEntry(at, "the entry for " + name);
       } else if (name.size() == 4 && name.find_first_not_of("0123456789") == std::string::npos) {
         Add(at.line, at.text, ProblemKind::NoSuchDay,
-            name + " names no day of the year, so it never matches.");
+            written + " names no day of the year, so it never matches.",
+            meant ? "Write " + *meant + " in place of " + written + ": month first, then day."
+                  : "");
       } else {
         Add(at.line, at.text, ProblemKind::NotADateKey,
-            "\"" + U(name) +
+            "\"" + written +
                 "\" is no date key, so it never matches: a date key is four digits, month then "
-                "day.");
+                "day.",
+            meant ? "Write " + *meant + " in place of " + written + "." : "");
       }
     }
   }
@@ -237,30 +505,64 @@ class Diagnoser {
   }
 
   // Into line order, problems of one line in the order they were found.
-  std::vector<Problem> InLineOrder() {
-    std::vector<std::size_t> order(problems_.size());
+  static std::vector<Problem> InLineOrder(std::vector<Problem>& problems) {
+    std::vector<std::size_t> order(problems.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-      return problems_[a].line < problems_[b].line;
+    std::stable_sort(order.begin(), order.end(), [&problems](std::size_t a, std::size_t b) {
+      return problems[a].line < problems[b].line;
     });
     std::vector<Problem> sorted;
     sorted.reserve(order.size());
-    for (const std::size_t i : order) sorted.push_back(std::move(problems_[i]));
+    for (const std::size_t i : order) sorted.push_back(std::move(problems[i]));
     return sorted;
   }
 
-  void SemicolonInValue(const Located& at) {
+  // The value without a comment behind it: up to its first ';', trimmed.
+  static std::string_view WithoutComment(std::string_view value) {
+    const std::size_t semicolon = value.find(';');
+    return semicolon == std::string_view::npos ? value : platform::Trim(value.substr(0, semicolon));
+  }
+
+  // The comment is told once, with the line as it reads without it.
+  void SemicolonInValue(const Located& at, std::string message = {}) {
+    const std::size_t semicolon = at.text.find(';');
+    const std::string_view kept = platform::Trim(at.text.substr(0, semicolon));
     Add(at.line, at.text, ProblemKind::SemicolonInValue,
-        "The ';' and what follows it belong to the value: a comment behind a value is part of "
-        "it.");
+        message.empty() ? "The ';' and what follows it belong to the value: a comment behind a "
+                          "value is part of it."
+                        : std::move(message),
+        "Put the comment on a line of its own, and leave this line as: " + U(kept));
   }
 
   // Problems of a value that a run reads: `what` names it for the user ("the default entry").
+  // Each mistake is told once: a comment behind the value, curly quotes and a unit behind the
+  // time-out each explain the items they spoil, so those are not told again.
   void CheckEntry(const Located& at, const std::string& what) {
-    if (at.value.find(';') != std::string_view::npos) SemicolonInValue(at);
+    const platform::LeadByteSet& leads = system_.Rules().leadBytes;
+    if (FindCurlyQuote(leads, at.value).first != std::string_view::npos) {
+      Add(at.line, at.text, ProblemKind::CurlyQuotes,
+          "The value holds curly quotes (“ ”), as a word processor writes them; SaverPlan takes "
+          "only the straight quote (\") for a quote, so the curly ones are part of the path.",
+          "Type straight quotes (\") in place of the curly ones: " +
+              U(StraightQuotes(leads, platform::Trim(at.text))));
+      return;
+    }
+    const std::string_view value = WithoutComment(at.value);
+    if (value != at.value) SemicolonInValue(at);
     const EntryVerdict verdict = ExamineEntry(system_, at.value);
-    const app::ItemList& items = verdict.items;
+    app::ItemList items;
+    app::SplitCommaList(leads, std::string(value), items);
     const std::size_t n = items.size();
+    if (n == 5 && IsNumber(items[1]) && SecondsWithUnit(items[1], items[2])) {
+      const std::int64_t seconds = *SecondsWithUnit(items[1], items[2]);
+      Add(at.line, at.text, ProblemKind::NotANumber,
+          "The time-out \"" + U(items[1] + " " + items[2]) +
+              "\" is written with a unit: the blank cuts it into two items, so the on/off and "
+              "secure items are read from the wrong places.",
+          "Write the time-out as a number of seconds, without a unit: " + std::to_string(seconds) +
+              ".");
+      return;
+    }
     if (n > 4 && IsNumber(items[n - 3]) && IsNumber(items[n - 2]) && IsNumber(items[n - 1])) {
       // An unquoted path with blanks is cut at each blank: its pieces become extra items, and
       // quoting it mends the file test and the numbers alike.
@@ -278,13 +580,21 @@ class Diagnoser {
       Add(at.line, at.text, ProblemKind::TooManyItems,
           Plural(n, "item", "items") + " where four are expected (" + std::string(kItemsHelp) +
               "); items after the fourth are ignored.");
-    if (!verdict.usable)
+    const bool relative = n > 0 && !items[0].empty() && !IsFullPath(items[0]);
+    if (relative)
+      Add(at.line, at.text, ProblemKind::RelativePath,
+          "The file \"" + U(items[0]) +
+              "\" is named without its folder: SaverPlan finds it only when the folder it is "
+              "started in holds it, and Windows is then given the bare name.",
+          "Write the file's full path, such as C:\\Windows\\System32\\" + U(items[0]) + ".");
+    // A bare name that is not found is the same mistake as the missing folder.
+    if (!verdict.usable && !(relative && verdict.kind == ProblemKind::FileNotFound))
       Add(at.line, at.text, verdict.kind,
           "SaverPlan cannot use " + what + ": " + verdict.reason + ".");
     if (n < 4) return;
-    CheckNumber(at, items[1], "The time-out", "so 3000 seconds is used", false);
-    CheckNumber(at, items[2], "The on/off item", "so the screen saver is turned OFF (0)", true);
-    CheckNumber(at, items[3], "The secure item", "so ScreenSaverIsSecure is 0", true);
+    CheckTimeout(at, items[1]);
+    CheckFlag(at, items[2], false);
+    CheckFlag(at, items[3], true);
     // '*' and '?' both make a pattern: FindFirstFileA takes either as a wildcard.
     if (verdict.usable && items[0].find_first_of("*?") != std::string::npos)
       Add(at.line, at.text, ProblemKind::WildcardFile,
@@ -293,21 +603,80 @@ class Diagnoser {
               "writes the pattern itself as SCRNSAVE.EXE, which names no file.");
   }
 
-  void CheckNumber(const Located& at, const std::string& item, const char* what,
-                   const char* otherwise, bool eightBits) {
+  // The time-out: seconds, as a number; a unit written behind it is converted for the fix.
+  void CheckTimeout(const Located& at, const std::string& item) {
     if (!IsNumber(item)) {
+      const std::optional<std::int64_t> seconds = SecondsWithUnit(item);
       Add(at.line, at.text, ProblemKind::NotANumber,
-          std::string(what) + " \"" + U(item) + "\" is not a number, " + otherwise + ".");
+          "The time-out \"" + U(item) +
+              "\" is not a number of seconds, so SaverPlan uses 3000 seconds (50 min).",
+          seconds ? "Write the time-out as a number of seconds, without a unit: " +
+                        std::to_string(*seconds) + "."
+                  : "Write the time-out as a number of seconds, such as 600 for 10 minutes.");
       return;
     }
     const std::int32_t value = app::NumberOrDefault(item, 0);
-    if (eightBits && (value < 0 || value > 255))
+    if (value <= 0)
+      Add(at.line, at.text, ProblemKind::UnlikelyValue,
+          "The time-out " + std::to_string(value) +
+              " is 0 or below: it is no idle time, and Windows may never start the screen saver.",
+          "Write the idle time in seconds, such as 600 for 10 minutes.");
+    else if (value < 60)
+      Add(at.line, at.text, ProblemKind::UnlikelyValue,
+          "The time-out is in seconds, so " + std::to_string(value) +
+              " starts the screen saver after " + std::to_string(value) +
+              " seconds of idle time. Were minutes meant?",
+          "Write " + std::to_string(value * 60) + " for " + std::to_string(value) +
+              " minutes, or keep " + std::to_string(value) + " if seconds are meant.");
+  }
+
+  // The on/off item (`secure` false) or the secure item: what it means and its two values.
+  void CheckFlag(const Located& at, const std::string& item, bool secure) {
+    const std::string shown = U(item);
+    if (!IsNumber(item)) {
+      const std::optional<int> word = FlagWord(item);
+      std::string fix;
+      if (secure)
+        fix = word ? "Write " + std::to_string(*word) + " in place of \"" + shown +
+                         "\": the secure item is 1 to ask for the password when the screen "
+                         "saver ends, or 0 not to ask."
+                   : "Write 1 to ask for the password when the screen saver ends, or 0 not to "
+                     "ask.";
+      else
+        fix = word ? "Write " + std::to_string(*word) + " in place of \"" + shown +
+                         "\": the on/off item is 1 to turn the screen saver on, or 0 to turn "
+                         "it off."
+                   : "Write 1 to turn the screen saver on, or 0 to turn it off.";
+      Add(at.line, at.text, ProblemKind::NotANumber,
+          secure ? "The secure item \"" + shown +
+                       "\" is not a number, so ScreenSaverIsSecure is 0: no password is asked "
+                       "for on resume."
+                 : "The on/off item \"" + shown +
+                       "\" is not a number, so the screen saver is turned OFF (0).",
+          fix);
+      return;
+    }
+    const std::int32_t value = app::NumberOrDefault(item, 0);
+    if (value < 0 || value > 255) {
+      const std::string low = std::to_string(value & 0xFF);
       Add(at.line, at.text, ProblemKind::Low8Bits,
-          std::string(what) + " " + std::to_string(value) +
-              " is kept as its low 8 bits: " + std::to_string(value & 0xFF) +
-              ((value & 0xFF) == 0 && std::string_view(what) == "The on/off item"
-                   ? ", which turns the screen saver OFF."
-                   : "."));
+          secure ? "The secure item " + std::to_string(value) +
+                       " is kept as its low 8 bits: " + low + "."
+          : (value & 0xFF) == 0
+              ? "The on/off item " + std::to_string(value) + " is kept as its low 8 bits: " + low +
+                    ", which turns the screen saver OFF."
+              : "The on/off item " + std::to_string(value) + " is kept as its low 8 bits: " + low +
+                    ".",
+          secure ? "Write 1 to ask for the password when the screen saver ends, or 0 not to ask."
+                 : "Write 1 to turn the screen saver on, or 0 to turn it off.");
+      return;
+    }
+    if (secure && value > 1)
+      Add(at.line, at.text, ProblemKind::UnlikelyValue,
+          "The secure item " + std::to_string(value) +
+              " is neither 0 nor 1: SaverPlan writes it as ScreenSaverIsSecure, where Windows "
+              "expects 0 or 1.",
+          "Write 1 to ask for the password when the screen saver ends, or 0 not to ask.");
   }
 
   platform::System& system_;
@@ -315,8 +684,21 @@ class Diagnoser {
   const ScheduleIndex& index_;
   platform::ToUtf8Fn toUtf8_;
   std::vector<Problem> problems_;
-  std::vector<SeenEntry> entries_;   // of the sections a run reads, in line order
-  std::vector<std::size_t> counts_;  // the entries_ a lookup finds, section by section
+  std::vector<Problem> warnings_;
+  // A header line that opens no section (or the one a byte-order mark spoils), with the lines of
+  // content up to the next header.
+  struct BrokenHeader {
+    std::size_t line;
+    std::string_view text;
+    std::string name;  // the section meant; empty when the line does not tell
+    bool bom;
+    std::string where;  // what the line is now: "before the first header", "a line of [X]"
+    std::vector<std::size_t> hidden;
+  };
+  std::vector<BrokenHeader> broken_;
+  std::map<std::size_t, std::size_t> hiddenBy_;  // line -> the broken header above it
+  std::vector<SeenEntry> entries_;               // of the sections a run reads, in line order
+  std::vector<std::size_t> counts_;              // the entries_ a lookup finds, section by section
   std::size_t lastLine_ = 0;
   std::string_view lastText_;
 };
@@ -373,8 +755,7 @@ EntryVerdict ExamineEntry(platform::System& system, std::string_view value) {
   return verdict;
 }
 
-std::vector<Problem> Diagnose(platform::System& system, const MemIniFile& store,
-                              const ScheduleIndex& index) {
+Diagnosis Diagnose(platform::System& system, const MemIniFile& store, const ScheduleIndex& index) {
   return Diagnoser(system, store, index).Run();
 }
 

@@ -45,10 +45,16 @@ struct ScheduleIndex {
 // Looks up every value a run of any day reads, with MemIniFile's Find: one pass over each section.
 ScheduleIndex IndexSchedule(const platform::MemIniFile& store);
 
-// Every problem of the schedule that `store` holds, in line order (problems of no line first):
-// lines that are never read, values that are dead or unusable, and numbers that are not what
-// they seem. `index` is IndexSchedule(store). Tests each named file once through `system`.
-std::vector<Problem> Diagnose(platform::System& system, const platform::MemIniFile& store,
-                              const ScheduleIndex& index);
+// What a diagnosis finds, each list in line order (findings of no line first).
+struct Diagnosis {
+  std::vector<Problem> problems;
+  std::vector<Problem> warnings;  // values SaverPlan accepts that are likely not meant
+};
+
+// Every problem of the schedule that `store` holds: lines that are never read, values that are
+// dead or unusable, and numbers that are not what they seem; each mistake once, with the lines it
+// spoils. `index` is IndexSchedule(store). Tests each named file once through `system`.
+Diagnosis Diagnose(platform::System& system, const platform::MemIniFile& store,
+                   const ScheduleIndex& index);
 
 }  // namespace check

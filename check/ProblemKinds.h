@@ -33,16 +33,23 @@ enum class ProblemKind {
   NotADateKey,
   ZeroByte,
   Policy,
+  CurlyQuotes,
+  Utf8,
+  RelativePath,
+  UnlikelyValue,
 };
 
 struct ProblemKindInfo {
   ProblemKind kind;
   const char* name;  // the stable identifier in reports and JSON, such as "duplicate-key"
   const char* fix;   // how to put it right; a problem may give a more precise one
+  bool warning;      // a value SaverPlan accepts but that is likely not meant: listed apart,
+                     // and no reason for a failing exit code
 };
 
 // The table, in the order of ProblemKind.
-inline constexpr std::size_t kProblemKindCount = static_cast<std::size_t>(ProblemKind::Policy) + 1;
+inline constexpr std::size_t kProblemKindCount =
+    static_cast<std::size_t>(ProblemKind::UnlikelyValue) + 1;
 extern const ProblemKindInfo kProblemKinds[kProblemKindCount];
 
 const ProblemKindInfo& InfoOf(ProblemKind kind);

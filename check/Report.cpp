@@ -11,17 +11,35 @@ constexpr const char* kMonths[12] = {"January",   "February", "March",    "April
                                      "May",       "June",     "July",     "August",
                                      "September", "October",  "November", "December"};
 
+// The time-out as ScreenSaveTimeOut holds it, then in plain words.
 std::string Seconds(std::int32_t timeout) {
-  std::string text = std::to_string(timeout) + (timeout == 1 ? " second" : " seconds");
-  if (timeout >= 60 && timeout % 60 == 0) text += " (" + std::to_string(timeout / 60) + " min)";
   if (timeout <= 0)
-    text += " (passed to Windows as " + std::to_string(static_cast<std::uint32_t>(timeout)) + ")";
-  return text;
+    return std::to_string(static_cast<std::uint32_t>(timeout)) + " (the time-out " +
+           std::to_string(timeout) + ", passed to Windows as an unsigned number)";
+  std::string text = std::to_string(timeout) + " (the time-out: " + std::to_string(timeout) +
+                     (timeout == 1 ? " second" : " seconds");
+  if (timeout >= 60 && timeout % 60 == 0) text += ", " + std::to_string(timeout / 60) + " min";
+  return text + ")";
 }
 
+// ScreenSaveActive as regedit shows it (Windows keeps 1 for any value but 0), in plain words.
 std::string OnOff(std::uint8_t active) {
-  std::string text = active ? "on (" : "OFF (";
-  return text + std::to_string(active) + ")";
+  return active ? "1 (the screen saver is on)" : "0 (the screen saver is OFF)";
+}
+
+std::string Secure(const std::string& secure) {
+  if (secure == "0") return "0 (no password on resume)";
+  if (secure == "1") return "1 (the password is asked for on resume)";
+  return secure;
+}
+
+void AppendFindings(std::string& out, const std::vector<Problem>& findings) {
+  for (const Problem& p : findings) {
+    out += p.line ? "  line " + std::to_string(p.line) + ": " + p.text + "\n"
+                  : "  " + std::string(p.kind == "policy" ? "policy" : "schedule") + ":\n";
+    out += "    " + p.message + "\n";
+    out += "    Fix: " + p.fix + "\n";
+  }
 }
 
 const char* Applies(EntryKind kind) {
@@ -61,9 +79,9 @@ std::string ReportText(const Report& r) {
   if (day.entry != EntryKind::None) {
     out += "  SaverPlan writes:\n";
     out += "    SCRNSAVE.EXE         " + day.writes.scrnsave + "\n";
-    out += "    ScreenSaverIsSecure  " + day.writes.secure + "\n";
-    out += "    time-out             " + Seconds(day.writes.timeout) + "\n";
-    out += "    screen saver         " + OnOff(day.writes.active) + "\n";
+    out += "    ScreenSaverIsSecure  " + Secure(day.writes.secure) + "\n";
+    out += "    ScreenSaveTimeOut    " + Seconds(day.writes.timeout) + "\n";
+    out += "    ScreenSaveActive     " + OnOff(day.writes.active) + "\n";
   }
   out += "\n";
   if (r.problems.empty()) {
@@ -71,12 +89,14 @@ std::string ReportText(const Report& r) {
   } else {
     out += std::to_string(r.problems.size()) +
            (r.problems.size() == 1 ? " problem:\n" : " problems:\n");
-    for (const Problem& p : r.problems) {
-      out += p.line ? "  line " + std::to_string(p.line) + ": " + p.text + "\n"
-                    : "  " + std::string(p.kind == "policy" ? "policy" : "schedule") + ":\n";
-      out += "    " + p.message + "\n";
-      out += "    Fix: " + p.fix + "\n";
-    }
+    AppendFindings(out, r.problems);
+  }
+  if (!r.warnings.empty()) {
+    out += r.warnings.size() == 1
+               ? "\n1 warning (a value SaverPlan accepts, but likely not the one meant):\n"
+               : "\n" + std::to_string(r.warnings.size()) +
+                     " warnings (values SaverPlan accepts, but likely not the ones meant):\n";
+    AppendFindings(out, r.warnings);
   }
   out += "\nTask \"SaverPlan\": " + TaskText(r.task) + "\n";
   if (!r.notes.empty()) {
@@ -129,6 +149,17 @@ void JsonList(std::string& out, const std::vector<std::string>& texts) {
   }
 }
 
+// Problems or warnings as the objects of a JSON list, without its brackets.
+void JsonFindings(std::string& out, const std::vector<Problem>& findings) {
+  for (std::size_t i = 0; i < findings.size(); ++i) {
+    const Problem& p = findings[i];
+    out += i ? ",{" : "{";
+    out += "\"line\":" + (p.line ? std::to_string(p.line) : std::string("null"));
+    out += ",\"kind\":" + JsonString(p.kind) + ",\"message\":" + JsonString(p.message);
+    out += ",\"text\":" + JsonString(p.text) + ",\"fix\":" + JsonString(p.fix) + "}";
+  }
+}
+
 }  // namespace
 
 std::string ReportJson(const Report& r) {
@@ -147,13 +178,9 @@ std::string ReportJson(const Report& r) {
   out += ",\"why\":[";
   JsonList(out, r.why);
   out += "]},\"problems\":[";
-  for (std::size_t i = 0; i < r.problems.size(); ++i) {
-    const Problem& p = r.problems[i];
-    out += i ? ",{" : "{";
-    out += "\"line\":" + (p.line ? std::to_string(p.line) : std::string("null"));
-    out += ",\"kind\":" + JsonString(p.kind) + ",\"message\":" + JsonString(p.message);
-    out += ",\"text\":" + JsonString(p.text) + ",\"fix\":" + JsonString(p.fix) + "}";
-  }
+  JsonFindings(out, r.problems);
+  out += "],\"warnings\":[";
+  JsonFindings(out, r.warnings);
   out += "],\"policies\":[";
   for (std::size_t i = 0; i < r.policies.size(); ++i)
     out += std::string(i ? ",{\"name\":" : "{\"name\":") + JsonString(r.policies[i].name) +
@@ -182,11 +209,11 @@ std::string ReportJson(const Report& r) {
 }
 
 std::string YearTextOf(const Report& report) {
-  return YearCalendarText(report.year, report.day.key);
+  return YearCalendarText(report.year, report.day.key, report.todayKey);
 }
 
 std::string YearPageOf(const Report& report) {
-  return YearHtml(report.year, report.problems, report.day.key, report.schedule);
+  return YearHtml(report.year, report.problems, report.day.key, report.schedule, report.todayKey);
 }
 
 int ExitCodeOf(const Report& report) {

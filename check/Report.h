@@ -11,14 +11,15 @@ namespace check {
 // The day, its four values, the problems with their lines and fixes, the policies and the notes.
 std::string ReportText(const Report& report);
 
-// One JSON object: schedule, day, problems, policies, notes, and year when the report has one.
+// One JSON object: schedule, day, problems, warnings (apart from the problems), policies, notes,
+// and year when the report has one.
 std::string ReportJson(const Report& report);
 
 // The report's year as a console calendar, and as one HTML page with the problems below it.
 std::string YearTextOf(const Report& report);
 std::string YearPageOf(const Report& report);
 
-// 0 when the report has no problem, 1 when it has.
+// 0 when the report has no problem, 1 when it has; warnings do not count.
 int ExitCodeOf(const Report& report);
 
 // `text` as a JSON string, quotes included. `text` is UTF-8.

@@ -38,6 +38,18 @@ std::string Html(std::string_view text) {
   return out;
 }
 
+// A path or a schedule line in HTML that wraps after a '\' rather than inside a name.
+std::string HtmlPath(std::string_view text) {
+  std::string out = Html(text);
+  std::string wrapped;
+  wrapped.reserve(out.size());
+  for (const char c : out) {
+    wrapped += c;
+    if (c == '\\') wrapped += "<wbr>";
+  }
+  return wrapped;
+}
+
 // Colours far enough apart to tell savers by; past the last they repeat, and the letters in the
 // cells still tell them apart. Each has its lighter tint for the default entry's days and the text
 // colour that reads on it.
@@ -70,11 +82,13 @@ table.year td{width:24px;height:22px;padding:0;text-align:center;font-weight:bol
 .flag{box-shadow:inset 0 0 0 2px #d00000}
 .flag::after{content:"!";color:#d00000;background:#fff;padding:0 1px;line-height:13px;display:inline-block;border-radius:2px}
 .today{outline:3px solid #000;outline-offset:1px}
+.other{outline:3px dashed #000;outline-offset:1px}
+.off{background-image:repeating-linear-gradient(45deg,transparent 0 4px,rgba(0,0,0,.4) 4px 6px)}
 table.list{border-collapse:collapse;margin-top:4px}
 table.list th,table.list td{border:1px solid #ccc;padding:3px 8px;text-align:left;vertical-align:top}
 table.list th{background:#f2f2f2}
 .sw{display:inline-block;width:24px;height:22px;line-height:22px;text-align:center;font-weight:bold;vertical-align:middle}
-code{font-family:"DejaVu Sans Mono",Consolas,monospace;white-space:pre-wrap;word-break:break-all}
+code{font-family:"DejaVu Sans Mono",Consolas,monospace;white-space:pre-wrap;overflow-wrap:anywhere}
 )";
 
 std::string SaverStyle(std::size_t index) {
@@ -97,10 +111,14 @@ std::string SaverSummary(const YearSaver& saver) {
 }  // namespace
 
 std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem>& problems,
-                     std::string_view todayKey, std::string_view schedulePath) {
+                     std::string_view checkedKey, std::string_view schedulePath,
+                     std::string_view todayKey) {
   const YearModel model = ModelOf(year);
   const YearSavers& savers = model.savers;
-  const YearSlot today = SlotOf(todayKey);
+  // A check of another day outlines that day as the checked day, and today with dashes.
+  const bool otherDay = !todayKey.empty() && todayKey != checkedKey;
+  const YearSlot today = SlotOf(checkedKey);
+  const YearSlot now = otherDay ? SlotOf(todayKey) : YearSlot{};
 
   std::string out =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>SaverPlan "
@@ -110,7 +128,12 @@ std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem
   out +=
       "<p class=\"note\">One row per month of a leap year, one cell per date key; the keys name "
       "no year, so no weekdays are shown.";
-  if (today.Valid()) out += " Today, " + Html(todayKey) + ", is outlined.";
+  if (otherDay) {
+    if (today.Valid()) out += " The checked day, " + Html(checkedKey) + ", is outlined.";
+    if (now.Valid()) out += " Today, " + Html(todayKey) + ", has a dashed outline.";
+  } else if (today.Valid()) {
+    out += " Today, " + Html(checkedKey) + ", is outlined.";
+  }
   out += " Hover over a day for what applies.</p>\n";
 
   out += "<table class=\"year\">\n<tr><th></th>";
@@ -121,6 +144,7 @@ std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem
     out += "<tr><th>" + std::string(kMonthNames[m]) + "</th>";
     for (int d = 0; d < 31; ++d) {
       const bool isToday = today.Valid() && today.month == m && today.day == d;
+      const bool isNow = now.Valid() && now.month == m && now.day == d;
       const std::size_t i = d < kLeapYearMonthDays[m] ? model.At(m, d) : YearModel::kNoDay;
       if (i == YearModel::kNoDay) {
         out += isToday ? "<td class=\"nd today\"></td>" : "<td class=\"nd\"></td>";
@@ -151,7 +175,12 @@ std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem
         title += "\nIts own entry is unusable: " + plan.flag;
         flagged.push_back(i);
       }
+      if (plan.entry != EntryKind::None && plan.writes.active == 0) {
+        classes += " off";
+        title += "\nIts entry turns the screen saver off.";
+      }
       if (isToday) classes += " today";
+      if (isNow) classes += " other";
       out += "<td class=\"" + classes + "\"";
       if (s != YearSavers::kNoSaver) out += " style=\"" + SaverStyle(s) + "\"";
       out += " title=\"" + Html(title) + "\">" + Html(text) + "</td>";
@@ -187,7 +216,11 @@ std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem
       "</table>\n<p class=\"note\">A cell in full colour with its letter: the day's own entry. "
       "A lighter cell: the default entry. " +
       Swatch("none", "", "") + " nothing applies. " + Swatch("flag", "", "") +
-      " the day's own entry is unusable (hover for why). An outlined cell: today.</p>\n";
+      " the day's own entry is unusable (hover for why). " + Swatch("none off", "", "") +
+      " the day's entry turns the screen saver off. " +
+      (otherDay ? std::string("An outlined cell: the checked day; a dashed outline: today.")
+                : std::string("An outlined cell: today.")) +
+      "</p>\n";
 
   out += "<h2>Days whose own entry is unusable</h2>\n";
   if (flagged.empty()) {
@@ -214,8 +247,8 @@ std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem
       out += "<tr><td>" +
              (problem.line != 0 ? Number(static_cast<std::int64_t>(problem.line))
                                 : std::string("&#8212;")) +
-             "</td><td>" + Html(problem.kind) + "</td><td><code>" + Html(problem.text) +
-             "</code></td><td>" + Html(problem.message) + "</td><td>" + Html(problem.fix) +
+             "</td><td>" + Html(problem.kind) + "</td><td><code>" + HtmlPath(problem.text) +
+             "</code></td><td>" + HtmlPath(problem.message) + "</td><td>" + HtmlPath(problem.fix) +
              "</td></tr>\n";
     }
     out += "</table>\n";

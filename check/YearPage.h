@@ -11,8 +11,10 @@ namespace check {
 
 // The year as one HTML5 page in UTF-8 that loads nothing from elsewhere: the month rows coloured by
 // saver, a legend, today outlined, each flagged day's reason on hover and listed, and the problems
-// below.
+// below. `checkedKey` is the day the check is of; `todayKey` the day it is, when known and another
+// day: the checked day is then outlined as such and today gets a dashed outline.
 std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem>& problems,
-                     std::string_view todayKey, std::string_view schedulePath);
+                     std::string_view checkedKey, std::string_view schedulePath,
+                     std::string_view todayKey = {});
 
 }  // namespace check

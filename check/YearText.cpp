@@ -38,13 +38,22 @@ void AppendMarksLegend(std::string& out, const YearSavers& savers) {
 
 }  // namespace
 
-std::string YearCalendarText(const std::vector<DayPlan>& year, std::string_view todayKey) {
+std::string YearCalendarText(const std::vector<DayPlan>& year, std::string_view checkedKey,
+                             std::string_view todayKey) {
   const YearModel model = ModelOf(year);
   const YearSavers& savers = model.savers;
-  const YearSlot today = SlotOf(todayKey);
+  // A check of another day marks that day as the checked day, and today as today.
+  const bool otherDay = !todayKey.empty() && todayKey != checkedKey;
+  const YearSlot checked = SlotOf(checkedKey);
+  const YearSlot today = SlotOf(otherDay ? todayKey : checkedKey);
 
   std::string out = "The year by date key (a leap year)";
-  if (today.Valid()) out += "; today, " + std::string(todayKey) + ", is marked ^";
+  if (otherDay) {
+    if (checked.Valid()) out += "; the checked day, " + std::string(checkedKey) + ", is marked ^";
+    if (today.Valid()) out += "; today, " + std::string(todayKey) + ", is marked ^ too";
+  } else if (today.Valid()) {
+    out += "; today, " + std::string(checkedKey) + ", is marked ^";
+  }
   out += "\n\n";
 
   // The day ruler: the tens digit above each group's first day, then every day's last digit.
@@ -85,6 +94,11 @@ std::string YearCalendarText(const std::vector<DayPlan>& year, std::string_view 
       }
     }
     out += '\n';
+    if (otherDay && checked.Valid() && checked.month == m) {
+      lineStart = out.size();
+      Pad(out, DayColumn(checked.day), lineStart);
+      out += "^ checked day\n";
+    }
     if (today.Valid() && today.month == m) {
       lineStart = out.size();
       Pad(out, DayColumn(today.day), lineStart);

@@ -13,6 +13,9 @@ namespace check {
 // saver's letter on a dated day, '-' on the default entry's days, '.' where nothing applies, '!'
 // where the day's own entry is unusable), today marked under its month, the legend and the flagged
 // days with their reasons. ASCII apart from file names and reasons; lines end in "\n".
-std::string YearCalendarText(const std::vector<DayPlan>& year, std::string_view todayKey);
+// `checkedKey` is the day the check is of; `todayKey` the day it is, when known and another day:
+// both are then marked, each with its own label.
+std::string YearCalendarText(const std::vector<DayPlan>& year, std::string_view checkedKey,
+                             std::string_view todayKey = {});
 
 }  // namespace check

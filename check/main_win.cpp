@@ -43,6 +43,25 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
   return file.Close() && ok;
 }
 
+// The files beside `schedule` whose names begin "Schedule" (folders left out): what a user may
+// have made in its place.
+std::vector<std::string> FilesBeside(const platform::LeadByteSet& leads,
+                                     const std::string& schedule) {
+  std::vector<std::string> names;
+  // A 0x5C that is the second byte of a character ends no folder.
+  const std::size_t slash = platform::LastDelimiter(leads, schedule, "\\:");
+  const std::string pattern =
+      (slash == std::string::npos ? std::string() : schedule.substr(0, slash + 1)) + "Schedule*";
+  WIN32_FIND_DATAA found;
+  const HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return names;
+}
+
 check::TaskStatus ReadTask() {
   const check::TaskQuery query = check::QueryTask();
   check::TaskStatus task;
@@ -98,11 +117,14 @@ int Check(const Console& console, const check::Options& options) {
   check::CheckRequest request;
   request.scheduleFile =
       check::ScheduleToCheck(system, options.path.empty() ? "" : FullPath(options.path));
-  request.date = options.date.value_or(system.Today());
+  request.today = system.Today();
+  request.date = options.date.value_or(*request.today);
+  request.besides = FilesBeside(system.Rules().leadBytes, request.scheduleFile);
   request.year = options.year || !options.html.empty();
   request.policies = check::ReadPolicies();
   request.task = ReadTask();
   const check::Report report = check::CheckSchedule(system, request);
+  std::string pageNote;
 
   if (!options.html.empty()) {
     const std::string page = FullPath(options.html);
@@ -115,12 +137,20 @@ int Check(const Console& console, const check::Options& options) {
       console.Err("SaverPlanCheck: cannot write " + platform::AnsiToUtf8(page) + ".\n");
       return kCannotCheck;
     }
+    // Where the page went, apart from the JSON so that scripts can still read that whole.
+    const std::string written =
+        "The year's page is written to " + platform::AnsiToUtf8(page) + ".\n";
+    if (options.json)
+      console.Err(written);
+    else
+      pageNote = "\n" + written;
   }
   if (options.json) {
     console.Out(check::ReportJson(report));
   } else {
     console.Out(check::ReportText(report));
     if (options.year) console.Out("\n" + check::YearTextOf(report));
+    console.Out(pageNote);
   }
   return check::ExitCodeOf(report);
 }

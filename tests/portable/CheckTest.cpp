@@ -91,19 +91,20 @@ TEST(CheckProblems, EachKindNamesItsLine) {
     std::string problems;  // kind@line, in line order
   } cases[] = {
       {kGood, ""},
-      {"\xEF\xBB\xBF[OPTION]\nDefEnabled=1\n", "byte-order-mark@1(1) before-first-header@2"},
-      {std::string("[\0O\0P\0", 7), "utf16@1"},
-      {std::string("\xFF\xFE[\0", 4), "utf16@1"},
-      {std::string("\xFE\xFF\0[", 4), "utf16@1"},
+      // The mark is told once, with the lines it hides.
+      {"\xEF\xBB\xBF[OPTION]\nDefEnabled=1\n", "byte-order-mark@1(1)(2)"},
+      {std::string("[\0O\0P\0", 7), "utf16@0"},
+      {std::string("\xFF\xFE[\0", 4), "utf16@0"},
+      {std::string("\xFE\xFF\0[", 4), "utf16@0"},
       // FF FE with no zero byte behind it is an odd first line: the text reads on.
       {"\xFF\xFE; note\r\n" + option, "before-first-header@1"},
       {"\xFF\xFE[OPTION]\nDefEnabled=1\n", "before-first-header@1 before-first-header@2"},
       // A zero byte further on cuts the text there; that is no UTF-16 file.
       {std::string("\xFF\xFE;ab\0", 6), "before-first-header@1 zero-byte@1(1)"},
       {"DefEnabled=1\n" + option, "before-first-header@1"},
-      // The header is no header, so the key below it belongs to [OPTION].
-      {option + "[Schedule] ; dates\n0704=D:\\Savers\\Snow.scr,1,1,1\n",
-       "not-a-header@4 unknown-option-key@5"},
+      // The header is no header, so the key below it belongs to [OPTION]: told once, as the
+      // header's problem with the line it hides.
+      {option + "[Schedule] ; dates\n0704=D:\\Savers\\Snow.scr,1,1,1\n", "not-a-header@4(5)"},
       {"[Schedule]\n0704=D:\\Savers\\Snow.scr,1,1,1\n" + option + "[schedule]\n",
        "duplicate-section@1(6)"},
       {"[Schedule]\n[OPTION]\n[schedule]\n0704=D:\\Savers\\Snow.scr,1,1,1\n[SCHEDULE]\n",
@@ -133,9 +134,8 @@ TEST(CheckProblems, EachKindNamesItsLine) {
       {"[OPTION]\nDefEnabled=yes\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n",
        "defenabled-not-a-number@2"},
       {"[OPTION]\nDefEnabled=1 ;on\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n",
-       "semicolon-in-value@2 defenabled-not-a-number@2"},
-      {option + "[Schedule]\n0704=D:\\Savers\\Snow.scr,1,1,1 ; snow\n",
-       "semicolon-in-value@5 too-many-items@5"},
+       "semicolon-in-value@2"},
+      {option + "[Schedule]\n0704=D:\\Savers\\Snow.scr,1,1,1 ; snow\n", "semicolon-in-value@5"},
       {option + "DefScreen=D:\\Savers\\Snow.scr,1,1,1\n", "unknown-option-key@4"},
       {option + "[Shedule]\n0704=D:\\Savers\\Snow.scr,1,1,1\n", "unknown-section@4"},
       {option + "[Schedule]\n0704 D:\\Savers\\Snow.scr,1,1,1\n", "no-equals@5"},
@@ -148,6 +148,163 @@ TEST(CheckProblems, EachKindNamesItsLine) {
     Fixture fixture(c.schedule);
     EXPECT_EQ(Kinds(fixture.Check()), c.problems) << c.schedule;
   }
+}
+
+// Each mistake once, with its real cause and a fix that works when followed to the letter: the
+// kinds with their lines, and the fix (or a part of the message) of the first finding.
+TEST(CheckProblems, EachMistakeOnceWithAFixThatWorks) {
+  const std::string option = "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n";
+  const std::string day = option + "[Schedule]\n";
+  struct Case {
+    std::string schedule;
+    std::string problems;  // kind@line(lines its message names)
+    std::string warnings;
+    std::string says;  // in the first finding's fix, or else its message
+  } cases[] = {
+      // 1: on/off and secure: their meaning and values, the word's number where it is plain.
+      {day + "0704=D:\\Savers\\Snow.scr,900,on,yes\n", "not-a-number@5 not-a-number@5", "",
+       "Write 1 in place of \"on\": the on/off item is 1 to turn the screen saver on, or 0 to "
+       "turn it off."},
+      {day + "0704=D:\\Savers\\Snow.scr,900,1,maybe\n", "not-a-number@5", "",
+       "Write 1 to ask for the password when the screen saver ends, or 0 not to ask."},
+      // 2: curly quotes in code page 1252, and as UTF-8 bytes: one problem, straight quotes.
+      {day + "0704=\x93"
+             "D:\\Savers\\New Year.scr\x94,300,1,1\n",
+       "curly-quotes@5", "",
+       "Type straight quotes (\") in place of the curly ones: 0704=\"D:\\Savers\\New "
+       "Year.scr\",300,1,1"},
+      {day + "0704=\xE2\x80\x9C"
+             "D:\\Savers\\New Year.scr\xE2\x80\x9D,300,1,1\n",
+       "curly-quotes@5", "", "0704=\"D:\\Savers\\New Year.scr\",300,1,1"},
+      // 3: date keys that name no day: the key meant, echoed as written.
+      {day + "12/16=D:\\Savers\\Snow.scr,600,1,0\n", "not-a-date-key@5", "",
+       "Write 1216 in place of 12/16."},
+      {day + "12-16=D:\\Savers\\Snow.scr,600,1,0\n", "not-a-date-key@5", "",
+       "Write 1216 in place of 12-16."},
+      {day + "216=D:\\Savers\\Snow.scr,600,1,0\n", "not-a-date-key@5", "",
+       "Write 0216 in place of 216."},
+      {day + "1612=D:\\Savers\\Snow.scr,600,1,0\n", "no-such-day@5", "",
+       "Write 1216 in place of 1612: month first, then day."},
+      {day + "dec16=D:\\Savers\\Snow.scr,600,1,0\n", "not-a-date-key@5", "",
+       "\"dec16\" is no date key"},
+      // 4: a time-out with a unit: seconds, converted; "5 minutes" is cut in two.
+      {day + "0704=D:\\Savers\\Snow.scr,10m,1,0\n", "not-a-number@5", "",
+       "Write the time-out as a number of seconds, without a unit: 600."},
+      {day + "0704=D:\\Savers\\Snow.scr,10min,1,0\n", "not-a-number@5", "", "without a unit: 600."},
+      {day + "0704=D:\\Savers\\Snow.scr,5 minutes,1,0\n", "not-a-number@5", "",
+       "Write the time-out as a number of seconds, without a unit: 300."},
+      {day + "0704=D:\\Savers\\Snow.scr,ten,1,0\n", "not-a-number@5", "",
+       "Write the time-out as a number of seconds, such as 600 for 10 minutes."},
+      // 5: a byte-order mark once, with the lines it hides.
+      {"\xEF\xBB\xBF" + option + "[Schedule]\n0704=D:\\Savers\\Snow.scr,600,1,0\n",
+       "byte-order-mark@1(1)", "",
+       "so the header [OPTION] there opens no section and the 2 "
+       "lines under it (lines 2 to 3) are never read."},
+      // 6: a header with a comment behind it once, with the lines it hides, and its fix.
+      {option + "[Schedule] ; my days\n0704=D:\\Savers\\Snow.scr,600,1,0\n; note\n"
+                "1225=D:\\Savers\\Snow.scr,600,1,0\n",
+       "not-a-header@4", "", "Write the header alone on its line: [Schedule]"},
+      // Lines read where they stand (in the [Schedule] before it) are not hidden.
+      {day + "[Holidays] ; later\n0505=D:\\Savers\\Gone.scr,600,1,0\n",
+       "not-a-header@5 file-not-found@6", "", ""},
+      // 7: a comment behind a dated value, and behind DefEnabled: one problem each.
+      {day + "0704=D:\\Savers\\Snow.scr,900,1,0 ; summer\n", "semicolon-in-value@5", "",
+       "leave this line as: 0704=D:\\Savers\\Snow.scr,900,1,0"},
+      {"[OPTION]\nDefEnabled=1 ;on\n", "semicolon-in-value@2", "",
+       "leave this line as: DefEnabled=1"},
+      // 8: UTF-8 without a byte-order mark, told once with its lines; curly quotes alone are
+      // their own problem.
+      {day + "; Caf\xC3\xA9\n0704=D:\\Savers\\Caf\xC3\xA9.scr,600,1,0\n",
+       "utf8@5(5) file-not-found@6", "", "beyond ASCII on 2 lines (the first is line 5)"},
+      {day + "; \xE2\x80\x9Cnote\xE2\x80\x9D\n", "", "", ""},
+      {day + "; Caf\xE9\n", "", "", ""},  // ANSI text of code page 1252 is no UTF-8
+      // 9: a file named without its folder, found or not: one problem, the full path.
+      {day + "0704=Snow.scr,600,1,0\n", "relative-path@5", "",
+       "Write the file's full path, such as C:\\Windows\\System32\\Snow.scr."},
+      {"[OPTION]\nDefEnabled=1\nDefScr=Plain.scr,600,1,0\n", "relative-path@3", "", ""},
+      // 10: values SaverPlan accepts that are surely not meant: warnings, not problems.
+      {day + "0704=D:\\Savers\\Snow.scr,10,1,0\n", "", "unlikely-value@5",
+       "Write 600 for 10 minutes, or keep 10 if seconds are meant."},
+      {day + "0704=D:\\Savers\\Snow.scr,0,1,0\n", "", "unlikely-value@5", "0 or below"},
+      {day + "0704=D:\\Savers\\Snow.scr,-5,1,0\n", "", "unlikely-value@5", "0 or below"},
+      {day + "0704=D:\\Savers\\Snow.scr,60,1,0\n", "", "", ""},
+      {day + "0704=D:\\Savers\\Snow.scr,600,1,2\n", "", "unlikely-value@5",
+       "Write 1 to ask for the password when the screen saver ends, or 0 not to ask."},
+      {day + "0704=D:\\Savers\\Snow.scr,600,1,-1\n", "low-8-bits@5", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.schedule);
+    Fixture fixture(c.schedule);
+    const Report report = fixture.Check();
+    EXPECT_EQ(Kinds(report), c.problems);
+    Report warnings;
+    warnings.problems = report.warnings;
+    EXPECT_EQ(Kinds(warnings), c.warnings);
+    EXPECT_EQ(ExitCodeOf(report), c.problems.empty() ? 0 : 1) << "warnings do not count";
+    const std::vector<Problem>& found = report.problems.empty() ? report.warnings : report.problems;
+    if (c.says.empty()) continue;
+    ASSERT_FALSE(found.empty());
+    EXPECT_TRUE(found[0].fix.find(c.says) != std::string::npos ||
+                found[0].message.find(c.says) != std::string::npos)
+        << found[0].message << "\n"
+        << found[0].fix;
+  }
+}
+
+// In a double-byte code page, text that reads as text of it is not taken for UTF-8, and UTF-8
+// whose bytes stand alone there is.
+TEST(CheckProblems, Utf8InADoubleByteCodePageOnlyWhereNoPlausibleText) {
+  const std::string day =
+      "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n[Schedule]\n";
+  struct Case {
+    std::string line;
+    std::string problems;
+  } cases[] = {
+      {"; \xE6\x97\xA5\xE6\x9C\xAC\n", "utf8@5(5)"},  // "Nihon" in UTF-8: A5 and AC stand alone
+      {"; \x93\xFA\x96\x7B\n", ""},                   // "Nihon" in code page 932
+  };
+  for (const Case& c : cases) {
+    Fixture fixture(day + c.line);
+    fixture.system.rules.leadBytes = platform::CodePage932LeadBytes();
+    EXPECT_EQ(Kinds(fixture.Check()), c.problems) << c.line;
+  }
+}
+
+// Warnings stand apart: under their own heading in the text, in their own JSON array.
+TEST(CheckProblems, WarningsAreListedApartFromProblems) {
+  Fixture fixture("[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Plain.scr,30,1,0\n");
+  const Report report = fixture.Check();
+  EXPECT_TRUE(report.problems.empty());
+  ASSERT_EQ(report.warnings.size(), 1u);
+  const std::string text = ReportText(report);
+  EXPECT_NE(text.find("No problems found.\n\n1 warning (a value SaverPlan accepts, but likely not "
+                      "the one meant):\n  line 3: DefScr=D:\\Savers\\Plain.scr,30,1,0\n"),
+            std::string::npos)
+      << text;
+  const std::string json = ReportJson(report);
+  EXPECT_NE(json.find("\"problems\":[],\"warnings\":[{\"line\":3,\"kind\":\"unlikely-value\""),
+            std::string::npos)
+      << json;
+  EXPECT_EQ(ExitCodeOf(report), 0);
+}
+
+// The report names the values as regedit shows them, with plain words beside them.
+TEST(CheckProblems, TheWritesAreNamedAsRegeditShowsThem) {
+  Fixture fixture(kGood);
+  const std::string text = ReportText(fixture.Check({12, 25}));
+  for (const char* line : {"    ScreenSaverIsSecure  0 (no password on resume)\n",
+                           "    ScreenSaveTimeOut    900 (the time-out: 900 seconds, 15 min)\n",
+                           "    ScreenSaveActive     1 (the screen saver is on)\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << text;
+}
+
+// The UTF-16 problem is of no line: no line number with nothing behind it.
+TEST(CheckProblems, Utf16IsToldWithoutALine) {
+  Fixture fixture(std::string("\xFF\xFE[\0", 4));
+  const std::string text = ReportText(fixture.Check());
+  EXPECT_NE(text.find("1 problem:\n  schedule:\n    The file is saved as UTF-16"),
+            std::string::npos)
+      << text;
 }
 
 TEST(CheckProblems, ProblemsQuoteTheLineAndTheFixShowsTheQuotedPath) {
@@ -356,6 +513,55 @@ TEST(Check, CannotRunWithoutAReadableSchedule) {
     ADD_FAILURE() << "no failure";
   } catch (const platform::EFOpenError& failure) {
     EXPECT_EQ(failure.Message(), "ファイル D:\\Tools\\Schedule.txt は開けません");
+  }
+}
+
+// No schedule: what stands beside it in its place is named, with a command that mends it; a
+// folder named Schedule.txt is said to be one.
+TEST(Check, FirstRunTrapsAreNamedWithTheirFix) {
+  struct Case {
+    std::vector<std::string> besides;
+    std::string reason;
+  } cases[] = {
+      {{}, "There is no schedule D:\\Tools\\Schedule.txt."},
+      {{"Schedule.example.txt", "Schedule.txt.txt"},
+       "There is no schedule D:\\Tools\\Schedule.txt, but there is Schedule.txt.txt beside it: "
+       "Windows hid the extension .txt, so the name typed as Schedule.txt became "
+       "Schedule.txt.txt. Rename it with the command: ren \"D:\\Tools\\Schedule.txt.txt\" "
+       "Schedule.txt"},
+      {{"Schedule.example.txt"},
+       "There is no schedule D:\\Tools\\Schedule.txt, but there is the sample "
+       "Schedule.example.txt beside it, which does nothing until it is copied or renamed. Make "
+       "your schedule from it with the command: copy \"D:\\Tools\\Schedule.example.txt\" "
+       "\"D:\\Tools\\Schedule.txt\""},
+      {{"schedule.ini"},
+       "There is no schedule D:\\Tools\\Schedule.txt, but there is schedule.ini beside it; "
+       "SaverPlan reads only a file named Schedule.txt. If it is your schedule, rename it with "
+       "the command: ren \"D:\\Tools\\schedule.ini\" Schedule.txt"},
+  };
+  for (const Case& c : cases) {
+    Fixture fixture("");
+    fixture.system.files.erase(kSchedule);
+    CheckRequest request = Request(kSchedule, {7, 4});
+    request.besides = c.besides;
+    try {
+      CheckSchedule(fixture.system, request);
+      ADD_FAILURE() << "no failure";
+    } catch (const CannotCheck& failure) {
+      EXPECT_EQ(failure.Message(), c.reason);
+    }
+  }
+  Fixture folder("");
+  folder.system.files.erase(kSchedule);
+  folder.system.failing[kSchedule] = platform::FileTestResult::Folder;
+  try {
+    folder.Check();
+    ADD_FAILURE() << "no failure";
+  } catch (const CannotCheck& failure) {
+    EXPECT_EQ(failure.Message(),
+              "D:\\Tools\\Schedule.txt is a folder, not a file, so SaverPlan reads no schedule and "
+              "changes nothing. Remove or rename the folder, and save your schedule as the file "
+              "D:\\Tools\\Schedule.txt.");
   }
 }
 

@@ -393,6 +393,40 @@ TEST(YearHtmlTest, TodayOutlinedOnceAndOnlyForADayOfTheYear) {
   }
 }
 
+// A check of another day marks that day as the checked day and today as today, in both views,
+// and never calls the checked day "today".
+TEST(YearViews, AnotherDayIsTheCheckedDayAndTodayStaysToday) {
+  const std::string text = YearCalendarText(FixtureYear(), "1216", "0704");
+  EXPECT_NE(text.find("the checked day, 1216, is marked ^; today, 0704, is marked ^ too"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("today, 1216"), std::string::npos) << text;
+  const std::size_t jul = text.find("\nJul ");
+  const std::size_t dec = text.find("\nDec ");
+  EXPECT_NE(text.find("^ today\n", jul), std::string::npos) << text;
+  EXPECT_LT(text.find("^ today\n", jul), text.find("\nAug ")) << "under July";
+  EXPECT_NE(text.find("^ checked day\n", dec), std::string::npos) << "under December\n" << text;
+
+  const auto rows = MonthRows(YearHtml(FixtureYear(), {}, "1216", "Schedule.txt", "0704"));
+  EXPECT_TRUE(HasClass(rows[11][15], "today")) << "the checked day keeps the outline";
+  EXPECT_TRUE(HasClass(rows[6][3], "other")) << "today has the dashed one";
+  EXPECT_FALSE(HasClass(rows[6][3], "today"));
+  const std::string page = YearHtml(FixtureYear(), {}, "1216", "Schedule.txt", "0704");
+  EXPECT_NE(page.find("The checked day, 1216, is outlined. Today, 0704, has a dashed outline."),
+            std::string::npos);
+}
+
+// A day whose entry turns the screen saver off is marked, and says so on hover.
+TEST(YearHtmlTest, ADayThatTurnsTheScreenSaverOffIsMarked) {
+  std::vector<DayPlan> year = FixtureYear();
+  const std::size_t day = DayIndex("0704").value();
+  ASSERT_NE(year[day].entry, EntryKind::None);
+  year[day].writes.active = 0;
+  const auto rows = MonthRows(YearHtml(year, {}, "0101", "Schedule.txt"));
+  EXPECT_TRUE(HasClass(rows[6][3], "off"));
+  EXPECT_NE(rows[6][3].title.find("Its entry turns the screen saver off."), std::string::npos);
+}
+
 TEST(YearHtmlTest, EscapesAllUserText) {
   const std::string html =
       YearHtml(FixtureYear(), FixtureProblems(), "0704", "D:\\Tools\\<Saver & Plan>\\Schedule.txt");
@@ -425,9 +459,10 @@ TEST(YearHtmlTest, SelfContainedPageWithLegendAndProblems) {
            "<td>90 s</td><td>off</td><td>no</td><td>dated entries</td></tr>",
        })
     EXPECT_NE(html.find(row), std::string::npos) << row;
-  // The problems, a problem of no line among them.
+  // The problems, a problem of no line among them; a path wraps after its '\\', not in a name.
   for (const char* row : {
-           "<tr><td>7</td><td>file-not-found</td><td><code>0229=D:\\Savers\\Leap.scr,600,1,0</"
+           "<tr><td>7</td><td>file-not-found</"
+           "td><td><code>0229=D:\\<wbr>Savers\\<wbr>Leap.scr,600,1,0</"
            "code></td><td>The file is not found.</td><td>Correct the path.</td></tr>",
            "<tr><td>&#8212;</td><td>policy</td><td><code></code></td>",
        })

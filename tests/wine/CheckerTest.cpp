@@ -3,6 +3,7 @@
 // path of the built program is the first argument.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,75 @@ TEST(Checker, ChangesNeitherTheRegistryNorTheSchedule) {
   EXPECT_EQ(ReadFile(folder.Path(L"Schedule.txt")), before);
 }
 
+// The first-run traps with no argument: a name that hidden extensions doubled, the sample never
+// renamed, another Schedule* file, and a folder named Schedule.txt. Each says what it found and
+// what to do; the check cannot run (exit code 2).
+TEST(Checker, FirstRunTrapsNameWhatStandsInThePlaceOfTheSchedule) {
+  struct Case {
+    const wchar_t* name;  // what lies beside the checker in place of Schedule.txt
+    bool folder;
+    const char* says;
+  } cases[] = {
+      {L"Schedule.txt.txt", false, "Rename it with the command: ren \""},
+      {L"Schedule.example.txt", false, "Make your schedule from it with the command: copy \""},
+      {L"Schedule 2024.txt", false, "SaverPlan reads only a file named Schedule.txt"},
+      {L"Schedule.txt", true, "is a folder, not a file, so SaverPlan reads no schedule"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf8(c.name));
+    CheckerFolder folder;
+    if (c.folder)
+      MakeFolder(folder.Path(c.name));
+    else
+      WriteFile(folder.Path(c.name), "[OPTION]\r\n");
+    const CheckerRun run = folder.Check();
+    EXPECT_EQ(run.exitCode, 2u) << run.out << run.err;
+    EXPECT_TRUE(Has(run.err, c.says)) << run.err;
+    if (!c.folder) {
+      EXPECT_TRUE(Has(run.err, "but there is " + Utf8(c.name)) ||
+                  Has(run.err, "but there is the sample " + Utf8(c.name)))
+          << run.err;
+    }
+  }
+}
+
+// Saved as UTF-8 without a byte-order mark, a saver named without its folder, and a time-out in
+// minutes: the real program tells each, the last as a warning apart from the problems.
+TEST(Checker, Utf8ARelativePathAndAnUnlikelyTimeOut) {
+  CheckerFolder folder;
+  // No path of the folder in it: under code page 932 that path is ANSI bytes, which no UTF-8
+  // file holds.
+  folder.Schedule("; Caf\xC3\xA9\r\n[OPTION]\r\nDefEnabled=1\r\nDefScr=Plain.scr,600,1,0\r\n");
+  const CheckerRun run = folder.Check(L"/json");
+  EXPECT_EQ(run.exitCode, 1u) << run.out << run.err;
+  for (const char* expected :
+       {"{\"line\":1,\"kind\":\"utf8\"", "{\"line\":4,\"kind\":\"relative-path\""})
+    EXPECT_TRUE(Has(run.out, expected)) << expected << "\n" << run.out;
+
+  // The warning alone leaves the exit code 0, and the text lists it under its own heading.
+  folder.Schedule("[OPTION]\r\nDefEnabled=1\r\nDefScr=" + folder.Item(L"Plain.scr") +
+                  ",600,1,0\r\n[Schedule]\r\n" + TodayKey() + "=" + folder.Item(L"Aquariums.scr") +
+                  ",10,1,0\r\n");
+  const CheckerRun warned = folder.Check();
+  EXPECT_EQ(warned.exitCode, 0u) << warned.out << warned.err;
+  EXPECT_TRUE(Has(warned.out, "No problems found.\r\n\r\n1 warning")) << warned.out;
+  const CheckerRun json = folder.Check(L"/json");
+  EXPECT_TRUE(
+      Has(json.out, "\"problems\":[],\"warnings\":[{\"line\":5,\"kind\":\"unlikely-value\""))
+      << json.out;
+}
+
+// /html says where it wrote the page.
+TEST(Checker, SaysWhereItWroteThePage) {
+  CheckerFolder folder;
+  folder.UsualSchedule();
+  const CheckerRun run = folder.Check(L"/html Year.html");
+  EXPECT_EQ(run.exitCode, 0u) << run.out << run.err;
+  EXPECT_TRUE(
+      Has(run.out, "The year's page is written to " + Utf8(folder.Path(L"Year.html")) + ".\r\n"))
+      << run.out;
+}
+
 // The schedule given as its folder, with or without the trailing '\' (which FindFirstFileA cannot
 // look at), and a page named like the schedule in other letter case, which is refused.
 TEST(Checker, ReadsTheScheduleOfAFolderGivenAndNeverWritesThePageOverIt) {
@@ -251,29 +321,128 @@ TEST(Checker, InstallsAndRemovesTheTask) {
   EXPECT_EQ(ReadFile(stored), "<missing>");
 }
 
-// On a console window of its own (as after a double-click), the report goes to the console as
-// text and the program waits for a key before it ends.
-// The text on the console of another process, row by row.
-std::wstring ConsoleText(DWORD processId) {
-  FreeConsole();
-  if (!AttachConsole(processId)) return L"";
-  HANDLE screen =
-      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                  nullptr, OPEN_EXISTING, 0, nullptr);
-  CONSOLE_SCREEN_BUFFER_INFO buffer{};
-  GetConsoleScreenBufferInfo(screen, &buffer);
-  std::wstring shown;
-  for (SHORT row = 0; row <= buffer.dwCursorPosition.Y; ++row) {
-    std::wstring line(static_cast<std::size_t>(buffer.dwSize.X), L' ');
-    DWORD read = 0;
-    ReadConsoleOutputCharacterW(screen, line.data(), static_cast<DWORD>(line.size()), COORD{0, row},
-                                &read);
-    line.resize(line.find_last_not_of(L' ') + 1);
-    shown += line + L"\n";
+// The console column of day `day` (1-31) in the calendar: after the month's name, the days in
+// groups by their tens digit, one blank between groups.
+std::size_t DayColumn(int day) {
+  return static_cast<std::size_t>(4 + day - 1 + day / 10);
+}
+
+// The calendar's rows, each without its line end.
+std::vector<std::string> Rows(const std::string& text) {
+  std::vector<std::string> rows;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    rows.push_back(text.substr(start, end - start));
+    start = end + 2;
   }
-  CloseHandle(screen);
+  return rows;
+}
+
+// The row under the month `key` names, in `rows`; "" when there is none.
+std::string RowUnderMonth(const std::vector<std::string>& rows, const std::string& key) {
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const std::string month = std::string(kMonths[std::stoi(key.substr(0, 2)) - 1]) + " ";
+  for (std::size_t r = 0; r + 1 < rows.size(); ++r)
+    if (rows[r].starts_with(month)) return rows[r + 1];
+  return "";
+}
+
+// /year /date for another day: the calendar marks the checked day and today apart, each under
+// its own day, and never calls the checked day today.
+TEST(Checker, YearOfAnotherDayMarksTheCheckedDayAndTodayApart) {
+  CheckerFolder folder;
+  folder.UsualSchedule();
+  const std::string today = TodayKey();
+  // A day in another month than today's, so that each mark stands under its own month.
+  const std::string other = today.starts_with("07") ? "0115" : "0715";
+  const CheckerRun run = folder.Check(L"/year /date " + Wide(other));
+  EXPECT_EQ(run.exitCode, 0u) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "Day " + other + " (15 ")) << run.out;
+  EXPECT_TRUE(Has(run.out, "; the checked day, " + other + ", is marked ^; today, " + today +
+                               ", is marked ^ too\r\n"))
+      << run.out;
+  EXPECT_FALSE(Has(run.out, "today, " + other)) << run.out;
+
+  const std::vector<std::string> rows = Rows(run.out);
+  EXPECT_EQ(RowUnderMonth(rows, other), std::string(DayColumn(15), ' ') + "^ checked day")
+      << run.out;
+  EXPECT_EQ(RowUnderMonth(rows, today),
+            std::string(DayColumn(std::stoi(today.substr(2))), ' ') + "^ today")
+      << run.out;
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), RowUnderMonth(rows, other)), 1) << run.out;
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), RowUnderMonth(rows, today)), 1) << run.out;
+}
+
+// What a run on a console window of its own showed.
+struct ConsoleRun {
+  std::vector<std::wstring> rows;  // the console's rows down to the cursor, trailing blanks cut
+  std::size_t width = 0;           // the window's width in columns
+  bool waited = false;             // still running, waiting for a key, once the report was shown
+  DWORD exitCode = STILL_ACTIVE;
+};
+
+// Runs the checker as after a double-click, on a console window of its own (as wide as Wine
+// makes it); reads the window while the checker waits for a key, then presses one.
+ConsoleRun RunOnOwnConsole(const CheckerFolder& folder) {
+  ConsoleRun run;
+  Process checker({folder.Exe(), L"", folder.Folder(), kNoShowState, CREATE_NEW_CONSOLE});
+  if (!checker.Started()) return run;
+  // Its console is read only once it waits: a process attached to it earlier would share the
+  // console, and then it does not wait.
+  run.waited = !checker.WaitForEnd(TimeLimit(3000));
+
   FreeConsole();
-  return shown;
+  if (AttachConsole(checker.Id())) {
+    HANDLE screen =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    CONSOLE_SCREEN_BUFFER_INFO buffer{};
+    GetConsoleScreenBufferInfo(screen, &buffer);
+    run.width = static_cast<std::size_t>(buffer.srWindow.Right - buffer.srWindow.Left + 1);
+    for (SHORT row = 0; row <= buffer.dwCursorPosition.Y; ++row) {
+      std::wstring line(static_cast<std::size_t>(buffer.dwSize.X), L' ');
+      DWORD read = 0;
+      ReadConsoleOutputCharacterW(screen, line.data(), static_cast<DWORD>(line.size()),
+                                  COORD{0, row}, &read);
+      line.resize(line.find_last_not_of(L' ') + 1);
+      run.rows.push_back(line);
+    }
+    HANDLE keys =
+        CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    INPUT_RECORD key{};
+    key.EventType = KEY_EVENT;
+    key.Event.KeyEvent.bKeyDown = TRUE;
+    key.Event.KeyEvent.wRepeatCount = 1;
+    key.Event.KeyEvent.wVirtualKeyCode = VK_SPACE;
+    key.Event.KeyEvent.uChar.UnicodeChar = L' ';
+    DWORD written = 0;
+    WriteConsoleInputW(keys, &key, 1, &written);
+    CloseHandle(keys);
+    CloseHandle(screen);
+    FreeConsole();
+  } else {
+    ADD_FAILURE() << "cannot attach to the checker's console: " << GetLastError();
+  }
+
+  run.exitCode = checker.Finish(TimeLimit(10000));
+  return run;
+}
+
+std::string Shown(const ConsoleRun& run) {
+  std::wstring shown;
+  for (const std::wstring& row : run.rows) shown += row + L"\n";
+  return Utf8(shown);
+}
+
+// `text` without its blanks and line ends: the same whether or not its lines were wrapped.
+std::wstring Unspaced(std::wstring_view text) {
+  std::wstring kept;
+  for (const wchar_t c : text)
+    if (c != L' ' && c != L'\n') kept += c;
+  return kept;
 }
 
 // On a console window of its own (as after a double-click), the report goes to the console as
@@ -281,31 +450,49 @@ std::wstring ConsoleText(DWORD processId) {
 TEST(Checker, WritesToItsOwnConsoleAndWaitsForAKey) {
   CheckerFolder folder;
   folder.UsualSchedule();
-  Process checker({folder.Exe(), L"", folder.Folder(), kNoShowState, CREATE_NEW_CONSOLE});
-  ASSERT_TRUE(checker.Started());
-  // It waits: still running after the report is written. (Only then is its console read: a
-  // process attached to it earlier would make it share the console, and then it does not wait.)
-  EXPECT_FALSE(checker.WaitForEnd(TimeLimit(3000))) << "it waits for a key";
-  const std::wstring shown = ConsoleText(checker.Id());
-  EXPECT_NE(shown.find(L"Schedule: " + folder.Folder() + L"\\Schedule.txt"), std::wstring::npos)
-      << Utf8(shown);
-  EXPECT_NE(shown.find(L"Press any key to close this window."), std::wstring::npos) << Utf8(shown);
+  const ConsoleRun run = RunOnOwnConsole(folder);
+  EXPECT_TRUE(run.waited) << "it waits: still running after the report is written";
+  std::wstring shown;
+  for (const std::wstring& row : run.rows) shown += row + L"\n";
+  // The path may wrap on a narrow window.
+  EXPECT_NE(Unspaced(shown).find(Unspaced(L"Schedule: " + folder.Folder() + L"\\Schedule.txt")),
+            std::wstring::npos)
+      << Shown(run);
+  EXPECT_NE(shown.find(L"Press any key to close this window."), std::wstring::npos) << Shown(run);
+  EXPECT_EQ(run.exitCode, 0u);
+}
 
-  ASSERT_TRUE(AttachConsole(checker.Id())) << GetLastError();
-  HANDLE keys = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-  INPUT_RECORD key{};
-  key.EventType = KEY_EVENT;
-  key.Event.KeyEvent.bKeyDown = TRUE;
-  key.Event.KeyEvent.wRepeatCount = 1;
-  key.Event.KeyEvent.wVirtualKeyCode = VK_SPACE;
-  key.Event.KeyEvent.uChar.UnicodeChar = L' ';
-  DWORD written = 0;
-  WriteConsoleInputW(keys, &key, 1, &written);
-  CloseHandle(keys);
-  FreeConsole();
+// A line longer than the console window wraps at words, its continuation indented under it,
+// every row shorter than the window so that none leaves an empty row behind it.
+TEST(Checker, WrapsLongLinesToTheConsoleWindow) {
+  CheckerFolder folder;
+  const std::wstring missing =
+      folder.Path(L"A screen saver whose name alone is longer than most windows.scr");
+  folder.Schedule("[OPTION]\r\nDefEnabled=1\r\nDefScr=" + folder.Item(L"Plain.scr") +
+                  ",600,1,0\r\n[Schedule]\r\n1231=\"" + Ansi(missing) + "\",300,1,0\r\n");
+  const std::wstring line =
+      L"    SaverPlan cannot use the entry for 1231: its file \"" + missing + L"\" is not found.";
+  const ConsoleRun run = RunOnOwnConsole(folder);
+  ASSERT_GT(run.width, 1u);
+  ASSERT_GE(line.size(), run.width) << "the line must be longer than the window";
+  EXPECT_EQ(run.exitCode, 1u) << Shown(run);
+  for (const std::wstring& row : run.rows) EXPECT_LT(row.size(), run.width) << Utf8(row);
 
-  EXPECT_EQ(checker.Finish(TimeLimit(10000)), 0u);
+  // The line's first row keeps its indentation of 4; its continuations are indented by 6.
+  std::size_t row = 0;
+  while (row < run.rows.size() &&
+         !(run.rows[row].starts_with(L"    SaverPlan") && line.starts_with(run.rows[row] + L" ")))
+    ++row;
+  ASSERT_LT(row, run.rows.size()) << Shown(run);
+  std::wstring pieces = run.rows[row];
+  std::size_t continued = 0;
+  while (!pieces.ends_with(L"is not found.") && ++row < run.rows.size()) {
+    EXPECT_TRUE(run.rows[row].starts_with(L"      ") && run.rows[row][6] != L' ') << Shown(run);
+    pieces += run.rows[row];
+    ++continued;
+  }
+  EXPECT_GT(continued, 0u) << Shown(run);
+  EXPECT_EQ(Unspaced(pieces), Unspaced(line)) << Shown(run);
 }
 
 }  // namespace
