@@ -11,8 +11,10 @@ namespace check {
 
 // The year as one HTML5 page in UTF-8 that loads nothing from elsewhere: the month rows coloured by
 // saver, a legend, today outlined, each flagged day's reason on hover and listed, and the problems
-// below.
+// below. `status` (UTF-8 lines; two leading blanks indent one level) is shown under the schedule's
+// path: whether the schedule is in effect today, and the task.
 std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem>& problems,
-                     std::string_view todayKey, std::string_view schedulePath);
+                     std::string_view todayKey, std::string_view schedulePath,
+                     const std::vector<std::string>& status = {});
 
 }  // namespace check
