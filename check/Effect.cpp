@@ -40,7 +40,9 @@ std::optional<std::uint32_t> StoredNumber(const std::optional<std::string>& text
   if (!text || text->empty() || text->size() > 9 ||
       text->find_first_not_of("0123456789") != std::string::npos)
     return std::nullopt;
-  return static_cast<std::uint32_t>(std::stoul(*text));
+  std::uint32_t number = 0;
+  for (const char c : *text) number = number * 10 + static_cast<std::uint32_t>(c - '0');
+  return number;
 }
 
 std::string NowSeconds(std::uint32_t timeout) {

@@ -177,6 +177,8 @@ int Check(const Console& console, const check::Options& options) {
     request.task = StatusOf(task);
     request.taskHistory = HistoryOf(task);
     request.readNow = true;
+    // On/off as Windows itself reports it; under Wine that report is the X server's state, not the
+    // setting, so there the stored value is read (ActiveSource).
     request.activeSource =
         UnderWine() ? check::ActiveSource::StoredValue : check::ActiveSource::SystemReport;
     request.clock = Clock();
