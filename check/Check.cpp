@@ -163,16 +163,18 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
     case FileTestResult::Present:
       break;
     case FileTestResult::NotFound:
-      throw CannotCheck(NoScheduleReason(rules, request));
+      throw CannotCheck("no-schedule", NoScheduleReason(rules, request));
     case FileTestResult::Folder:
-      throw CannotCheck(
-          report.schedule +
-          " is a folder, not a file, so SaverPlan reads no schedule and changes "
-          "nothing. Remove or rename the folder, and save your schedule as the file " +
-          report.schedule + ".");
+      throw CannotCheck("schedule-is-folder",
+                        report.schedule +
+                            " is a folder, not a file, so SaverPlan reads no schedule and changes "
+                            "nothing. Remove or rename the folder, and save your schedule as the "
+                            "file " +
+                            report.schedule + ".");
     case FileTestResult::NoDosDate:
-      throw CannotCheck(report.schedule +
-                        " was last written before 1980; SaverPlan does not read such a file.");
+      throw CannotCheck(
+          "schedule-before-1980",
+          report.schedule + " was last written before 1980; SaverPlan does not read such a file.");
   }
 
   // SaverPlan's job, as a SaverPlan.exe beside the schedule would run it on the day.
@@ -222,11 +224,26 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
     report.notes.push_back("SaverPlan.exe is not in " + u(folder) +
                            ", so this schedule is not the one it reads.");
   report.task = request.task;
+  report.taskHistory = request.taskHistory;
   // Both are UTF-8 here, where only ASCII letters can be folded without the code page.
   if (report.task.registered && report.task.program &&
       !SamePath(platform::AsciiUpper, *report.task.program, u(module)))
     report.notes.push_back("The task \"SaverPlan\" starts " + *report.task.program +
                            ", not the SaverPlan.exe beside this schedule.");
+
+  if (request.readNow) {
+    // Through the recording system: it lets reads through and records any write.
+    report.now = ReadNowSettings(recording, request.activeSource);
+    EffectContext context;
+    context.today = request.clock && request.clock->month == request.date.month &&
+                    request.clock->day == request.date.day;
+    context.policies = &report.policies;
+    context.task = &report.task;
+    context.history = &report.taskHistory;
+    context.clock = request.clock;
+    context.scheduleWritten = recording.LastWriteTime(request.scheduleFile);
+    report.effect = CompareWithNow(*report.now, day, context);
+  }
 
   if (request.year) {
     // Each day as the job decides it: the day's own value found by the same lookup, tested by the

@@ -4,8 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "check/Effect.h"
 #include "check/Plan.h"
 #include "platform/Failure.h"
 #include "platform/System.h"
@@ -27,6 +29,15 @@ struct TaskStatus {
   std::optional<std::string> program;  // what it starts (UTF-8); none when that cannot be read
 };
 
+// The history of that task, each none when Task Scheduler does not tell it.
+struct TaskHistory {
+  std::optional<platform::LocalTime> lastRun;  // none too when it has not run yet
+  std::optional<std::int32_t> lastResult;      // the exit code or HRESULT of the last run
+  std::string lastResultText;                  // lastResult in words, one line (UTF-8)
+  std::optional<platform::LocalTime> nextRun;
+  std::optional<bool> enabled;
+};
+
 struct CheckRequest {
   std::string scheduleFile;                  // the schedule to check (ANSI path)
   platform::LocalDate date;                  // the day to check
@@ -37,6 +48,12 @@ struct CheckRequest {
   std::vector<std::string> besides;
   std::vector<Policy> policies;
   TaskStatus task;
+  TaskHistory taskHistory;
+  // Read the settings as they stand (through the system, for reading only) and, for today,
+  // compare them with what SaverPlan writes. Off for callers that only plan.
+  bool readNow = false;
+  ActiveSource activeSource = ActiveSource::SystemReport;
+  std::optional<platform::LocalTime> clock;  // now; `date` is today when it is clock's day
 };
 
 struct Report {
@@ -50,12 +67,21 @@ struct Report {
   TaskStatus task;
   std::vector<std::string> notes;  // setup notes that are no problems
   std::vector<DayPlan> year;       // the 366 days of LeapYearKeys(), when asked
+  TaskHistory taskHistory;
+  std::optional<NowSettings> now;  // the settings as they stand, when read
+  Effect effect;                   // them against the day's writes
 };
 
-// The check cannot run: no schedule to read.
+// The check cannot run: no schedule to read. `kind` is a stable name for scripts:
+// "no-schedule", "schedule-is-folder" or "schedule-before-1980".
 class CannotCheck : public platform::Failure {
  public:
-  using Failure::Failure;
+  CannotCheck(std::string kind, std::string message)
+      : Failure(std::move(message)), kind_(std::move(kind)) {}
+  const std::string& Kind() const { return kind_; }
+
+ private:
+  std::string kind_;
 };
 
 // Raises CannotCheck when the schedule fails the file test (saying what stands in its place), and

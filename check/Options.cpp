@@ -9,7 +9,7 @@ const char kUsage[] =
     "and the policies that override it. Reads the schedule only; changes nothing.\n"
     "\n"
     "SaverPlanCheck [SCHEDULE] [/date MMDD] [/year] [/html FILE] [/json]\n"
-    "SaverPlanCheck /install-task | /remove-task\n"
+    "SaverPlanCheck /install-task | /remove-task | /task-xml [PATH]\n"
     "\n"
     "  SCHEDULE       the schedule file, or a folder holding Schedule.txt\n"
     "                 (default: the Schedule.txt beside SaverPlanCheck.exe)\n"
@@ -20,6 +20,8 @@ const char kUsage[] =
     "  /install-task  start SaverPlan.exe beside this program at logon, after midnight, on\n"
     "                 unlock and on resume, through a scheduled task of this user\n"
     "  /remove-task   delete that task\n"
+    "  /task-xml      print that task as XML, for schtasks /create /tn SaverPlan /xml FILE\n"
+    "                 (PATH: the SaverPlan.exe it starts instead of the one beside this program)\n"
     "  /?             show this help\n"
     "\n"
     "Exit code: 0 no problem, 1 problems found, 2 the check could not run.\n";
@@ -60,6 +62,10 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
       o.installTask = true;
     } else if (name == "remove-task") {
       o.removeTask = true;
+    } else if (name == "task-xml") {
+      o.taskXml = true;
+      if (hasValue && !args[i + 1].empty() && args[i + 1][0] != '/' && args[i + 1][0] != '-')
+        o.taskProgram = args[++i];
     } else if (name == "date") {
       o.date = DateOfKey(hasValue ? args[++i] : std::string_view());
       if (!o.date) {
@@ -81,6 +87,9 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
       (o.installTask + o.removeTask + o.year + o.json + !o.html.empty() + o.date.has_value() +
        !o.path.empty()) > 1)
     parsed.error = "/install-task and /remove-task take no other option.";
+  else if (o.taskXml && (o.installTask + o.removeTask + o.year + o.json + !o.html.empty() +
+                         o.date.has_value() + !o.path.empty()) > 0)
+    parsed.error = "/task-xml takes no other option than the path of SaverPlan.exe.";
   return parsed;
 }
 

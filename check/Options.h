@@ -16,6 +16,8 @@ struct Options {
   bool json = false;
   bool installTask = false;
   bool removeTask = false;
+  bool taskXml = false;                     // /task-xml [PATH]
+  std::string taskProgram;                  // its PATH; empty for the SaverPlan.exe beside it
   std::optional<platform::LocalDate> date;  // /date MMDD
   std::string html;                         // /html FILE
   std::string path;                         // the schedule, or a folder holding Schedule.txt

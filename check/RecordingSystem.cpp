@@ -38,10 +38,29 @@ std::string RecordingSystem::ReadWholeFile(const std::string& path) {
   return text;
 }
 
-long RecordingSystem::RegOpenKeyExA(platform::KeyHandle, const char*, std::uint32_t, std::uint32_t,
+long RecordingSystem::RegOpenKeyExA(platform::KeyHandle root, const char* subKey,
+                                    std::uint32_t options, std::uint32_t access,
                                     platform::KeyHandle* result) {
+  if ((access & ~platform::kKeyRead) == 0) {
+    const long status = real_.RegOpenKeyExA(root, subKey, options, access, result);
+    if (status == platform::kErrorSuccess) readKeys_.insert(*result);
+    return status;
+  }
   *result = kRecordedKey;
   return platform::kErrorSuccess;
+}
+
+long RecordingSystem::RegCloseKey(platform::KeyHandle key) {
+  if (readKeys_.erase(key) == 0) return platform::kErrorSuccess;
+  return real_.RegCloseKey(key);
+}
+
+long RecordingSystem::RegQueryValueExA(platform::KeyHandle key, const char* name,
+                                       std::uint32_t* type, unsigned char* data,
+                                       std::uint32_t* size) {
+  // A recorded key holds nothing: what the job wrote to it was never made.
+  if (readKeys_.count(key) == 0) return platform::kErrorFileNotFound;
+  return real_.RegQueryValueExA(key, name, type, data, size);
 }
 
 long RecordingSystem::RegSetValueExA(platform::KeyHandle, const char* name, std::uint32_t,
@@ -55,8 +74,10 @@ long RecordingSystem::RegSetValueExA(platform::KeyHandle, const char* name, std:
   return platform::kErrorSuccess;
 }
 
-bool RecordingSystem::SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam, void*,
-                                            std::uint32_t) {
+bool RecordingSystem::SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam,
+                                            void* pvParam, std::uint32_t winIni) {
+  if (action == platform::kSpiGetScreenSaveTimeout || action == platform::kSpiGetScreenSaveActive)
+    return real_.SystemParametersInfoA(action, uiParam, pvParam, winIni);
   if (action == platform::kSpiSetScreenSaveTimeout) {
     writes_.timeout = static_cast<std::int32_t>(uiParam);
     timeoutSet_ = true;

@@ -1,10 +1,13 @@
 // The System SaverPlanCheck runs SaverPlan's job against: everything that only reads goes to the
 // real system, every write is recorded instead of made. So the check sees the very decisions a run
-// would make, and changes nothing.
+// would make, and changes nothing. A key opened for reading only, its values, and the two
+// screen-saver settings the system reports are read from the real system; every other key and
+// system parameter is recorded.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -41,7 +44,12 @@ class RecordingSystem final : public platform::System {
                      std::uint32_t access, platform::KeyHandle* result) override;
   long RegSetValueExA(platform::KeyHandle key, const char* name, std::uint32_t type,
                       const unsigned char* data, std::uint32_t size) override;
-  long RegCloseKey(platform::KeyHandle) override { return platform::kErrorSuccess; }
+  long RegCloseKey(platform::KeyHandle key) override;
+  long RegQueryValueExA(platform::KeyHandle key, const char* name, std::uint32_t* type,
+                        unsigned char* data, std::uint32_t* size) override;
+  std::optional<platform::LocalTime> LastWriteTime(const std::string& path) override {
+    return real_.LastWriteTime(Redirect(path));
+  }
   bool SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
                              std::uint32_t winIni) override;
 
@@ -57,6 +65,7 @@ class RecordingSystem final : public platform::System {
   std::string scheduleFile_;
   std::string scheduleText_;
   std::map<std::string, platform::FileTestResult> tested_;
+  std::set<platform::KeyHandle> readKeys_;  // keys opened on the real system, for reading only
   Writes writes_;
   bool timeoutSet_ = false;
   bool activeSet_ = false;

@@ -1,5 +1,6 @@
 #include "check/Report.h"
 
+#include "check/TaskTime.h"
 #include "check/YearPage.h"
 #include "check/YearText.h"
 
@@ -10,28 +11,6 @@ namespace {
 constexpr const char* kMonths[12] = {"January",   "February", "March",    "April",
                                      "May",       "June",     "July",     "August",
                                      "September", "October",  "November", "December"};
-
-// The time-out as ScreenSaveTimeOut holds it, then in plain words.
-std::string Seconds(std::int32_t timeout) {
-  if (timeout <= 0)
-    return std::to_string(static_cast<std::uint32_t>(timeout)) + " (the time-out " +
-           std::to_string(timeout) + ", passed to Windows as an unsigned number)";
-  std::string text = std::to_string(timeout) + " (the time-out: " + std::to_string(timeout) +
-                     (timeout == 1 ? " second" : " seconds");
-  if (timeout >= 60 && timeout % 60 == 0) text += ", " + std::to_string(timeout / 60) + " min";
-  return text + ")";
-}
-
-// ScreenSaveActive as regedit shows it (Windows keeps 1 for any value but 0), in plain words.
-std::string OnOff(std::uint8_t active) {
-  return active ? "1 (the screen saver is on)" : "0 (the screen saver is OFF)";
-}
-
-std::string Secure(const std::string& secure) {
-  if (secure == "0") return "0 (no password on resume)";
-  if (secure == "1") return "1 (the password is asked for on resume)";
-  return secure;
-}
 
 void AppendFindings(std::string& out, const std::vector<Problem>& findings) {
   for (const Problem& p : findings) {
@@ -63,6 +42,65 @@ std::string TaskText(const TaskStatus& task) {
   return "registered; it starts " + *task.program + ".";
 }
 
+// The task's history, a line each; none when the task is not there.
+std::vector<std::string> HistoryLines(const TaskStatus& status, const TaskHistory& task) {
+  if (!status.read || !status.registered) return {};
+  const std::string unknown = "not told by Task Scheduler";
+  std::vector<std::string> lines;
+  if (task.lastRun) {
+    lines.push_back("Last run: " + TimeText(*task.lastRun) + ".");
+  } else {
+    lines.push_back(
+        "Last run: " + std::string(task.lastResult == kTaskHasNotRun ? "none yet" : unknown) + ".");
+  }
+  lines.push_back("Last result: " + (task.lastResult ? task.lastResultText : unknown) + ".");
+  lines.push_back("Next run: " + (task.nextRun ? TimeText(*task.nextRun) : unknown) + ".");
+  lines.push_back(std::string("Enabled: ") +
+                  (task.enabled ? (*task.enabled ? "yes" : "no") : unknown.c_str()) + ".");
+  return lines;
+}
+
+// The section on the settings as they stand: its heading sentence, then indented lines.
+std::vector<std::string> EffectLines(const Report& r) {
+  std::vector<std::string> lines;
+  if (!r.now) return lines;
+  const Effect& effect = r.effect;
+  switch (effect.comparison) {
+    case Comparison::NotRead:
+      return lines;
+    case Comparison::Compared:
+      if (effect.differences.empty()) {
+        lines.push_back("In effect: the settings now are what SaverPlan writes for today.");
+        return lines;
+      }
+      lines.push_back(effect.differences.size() == 1
+                          ? "Not in effect: one setting now differs from what SaverPlan writes "
+                            "for today."
+                          : "Not in effect: " + std::to_string(effect.differences.size()) +
+                                " settings now differ from what SaverPlan writes for today.");
+      for (const Difference& difference : effect.differences)
+        lines.push_back("  " + difference.text);
+      lines.push_back("  Likely reasons, the most likely first:");
+      for (std::size_t i = 0; i < effect.reasons.size(); ++i)
+        lines.push_back("    " + std::to_string(i + 1) + ". " + effect.reasons[i]);
+      lines.push_back("  Set now:");
+      break;
+    case Comparison::NoEntry:
+      lines.push_back(
+          "No entry applies today, so SaverPlan leaves the settings as they are. Set now:");
+      break;
+    case Comparison::OtherDay:
+      lines.push_back("The day checked is not today, so nothing is compared. Set now:");
+      break;
+  }
+  for (const std::string& line : NowLines(*r.now)) lines.push_back(line);
+  return lines;
+}
+
+std::string JsonTime(const std::optional<platform::LocalTime>& time) {
+  return time ? JsonString(IsoText(*time)) : std::string("null");
+}
+
 }  // namespace
 
 std::string DayInWords(std::string_view key) {
@@ -79,9 +117,9 @@ std::string ReportText(const Report& r) {
   if (day.entry != EntryKind::None) {
     out += "  SaverPlan writes:\n";
     out += "    SCRNSAVE.EXE         " + day.writes.scrnsave + "\n";
-    out += "    ScreenSaverIsSecure  " + Secure(day.writes.secure) + "\n";
-    out += "    ScreenSaveTimeOut    " + Seconds(day.writes.timeout) + "\n";
-    out += "    ScreenSaveActive     " + OnOff(day.writes.active) + "\n";
+    out += "    ScreenSaverIsSecure  " + SecureValue(day.writes.secure) + "\n";
+    out += "    ScreenSaveTimeOut    " + TimeoutValue(day.writes.timeout) + "\n";
+    out += "    ScreenSaveActive     " + ActiveValue(day.writes.active) + "\n";
   }
   out += "\n";
   if (r.problems.empty()) {
@@ -98,7 +136,12 @@ std::string ReportText(const Report& r) {
                      " warnings (values SaverPlan accepts, but likely not the ones meant):\n";
     AppendFindings(out, r.warnings);
   }
+  if (const std::vector<std::string> effect = EffectLines(r); !effect.empty()) {
+    out += "\n";
+    for (const std::string& line : effect) out += line + "\n";
+  }
   out += "\nTask \"SaverPlan\": " + TaskText(r.task) + "\n";
+  for (const std::string& line : HistoryLines(r.task, r.taskHistory)) out += "  " + line + "\n";
   if (!r.notes.empty()) {
     out += "\nNotes:\n";
     for (const std::string& note : r.notes) out += "  " + note + "\n";
@@ -192,7 +235,36 @@ std::string ReportJson(const Report& r) {
   out += ",\"program\":";
   out += r.task.program ? JsonString(*r.task.program) : std::string("null");
   if (!r.task.read) out += ",\"reason\":" + JsonString(r.task.reason);
+  out += ",\"lastRun\":" + JsonTime(r.taskHistory.lastRun);
+  out += ",\"lastResult\":";
+  out += r.taskHistory.lastResult
+             ? "{\"code\":" + std::to_string(*r.taskHistory.lastResult) +
+                   ",\"text\":" + JsonString(r.taskHistory.lastResultText) + "}"
+             : std::string("null");
+  out += ",\"nextRun\":" + JsonTime(r.taskHistory.nextRun);
+  out += ",\"enabled\":";
+  out += r.taskHistory.enabled ? (*r.taskHistory.enabled ? "true" : "false") : "null";
   out += "}";
+  out += ",\"now\":";
+  if (r.now) {
+    const NowSettings& now = *r.now;
+    out += "{\"scrnsave\":" + (now.scrnsave ? JsonString(*now.scrnsave) : std::string("null"));
+    out += ",\"secure\":" + (now.secure ? JsonString(*now.secure) : std::string("null"));
+    out += ",\"timeout\":" + (now.timeout ? std::to_string(*now.timeout) : std::string("null"));
+    out += ",\"active\":" + (now.active ? std::to_string(*now.active) : std::string("null"));
+    out += "}";
+  } else {
+    out += "null";
+  }
+  const std::optional<bool> inEffect = InEffect(r.effect);
+  out += ",\"inEffect\":";
+  out += inEffect ? (*inEffect ? "true" : "false") : "null";
+  out += ",\"differences\":[";
+  for (std::size_t i = 0; i < r.effect.differences.size(); ++i)
+    out += (i ? "," : "") + JsonString(r.effect.differences[i].name);
+  out += "],\"reasons\":[";
+  JsonList(out, r.effect.reasons);
+  out += "]";
   if (!r.year.empty()) {
     out += ",\"year\":[";
     for (std::size_t i = 0; i < r.year.size(); ++i) {
@@ -213,7 +285,19 @@ std::string YearTextOf(const Report& report) {
 }
 
 std::string YearPageOf(const Report& report) {
-  return YearHtml(report.year, report.problems, report.day.key, report.schedule, report.todayKey);
+  std::vector<std::string> status = EffectLines(report);
+  status.push_back("Task \"SaverPlan\": " + TaskText(report.task));
+  for (const std::string& line : HistoryLines(report.task, report.taskHistory))
+    status.push_back("  " + line);
+  return YearHtml(report.year, report.problems, report.day.key, report.schedule, report.todayKey,
+                  status);
+}
+
+std::string ErrorJson(const std::optional<std::string>& schedule, std::string_view kind,
+                      std::string_view message) {
+  return "{\"schedule\":" + (schedule ? JsonString(*schedule) : std::string("null")) +
+         ",\"error\":{\"kind\":" + JsonString(kind) + ",\"message\":" + JsonString(message) +
+         "}}\n";
 }
 
 int ExitCodeOf(const Report& report) {

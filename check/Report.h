@@ -1,6 +1,7 @@
 // The report of a check as text for a person and as JSON for scripts (both UTF-8).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,12 +13,18 @@ namespace check {
 std::string ReportText(const Report& report);
 
 // One JSON object: schedule, day, problems, warnings (apart from the problems), policies, notes,
-// and year when the report has one.
+// task, now, inEffect with differences and reasons, and year when the report has one.
 std::string ReportJson(const Report& report);
 
 // The report's year as a console calendar, and as one HTML page with the problems below it.
 std::string YearTextOf(const Report& report);
 std::string YearPageOf(const Report& report);
+
+// The one JSON object of a check that cannot run, with a stable `kind` ("no-schedule",
+// "schedule-is-folder", "schedule-before-1980", "cannot-open", "bad-option", "cannot-write-page")
+// and the message. `schedule` (UTF-8) is null when it is not known.
+std::string ErrorJson(const std::optional<std::string>& schedule, std::string_view kind,
+                      std::string_view message);
 
 // 0 when the report has no problem, 1 when it has; warnings do not count.
 int ExitCodeOf(const Report& report);

@@ -190,6 +190,25 @@ TaskQuery QueryTask() {
   query.registered = true;
   query.xml = platform::WideToUtf8(xml.Text());
   query.program = TaskProgram(query.xml);
+  DATE date = 0;
+  if (SUCCEEDED(task->get_LastRunTime(&date))) query.lastRun = date;
+  if (SUCCEEDED(task->get_NextRunTime(&date))) query.nextRun = date;
+  LONG code = 0;
+  if (SUCCEEDED(task->get_LastTaskResult(&code))) {
+    query.lastResult = code;
+    // ResultOf tells no words for success; the system has them.
+    query.lastResultText =
+        code == S_OK
+            ? Hex(0) + ": " +
+                  platform::WideToUtf8(SystemText(S_OK, FORMAT_MESSAGE_FROM_SYSTEM, nullptr))
+            : ResultOf(code).reason;
+    while (!query.lastResultText.empty() &&
+           (query.lastResultText.back() == '\n' || query.lastResultText.back() == '\r' ||
+            query.lastResultText.back() == ' ' || query.lastResultText.back() == '.'))
+      query.lastResultText.pop_back();
+  }
+  VARIANT_BOOL enabled = VARIANT_FALSE;
+  if (SUCCEEDED(task->get_Enabled(&enabled))) query.enabled = enabled != VARIANT_FALSE;
   return query;
 }
 

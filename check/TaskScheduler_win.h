@@ -42,11 +42,20 @@ TaskResult RemoveTask();
 // Whether the task is registered, the XML Task Scheduler gives back for it, and the program its
 // first Exec action starts (TaskProgram; nullopt when the XML names none). A task that is not
 // there is no failure: `result` is S_OK and `registered` false.
+// Its history as IRegisteredTask tells it, each none when the call fails (Wine leaves some
+// unimplemented): the last and next run times as OLE automation dates in local time (TaskTime.h),
+// the last result with its words ("0x00041303: ...", the system's text where it has one), and
+// whether it is enabled.
 struct TaskQuery {
   TaskResult result;
   bool registered = false;
   std::string xml;
   std::optional<std::string> program;
+  std::optional<double> lastRun;
+  std::optional<long> lastResult;
+  std::string lastResultText;
+  std::optional<double> nextRun;
+  std::optional<bool> enabled;
 };
 TaskQuery QueryTask();
 

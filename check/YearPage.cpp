@@ -112,7 +112,7 @@ std::string SaverSummary(const YearSaver& saver) {
 
 std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem>& problems,
                      std::string_view checkedKey, std::string_view schedulePath,
-                     std::string_view todayKey) {
+                     std::string_view todayKey, const std::vector<std::string>& status) {
   const YearModel model = ModelOf(year);
   const YearSavers& savers = model.savers;
   // A check of another day outlines that day as the checked day, and today with dashes.
@@ -135,6 +135,16 @@ std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem
     out += " Today, " + Html(checkedKey) + ", is outlined.";
   }
   out += " Hover over a day for what applies.</p>\n";
+  if (!status.empty()) {
+    out += "<h2>Now</h2>\n<div class=\"status\">\n";
+    for (const std::string& line : status) {
+      const std::size_t indent = line.find_first_not_of(' ');
+      const std::size_t level = indent == std::string::npos ? 0 : indent / 2;
+      out += "<div style=\"margin-left:" + Number(static_cast<std::int64_t>(level) * 20) + "px\">" +
+             Html(line.substr(indent == std::string::npos ? line.size() : indent)) + "</div>\n";
+    }
+    out += "</div>\n";
+  }
 
   out += "<table class=\"year\">\n<tr><th></th>";
   for (int d = 1; d <= 31; ++d) out += "<th>" + Number(d) + "</th>";

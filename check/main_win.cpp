@@ -13,6 +13,8 @@
 #include "check/Policies_win.h"
 #include "check/Report.h"
 #include "check/TaskScheduler_win.h"
+#include "check/TaskTime.h"
+#include "check/TaskXml.h"
 #include "platform/Owners_win.h"
 #include "platform/System_win.h"
 
@@ -62,14 +64,45 @@ std::vector<std::string> FilesBeside(const platform::LeadByteSet& leads,
   return names;
 }
 
-check::TaskStatus ReadTask() {
-  const check::TaskQuery query = check::QueryTask();
+check::TaskStatus StatusOf(const check::TaskQuery& query) {
   check::TaskStatus task;
   task.read = query.result.Ok();
   task.reason = query.result.reason;
   task.registered = query.registered;
   task.program = query.program;
   return task;
+}
+
+check::TaskHistory HistoryOf(const check::TaskQuery& query) {
+  check::TaskHistory task;
+  if (query.lastRun && query.lastResult != check::kTaskHasNotRun)
+    task.lastRun = check::TimeOfOleDate(*query.lastRun);
+  if (query.lastResult) task.lastResult = static_cast<std::int32_t>(*query.lastResult);
+  task.lastResultText = query.lastResultText;
+  if (query.nextRun) task.nextRun = check::TimeOfOleDate(*query.nextRun);
+  task.enabled = query.enabled;
+  return task;
+}
+
+// Wine's ntdll exports wine_get_version; Windows' does not.
+bool UnderWine() {
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+platform::LocalTime Clock() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+}
+
+// A check that cannot run: its one-line reason on standard error and, for /json, one JSON object
+// on standard output, so that collecting /json from many PCs gives a record from each.
+int CannotRun(const Console& console, bool json, const std::optional<std::string>& schedule,
+              const char* kind, const std::string& message, const std::string& more = {}) {
+  console.Err("SaverPlanCheck: " + message + "\n" + more);
+  if (json) console.Out(check::ErrorJson(schedule, kind, message));
+  return kCannotCheck;
 }
 
 // The SaverPlan.exe beside this program, whole and in UTF-16: the task names it whatever the code
@@ -112,31 +145,33 @@ int RemoveTask(const Console& console) {
   return 0;
 }
 
-int Check(const Console& console, const check::Options& options) {
-  platform::WinSystem system;
-  check::CheckRequest request;
-  request.scheduleFile =
-      check::ScheduleToCheck(system, options.path.empty() ? "" : FullPath(options.path));
-  request.today = system.Today();
-  request.date = options.date.value_or(*request.today);
-  request.besides = FilesBeside(system.Rules().leadBytes, request.scheduleFile);
-  request.year = options.year || !options.html.empty();
-  request.policies = check::ReadPolicies();
-  request.task = ReadTask();
-  const check::Report report = check::CheckSchedule(system, request);
-  std::string pageNote;
+// Prints the task's XML for the SaverPlan.exe beside this program, or for `given`.
+int PrintTaskXml(const Console& console, const std::string& given) {
+  const check::UserIdResult user = check::CurrentUserId();
+  if (!user.result.Ok()) {
+    console.Err("SaverPlanCheck: the current user cannot be named: " + user.result.reason + "\n");
+    return kCannotCheck;
+  }
+  // TaskXml escapes the path, so any name gives well-formed XML.
+  const std::string program = given.empty() ? platform::WideToUtf8(SaverPlanBeside())
+                                            : platform::AnsiToUtf8(FullPath(given));
+  console.Out(check::TaskXml(user.name, program));
+  return 0;
+}
 
+int Finish(const Console& console, const check::Options& options, platform::WinSystem& system,
+           const check::CheckRequest& request, const check::Report& report) {
+  const std::optional<std::string> shown = report.schedule;
+  std::string pageNote;
   if (!options.html.empty()) {
     const std::string page = FullPath(options.html);
     // The page never takes the schedule's place.
-    if (check::SamePath(system.Rules().upper, page, request.scheduleFile)) {
-      console.Err("SaverPlanCheck: the page would overwrite the schedule; name another file.\n");
-      return kCannotCheck;
-    }
-    if (!WriteWholeFile(page, check::YearPageOf(report))) {
-      console.Err("SaverPlanCheck: cannot write " + platform::AnsiToUtf8(page) + ".\n");
-      return kCannotCheck;
-    }
+    if (check::SamePath(system.Rules().upper, page, request.scheduleFile))
+      return CannotRun(console, options.json, shown, "bad-option",
+                       "the page would overwrite the schedule; name another file.");
+    if (!WriteWholeFile(page, check::YearPageOf(report)))
+      return CannotRun(console, options.json, shown, "cannot-write-page",
+                       "cannot write " + platform::AnsiToUtf8(page) + ".");
     // Where the page went, apart from the JSON so that scripts can still read that whole.
     const std::string written =
         "The year's page is written to " + platform::AnsiToUtf8(page) + ".\n";
@@ -155,12 +190,49 @@ int Check(const Console& console, const check::Options& options) {
   return check::ExitCodeOf(report);
 }
 
+int Check(const Console& console, const check::Options& options) {
+  platform::WinSystem system;
+  check::CheckRequest request;
+  std::optional<std::string> shown;  // the schedule, once known (UTF-8)
+  try {
+    request.scheduleFile =
+        check::ScheduleToCheck(system, options.path.empty() ? "" : FullPath(options.path));
+    shown = platform::AnsiToUtf8(request.scheduleFile);
+    request.today = system.Today();
+    request.date = options.date.value_or(*request.today);
+    request.besides = FilesBeside(system.Rules().leadBytes, request.scheduleFile);
+    request.year = options.year || !options.html.empty();
+    request.policies = check::ReadPolicies();
+    const check::TaskQuery task = check::QueryTask();
+    request.task = StatusOf(task);
+    request.taskHistory = HistoryOf(task);
+    request.readNow = true;
+    // On/off as Windows itself reports it; under Wine that report is the X server's state, not the
+    // setting, so there the stored value is read (ActiveSource).
+    request.activeSource =
+        UnderWine() ? check::ActiveSource::StoredValue : check::ActiveSource::SystemReport;
+    request.clock = Clock();
+    const check::Report report = check::CheckSchedule(system, request);
+    return Finish(console, options, system, request, report);
+  } catch (const check::CannotCheck& failure) {
+    return CannotRun(console, options.json, shown, failure.Kind().c_str(), failure.Message());
+  } catch (const platform::Failure& failure) {
+    // The reader's open failure keeps SaverPlan's own text; its path is already UTF-8.
+    return CannotRun(console, options.json, shown, "cannot-open", failure.Message());
+  }
+}
 int Run(const Console& console, int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const check::ParsedOptions parsed = check::ParseOptions(args);
   if (!parsed.error.empty()) {
-    console.Err("SaverPlanCheck: " + platform::AnsiToUtf8(parsed.error) + "\n\n" + check::kUsage);
-    return kCannotCheck;
+    // /json may stand after the fault, where the parse never came.
+    bool json = false;
+    for (const std::string_view arg : args) {
+      const check::ParsedOptions alone = check::ParseOptions({arg});
+      json = json || (alone.error.empty() && alone.options.json);
+    }
+    return CannotRun(console, json, std::nullopt, "bad-option", platform::AnsiToUtf8(parsed.error),
+                     "\n" + std::string(check::kUsage));
   }
   if (parsed.options.help) {
     console.Out(check::kUsage);
@@ -168,13 +240,8 @@ int Run(const Console& console, int argc, char** argv) {
   }
   if (parsed.options.installTask) return InstallTask(console);
   if (parsed.options.removeTask) return RemoveTask(console);
-  try {
-    return Check(console, parsed.options);
-  } catch (const platform::Failure& failure) {
-    // The reader's open failure keeps SaverPlan's own text; its path is already UTF-8.
-    console.Err("SaverPlanCheck: " + failure.Message() + "\n");
-    return kCannotCheck;
-  }
+  if (parsed.options.taskXml) return PrintTaskXml(console, parsed.options.taskProgram);
+  return Check(console, parsed.options);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,14 @@ class MemorySystem final : public platform::System {
     __builtin_trap();
   }
   long RegCloseKey(platform::KeyHandle) override { __builtin_trap(); }
+  long RegQueryValueExA(platform::KeyHandle, const char*, std::uint32_t*, unsigned char*,
+                        std::uint32_t*) override {
+    __builtin_trap();
+  }
+  // A fuzzed check does not read the settings as they stand, nor when the schedule was written.
+  std::optional<platform::LocalTime> LastWriteTime(const std::string&) override {
+    __builtin_trap();
+  }
   bool SystemParametersInfoA(std::uint32_t, std::uint32_t, void*, std::uint32_t) override {
     __builtin_trap();
   }

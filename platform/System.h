@@ -3,7 +3,9 @@
 // Window management is not part of it.
 #pragma once
 
+#include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/AnsiText.h"
@@ -19,8 +21,14 @@ inline constexpr KeyHandle kCurrentUser =
 
 // As <windows.h> defines them; System_win.cpp checks each against it.
 inline constexpr std::uint32_t kKeyAllAccess = 0xF003F;
+inline constexpr std::uint32_t kKeyRead = 0x20019;
 inline constexpr std::uint32_t kRegSz = 1;
+inline constexpr std::uint32_t kRegDword = 4;
 inline constexpr long kErrorSuccess = 0;
+inline constexpr long kErrorFileNotFound = 2;
+inline constexpr long kErrorMoreData = 234;
+inline constexpr std::uint32_t kSpiGetScreenSaveTimeout = 14;
+inline constexpr std::uint32_t kSpiGetScreenSaveActive = 16;
 inline constexpr std::uint32_t kSpiSetScreenSaveTimeout = 15;
 inline constexpr std::uint32_t kSpiSetScreenSaveActive = 17;
 inline constexpr std::uint32_t kSpifUpdateIniFile = 1;
@@ -38,6 +46,18 @@ enum class FileTestResult {
 struct LocalDate {
   int month;  // 1 to 12
   int day;    // 1 to 31
+};
+
+// A moment in local time, to the second; ordered as the clock runs.
+struct LocalTime {
+  int year = 0;
+  int month = 0;  // 1 to 12
+  int day = 0;    // 1 to 31
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+
+  auto operator<=>(const LocalTime&) const = default;
 };
 
 class System {
@@ -71,6 +91,15 @@ class System {
   virtual long RegSetValueExA(KeyHandle key, const char* name, std::uint32_t type,
                               const unsigned char* data, std::uint32_t size) = 0;
   virtual long RegCloseKey(KeyHandle key) = 0;
+
+  // RegQueryValueExA: `data` may be null to ask for the size; `size` is in and out. Only the
+  // checker reads values (the settings as they stand); SaverPlan's job never does.
+  virtual long RegQueryValueExA(KeyHandle key, const char* name, std::uint32_t* type,
+                                unsigned char* data, std::uint32_t* size) = 0;
+
+  // When the file was last written, in local time; none when it cannot be told. Only the checker
+  // asks.
+  virtual std::optional<LocalTime> LastWriteTime(const std::string& path) = 0;
 
   virtual bool SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
                                      std::uint32_t winIni) = 0;

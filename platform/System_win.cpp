@@ -10,8 +10,14 @@ namespace platform {
 
 // The values System.h copies by hand, so that the portable code needs no <windows.h>.
 static_assert(kKeyAllAccess == static_cast<std::uint32_t>(KEY_ALL_ACCESS));
+static_assert(kKeyRead == static_cast<std::uint32_t>(KEY_READ));
 static_assert(kRegSz == static_cast<std::uint32_t>(REG_SZ));
+static_assert(kRegDword == static_cast<std::uint32_t>(REG_DWORD));
 static_assert(kErrorSuccess == static_cast<long>(ERROR_SUCCESS));
+static_assert(kErrorFileNotFound == static_cast<long>(ERROR_FILE_NOT_FOUND));
+static_assert(kErrorMoreData == static_cast<long>(ERROR_MORE_DATA));
+static_assert(kSpiGetScreenSaveTimeout == static_cast<std::uint32_t>(SPI_GETSCREENSAVETIMEOUT));
+static_assert(kSpiGetScreenSaveActive == static_cast<std::uint32_t>(SPI_GETSCREENSAVEACTIVE));
 static_assert(kSpiSetScreenSaveTimeout == static_cast<std::uint32_t>(SPI_SETSCREENSAVETIMEOUT));
 static_assert(kSpiSetScreenSaveActive == static_cast<std::uint32_t>(SPI_SETSCREENSAVEACTIVE));
 static_assert(kSpifUpdateIniFile == static_cast<std::uint32_t>(SPIF_UPDATEINIFILE));
@@ -153,6 +159,27 @@ long WinSystem::RegSetValueExA(KeyHandle key, const char* name, std::uint32_t ty
 
 long WinSystem::RegCloseKey(KeyHandle key) {
   return ::RegCloseKey(ToHkey(key));
+}
+
+long WinSystem::RegQueryValueExA(KeyHandle key, const char* name, std::uint32_t* type,
+                                 unsigned char* data, std::uint32_t* size) {
+  DWORD kind = 0;
+  DWORD bytes = *size;
+  const LONG status = ::RegQueryValueExA(ToHkey(key), name, nullptr, &kind, data, &bytes);
+  if (type) *type = kind;
+  *size = bytes;
+  return status;
+}
+
+std::optional<LocalTime> WinSystem::LastWriteTime(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA found;
+  FILETIME local;
+  SYSTEMTIME time;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &found) ||
+      !FileTimeToLocalFileTime(&found.ftLastWriteTime, &local) ||
+      !FileTimeToSystemTime(&local, &time))
+    return std::nullopt;
+  return LocalTime{time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond};
 }
 
 bool WinSystem::SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam, void* pvParam,

@@ -21,6 +21,9 @@ class WinSystem final : public System {
   long RegSetValueExA(KeyHandle key, const char* name, std::uint32_t type,
                       const unsigned char* data, std::uint32_t size) override;
   long RegCloseKey(KeyHandle key) override;
+  long RegQueryValueExA(KeyHandle key, const char* name, std::uint32_t* type, unsigned char* data,
+                        std::uint32_t* size) override;
+  std::optional<LocalTime> LastWriteTime(const std::string& path) override;
   bool SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
                              std::uint32_t winIni) override;
 

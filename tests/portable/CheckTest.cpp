@@ -590,24 +590,29 @@ TEST(Check, TheTaskIsToldAndACopyElsewhereIsANote) {
       {{true, "", false, std::nullopt},
        "Task \"SaverPlan\": not registered (SaverPlanCheck /install-task keeps SaverPlan current "
        "after midnight and sleep).",
-       "\"task\":{\"registered\":false,\"program\":null}",
+       "\"task\":{\"registered\":false,\"program\":null,\"lastRun\":null,\"lastResult\":null,"
+       "\"nextRun\":null,\"enabled\":null}",
        false},
       {{true, "", true, "d:\\tools\\SAVERPLAN.EXE"},
        "Task \"SaverPlan\": registered; it starts d:\\tools\\SAVERPLAN.EXE.",
-       "\"task\":{\"registered\":true,\"program\":\"d:\\\\tools\\\\SAVERPLAN.EXE\"}",
+       "\"task\":{\"registered\":true,\"program\":\"d:\\\\tools\\\\SAVERPLAN.EXE\",\"lastRun\":"
+       "null,\"lastResult\":null,\"nextRun\":null,\"enabled\":null}",
        false},
       {{true, "", true, "C:\\Old\\SaverPlan.exe"},
        "Task \"SaverPlan\": registered; it starts C:\\Old\\SaverPlan.exe.",
-       "\"task\":{\"registered\":true,\"program\":\"C:\\\\Old\\\\SaverPlan.exe\"}",
+       "\"task\":{\"registered\":true,\"program\":\"C:\\\\Old\\\\SaverPlan.exe\",\"lastRun\":null,"
+       "\"lastResult\":null,\"nextRun\":null,\"enabled\":null}",
        true},
       {{true, "", true, std::nullopt},
        "Task \"SaverPlan\": registered; the program it starts cannot be read.",
-       "\"task\":{\"registered\":true,\"program\":null}",
+       "\"task\":{\"registered\":true,\"program\":null,\"lastRun\":null,\"lastResult\":null,"
+       "\"nextRun\":null,\"enabled\":null}",
        false},
       {{false, "0x80041315: The Task Scheduler service is not running.", false, std::nullopt},
        "Task \"SaverPlan\": cannot be read: 0x80041315: The Task Scheduler service is not running.",
        "\"task\":{\"registered\":null,\"program\":null,\"reason\":\"0x80041315: The Task "
-       "Scheduler service is not running.\"}",
+       "Scheduler service is not "
+       "running.\",\"lastRun\":null,\"lastResult\":null,\"nextRun\":null,\"enabled\":null}",
        false},
   };
   for (const Case& c : cases) {

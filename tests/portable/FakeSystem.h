@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,13 @@ class FakeSystem : public platform::System {
   std::set<std::string> refusedValues;          // RegSetValueExA refuses these names
   std::map<std::string, std::string> registry;  // values written, without their NUL
   std::vector<std::string> calls;
+  // What the system keeps of the two parameters: SPI_SET* store here (on/off as 0 or 1, as
+  // Windows keeps it), SPI_GET* read. The stored "ScreenSaveActive" value reads activeKept when
+  // `registry` does not hold it. Unset: the call fails.
+  std::optional<std::uint32_t> timeoutKept;
+  std::optional<std::uint32_t> activeKept;
+  std::map<std::string, std::uint32_t> dwords;         // REG_DWORD values of the key, to be read
+  std::map<std::string, platform::LocalTime> written;  // files' last-write times
 
   const platform::TextRules& Rules() const override { return rules; }
   platform::LocalDate Today() override {
@@ -81,6 +89,37 @@ class FakeSystem : public platform::System {
     return 0;
   }
 
+  long RegQueryValueExA(platform::KeyHandle key, const char* name, std::uint32_t* type,
+                        unsigned char* data, std::uint32_t* size) override {
+    calls.push_back("RegQueryValueExA " + KeyName(key) + " " + name);
+    if (key != kDesktopKey) return 6;
+    std::string bytes;
+    std::uint32_t kind = platform::kRegSz;
+    if (const auto found = registry.find(name); found != registry.end()) {
+      bytes = found->second + '\0';
+    } else if (const auto dword = dwords.find(name); dword != dwords.end()) {
+      kind = platform::kRegDword;
+      for (int i = 0; i < 4; ++i) bytes += static_cast<char>(dword->second >> (8 * i) & 0xFF);
+    } else if (std::string(name) == "ScreenSaveActive" && activeKept) {
+      bytes = std::to_string(*activeKept) + '\0';
+    } else {
+      return platform::kErrorFileNotFound;
+    }
+    if (type) *type = kind;
+    const std::uint32_t room = *size;
+    *size = static_cast<std::uint32_t>(bytes.size());
+    if (!data) return 0;
+    if (room < bytes.size()) return platform::kErrorMoreData;
+    bytes.copy(reinterpret_cast<char*>(data), bytes.size());
+    return 0;
+  }
+
+  std::optional<platform::LocalTime> LastWriteTime(const std::string& path) override {
+    const auto found = written.find(path);
+    if (found == written.end()) return std::nullopt;
+    return found->second;
+  }
+
   long RegCloseKey(platform::KeyHandle key) override {
     calls.push_back("RegCloseKey " + KeyName(key));
     return 0;
@@ -91,6 +130,22 @@ class FakeSystem : public platform::System {
     calls.push_back("SystemParametersInfoA " + std::to_string(action) + " " +
                     std::to_string(uiParam) + " " + (pvParam ? "ptr" : "NULL") + " " +
                     std::to_string(winIni));
+    switch (action) {
+      case platform::kSpiSetScreenSaveTimeout:
+        timeoutKept = uiParam;
+        break;
+      case platform::kSpiSetScreenSaveActive:
+        activeKept = uiParam != 0 ? 1 : 0;
+        break;
+      case platform::kSpiGetScreenSaveTimeout:
+        if (!timeoutKept) return false;
+        *static_cast<std::uint32_t*>(pvParam) = *timeoutKept;
+        break;
+      case platform::kSpiGetScreenSaveActive:
+        if (!activeKept) return false;
+        *static_cast<std::int32_t*>(pvParam) = static_cast<std::int32_t>(*activeKept);
+        break;
+    }
     return true;
   }
 

@@ -1,6 +1,6 @@
 // The real SaverPlanCheck.exe under Wine: what it reports on real files, folders and policies,
 // its exit codes, its output on a console and redirected, and that a check changes nothing. The
-// path of the built program is the first argument.
+// path of the built program is the first argument, that of SaverPlan.exe the second.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +13,19 @@ namespace {
 
 using namespace wine_support;
 
-std::wstring CheckerPath;  // SaverPlanCheck.exe as built
+std::wstring CheckerPath;    // SaverPlanCheck.exe as built
+std::wstring SaverPlanPath;  // SaverPlan.exe as built
+
+// Runs a program of the system folder ("reg.exe", "schtasks.exe") and gives its exit code.
+DWORD RunSystemTool(const std::wstring& name, const std::wstring& arguments) {
+  wchar_t system[MAX_PATH];
+  GetSystemDirectoryW(system, MAX_PATH);
+  return RunToEnd({std::wstring(system) + L"\\" + name, arguments}).exitCode;
+}
+
+const std::wstring kDesktop = L"HKCU\\Control Panel\\Desktop";
+const std::wstring kPolicies =
+    L"HKCU\\Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop";
 
 using CheckerRun = Ran;
 
@@ -46,6 +58,13 @@ class CheckerFolder {
   CheckerRun Check(const std::wstring& arguments = L"") const {
     return RunToEnd({exe_, arguments, folder_});
   }
+  // The real SaverPlan.exe in the folder, run to its end; its exit code.
+  DWORD RunSaverPlan() const {
+    const std::wstring exe = Path(L"SaverPlan.exe");
+    if (!CopyFileW(SaverPlanPath.c_str(), exe.c_str(), FALSE)) return static_cast<DWORD>(-1);
+    return RunToEnd({exe, L"", folder_}).exitCode;
+  }
+
   const std::wstring& Folder() const { return folder_; }
   const std::wstring& Exe() const { return exe_; }
 
@@ -57,6 +76,13 @@ class CheckerFolder {
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
+}
+
+// A path as a JSON string: its backslashes doubled.
+std::string JsonText(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) out += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return out + "\"";
 }
 
 TEST(Checker, ReportsTodayAsSaverPlanWouldApplyIt) {
@@ -130,11 +156,7 @@ TEST(Checker, ListsThePoliciesThatOverrideTheSchedule) {
   CheckerFolder folder;
   folder.UsualSchedule();
   const std::wstring key = L"HKCU\\Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop";
-  auto reg = [](const std::wstring& arguments) {
-    wchar_t system[MAX_PATH];
-    GetSystemDirectoryW(system, MAX_PATH);
-    return RunToEnd({std::wstring(system) + L"\\reg.exe", arguments}).exitCode;
-  };
+  auto reg = [](const std::wstring& arguments) { return RunSystemTool(L"reg.exe", arguments); };
   ASSERT_EQ(reg(L"add \"" + key + L"\" /v ScreenSaveTimeOut /t REG_SZ /d 60 /f"), 0u);
   const CheckerRun run = folder.Check(L"/json");
   ASSERT_EQ(reg(L"delete \"" + key + L"\" /f"), 0u);
@@ -188,6 +210,17 @@ TEST(Checker, ChangesNeitherTheRegistryNorTheSchedule) {
   EXPECT_EQ(DesktopValue("ScreenSaveActive"), "0");
   EXPECT_EQ(DesktopValue("ScreenSaveTimeOut"), "1234");
   EXPECT_TRUE(Has(ReadFile(folder.Path(L"Year.html")), "<html")) << "the page was written";
+  // The settings as they stand were read, and are still what they were.
+  const CheckerRun json = folder.Check(L"/json");
+  EXPECT_TRUE(Has(json.out,
+                  "\"now\":{\"scrnsave\":\"before.scr\",\"secure\":\"7\","
+                  "\"timeout\":1234,\"active\":0},\"inEffect\":false,"))
+      << json.out;
+  EXPECT_EQ(ReadFile(folder.Path(L"Schedule.txt")), before);
+  EXPECT_EQ(DesktopValue("SCRNSAVE.EXE"), "before.scr");
+  EXPECT_EQ(DesktopValue("ScreenSaverIsSecure"), "7");
+  EXPECT_EQ(DesktopValue("ScreenSaveActive"), "0");
+  EXPECT_EQ(DesktopValue("ScreenSaveTimeOut"), "1234");
 
   // The page never takes the schedule's place.
   const CheckerRun onto = folder.Check(L"/html Schedule.txt");
@@ -305,13 +338,19 @@ TEST(Checker, InstallsAndRemovesTheTask) {
   EXPECT_EQ(folder.Check(L"/install-task").exitCode, 0u) << "a second install replaces the first";
   const CheckerRun checked = folder.Check(L"/json");
   EXPECT_TRUE(Has(checked.out, "\"task\":{\"registered\":true,")) << checked.out;
+  // Wine 8 tells whether the task is enabled; its last and next run times and last result are
+  // left unimplemented there, so they read null (Windows tells them).
+  EXPECT_TRUE(Has(checked.out, ",\"enabled\":true}")) << checked.out;
+  EXPECT_TRUE(Has(folder.Check().out, "\r\n  Enabled: yes.\r\n"));
   EXPECT_EQ(checked.exitCode, 0u) << "a registered task is no problem";
 
   const CheckerRun removed = folder.Check(L"/remove-task");
   EXPECT_EQ(removed.exitCode, 0u) << removed.err;
   EXPECT_EQ(removed.out, "The task \"SaverPlan\" is removed.\r\n");
   EXPECT_EQ(ReadFile(stored), "<missing>");
-  EXPECT_TRUE(Has(folder.Check(L"/json").out, "\"task\":{\"registered\":false,\"program\":null}"));
+  EXPECT_TRUE(Has(folder.Check(L"/json").out,
+                  "\"task\":{\"registered\":false,\"program\":null,\"lastRun\":null,"
+                  "\"lastResult\":null,\"nextRun\":null,\"enabled\":null}"));
 
   // No SaverPlan.exe beside the checker: nothing to start, nothing registered.
   DeleteFileW(folder.Path(L"SaverPlan.exe").c_str());
@@ -445,6 +484,131 @@ std::wstring Unspaced(std::wstring_view text) {
   return kept;
 }
 
+// After SaverPlan ran, the settings are what it writes for today; one value changed afterwards
+// is named, now and as SaverPlan writes it; with a policy for it, the policy is the first reason.
+// Wine does not enforce policies, so the value is set as the policy would set it.
+TEST(Checker, SaysWhetherTheScheduleIsInEffect) {
+  CheckerFolder folder;
+  folder.UsualSchedule();  // today: Aquariums.scr, 300 seconds, on, secure
+  ResetSettings();
+  ASSERT_EQ(folder.RunSaverPlan(), 0u);
+  const CheckerRun ran = folder.Check(L"/json");
+  EXPECT_EQ(ran.exitCode, 0u) << ran.out << ran.err;
+  EXPECT_TRUE(Has(ran.out, "\"inEffect\":true,\"differences\":[]")) << ran.out;
+  EXPECT_TRUE(Has(ran.out, ",\"secure\":\"1\",\"timeout\":300,\"active\":1}")) << ran.out;
+  const CheckerRun text = folder.Check();
+  EXPECT_TRUE(
+      Has(text.out, "\r\nIn effect: the settings now are what SaverPlan writes for today.\r\n"))
+      << text.out;
+
+  struct Case {
+    const wchar_t* value;  // set with reg add
+    const wchar_t* data;
+    const char* name;  // in "differences"
+    const char* text;
+  } cases[] = {
+      {L"ScreenSaveTimeOut", L"60", "ScreenSaveTimeOut",
+       "The time-out is 60 seconds (1 min) now; SaverPlan writes 300 seconds (5 min)."},
+      {L"ScreenSaverIsSecure", L"0", "ScreenSaverIsSecure",
+       "ScreenSaverIsSecure is 0 now; SaverPlan writes 1."},
+      {L"ScreenSaveActive", L"0", "ScreenSaveActive",
+       "The screen saver is OFF (0) now; SaverPlan writes on (1)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(folder.RunSaverPlan(), 0u);
+    ASSERT_EQ(RunSystemTool(L"reg.exe", L"add \"" + kDesktop + L"\" /v " + c.value +
+                                            L" /t REG_SZ /d " + c.data + L" /f"),
+              0u);
+    const CheckerRun json = folder.Check(L"/json");
+    EXPECT_TRUE(
+        Has(json.out, "\"inEffect\":false,\"differences\":[\"" + std::string(c.name) + "\"]"))
+        << json.out;
+    const CheckerRun changed = folder.Check();
+    EXPECT_TRUE(Has(changed.out,
+                    "Not in effect: one setting now differs from what SaverPlan "
+                    "writes for today.\r\n  " +
+                        std::string(c.text) + "\r\n"))
+        << changed.out;
+  }
+
+  ASSERT_EQ(folder.RunSaverPlan(), 0u);
+  ASSERT_EQ(RunSystemTool(L"reg.exe",
+                          L"add \"" + kPolicies + L"\" /v ScreenSaveTimeOut /t REG_SZ /d 60 /f"),
+            0u);
+  ASSERT_EQ(RunSystemTool(L"reg.exe",
+                          L"add \"" + kDesktop + L"\" /v ScreenSaveTimeOut /t REG_SZ /d 60 /f"),
+            0u);
+  const CheckerRun policy = folder.Check(L"/json");
+  const CheckerRun policyText = folder.Check();
+  ASSERT_EQ(RunSystemTool(L"reg.exe", L"delete \"" + kPolicies + L"\" /f"), 0u);
+  EXPECT_TRUE(Has(policy.out,
+                  "\"inEffect\":false,\"differences\":[\"ScreenSaveTimeOut\"],"
+                  "\"reasons\":[\"A policy sets ScreenSaveTimeOut to \\\"60\\\", "
+                  "and Windows uses it instead of what SaverPlan writes.\""))
+      << policy.out;
+  EXPECT_TRUE(Has(policyText.out,
+                  "  Likely reasons, the most likely first:\r\n    1. A policy "
+                  "sets ScreenSaveTimeOut to \"60\""))
+      << policyText.out;
+}
+
+// Collected from many PCs, /json gives one object from each, also when the check cannot run.
+TEST(Checker, JsonThatCannotRunIsAnObjectWithItsError) {
+  CheckerFolder folder;
+  folder.UsualSchedule();
+  struct Case {
+    const wchar_t* arguments;
+    std::string out;  // all of standard output
+  } cases[] = {
+      {L"/json Elsewhere.txt",
+       "{\"schedule\":" + JsonText(Utf8(folder.Path(L"Elsewhere.txt"))) +
+           ",\"error\":{\"kind\":\"no-schedule\",\"message\":" +
+           JsonText("There is no schedule " + Utf8(folder.Path(L"Elsewhere.txt")) + ".") +
+           "}}\r\n"},
+      {L"/json /frobnicate",
+       "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"Unknown option "
+       "/frobnicate.\"}}\r\n"},
+      {L"/frobnicate /json",
+       "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"Unknown option "
+       "/frobnicate.\"}}\r\n"},
+  };
+  for (const Case& c : cases) {
+    const CheckerRun run = folder.Check(c.arguments);
+    EXPECT_EQ(run.exitCode, 2u) << run.err;
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_TRUE(Has(run.err, "SaverPlanCheck: ")) << run.err;
+  }
+}
+
+// What /task-xml prints, Wine's schtasks registers; a path with XML's special characters is
+// escaped, not taken as markup.
+TEST(Checker, SchtasksAcceptsTheTaskXml) {
+  CheckerFolder folder;
+  wchar_t windows[MAX_PATH];
+  GetWindowsDirectoryW(windows, MAX_PATH);
+  const std::wstring stored = std::wstring(windows) + L"\\system32\\tasks\\SaverPlan";
+  struct Case {
+    std::wstring arguments;
+    std::string command;  // as the XML holds it
+  } cases[] = {
+      {L"/task-xml", "<Command>" + Utf8(folder.Path(L"SaverPlan.exe")) + "</Command>"},
+      {L"/task-xml \"C:\\Tools & <Savers>\\SaverPlan.exe\"",
+       "<Command>C:\\Tools &amp; &lt;Savers&gt;\\SaverPlan.exe</Command>"},
+  };
+  for (const Case& c : cases) {
+    const CheckerRun run = folder.Check(c.arguments);
+    EXPECT_EQ(run.exitCode, 0u) << run.err;
+    EXPECT_TRUE(Has(run.out, c.command)) << run.out;
+    WriteFile(folder.Path(L"SaverPlan.xml"), run.out);
+    EXPECT_EQ(RunSystemTool(L"schtasks.exe", L"/create /tn SaverPlan /xml \"" +
+                                                 folder.Path(L"SaverPlan.xml") + L"\" /f"),
+              0u);
+    EXPECT_TRUE(Has(ReadFile(stored), "<StartWhenAvailable>true</StartWhenAvailable>"));
+    EXPECT_EQ(folder.Check(L"/remove-task").out, "The task \"SaverPlan\" is removed.\r\n");
+  }
+}
+
 // On a console window of its own (as after a double-click), the report goes to the console as
 // text and the program waits for a key before it ends.
 TEST(Checker, WritesToItsOwnConsoleAndWaitsForAKey) {
@@ -499,10 +663,11 @@ TEST(Checker, WrapsLongLinesToTheConsoleWindow) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: checker_tests PATH-OF-SaverPlanCheck.exe\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: checker_tests PATH-OF-SaverPlanCheck.exe PATH-OF-SaverPlan.exe\n");
     return 2;
   }
   CheckerPath = Wide(argv[1]);
+  SaverPlanPath = Wide(argv[2]);
   return RUN_ALL_TESTS();
 }

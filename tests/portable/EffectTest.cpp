@@ -1,0 +1,498 @@
+// Is the schedule in effect: the settings as they stand, read through the seam and nothing
+// written; compared with what SaverPlan's job writes, in the form Windows keeps; the likely
+// reasons in order; the task's history and the times Task Scheduler gives, as the reports show
+// them; the JSON of a check that cannot run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "FakeSystem.h"
+#include "app/Unit1.h"
+#include "check/Check.h"
+#include "check/Effect.h"
+#include "check/Options.h"
+#include "check/RecordingSystem.h"
+#include "check/Report.h"
+#include "check/TaskTime.h"
+
+namespace check {
+namespace {
+
+using platform::LocalTime;
+using testing_support::FakeSystem;
+
+constexpr char kSchedule[] = "D:\\Tools\\Schedule.txt";
+// 25 December: Snow.scr, 900 seconds, on, not secure. Any other day: Plain.scr by default.
+constexpr char kSchedule1225[] =
+    "[OPTION]\r\nDefEnabled=1\r\nDefScr=D:\\Savers\\Plain.scr,600,1,0\r\n"
+    "[Schedule]\r\n1225=D:\\Savers\\Snow.scr,900,5,0\r\n";
+constexpr LocalTime kChristmasNoon{2024, 12, 25, 12, 0, 0};
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(TaskTime, OleDatesAsLocalTimes) {
+  struct Case {
+    double date;
+    const char* iso;  // nullptr: none
+  } cases[] = {
+      {0.0, nullptr},  // Task Scheduler's "never"
+      {-1.5, nullptr},
+      {std::numeric_limits<double>::quiet_NaN(), nullptr},
+      {0.5, "1899-12-30T12:00:00"},
+      {1.0, "1899-12-31T00:00:00"},
+      {61.0, "1900-03-01T00:00:00"},  // 1900 is no leap year
+      {36526.0, "2000-01-01T00:00:00"},
+      {45351.75, "2024-02-29T18:00:00"},
+      {45477.0 + 30.0 / 86400, "2024-07-04T00:00:30"},
+      {45477.0 + 86399.6 / 86400, "2024-07-05T00:00:00"},  // rounded to the second
+      {2958465.0 + 86399.0 / 86400, "9999-12-31T23:59:59"},
+      {2958466.0, nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::optional<LocalTime> time = TimeOfOleDate(c.date);
+    if (!c.iso) {
+      EXPECT_FALSE(time.has_value()) << c.date;
+      continue;
+    }
+    ASSERT_TRUE(time.has_value()) << c.iso;
+    EXPECT_EQ(IsoText(*time), c.iso);
+    std::string spaced = c.iso;
+    spaced[10] = ' ';
+    EXPECT_EQ(TimeText(*time), spaced);
+  }
+}
+
+// The settings as the fake system keeps them after SaverPlan's job ran on `date`.
+void RunTheJob(FakeSystem& system, platform::LocalDate date) {
+  system.today = date;
+  app::TForm1 form(system);
+  form.FormActivate(&form);
+  system.calls.clear();
+}
+
+struct Fixture {
+  explicit Fixture(const std::string& text = kSchedule1225) {
+    system.files[kSchedule] = text;
+    system.files["D:\\Tools\\SaverPlan.exe"] = "";
+    system.files["D:\\Savers\\Plain.scr"] = "";
+    system.files["D:\\Savers\\Snow.scr"] = "";
+  }
+  Report Check(platform::LocalDate date = {12, 25}) {
+    CheckRequest request;
+    request.scheduleFile = kSchedule;
+    request.date = date;
+    request.policies = policies;
+    request.task = task;
+    request.taskHistory = history;
+    request.readNow = true;
+    request.activeSource = source;
+    request.clock = kChristmasNoon;
+    return CheckSchedule(system, request);
+  }
+  FakeSystem system;
+  std::vector<Policy> policies;
+  TaskStatus task{true, "", true, "D:\\Tools\\SaverPlan.exe"};
+  TaskHistory history;
+  ActiveSource source = ActiveSource::StoredValue;
+};
+
+TEST(NowSettings, ReadForReadingOnlyFromEachSource) {
+  struct Case {
+    const char* name;
+    ActiveSource source;
+    std::map<std::string, std::string> registry;
+    std::map<std::string, std::uint32_t> dwords;
+    std::optional<std::uint32_t> timeoutKept;
+    std::optional<std::uint32_t> activeKept;
+    std::string json;  // the "now" object
+  } cases[] = {
+      {"nothing set",
+       ActiveSource::StoredValue,
+       {},
+       {},
+       {},
+       {},
+       "{\"scrnsave\":null,\"secure\":null,\"timeout\":null,\"active\":null}"},
+      {"the stored on/off value",
+       ActiveSource::StoredValue,
+       {{"SCRNSAVE.EXE", "C:\\x.scr"}, {"ScreenSaverIsSecure", "1"}, {"ScreenSaveActive", "1"}},
+       {},
+       300,
+       0,
+       "{\"scrnsave\":\"C:\\\\x.scr\",\"secure\":\"1\",\"timeout\":300,\"active\":1}"},
+      {"what the system reports, not the stored value",
+       ActiveSource::SystemReport,
+       {{"ScreenSaveActive", "1"}},
+       {},
+       60,
+       0,
+       "{\"scrnsave\":null,\"secure\":null,\"timeout\":60,\"active\":0}"},
+      {"a DWORD secure value and a stored value that is no number",
+       ActiveSource::StoredValue,
+       {{"ScreenSaveActive", "yes"}},
+       {{"ScreenSaverIsSecure", 1}},
+       4294967295u,
+       {},
+       "{\"scrnsave\":null,\"secure\":\"1\",\"timeout\":4294967295,\"active\":null}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture fixture;
+    fixture.system.registry = c.registry;
+    fixture.system.dwords = c.dwords;
+    fixture.system.timeoutKept = c.timeoutKept;
+    fixture.system.activeKept = c.activeKept;
+    fixture.source = c.source;
+    const Report report = fixture.Check();
+    EXPECT_TRUE(Has(ReportJson(report), "\"now\":" + c.json + ",")) << ReportJson(report);
+    // Read only: the key opened for reading, nothing set, no parameter changed.
+    EXPECT_EQ(fixture.system.CallsStartingWith("RegOpenKeyExA"),
+              std::vector<std::string>{"RegOpenKeyExA HKCU Control Panel\\Desktop 0 0x20019"});
+    EXPECT_TRUE(fixture.system.CallsStartingWith("RegSetValueExA").empty());
+    for (const std::string& call : fixture.system.CallsStartingWith("SystemParametersInfoA "))
+      EXPECT_TRUE(call.rfind("SystemParametersInfoA 14 ", 0) == 0 ||
+                  call.rfind("SystemParametersInfoA 16 ", 0) == 0)
+          << call;
+    EXPECT_EQ(fixture.system.CallsStartingWith("RegCloseKey"),
+              std::vector<std::string>{"RegCloseKey Desktop"});
+  }
+}
+
+// The recording system lets reads reach the system and keeps every write from it.
+TEST(RecordingSystem, ReadsReachTheSystemAndWritesAreOnlyRecorded) {
+  FakeSystem real;
+  real.registry["SCRNSAVE.EXE"] = "C:\\x.scr";
+  real.timeoutKept = 300;
+  RecordingSystem recording(real, "D:\\Tools\\SaverPlan.exe", {7, 4}, kSchedule, kSchedule);
+
+  platform::KeyHandle written = 0;
+  recording.RegOpenKeyExA(platform::kCurrentUser, "Control Panel\\Desktop", 0,
+                          platform::kKeyAllAccess, &written);
+  const unsigned char data[] = "y.scr";
+  recording.RegSetValueExA(written, "SCRNSAVE.EXE", platform::kRegSz, data, sizeof data);
+  std::uint32_t size = 0;
+  EXPECT_EQ(recording.RegQueryValueExA(written, "SCRNSAVE.EXE", nullptr, nullptr, &size),
+            platform::kErrorFileNotFound)
+      << "a key opened for writing is never opened, so it holds nothing";
+  recording.RegCloseKey(written);
+  recording.SystemParametersInfoA(platform::kSpiSetScreenSaveTimeout, 60, nullptr, 1);
+  recording.SystemParametersInfoA(platform::kSpiSetScreenSaveActive, 0, nullptr, 3);
+  EXPECT_TRUE(real.calls.empty()) << real.calls.front();
+  EXPECT_EQ(real.registry["SCRNSAVE.EXE"], "C:\\x.scr");
+  EXPECT_EQ(real.timeoutKept, 300u);
+
+  platform::KeyHandle read = 0;
+  ASSERT_EQ(recording.RegOpenKeyExA(platform::kCurrentUser, "Control Panel\\Desktop", 0,
+                                    platform::kKeyRead, &read),
+            platform::kErrorSuccess);
+  char text[16] = {};
+  size = sizeof text;
+  EXPECT_EQ(recording.RegQueryValueExA(read, "SCRNSAVE.EXE", nullptr,
+                                       reinterpret_cast<unsigned char*>(text), &size),
+            platform::kErrorSuccess);
+  EXPECT_STREQ(text, "C:\\x.scr");
+  recording.RegCloseKey(read);
+  std::uint32_t timeout = 0;
+  EXPECT_TRUE(recording.SystemParametersInfoA(platform::kSpiGetScreenSaveTimeout, 0, &timeout, 0));
+  EXPECT_EQ(timeout, 300u);
+  EXPECT_EQ(real.calls,
+            (std::vector<std::string>{"RegOpenKeyExA HKCU Control Panel\\Desktop 0 0x20019",
+                                      "RegQueryValueExA Desktop SCRNSAVE.EXE",
+                                      "RegCloseKey Desktop", "SystemParametersInfoA 14 0 ptr 0"}));
+}
+
+TEST(InEffect, AfterTheJobRanTheSettingsAreInEffect) {
+  for (const ActiveSource source : {ActiveSource::StoredValue, ActiveSource::SystemReport}) {
+    Fixture fixture;
+    fixture.source = source;
+    RunTheJob(fixture.system, {12, 25});
+    const Report report = fixture.Check();
+    EXPECT_EQ(InEffect(report.effect), true);
+    EXPECT_TRUE(Has(ReportText(report),
+                    "\nIn effect: the settings now are what SaverPlan writes for today.\n"))
+        << ReportText(report);
+    EXPECT_TRUE(Has(ReportJson(report), "\"inEffect\":true,\"differences\":[],\"reasons\":[]"));
+    // SaverPlan passes 5; Windows keeps 1.
+    EXPECT_TRUE(Has(ReportText(report),
+                    "    ScreenSaveActive     1 (the screen saver is on; SaverPlan passes 5, which "
+                    "Windows keeps as 1)\n"));
+  }
+}
+
+// One value changed after the job ran: that value is named, now and as SaverPlan writes it.
+TEST(InEffect, EachChangedValueIsNamedWithBothForms) {
+  struct Case {
+    const char* name;
+    void (*change)(FakeSystem&);
+    std::string difference;  // its name
+    std::string text;
+  } cases[] = {
+      {"the file", [](FakeSystem& s) { s.registry["SCRNSAVE.EXE"] = "C:\\Other.scr"; },
+       "SCRNSAVE.EXE",
+       "SCRNSAVE.EXE is \"C:\\Other.scr\" now; SaverPlan writes \"D:\\Savers\\Snow.scr\"."},
+      {"the file removed", [](FakeSystem& s) { s.registry.erase("SCRNSAVE.EXE"); }, "SCRNSAVE.EXE",
+       "SCRNSAVE.EXE is not set now; SaverPlan writes \"D:\\Savers\\Snow.scr\"."},
+      {"secure", [](FakeSystem& s) { s.registry["ScreenSaverIsSecure"] = "1"; },
+       "ScreenSaverIsSecure", "ScreenSaverIsSecure is 1 now; SaverPlan writes 0."},
+      {"the time-out", [](FakeSystem& s) { s.timeoutKept = 60; }, "ScreenSaveTimeOut",
+       "The time-out is 60 seconds (1 min) now; SaverPlan writes 900 seconds (15 min)."},
+      {"off", [](FakeSystem& s) { s.activeKept = 0; }, "ScreenSaveActive",
+       "The screen saver is OFF (0) now; SaverPlan writes on (5, kept as 1)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture fixture;
+    RunTheJob(fixture.system, {12, 25});
+    c.change(fixture.system);
+    const Report report = fixture.Check();
+    EXPECT_EQ(InEffect(report.effect), false);
+    ASSERT_EQ(report.effect.differences.size(), 1u);
+    EXPECT_EQ(report.effect.differences[0].name, c.difference);
+    EXPECT_EQ(report.effect.differences[0].text, c.text);
+    const std::string text = ReportText(report);
+    EXPECT_TRUE(Has(text,
+                    "Not in effect: one setting now differs from what SaverPlan writes for "
+                    "today.\n  " +
+                        c.text + "\n"))
+        << text;
+    EXPECT_TRUE(
+        Has(ReportJson(report), "\"inEffect\":false,\"differences\":[\"" + c.difference + "\"]"));
+  }
+}
+
+// The likely reasons, most likely first, as the check knows the policies, the task and the
+// schedule's time.
+TEST(InEffect, TheLikelyReasonsInOrder) {
+  const std::string other =
+      "Something else changed the setting after SaverPlan wrote it, such as the Screen Saver "
+      "Settings dialog or another program.";
+  const std::string noTask =
+      "There is no task \"SaverPlan\", so nothing starts SaverPlan after midnight, on unlock or "
+      "on resume (SaverPlanCheck /install-task registers it).";
+  struct Case {
+    const char* name;
+    std::vector<Policy> policies;
+    TaskStatus task;
+    TaskHistory history;
+    std::optional<LocalTime> written;  // the schedule's last write
+    std::vector<std::string> reasons;
+  } cases[] = {
+      {"a policy, and no history",
+       {{"ScreenSaveActive", "0"}, {"ScreenSaveTimeOut", "60"}},
+       {true, "", true, "D:\\Tools\\SaverPlan.exe"},
+       {},
+       LocalTime{2024, 12, 20, 8, 0, 0},
+       {"A policy sets ScreenSaveTimeOut to \"60\", and Windows uses it instead of what SaverPlan "
+        "writes.",
+        "SaverPlan may not have run since the day began or since Schedule.txt was written at "
+        "2024-12-20 08:00:00.",
+        other}},
+      {"the task last ran yesterday",
+       {},
+       {true, "", true, "D:\\Tools\\SaverPlan.exe"},
+       {LocalTime{2024, 12, 24, 23, 0, 0}, 0, "0x00000000: done", {}, true},
+       LocalTime{2024, 12, 20, 8, 0, 0},
+       {"SaverPlan has not run since the day began: the task last ran at 2024-12-24 23:00:00.",
+        other}},
+      {"the schedule was written after the task's last run",
+       {},
+       {true, "", true, "D:\\Tools\\SaverPlan.exe"},
+       {LocalTime{2024, 12, 25, 0, 0, 30}, 0, "0x00000000: done", {}, true},
+       LocalTime{2024, 12, 25, 9, 15, 0},
+       {"Schedule.txt was written at 2024-12-25 09:15:00, after the task last ran SaverPlan at "
+        "2024-12-25 00:00:30.",
+        other}},
+      {"the last run failed",
+       {},
+       {true, "", true, "D:\\Tools\\SaverPlan.exe"},
+       {LocalTime{2024, 12, 25, 0, 0, 30}, -2147024891, "0x80070005: Access is denied", {}, true},
+       LocalTime{2024, 12, 20, 8, 0, 0},
+       {"The task's last run failed: 0x80070005: Access is denied.", other}},
+      {"it has not run yet: no run to compare with",
+       {},
+       {true, "", true, "D:\\Tools\\SaverPlan.exe"},
+       {LocalTime{1999, 11, 30, 0, 0, 0}, kTaskHasNotRun, "0x00041303: not yet", {}, true},
+       {},
+       {"SaverPlan may not have run since the day began.", other}},
+      {"no task",
+       {},
+       {true, "", false, std::nullopt},
+       {},
+       {},
+       {"SaverPlan may not have run since the day began.", noTask, other}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture fixture;
+    RunTheJob(fixture.system, {12, 25});
+    fixture.system.timeoutKept = 60;
+    fixture.policies = c.policies;
+    fixture.task = c.task;
+    fixture.history = c.history;
+    if (c.written) fixture.system.written[kSchedule] = *c.written;
+    const Report report = fixture.Check();
+    EXPECT_EQ(report.effect.reasons, c.reasons);
+    const std::string text = ReportText(report);
+    EXPECT_TRUE(Has(text, "  Likely reasons, the most likely first:\n    1. " + c.reasons[0]))
+        << text;
+  }
+}
+
+TEST(InEffect, NoComparisonWithoutAnEntryOrForAnotherDay) {
+  struct Case {
+    const char* name;
+    std::string schedule;
+    platform::LocalDate date;
+    Comparison comparison;
+    std::string heading;
+  } cases[] = {
+      {"no entry applies today",
+       "[Schedule]\r\n1224=D:\\Savers\\Snow.scr,900,1,0\r\n",
+       {12, 25},
+       Comparison::NoEntry,
+       "No entry applies today, so SaverPlan leaves the settings as they are. Set now:\n"},
+      {"another day",
+       kSchedule1225,
+       {12, 24},
+       Comparison::OtherDay,
+       "The day checked is not today, so nothing is compared. Set now:\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture fixture(c.schedule);
+    fixture.system.registry["SCRNSAVE.EXE"] = "C:\\Mine.scr";
+    fixture.system.timeoutKept = 120;
+    const Report report = fixture.Check(c.date);
+    EXPECT_EQ(report.effect.comparison, c.comparison);
+    EXPECT_EQ(InEffect(report.effect), std::nullopt);
+    const std::string text = ReportText(report);
+    EXPECT_TRUE(Has(text, c.heading +
+                              "    SCRNSAVE.EXE         C:\\Mine.scr\n"
+                              "    ScreenSaverIsSecure  not set\n"
+                              "    ScreenSaveTimeOut    120 (the time-out: 120 seconds, 2 min)\n"
+                              "    ScreenSaveActive     not set\n"))
+        << text;
+    EXPECT_TRUE(Has(ReportJson(report), "\"inEffect\":null,\"differences\":[]"));
+  }
+}
+
+TEST(InEffect, NotReadUnlessAsked) {
+  FakeSystem system;
+  system.files[kSchedule] = kSchedule1225;
+  CheckRequest request;
+  request.scheduleFile = kSchedule;
+  request.date = {12, 25};
+  const Report report = CheckSchedule(system, request);
+  EXPECT_FALSE(report.now.has_value());
+  EXPECT_TRUE(system.CallsStartingWith("RegQueryValueExA").empty());
+  EXPECT_TRUE(Has(ReportJson(report), "\"now\":null,\"inEffect\":null"));
+  EXPECT_FALSE(Has(ReportText(report), "Set now"));
+}
+
+TEST(TaskHistory, ToldInTheReportThePageAndTheJson) {
+  Fixture fixture;
+  fixture.history = {LocalTime{2024, 12, 25, 0, 0, 30}, 0,
+                     "0x00000000: The operation completed successfully",
+                     LocalTime{2024, 12, 26, 0, 0, 30}, true};
+  fixture.task.program = "D:\\<Tools>\\SaverPlan.exe";
+  const Report report = fixture.Check();
+  EXPECT_TRUE(Has(ReportText(report),
+                  "  Last run: 2024-12-25 00:00:30.\n"
+                  "  Last result: 0x00000000: The operation completed successfully.\n"
+                  "  Next run: 2024-12-26 00:00:30.\n"
+                  "  Enabled: yes.\n"))
+      << ReportText(report);
+  EXPECT_TRUE(Has(ReportJson(report),
+                  "\"lastRun\":\"2024-12-25T00:00:30\",\"lastResult\":{\"code\":0,\"text\":"
+                  "\"0x00000000: The operation completed successfully\"},\"nextRun\":"
+                  "\"2024-12-26T00:00:30\",\"enabled\":true}"))
+      << ReportJson(report);
+  const std::string page = YearPageOf(report);
+  EXPECT_TRUE(Has(page, "<h2>Now</h2>")) << page;
+  EXPECT_TRUE(Has(page,
+                  "Task &quot;SaverPlan&quot;: registered; it starts "
+                  "D:\\&lt;Tools&gt;\\SaverPlan.exe."));
+  EXPECT_TRUE(Has(page, ">Last run: 2024-12-25 00:00:30.</div>"));
+
+  fixture.history = {std::nullopt, kTaskHasNotRun, "0x00041303: not yet", std::nullopt, false};
+  const Report never = fixture.Check();
+  EXPECT_TRUE(Has(ReportText(never), "  Last run: none yet.\n")) << ReportText(never);
+  EXPECT_TRUE(Has(ReportText(never), "  Enabled: no.\n"));
+  EXPECT_TRUE(Has(ReportJson(never), "\"lastRun\":null,\"lastResult\":{\"code\":267011,"));
+}
+
+TEST(TaskHistory, TheInEffectLineIsOnThePage) {
+  Fixture fixture;
+  RunTheJob(fixture.system, {12, 25});
+  const Report report = fixture.Check();
+  EXPECT_TRUE(Has(YearPageOf(report),
+                  ">In effect: the settings now are what SaverPlan writes for today.</div>"));
+}
+
+TEST(ErrorJson, OneObjectWithTheScheduleAndTheError) {
+  EXPECT_EQ(ErrorJson(std::string("D:\\Tools\\Schedule.txt"), "no-schedule",
+                      "There is no schedule D:\\Tools\\Schedule.txt."),
+            "{\"schedule\":\"D:\\\\Tools\\\\Schedule.txt\",\"error\":{\"kind\":\"no-schedule\","
+            "\"message\":\"There is no schedule D:\\\\Tools\\\\Schedule.txt.\"}}\n");
+  EXPECT_EQ(ErrorJson(std::nullopt, "bad-option", "Unknown option /x."),
+            "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"Unknown option "
+            "/x.\"}}\n");
+}
+
+TEST(ErrorJson, EachScheduleThatCannotBeCheckedHasItsKind) {
+  struct Case {
+    platform::FileTestResult found;
+    const char* kind;
+  } cases[] = {
+      {platform::FileTestResult::NotFound, "no-schedule"},
+      {platform::FileTestResult::Folder, "schedule-is-folder"},
+      {platform::FileTestResult::NoDosDate, "schedule-before-1980"},
+  };
+  for (const Case& c : cases) {
+    FakeSystem system;
+    system.failing[kSchedule] = c.found;
+    CheckRequest request;
+    request.scheduleFile = kSchedule;
+    request.date = {1, 1};
+    try {
+      CheckSchedule(system, request);
+      ADD_FAILURE() << c.kind;
+    } catch (const CannotCheck& failure) {
+      EXPECT_EQ(failure.Kind(), c.kind);
+    }
+  }
+}
+
+TEST(Options, TaskXmlTakesAPathAndNothingElse) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string error;
+    std::string program;
+  } cases[] = {
+      {{"/task-xml"}, "", ""},
+      {{"/TASK-XML", "\\\\server\\share\\SaverPlan.exe"}, "", "\\\\server\\share\\SaverPlan.exe"},
+      {{"/task-xml", "/json"},
+       "/task-xml takes no other option than the path of SaverPlan.exe.",
+       ""},
+      {{"/task-xml", "a.exe", "b.txt"},
+       "/task-xml takes no other option than the path of SaverPlan.exe.",
+       "a.exe"},
+      {{"/install-task", "/task-xml"},
+       "/task-xml takes no other option than the path of SaverPlan.exe.",
+       ""},
+  };
+  for (const Case& c : cases) {
+    const ParsedOptions parsed = ParseOptions(c.args);
+    EXPECT_EQ(parsed.error, c.error) << c.args.size();
+    EXPECT_TRUE(parsed.options.taskXml);
+    EXPECT_EQ(parsed.options.taskProgram, c.program);
+  }
+}
+
+}  // namespace
+}  // namespace check
