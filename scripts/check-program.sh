@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks a built program: its format (pei-i386 or pei-x86-64), that it imports only the system
-# DLLs allowed for it, and that it is at most 256 KB.
+# DLLs allowed for it, and that it stays within its size: 128 KB for SaverPlan.exe, which runs at
+# every logon, and 384 KB for SaverPlanCheck.exe, which explains a schedule in two languages.
 #   check-program.sh PROGRAM FORMAT
 # SaverPlan.exe may import only the four DLLs every Windows program has; the checker also talks
 # to Task Scheduler through COM (ole32, oleaut32, taskschd) and asks for the user's account name
@@ -9,8 +10,12 @@ set -euo pipefail
 program=$1
 format=$2
 allowed="kernel32.dll user32.dll advapi32.dll msvcrt.dll"
+limit=$((128 * 1024))
 case "$(basename "$program")" in
-  SaverPlanCheck.exe) allowed="$allowed ole32.dll oleaut32.dll taskschd.dll secur32.dll" ;;
+  SaverPlanCheck.exe)
+    allowed="$allowed ole32.dll oleaut32.dll taskschd.dll secur32.dll"
+    limit=$((384 * 1024))
+    ;;
 esac
 imports=$(x86_64-w64-mingw32-objdump -p "$program" | awk '/DLL Name:/ {print $3}')
 size=$(stat -c %s "$program")
@@ -21,7 +26,7 @@ for dll in $imports; do
     *) echo "FAIL: imports $dll"; exit 1 ;;
   esac
 done
-[ "$size" -le 262144 ] || { echo "FAIL: larger than 256 KB"; exit 1; }
+[ "$size" -le "$limit" ] || { echo "FAIL: larger than $((limit / 1024)) KB"; exit 1; }
 x86_64-w64-mingw32-objdump -f "$program" | grep -q "file format $format" \
   || { echo "FAIL: not $format"; exit 1; }
 echo "program check passed"
