@@ -13,6 +13,7 @@
 #include "check/Diagnose.h"
 #include "check/Paths.h"
 #include "check/RecordingSystem.h"
+#include "check/Texts.h"
 #include "platform/IniFile.h"
 #include "utils/zavMoreUtils2003.h"
 
@@ -27,8 +28,8 @@ std::string Folder(const platform::LeadByteSet& leads, const std::string& path) 
   return delimiter == std::string::npos ? std::string() : path.substr(0, delimiter + 1);
 }
 
-std::string Line(std::size_t number) {
-  return "line " + std::to_string(number);
+std::string Number(std::size_t number) {
+  return std::to_string(number);
 }
 
 // What SetScreenSaver writes for an entry, found by running it on the recording system.
@@ -73,49 +74,45 @@ std::vector<std::string> Explain(platform::System& system, const ScheduleIndex& 
   const std::optional<std::size_t> slot = DayIndex(key);
   const Located* dated = slot && index.days[*slot] ? &*index.days[*slot] : nullptr;
   if (!index.scheduleLine) {
-    why.push_back("There is no [Schedule] section, so no day has an entry of its own.");
+    why.push_back(Say(Text::WhyNoScheduleSection));
   } else if (!dated) {
-    why.push_back("[Schedule] (" + Line(index.scheduleLine) + ") has no key " + std::string(key) +
-                  ".");
+    why.push_back(Say(Text::WhyNoKey, {Number(index.scheduleLine), key}));
   } else if (day.entry == EntryKind::Dated) {
-    why.push_back("Key " + std::string(key) + " on " + Line(dated->line) +
-                  " is usable, so the day's own entry applies.");
+    why.push_back(Say(Text::WhyKeyUsable, {key, Number(dated->line)}));
     return why;
   } else {
-    why.push_back("Key " + std::string(key) + " on " + Line(dated->line) +
-                  " cannot be used: " + day.flag + ".");
+    why.push_back(Say(Text::WhyKeyUnusable, {key, Number(dated->line), day.flag}));
   }
 
   if (!index.defEnabled) {
-    why.push_back("[OPTION] has no DefEnabled, so the default entry is off.");
+    why.push_back(Say(Text::WhyNoDefEnabled));
   } else {
-    why.push_back("DefEnabled=" + u(index.defEnabled->value) + " (" + Line(index.defEnabled->line) +
-                  ") turns the default entry " +
-                  (app::FlagFromText(index.defEnabled->value) ? "on." : "off."));
+    why.push_back(Say(
+        app::FlagFromText(index.defEnabled->value) ? Text::WhyDefEnabledOn : Text::WhyDefEnabledOff,
+        {u(index.defEnabled->value), Number(index.defEnabled->line)}));
   }
   if (!index.defScr) {
-    why.push_back("There is no DefScr in [OPTION], so there is no default entry.");
+    why.push_back(Say(Text::WhyNoDefScr));
   } else if (day.entry == EntryKind::Default) {
-    why.push_back("DefScr (" + Line(index.defScr->line) +
-                  ") is usable, so the default entry applies.");
+    why.push_back(Say(Text::WhyDefScrUsable, {Number(index.defScr->line)}));
   } else if (const EntryVerdict verdict = ExamineEntry(system, index.defScr->value);
              !verdict.usable) {
-    why.push_back("DefScr (" + Line(index.defScr->line) + ") cannot be used: " + verdict.reason +
-                  ".");
+    why.push_back(Say(Text::WhyDefScrUnusable, {Number(index.defScr->line), verdict.reason}));
   }
-  if (day.entry == EntryKind::None) why.push_back("So SaverPlan changes nothing on this day.");
+  if (day.entry == EntryKind::None) why.push_back(Say(Text::WhyChangesNothing));
   return why;
 }
 
-const char* PolicyOverrides(const std::string& name) {
-  if (name == "SCRNSAVE.EXE") return "the screen-saver file";
-  if (name == "ScreenSaveActive") return "the on/off state";
-  if (name == "ScreenSaverIsSecure") return "the password on resume (secure)";
-  return "the time-out";
+// The sentence for a policy of `name`: what it takes precedence over.
+Text PolicyText(const std::string& name) {
+  if (name == "SCRNSAVE.EXE") return Text::PolicyScrnsave;
+  if (name == "ScreenSaveActive") return Text::PolicyActive;
+  if (name == "ScreenSaverIsSecure") return Text::PolicySecure;
+  return Text::PolicyTimeout;
 }
 
 std::string WrittenValue(const std::string& name, const DayPlan& day) {
-  if (day.entry == EntryKind::None) return "nothing (no entry applies on " + day.key + ")";
+  if (day.entry == EntryKind::None) return Say(Text::WrittenNothing, {day.key});
   if (name == "SCRNSAVE.EXE") return "\"" + day.writes.scrnsave + "\"";
   if (name == "ScreenSaveActive") return std::to_string(day.writes.active);
   if (name == "ScreenSaverIsSecure") return day.writes.secure;
@@ -134,22 +131,13 @@ std::string NoScheduleReason(const platform::TextRules& rules, const CheckReques
     return nullptr;
   };
   if (const std::string* doubled = named("Schedule.txt.txt"))
-    return "There is no schedule " + schedule + ", but there is " + u(*doubled) +
-           " beside it: Windows hid the extension .txt, so the name typed as Schedule.txt became " +
-           u(*doubled) + ". Rename it with the command: ren \"" + u(folder + *doubled) +
-           "\" Schedule.txt";
+    return Say(Text::NoScheduleDoubled, {schedule, u(*doubled), u(folder + *doubled)});
   if (const std::string* sample = named("Schedule.example.txt"))
-    return "There is no schedule " + schedule + ", but there is the sample " + u(*sample) +
-           " beside it, which does nothing until it is copied or renamed. Make your schedule "
-           "from it with the command: copy \"" +
-           u(folder + *sample) + "\" \"" + schedule + "\"";
+    return Say(Text::NoScheduleSample, {schedule, u(*sample), u(folder + *sample)});
   for (const std::string& beside : request.besides)
     if (!SamePath(rules.upper, beside, "Schedule.txt"))
-      return "There is no schedule " + schedule + ", but there is " + u(beside) +
-             " beside it; SaverPlan reads only a file named Schedule.txt. If it is your schedule, "
-             "rename it with the command: ren \"" +
-             u(folder + beside) + "\" Schedule.txt";
-  return "There is no schedule " + schedule + ".";
+      return Say(Text::NoScheduleOther, {schedule, u(beside), u(folder + beside)});
+  return Say(Text::NoSchedule, {schedule});
 }
 
 }  // namespace
@@ -165,16 +153,9 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
     case FileTestResult::NotFound:
       throw CannotCheck("no-schedule", NoScheduleReason(rules, request));
     case FileTestResult::Folder:
-      throw CannotCheck("schedule-is-folder",
-                        report.schedule +
-                            " is a folder, not a file, so SaverPlan reads no schedule and changes "
-                            "nothing. Remove or rename the folder, and save your schedule as the "
-                            "file " +
-                            report.schedule + ".");
+      throw CannotCheck("schedule-is-folder", Say(Text::ScheduleIsFolder, {report.schedule}));
     case FileTestResult::NoDosDate:
-      throw CannotCheck(
-          "schedule-before-1980",
-          report.schedule + " was last written before 1980; SaverPlan does not read such a file.");
+      throw CannotCheck("schedule-before-1980", Say(Text::ScheduleBefore1980, {report.schedule}));
   }
 
   // SaverPlan's job, as a SaverPlan.exe beside the schedule would run it on the day.
@@ -211,25 +192,21 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   // Policies first: they are problems of no line.
   report.policies = request.policies;
   for (const Policy& policy : request.policies)
-    report.problems.push_back({0, InfoOf(ProblemKind::Policy).name, "",
-                               "A policy sets " + policy.name + " to \"" + policy.value +
-                                   "\"; it takes precedence over " + PolicyOverrides(policy.name) +
-                                   " that SaverPlan writes: " + WrittenValue(policy.name, day) +
-                                   ".",
-                               InfoOf(ProblemKind::Policy).fix});
+    report.problems.push_back(
+        {0, InfoOf(ProblemKind::Policy).name, "",
+         Say(PolicyText(policy.name), {policy.value, WrittenValue(policy.name, day)}),
+         Say(InfoOf(ProblemKind::Policy).fix)});
   report.problems.insert(report.problems.end(), std::make_move_iterator(problems.begin()),
                          std::make_move_iterator(problems.end()));
 
   if (system.FileTest(module) != FileTestResult::Present)
-    report.notes.push_back("SaverPlan.exe is not in " + u(folder) +
-                           ", so this schedule is not the one it reads.");
+    report.notes.push_back(Say(Text::NoteNoSaverPlan, {u(folder)}));
   report.task = request.task;
   report.taskHistory = request.taskHistory;
   // Both are UTF-8 here, where only ASCII letters can be folded without the code page.
   if (report.task.registered && report.task.program &&
       !SamePath(platform::AsciiUpper, *report.task.program, u(module)))
-    report.notes.push_back("The task \"SaverPlan\" starts " + *report.task.program +
-                           ", not the SaverPlan.exe beside this schedule.");
+    report.notes.push_back(Say(Text::NoteTaskElsewhere, {*report.task.program}));
 
   if (request.readNow) {
     // Through the recording system: it lets reads through and records any write.

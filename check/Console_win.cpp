@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "check/Texts.h"
 #include "check/Wrap.h"
 #include "platform/System_win.h"
 
@@ -69,7 +70,7 @@ void Console::PauseIfOwnWindow() const {
   if (!outIsConsole_ || GetConsoleProcessList(processes, 2) != 1) return;
   const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
   if (!IsConsole(in)) return;
-  Out("\nPress any key to close this window.");
+  Out("\n" + Say(Text::PressAnyKey));
   FlushConsoleInputBuffer(in);
   INPUT_RECORD record;
   DWORD read = 0;

@@ -7,6 +7,7 @@
 
 #include "app/Numbers.h"
 #include "app/Unit1.h"
+#include "check/Texts.h"
 #include "platform/IniText.h"
 
 namespace check {
@@ -15,8 +16,6 @@ namespace {
 
 using platform::FileTestResult;
 using platform::MemIniFile;
-
-constexpr std::string_view kItemsHelp = "file,timeout,on/off,secure";
 
 bool IsNumber(std::string_view text) {
   // No number converts to both defaults.
@@ -34,14 +33,8 @@ bool ReadsAsUtf16(const MemIniFile& store) {
   return kept.size() < 2;
 }
 
-std::string Plural(std::size_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-// "lines 6 to 9", or "line 6" for one: the span of `lines`, which are in file order.
-std::string LineSpan(const std::vector<std::size_t>& lines) {
-  if (lines.size() == 1) return "line " + std::to_string(lines.front());
-  return "lines " + std::to_string(lines.front()) + " to " + std::to_string(lines.back());
+std::string Number(std::size_t n) {
+  return std::to_string(n);
 }
 
 // Where a curly double quote stands in ANSI text: “ and ” as the single bytes 0x93 and 0x94 of
@@ -202,9 +195,7 @@ class Diagnoser {
     if (ReadsAsUtf16(store_)) {
       // Nothing of the file is read; its lines would only tell of the zero bytes' debris, so the
       // problem is of no line.
-      Add(0, {}, ProblemKind::Utf16,
-          "The file is saved as UTF-16 (Unicode): its zero bytes end the text at once, so "
-          "SaverPlan reads it as empty and applies nothing.");
+      Add(0, {}, ProblemKind::Utf16, Say(Text::MsgUtf16));
       return {std::move(problems_), {}};
     }
     EncodingPass();
@@ -233,7 +224,7 @@ class Diagnoser {
     const ProblemKindInfo& info = InfoOf(kind);
     (info.warning ? warnings_ : problems_)
         .push_back({line, info.name, line ? U(text) : std::string(), std::move(message),
-                    fix.empty() ? std::string(info.fix) : std::move(fix)});
+                    fix.empty() ? Say(info.fix) : std::move(fix)});
   }
 
   // Saved as UTF-8 without a byte-order mark: valid UTF-8 with multi-byte sequences that are not
@@ -263,11 +254,8 @@ class Diagnoser {
     });
     if (!valid || lines.empty()) return;
     Add(lines.front(), first, ProblemKind::Utf8,
-        "The file is saved as UTF-8 without a byte-order mark, but SaverPlan reads it as ANSI "
-        "text: the characters beyond ASCII on " +
-            Plural(lines.size(), "line", "lines") + " (the first is line " +
-            std::to_string(lines.front()) +
-            ") do not read as written, so names and paths holding them do not match.");
+        lines.size() == 1 ? Say(Text::MsgUtf8One, {Number(lines.front())})
+                          : Say(Text::MsgUtf8Many, {Number(lines.size()), Number(lines.front())}));
   }
 
   // Lines that are never read, and the entries of the two sections a run reads.
@@ -295,9 +283,7 @@ class Diagnoser {
               {1, line.text, std::string(platform::HeaderName(behind)), true, {}, {}});
           hider = 1;
         } else {
-          Add(1, line.text, ProblemKind::ByteOrderMark,
-              "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of "
-              "line 1.");
+          Add(1, line.text, ProblemKind::ByteOrderMark, Say(Text::MsgBom));
         }
         return;
       }
@@ -305,8 +291,8 @@ class Diagnoser {
         hiddenBy_[line.number] = hider;
         broken_.back().hidden.push_back(line.number);
       }
-      const std::string where =
-          section ? "a line of [" + U(sections[section - 1].name) + "]" : "before the first header";
+      // The section the line now belongs to; empty before the first header.
+      const std::string where = section ? U(sections[section - 1].name) : std::string();
       if (line.trimmed.front() == '[') {
         // "[Schedule] ; my days": the name meant is what stands between the brackets.
         const std::size_t close = line.trimmed.find(']');
@@ -319,14 +305,13 @@ class Diagnoser {
       }
       if (!section) {
         Add(line.number, line.text, ProblemKind::BeforeFirstHeader,
-            "This line stands before the first section header, so SaverPlan never reads it.");
+            Say(Text::MsgBeforeFirstHeader));
         return;
       }
       const MemIniFile::Section* current = &sections[section - 1];
       if (current != option && current != schedule) return;  // told once per section
       if (line.kind == LineKind::Bare) {
-        Add(line.number, line.text, ProblemKind::NoEquals,
-            "This line has no '=', so no lookup ever finds it.");
+        Add(line.number, line.text, ProblemKind::NoEquals, Say(Text::MsgNoEquals));
         return;
       }
       const platform::NameValue entry = platform::SplitEntry(line.trimmed);
@@ -357,32 +342,28 @@ class Diagnoser {
         else
           hidden.push_back(line);
       }
-      const std::string count = Plural(hidden.size(), "line", "lines");
+      const std::string one = hidden.empty() ? std::string() : Number(hidden.front());
+      const std::string last = hidden.empty() ? std::string() : Number(hidden.back());
+      const std::string count = Number(hidden.size());
       if (broken.bom) {
         const std::string name = "[" + U(broken.name) + "]";
         Add(1, broken.text, ProblemKind::ByteOrderMark,
-            hidden.empty()
-                ? "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of "
-                  "line 1, so the header " +
-                      name + " there opens no section."
-                : "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of "
-                  "line 1, so the header " +
-                      name + " there opens no section and the " + count + " under it (" +
-                      LineSpan(hidden) + ") are never read.");
+            hidden.empty()       ? Say(Text::MsgBomHeader, {name})
+            : hidden.size() == 1 ? Say(Text::MsgBomHeaderHidesOne, {name, one})
+                                 : Say(Text::MsgBomHeaderHidesMany, {name, count, one, last}));
         continue;
       }
       std::string fix;
-      if (!broken.name.empty())
-        fix = "Write the header alone on its line: [" + U(broken.name) + "]";
-      Add(broken.line, broken.text, ProblemKind::NotAHeader,
-          hidden.empty()
-              ? "This line begins with '[' but does not end with ']', so it opens no section; it "
-                "is " +
-                    broken.where + " and is never read."
-              : "This line begins with '[' but does not end with ']', so it opens no section, and "
-                "the " +
-                    count + " under it (" + LineSpan(hidden) + ") are never read.",
-          fix);
+      if (!broken.name.empty()) fix = Say(Text::FixHeaderAlone, {U(broken.name)});
+      std::string message;
+      if (!hidden.empty())
+        message = hidden.size() == 1 ? Say(Text::MsgNotAHeaderHidesOne, {one})
+                                     : Say(Text::MsgNotAHeaderHidesMany, {count, one, last});
+      else if (broken.where.empty())
+        message = Say(Text::MsgNotAHeaderFirst);
+      else
+        message = Say(Text::MsgNotAHeaderIn, {broken.where});
+      Add(broken.line, broken.text, ProblemKind::NotAHeader, std::move(message), fix);
     }
   }
 
@@ -414,8 +395,7 @@ class Diagnoser {
       if (!counts[i] && later != next.end()) {
         const SeenEntry& again = entries_[later->second];
         Add(entry.line, entry.text, ProblemKind::DuplicateKey,
-            "\"" + U(again.name) + "\" is set again on line " + std::to_string(again.line) +
-                "; only the last one counts, so this value is never read.");
+            Say(Text::MsgDuplicateKey, {U(again.name), Number(again.line)}));
       }
       next[key] = i;
     }
@@ -428,12 +408,11 @@ class Diagnoser {
       const std::string upper = store_.UpperName(section.name);
       if (upper != "OPTION" && upper != "SCHEDULE") {
         Add(section.line, section.header, ProblemKind::UnknownSection,
-            "SaverPlan reads only [OPTION] and [Schedule]; " + name + " is never read (a typo?).");
+            Say(Text::MsgUnknownSection, {name}));
       } else if (const MemIniFile::Section* read = store_.ReadSection(section.name);
                  read != &section) {
         Add(section.line, section.header, ProblemKind::DuplicateSection,
-            name + " appears again on line " + std::to_string(read->line) +
-                "; SaverPlan reads only the last one, so this section is never read.");
+            Say(Text::MsgDuplicateSection, {name, Number(read->line)}));
       }
     }
   }
@@ -444,30 +423,26 @@ class Diagnoser {
       const SeenEntry& entry = entries_[i];
       if (entry.section != store_.ReadSection("OPTION")) continue;
       if (entry.upper != "DEFENABLED" && entry.upper != "DEFSCR")
-        Add(entry.line, entry.text, ProblemKind::UnknownOptionKey,
-            "SaverPlan reads only DefEnabled and DefScr in [OPTION]; this key is never read (a "
-            "typo?).");
+        Add(entry.line, entry.text, ProblemKind::UnknownOptionKey, Say(Text::MsgUnknownOptionKey));
     }
     if (const auto& on = index_.defEnabled) {
       if (const std::string_view kept = WithoutComment(on->value); kept != on->value) {
         // One mistake, one problem: the comment is why DefEnabled is no number.
         SemicolonInValue(*on, IsNumber(kept) && !IsNumber(on->value)
-                                  ? "The ';' and what follows it belong to the value, so "
-                                    "DefEnabled is not a number and the default entry is off."
-                                  : "");
+                                  ? Say(Text::MsgSemicolonDefEnabled)
+                                  : std::string());
         if (!IsNumber(kept))
           Add(on->line, on->text, ProblemKind::DefEnabledNotANumber,
-              "DefEnabled \"" + U(on->value) + "\" is not a number, so the default entry is off.");
+              Say(Text::MsgDefEnabledNotANumber, {U(on->value)}));
       } else if (!IsNumber(on->value)) {
         Add(on->line, on->text, ProblemKind::DefEnabledNotANumber,
-            "DefEnabled \"" + U(on->value) + "\" is not a number, so the default entry is off.");
+            Say(Text::MsgDefEnabledNotANumber, {U(on->value)}));
       }
     } else if (const auto& def = index_.defScr) {
       Add(0, {}, ProblemKind::DefEnabledMissing,
-          "[OPTION] has no DefEnabled, so the default entry (DefScr, line " +
-              std::to_string(def->line) + ") is never used.");
+          Say(Text::MsgDefEnabledMissing, {Number(def->line)}));
     }
-    if (const auto& def = index_.defScr) CheckEntry(*def, "the default entry");
+    if (const auto& def = index_.defScr) CheckEntry(*def, {});
   }
 
   // The live entries of [Schedule]: each day's entry, and keys that never match a day.
@@ -480,18 +455,13 @@ class Diagnoser {
       const Located at{entry.line, entry.text, entry.value};
       const std::optional<std::string> meant = KeyMeant(entry.name);
       if (DayIndex(name)) {
-        CheckEntry(at, "the entry for " + name);
+        CheckEntry(at, name);
       } else if (name.size() == 4 && name.find_first_not_of("0123456789") == std::string::npos) {
-        Add(at.line, at.text, ProblemKind::NoSuchDay,
-            written + " names no day of the year, so it never matches.",
-            meant ? "Write " + *meant + " in place of " + written + ": month first, then day."
-                  : "");
+        Add(at.line, at.text, ProblemKind::NoSuchDay, Say(Text::MsgNoSuchDay, {written}),
+            meant ? Say(Text::FixMonthFirst, {*meant, written}) : std::string());
       } else {
-        Add(at.line, at.text, ProblemKind::NotADateKey,
-            "\"" + written +
-                "\" is no date key, so it never matches: a date key is four digits, month then "
-                "day.",
-            meant ? "Write " + *meant + " in place of " + written + "." : "");
+        Add(at.line, at.text, ProblemKind::NotADateKey, Say(Text::MsgNotADateKey, {written}),
+            meant ? Say(Text::FixWriteInPlace, {*meant, written}) : std::string());
       }
     }
   }
@@ -499,9 +469,10 @@ class Diagnoser {
   void ZeroBytePass() {
     if (!store_.CutAtZeroByte()) return;
     Add(lastLine_, lastText_, ProblemKind::ZeroByte,
-        "A zero byte on line " + std::to_string(lastLine_) + " ends the text: SaverPlan reads " +
-            "nothing from there on (" +
-            Plural(store_.GivenSize() - store_.Text().size(), "byte", "bytes") + " never read).");
+        store_.GivenSize() - store_.Text().size() == 1
+            ? Say(Text::MsgZeroByteOne, {Number(lastLine_)})
+            : Say(Text::MsgZeroByteMany,
+                  {Number(lastLine_), Number(store_.GivenSize() - store_.Text().size())}));
   }
 
   // Into line order, problems of one line in the order they were found.
@@ -528,23 +499,18 @@ class Diagnoser {
     const std::size_t semicolon = at.text.find(';');
     const std::string_view kept = platform::Trim(at.text.substr(0, semicolon));
     Add(at.line, at.text, ProblemKind::SemicolonInValue,
-        message.empty() ? "The ';' and what follows it belong to the value: a comment behind a "
-                          "value is part of it."
-                        : std::move(message),
-        "Put the comment on a line of its own, and leave this line as: " + U(kept));
+        message.empty() ? Say(Text::MsgSemicolonInValue) : std::move(message),
+        Say(Text::FixSemicolonKeep, {U(kept)}));
   }
 
-  // Problems of a value that a run reads: `what` names it for the user ("the default entry").
+  // Problems of a value that a run reads: `key` is its date key, empty for the default entry.
   // Each mistake is told once: a comment behind the value, curly quotes and a unit behind the
   // time-out each explain the items they spoil, so those are not told again.
-  void CheckEntry(const Located& at, const std::string& what) {
+  void CheckEntry(const Located& at, const std::string& key) {
     const platform::LeadByteSet& leads = system_.Rules().leadBytes;
     if (FindCurlyQuote(leads, at.value).first != std::string_view::npos) {
-      Add(at.line, at.text, ProblemKind::CurlyQuotes,
-          "The value holds curly quotes (“ ”), as a word processor writes them; SaverPlan takes "
-          "only the straight quote (\") for a quote, so the curly ones are part of the path.",
-          "Type straight quotes (\") in place of the curly ones: " +
-              U(StraightQuotes(leads, platform::Trim(at.text))));
+      Add(at.line, at.text, ProblemKind::CurlyQuotes, Say(Text::MsgCurlyQuotes),
+          Say(Text::FixCurlyQuotesLine, {U(StraightQuotes(leads, platform::Trim(at.text)))}));
       return;
     }
     const std::string_view value = WithoutComment(at.value);
@@ -556,11 +522,8 @@ class Diagnoser {
     if (n == 5 && IsNumber(items[1]) && SecondsWithUnit(items[1], items[2])) {
       const std::int64_t seconds = *SecondsWithUnit(items[1], items[2]);
       Add(at.line, at.text, ProblemKind::NotANumber,
-          "The time-out \"" + U(items[1] + " " + items[2]) +
-              "\" is written with a unit: the blank cuts it into two items, so the on/off and "
-              "secure items are read from the wrong places.",
-          "Write the time-out as a number of seconds, without a unit: " + std::to_string(seconds) +
-              ".");
+          Say(Text::MsgTimeoutWithUnit, {U(items[1] + " " + items[2])}),
+          Say(Text::FixSecondsNoUnit, {std::to_string(seconds)}));
       return;
     }
     if (n > 4 && IsNumber(items[n - 3]) && IsNumber(items[n - 2]) && IsNumber(items[n - 1])) {
@@ -571,63 +534,46 @@ class Diagnoser {
       const std::string quoted =
           "\"" + path + "\"," + items[n - 3] + "," + items[n - 2] + "," + items[n - 1];
       Add(at.line, at.text, ProblemKind::TooManyItems,
-          Plural(n, "item", "items") + " where four are expected (" + std::string(kItemsHelp) +
-              "): the path has blanks and is not quoted, so it is cut at each blank.",
-          "Quote the path: " + U(quoted));
+          Say(Text::MsgTooManyItemsBlanks, {Number(n)}), Say(Text::FixQuoteThePath, {U(quoted)}));
       return;
     }
     if (n > 4)
-      Add(at.line, at.text, ProblemKind::TooManyItems,
-          Plural(n, "item", "items") + " where four are expected (" + std::string(kItemsHelp) +
-              "); items after the fourth are ignored.");
+      Add(at.line, at.text, ProblemKind::TooManyItems, Say(Text::MsgTooManyItems, {Number(n)}));
     const bool relative = n > 0 && !items[0].empty() && !IsFullPath(items[0]);
     if (relative)
-      Add(at.line, at.text, ProblemKind::RelativePath,
-          "The file \"" + U(items[0]) +
-              "\" is named without its folder: SaverPlan finds it only when the folder it is "
-              "started in holds it, and Windows is then given the bare name.",
-          "Write the file's full path, such as C:\\Windows\\System32\\" + U(items[0]) + ".");
+      Add(at.line, at.text, ProblemKind::RelativePath, Say(Text::MsgRelativePath, {U(items[0])}),
+          Say(Text::FixRelativePathNamed, {U(items[0])}));
     // A bare name that is not found is the same mistake as the missing folder.
     if (!verdict.usable && !(relative && verdict.kind == ProblemKind::FileNotFound))
       Add(at.line, at.text, verdict.kind,
-          "SaverPlan cannot use " + what + ": " + verdict.reason + ".");
+          key.empty() ? Say(Text::MsgCannotUseDefault, {verdict.reason})
+                      : Say(Text::MsgCannotUseDated, {key, verdict.reason}));
     if (n < 4) return;
     CheckTimeout(at, items[1]);
     CheckFlag(at, items[2], false);
     CheckFlag(at, items[3], true);
     // '*' and '?' both make a pattern: FindFirstFileA takes either as a wildcard.
     if (verdict.usable && items[0].find_first_of("*?") != std::string::npos)
-      Add(at.line, at.text, ProblemKind::WildcardFile,
-          "\"" + U(items[0]) +
-              "\" is a pattern: it passes the file test because a file matches it, but SaverPlan "
-              "writes the pattern itself as SCRNSAVE.EXE, which names no file.");
+      Add(at.line, at.text, ProblemKind::WildcardFile, Say(Text::MsgWildcard, {U(items[0])}));
   }
 
   // The time-out: seconds, as a number; a unit written behind it is converted for the fix.
   void CheckTimeout(const Located& at, const std::string& item) {
     if (!IsNumber(item)) {
       const std::optional<std::int64_t> seconds = SecondsWithUnit(item);
-      Add(at.line, at.text, ProblemKind::NotANumber,
-          "The time-out \"" + U(item) +
-              "\" is not a number of seconds, so SaverPlan uses 3000 seconds (50 min).",
-          seconds ? "Write the time-out as a number of seconds, without a unit: " +
-                        std::to_string(*seconds) + "."
-                  : "Write the time-out as a number of seconds, such as 600 for 10 minutes.");
+      Add(at.line, at.text, ProblemKind::NotANumber, Say(Text::MsgTimeoutNotANumber, {U(item)}),
+          seconds ? Say(Text::FixSecondsNoUnit, {std::to_string(*seconds)})
+                  : Say(Text::FixTimeoutSeconds));
       return;
     }
     const std::int32_t value = app::NumberOrDefault(item, 0);
     if (value <= 0)
       Add(at.line, at.text, ProblemKind::UnlikelyValue,
-          "The time-out " + std::to_string(value) +
-              " is 0 or below: it is no idle time, and Windows may never start the screen saver.",
-          "Write the idle time in seconds, such as 600 for 10 minutes.");
+          Say(Text::MsgTimeoutZero, {std::to_string(value)}), Say(Text::FixIdleSeconds));
     else if (value < 60)
       Add(at.line, at.text, ProblemKind::UnlikelyValue,
-          "The time-out is in seconds, so " + std::to_string(value) +
-              " starts the screen saver after " + std::to_string(value) +
-              " seconds of idle time. Were minutes meant?",
-          "Write " + std::to_string(value * 60) + " for " + std::to_string(value) +
-              " minutes, or keep " + std::to_string(value) + " if seconds are meant.");
+          Say(Text::MsgTimeoutUnder60, {std::to_string(value)}),
+          Say(Text::FixMinutesMeant, {std::to_string(value * 60), std::to_string(value)}));
   }
 
   // The on/off item (`secure` false) or the secure item: what it means and its two values.
@@ -636,47 +582,29 @@ class Diagnoser {
     if (!IsNumber(item)) {
       const std::optional<int> word = FlagWord(item);
       std::string fix;
-      if (secure)
-        fix = word ? "Write " + std::to_string(*word) + " in place of \"" + shown +
-                         "\": the secure item is 1 to ask for the password when the screen "
-                         "saver ends, or 0 not to ask."
-                   : "Write 1 to ask for the password when the screen saver ends, or 0 not to "
-                     "ask.";
+      if (word)
+        fix =
+            Say(secure ? Text::FixSecureWord : Text::FixActiveWord, {std::to_string(*word), shown});
       else
-        fix = word ? "Write " + std::to_string(*word) + " in place of \"" + shown +
-                         "\": the on/off item is 1 to turn the screen saver on, or 0 to turn "
-                         "it off."
-                   : "Write 1 to turn the screen saver on, or 0 to turn it off.";
+        fix = Say(secure ? Text::FixSecure : Text::FixActive);
       Add(at.line, at.text, ProblemKind::NotANumber,
-          secure ? "The secure item \"" + shown +
-                       "\" is not a number, so ScreenSaverIsSecure is 0: no password is asked "
-                       "for on resume."
-                 : "The on/off item \"" + shown +
-                       "\" is not a number, so the screen saver is turned OFF (0).",
-          fix);
+          Say(secure ? Text::MsgSecureNotANumber : Text::MsgActiveNotANumber, {shown}), fix);
       return;
     }
     const std::int32_t value = app::NumberOrDefault(item, 0);
     if (value < 0 || value > 255) {
       const std::string low = std::to_string(value & 0xFF);
       Add(at.line, at.text, ProblemKind::Low8Bits,
-          secure ? "The secure item " + std::to_string(value) +
-                       " is kept as its low 8 bits: " + low + "."
-          : (value & 0xFF) == 0
-              ? "The on/off item " + std::to_string(value) + " is kept as its low 8 bits: " + low +
-                    ", which turns the screen saver OFF."
-              : "The on/off item " + std::to_string(value) + " is kept as its low 8 bits: " + low +
-                    ".",
-          secure ? "Write 1 to ask for the password when the screen saver ends, or 0 not to ask."
-                 : "Write 1 to turn the screen saver on, or 0 to turn it off.");
+          Say(secure                ? Text::MsgSecureLow8
+              : (value & 0xFF) == 0 ? Text::MsgActiveLow8Off
+                                    : Text::MsgActiveLow8,
+              {std::to_string(value), low}),
+          Say(secure ? Text::FixSecure : Text::FixActive));
       return;
     }
     if (secure && value > 1)
       Add(at.line, at.text, ProblemKind::UnlikelyValue,
-          "The secure item " + std::to_string(value) +
-              " is neither 0 nor 1: SaverPlan writes it as ScreenSaverIsSecure, where Windows "
-              "expects 0 or 1.",
-          "Write 1 to ask for the password when the screen saver ends, or 0 not to ask.");
+          Say(Text::MsgSecureAbove1, {std::to_string(value)}), Say(Text::FixSecure));
   }
 
   platform::System& system_;
@@ -692,7 +620,7 @@ class Diagnoser {
     std::string_view text;
     std::string name;  // the section meant; empty when the line does not tell
     bool bom;
-    std::string where;  // what the line is now: "before the first header", "a line of [X]"
+    std::string where;  // the section the line now belongs to; empty before the first header
     std::vector<std::size_t> hidden;
   };
   std::vector<BrokenHeader> broken_;
@@ -726,13 +654,14 @@ EntryVerdict ExamineEntry(platform::System& system, std::string_view value) {
   if (verdict.usable) return verdict;
   if (value.empty()) {
     verdict.kind = ProblemKind::EmptyValue;
-    verdict.reason = "its value is empty";
+    verdict.reason = Say(Text::ReasonEmpty);
     return verdict;
   }
   if (verdict.items.size() < 4) {
     verdict.kind = ProblemKind::TooFewItems;
-    verdict.reason = "it has " + Plural(verdict.items.size(), "item", "items") +
-                     " where four are needed (" + std::string(kItemsHelp) + ")";
+    verdict.reason = verdict.items.size() == 1
+                         ? Say(Text::ReasonTooFewOne)
+                         : Say(Text::ReasonTooFew, {Number(verdict.items.size())});
     return verdict;
   }
   const std::string file = "\"" + system.Rules().toUtf8(verdict.items[0]) + "\"";
@@ -740,16 +669,16 @@ EntryVerdict ExamineEntry(platform::System& system, std::string_view value) {
     case FileTestResult::Present:  // only a file that changed during the check
     case FileTestResult::NotFound:
       verdict.kind = ProblemKind::FileNotFound;
-      verdict.reason = verdict.items[0].empty() ? "its file name is empty"
-                                                : "its file " + file + " is not found";
+      verdict.reason = verdict.items[0].empty() ? Say(Text::ReasonFileNameEmpty)
+                                                : Say(Text::ReasonNotFound, {file});
       break;
     case FileTestResult::Folder:
       verdict.kind = ProblemKind::FileIsFolder;
-      verdict.reason = file + " is a folder, not a file";
+      verdict.reason = Say(Text::ReasonFolder, {file});
       break;
     case FileTestResult::NoDosDate:
       verdict.kind = ProblemKind::FileTooOld;
-      verdict.reason = file + " was last written before 1980, and the file test rejects such files";
+      verdict.reason = Say(Text::ReasonTooOld, {file});
       break;
   }
   return verdict;

@@ -2,6 +2,7 @@
 
 #include "check/Check.h"
 #include "check/TaskTime.h"
+#include "check/Texts.h"
 
 namespace check {
 
@@ -46,26 +47,27 @@ std::optional<std::uint32_t> StoredNumber(const std::optional<std::string>& text
 }
 
 std::string NowSeconds(std::uint32_t timeout) {
-  std::string text = std::to_string(timeout) + (timeout == 1 ? " second" : " seconds");
-  if (timeout >= 60 && timeout % 60 == 0) text += " (" + std::to_string(timeout / 60) + " min)";
-  return text;
+  if (timeout == 1) return Say(Text::SecondsOne);
+  if (timeout >= 60 && timeout % 60 == 0)
+    return Say(Text::SecondsMinutes, {std::to_string(timeout), std::to_string(timeout / 60)});
+  return Say(Text::Seconds, {std::to_string(timeout)});
 }
 
 // "300 (the time-out: 300 seconds, 5 min)": the number ScreenSaveTimeOut holds, then in words.
 std::string TimeoutWords(std::uint32_t timeout) {
-  std::string text = std::to_string(timeout) + " (the time-out: " + std::to_string(timeout) +
-                     (timeout == 1 ? " second" : " seconds");
-  if (timeout >= 60 && timeout % 60 == 0) text += ", " + std::to_string(timeout / 60) + " min";
-  return text + ")";
+  if (timeout == 1) return Say(Text::TimeoutWordsOne);
+  if (timeout >= 60 && timeout % 60 == 0)
+    return Say(Text::TimeoutWordsMinutes, {std::to_string(timeout), std::to_string(timeout / 60)});
+  return Say(Text::TimeoutWords, {std::to_string(timeout)});
 }
 
 // ScreenSaveActive as Windows keeps it (1 for any value but 0), in plain words.
 std::string KeptActive(std::uint32_t kept) {
-  return kept ? "1 (the screen saver is on)" : "0 (the screen saver is OFF)";
+  return Say(kept ? Text::ActiveValueOn : Text::ActiveValueOff);
 }
 
 std::string NowOnOff(std::uint32_t active) {
-  return std::string(active ? "on (" : "OFF (") + std::to_string(active) + ")";
+  return Say(active ? Text::OnOffOn : Text::OnOffOff, {std::to_string(active)});
 }
 
 std::string Quoted(const std::string& text) {
@@ -111,42 +113,40 @@ std::optional<bool> InEffect(const Effect& effect) {
 }
 
 std::string SecondsText(std::int32_t timeout) {
-  std::string text = std::to_string(timeout) + (timeout == 1 ? " second" : " seconds");
-  if (timeout >= 60 && timeout % 60 == 0) text += " (" + std::to_string(timeout / 60) + " min)";
   if (timeout <= 0)
-    text += " (passed to Windows as " + std::to_string(static_cast<std::uint32_t>(timeout)) + ")";
-  return text;
+    return Say(Text::SecondsPassed,
+               {std::to_string(timeout), std::to_string(static_cast<std::uint32_t>(timeout))});
+  return NowSeconds(static_cast<std::uint32_t>(timeout));
 }
 
 std::string OnOffText(std::uint8_t active) {
-  std::string text = active ? "on (" : "OFF (";
-  text += std::to_string(active);
   // Windows keeps any value but 0 as 1.
-  if (active > 1) text += ", kept as 1";
-  return text + ")";
+  return Say(active > 1 ? Text::OnOffKept
+             : active   ? Text::OnOffOn
+                        : Text::OnOffOff,
+             {std::to_string(active)});
 }
 
 std::string SecureValue(const std::string& secure) {
-  if (secure == "0") return "0 (no password on resume)";
-  if (secure == "1") return "1 (the password is asked for on resume)";
+  if (secure == "0") return Say(Text::SecureValueNo);
+  if (secure == "1") return Say(Text::SecureValueYes);
   return secure;
 }
 
 std::string TimeoutValue(std::int32_t timeout) {
   if (timeout <= 0)
-    return std::to_string(static_cast<std::uint32_t>(timeout)) + " (the time-out " +
-           std::to_string(timeout) + ", passed to Windows as an unsigned number)";
+    return Say(Text::TimeoutValueUnsigned,
+               {std::to_string(static_cast<std::uint32_t>(timeout)), std::to_string(timeout)});
   return TimeoutWords(static_cast<std::uint32_t>(timeout));
 }
 
 std::string ActiveValue(std::uint8_t active) {
   if (active <= 1) return KeptActive(active);
-  return "1 (the screen saver is on; SaverPlan passes " + std::to_string(active) +
-         ", which Windows keeps as 1)";
+  return Say(Text::ActiveValueKept, {std::to_string(active)});
 }
 
 std::vector<std::string> NowLines(const NowSettings& now) {
-  const std::string none = "not set";
+  const std::string none = Say(Text::NotSet);
   return {
       "    SCRNSAVE.EXE         " + now.scrnsave.value_or(none),
       "    ScreenSaverIsSecure  " + (now.secure ? SecureValue(*now.secure) : none),
@@ -167,31 +167,29 @@ Effect CompareWithNow(const NowSettings& now, const DayPlan& day, const EffectCo
   }
   effect.comparison = Comparison::Compared;
   const Writes& w = day.writes;
-  const std::string none = "not set";
+  const std::string none = Say(Text::NotSet);
   if (now.scrnsave != w.scrnsave)
     effect.differences.push_back(
-        {"SCRNSAVE.EXE", "SCRNSAVE.EXE is " + (now.scrnsave ? Quoted(*now.scrnsave) : none) +
-                             " now; SaverPlan writes " + Quoted(w.scrnsave) + "."});
+        {"SCRNSAVE.EXE", Say(Text::DiffScrnsave,
+                             {now.scrnsave ? Quoted(*now.scrnsave) : none, Quoted(w.scrnsave)})});
   if (now.secure != w.secure)
     effect.differences.push_back(
-        {"ScreenSaverIsSecure", "ScreenSaverIsSecure is " + now.secure.value_or(none) +
-                                    " now; SaverPlan writes " + w.secure + "."});
+        {"ScreenSaverIsSecure", Say(Text::DiffSecure, {now.secure.value_or(none), w.secure})});
   // The time-out reaches the system as an unsigned number, and is reported as one.
   if (now.timeout != static_cast<std::uint32_t>(w.timeout))
     effect.differences.push_back(
-        {"ScreenSaveTimeOut", "The time-out is " + (now.timeout ? NowSeconds(*now.timeout) : none) +
-                                  " now; SaverPlan writes " + SecondsText(w.timeout) + "."});
+        {"ScreenSaveTimeOut", Say(Text::DiffTimeout, {now.timeout ? NowSeconds(*now.timeout) : none,
+                                                      SecondsText(w.timeout)})});
   // On or off is what counts: Windows keeps any value but 0 as 1.
   if (!now.active || (*now.active != 0) != (w.active != 0))
     effect.differences.push_back(
-        {"ScreenSaveActive", "The screen saver is " + (now.active ? NowOnOff(*now.active) : none) +
-                                 " now; SaverPlan writes " + OnOffText(w.active) + "."});
+        {"ScreenSaveActive",
+         Say(Text::DiffActive, {now.active ? NowOnOff(*now.active) : none, OnOffText(w.active)})});
   if (effect.differences.empty()) return effect;
 
   for (const Difference& difference : effect.differences)
     if (const Policy* policy = PolicyOf(context.policies, difference.name))
-      effect.reasons.push_back("A policy sets " + policy->name + " to \"" + policy->value +
-                               "\", and Windows uses it instead of what SaverPlan writes.");
+      effect.reasons.push_back(Say(Text::ReasonPolicy, {policy->name, policy->value}));
 
   const TaskStatus* task = context.task;
   const TaskHistory* history = context.history;
@@ -201,29 +199,21 @@ Effect CompareWithNow(const NowSettings& now, const DayPlan& day, const EffectCo
   if (ran) {
     const std::string last = TimeText(*history->lastRun);
     if (context.clock && *history->lastRun < StartOfDay(*context.clock))
-      effect.reasons.push_back("SaverPlan has not run since the day began: the task last ran at " +
-                               last + ".");
+      effect.reasons.push_back(Say(Text::ReasonNotRunToday, {last}));
     else if (context.scheduleWritten && *history->lastRun < *context.scheduleWritten)
-      effect.reasons.push_back("Schedule.txt was written at " + written +
-                               ", after the task last ran SaverPlan at " + last + ".");
+      effect.reasons.push_back(Say(Text::ReasonWrittenAfterRun, {written, last}));
   } else if (context.scheduleWritten) {
-    effect.reasons.push_back(
-        "SaverPlan may not have run since the day began or since Schedule.txt was written at " +
-        written + ".");
+    effect.reasons.push_back(Say(Text::ReasonMayNotHaveRunWritten, {written}));
   } else {
-    effect.reasons.push_back("SaverPlan may not have run since the day began.");
+    effect.reasons.push_back(Say(Text::ReasonMayNotHaveRun));
   }
 
   if (task && task->read && !task->registered)
-    effect.reasons.push_back(
-        "There is no task \"SaverPlan\", so nothing starts SaverPlan after midnight, on unlock or "
-        "on resume (SaverPlanCheck /install-task registers it).");
+    effect.reasons.push_back(Say(Text::ReasonNoTask));
   else if (ran && history->lastResult && *history->lastResult != 0)
-    effect.reasons.push_back("The task's last run failed: " + history->lastResultText + ".");
+    effect.reasons.push_back(Say(Text::ReasonTaskFailed, {history->lastResultText}));
 
-  effect.reasons.push_back(
-      "Something else changed the setting after SaverPlan wrote it, such as the Screen Saver "
-      "Settings dialog or another program.");
+  effect.reasons.push_back(Say(Text::ReasonSomethingElse));
   return effect;
 }
 

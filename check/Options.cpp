@@ -4,28 +4,6 @@
 
 namespace check {
 
-const char kUsage[] =
-    "Explains a SaverPlan schedule: what applies on a day and why, every mistake with its line,\n"
-    "and the policies that override it. Reads the schedule only; changes nothing.\n"
-    "\n"
-    "SaverPlanCheck [SCHEDULE] [/date MMDD] [/year] [/html FILE] [/json]\n"
-    "SaverPlanCheck /install-task | /remove-task | /task-xml [PATH]\n"
-    "\n"
-    "  SCHEDULE       the schedule file, or a folder holding Schedule.txt\n"
-    "                 (default: the Schedule.txt beside SaverPlanCheck.exe)\n"
-    "  /date MMDD     check that day (month, then day: 0704 is 4 July) instead of today\n"
-    "  /year          show the whole year as a calendar\n"
-    "  /html FILE     write the year as an HTML page to FILE\n"
-    "  /json          print the report as JSON (UTF-8)\n"
-    "  /install-task  start SaverPlan.exe beside this program at logon, after midnight, on\n"
-    "                 unlock and on resume, through a scheduled task of this user\n"
-    "  /remove-task   delete that task\n"
-    "  /task-xml      print that task as XML, for schtasks /create /tn SaverPlan /xml FILE\n"
-    "                 (PATH: the SaverPlan.exe it starts instead of the one beside this program)\n"
-    "  /?             show this help\n"
-    "\n"
-    "Exit code: 0 no problem, 1 problems found, 2 the check could not run.\n";
-
 namespace {
 
 std::string Lower(std::string_view text) {
@@ -35,7 +13,33 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+// "/lang", "-lang", "--lang" in any letter case: the option's name without its sign.
+std::string OptionName(std::string_view arg) {
+  return Lower(arg.substr(arg.size() > 1 && arg[1] == '-' ? 2 : 1));
+}
+
+std::optional<Lang> LanguageNamed(std::string_view value) {
+  const std::string lower = Lower(value);
+  if (lower == "ja") return Lang::Ja;
+  if (lower == "en") return Lang::En;
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<Lang> LanguageAsked(const std::vector<std::string_view>& args) {
+  std::optional<Lang> lang;
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (!args[i].empty() && (args[i][0] == '/' || args[i][0] == '-') &&
+        OptionName(args[i]) == "lang")
+      if (const std::optional<Lang> named = LanguageNamed(args[i + 1])) lang = named;
+  return lang;
+}
+
+Lang LanguageOfUiLanguage(unsigned short langId) {
+  // PRIMARYLANGID(langId) == LANG_JAPANESE.
+  return (langId & 0x3FF) == 0x11 ? Lang::Ja : Lang::En;
+}
 
 ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
   ParsedOptions parsed;
@@ -44,13 +48,13 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
     const std::string_view arg = args[i];
     if (arg.empty() || (arg[0] != '/' && arg[0] != '-')) {
       if (!o.path.empty()) {
-        parsed.error = "Only one schedule can be checked at a time.";
+        parsed.error = Say(Text::OptOneSchedule);
         return parsed;
       }
       o.path = arg;
       continue;
     }
-    const std::string name = Lower(arg.substr(arg.size() > 1 && arg[1] == '-' ? 2 : 1));
+    const std::string name = OptionName(arg);
     const bool hasValue = i + 1 < args.size();
     if (name == "?" || name == "h" || name == "help") {
       o.help = true;
@@ -69,27 +73,33 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
     } else if (name == "date") {
       o.date = DateOfKey(hasValue ? args[++i] : std::string_view());
       if (!o.date) {
-        parsed.error = "/date takes a day as MMDD, month then day (0704 is 4 July).";
+        parsed.error = Say(Text::OptDate);
         return parsed;
       }
     } else if (name == "html") {
       if (!hasValue) {
-        parsed.error = "/html takes the name of the page to write.";
+        parsed.error = Say(Text::OptHtml);
         return parsed;
       }
       o.html = args[++i];
+    } else if (name == "lang") {
+      o.lang = LanguageNamed(hasValue ? args[++i] : std::string_view());
+      if (!o.lang) {
+        parsed.error = Say(Text::OptLang);
+        return parsed;
+      }
     } else {
-      parsed.error = "Unknown option " + std::string(arg) + ".";
+      parsed.error = Say(Text::OptUnknown, {arg});
       return parsed;
     }
   }
   if ((o.installTask || o.removeTask) &&
       (o.installTask + o.removeTask + o.year + o.json + !o.html.empty() + o.date.has_value() +
        !o.path.empty()) > 1)
-    parsed.error = "/install-task and /remove-task take no other option.";
+    parsed.error = Say(Text::OptTaskAlone);
   else if (o.taskXml && (o.installTask + o.removeTask + o.year + o.json + !o.html.empty() +
                          o.date.has_value() + !o.path.empty()) > 0)
-    parsed.error = "/task-xml takes no other option than the path of SaverPlan.exe.";
+    parsed.error = Say(Text::OptTaskXmlAlone);
   return parsed;
 }
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "check/Texts.h"
+
 namespace check {
 
 enum class ProblemKind {
@@ -42,7 +44,7 @@ enum class ProblemKind {
 struct ProblemKindInfo {
   ProblemKind kind;
   const char* name;  // the stable identifier in reports and JSON, such as "duplicate-key"
-  const char* fix;   // how to put it right; a problem may give a more precise one
+  Text fix;          // how to put it right (Say); a problem may give a more precise one
   bool warning;      // a value SaverPlan accepts but that is likely not meant: listed apart,
                      // and no reason for a failing exit code
 };

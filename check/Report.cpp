@@ -1,6 +1,7 @@
 #include "check/Report.h"
 
 #include "check/TaskTime.h"
+#include "check/Texts.h"
 #include "check/YearPage.h"
 #include "check/YearText.h"
 
@@ -8,55 +9,54 @@ namespace check {
 
 namespace {
 
-constexpr const char* kMonths[12] = {"January",   "February", "March",    "April",
-                                     "May",       "June",     "July",     "August",
-                                     "September", "October",  "November", "December"};
-
 void AppendFindings(std::string& out, const std::vector<Problem>& findings) {
   for (const Problem& p : findings) {
-    out += p.line ? "  line " + std::to_string(p.line) + ": " + p.text + "\n"
-                  : "  " + std::string(p.kind == "policy" ? "policy" : "schedule") + ":\n";
+    out += "  " +
+           (p.line ? Say(Text::FindingLine, {std::to_string(p.line), p.text})
+                   : Say(p.kind == "policy" ? Text::FindingPolicy : Text::FindingSchedule)) +
+           "\n";
     out += "    " + p.message + "\n";
-    out += "    Fix: " + p.fix + "\n";
+    out += "    " + Say(Text::FindingFix, {p.fix}) + "\n";
   }
 }
 
-const char* Applies(EntryKind kind) {
+// The line of the day's decision.
+Text DayText(EntryKind kind) {
   switch (kind) {
     case EntryKind::Dated:
-      return "the day's own entry applies";
+      return Text::DayDated;
     case EntryKind::Default:
-      return "the default entry applies";
+      return Text::DayDefault;
     case EntryKind::None:
       break;
   }
-  return "no entry applies";
+  return Text::DayNone;
 }
 
-std::string TaskText(const TaskStatus& task) {
-  if (!task.read) return "cannot be read: " + task.reason;
-  if (!task.registered)
-    return "not registered (SaverPlanCheck /install-task keeps SaverPlan current after midnight "
-           "and sleep).";
-  if (!task.program) return "registered; the program it starts cannot be read.";
-  return "registered; it starts " + *task.program + ".";
+// The task's line, "Task "SaverPlan": ...".
+std::string TaskLine(const TaskStatus& task) {
+  if (!task.read) return Say(Text::TaskUnread, {task.reason});
+  if (!task.registered) return Say(Text::TaskMissing);
+  if (!task.program) return Say(Text::TaskNoProgram);
+  return Say(Text::TaskProgram, {*task.program});
 }
 
 // The task's history, a line each; none when the task is not there.
 std::vector<std::string> HistoryLines(const TaskStatus& status, const TaskHistory& task) {
   if (!status.read || !status.registered) return {};
-  const std::string unknown = "not told by Task Scheduler";
   std::vector<std::string> lines;
-  if (task.lastRun) {
-    lines.push_back("Last run: " + TimeText(*task.lastRun) + ".");
-  } else {
+  if (task.lastRun)
+    lines.push_back(Say(Text::LastRunAt, {TimeText(*task.lastRun)}));
+  else
     lines.push_back(
-        "Last run: " + std::string(task.lastResult == kTaskHasNotRun ? "none yet" : unknown) + ".");
-  }
-  lines.push_back("Last result: " + (task.lastResult ? task.lastResultText : unknown) + ".");
-  lines.push_back("Next run: " + (task.nextRun ? TimeText(*task.nextRun) : unknown) + ".");
-  lines.push_back(std::string("Enabled: ") +
-                  (task.enabled ? (*task.enabled ? "yes" : "no") : unknown.c_str()) + ".");
+        Say(task.lastResult == kTaskHasNotRun ? Text::LastRunNone : Text::LastRunUnknown));
+  lines.push_back(task.lastResult ? Say(Text::LastResult, {task.lastResultText})
+                                  : Say(Text::LastResultUnknown));
+  lines.push_back(task.nextRun ? Say(Text::NextRun, {TimeText(*task.nextRun)})
+                               : Say(Text::NextRunUnknown));
+  lines.push_back(Say(!task.enabled   ? Text::EnabledUnknown
+                      : *task.enabled ? Text::EnabledYes
+                                      : Text::EnabledNo));
   return lines;
 }
 
@@ -70,27 +70,25 @@ std::vector<std::string> EffectLines(const Report& r) {
       return lines;
     case Comparison::Compared:
       if (effect.differences.empty()) {
-        lines.push_back("In effect: the settings now are what SaverPlan writes for today.");
+        lines.push_back(Say(Text::InEffect));
         return lines;
       }
-      lines.push_back(effect.differences.size() == 1
-                          ? "Not in effect: one setting now differs from what SaverPlan writes "
-                            "for today."
-                          : "Not in effect: " + std::to_string(effect.differences.size()) +
-                                " settings now differ from what SaverPlan writes for today.");
+      lines.push_back(
+          effect.differences.size() == 1
+              ? Say(Text::NotInEffectOne)
+              : Say(Text::NotInEffectMany, {std::to_string(effect.differences.size())}));
       for (const Difference& difference : effect.differences)
         lines.push_back("  " + difference.text);
-      lines.push_back("  Likely reasons, the most likely first:");
+      lines.push_back("  " + Say(Text::LikelyReasons));
       for (std::size_t i = 0; i < effect.reasons.size(); ++i)
         lines.push_back("    " + std::to_string(i + 1) + ". " + effect.reasons[i]);
-      lines.push_back("  Set now:");
+      lines.push_back("  " + Say(Text::SetNow));
       break;
     case Comparison::NoEntry:
-      lines.push_back(
-          "No entry applies today, so SaverPlan leaves the settings as they are. Set now:");
+      lines.push_back(Say(Text::NoEntryToday));
       break;
     case Comparison::OtherDay:
-      lines.push_back("The day checked is not today, so nothing is compared. Set now:");
+      lines.push_back(Say(Text::OtherDayNow));
       break;
   }
   for (const std::string& line : NowLines(*r.now)) lines.push_back(line);
@@ -106,16 +104,18 @@ std::string JsonTime(const std::optional<platform::LocalTime>& time) {
 std::string DayInWords(std::string_view key) {
   const std::optional<platform::LocalDate> date = DateOfKey(key);
   if (!date) return std::string(key);
-  return std::to_string(date->day) + " " + kMonths[date->month - 1];
+  return Say(Text::DateLong,
+             {std::to_string(date->day),
+              Say(static_cast<Text>(static_cast<int>(Text::MonthLong1) + date->month - 1))});
 }
 
 std::string ReportText(const Report& r) {
-  std::string out = "Schedule: " + r.schedule + "\n\n";
+  std::string out = Say(Text::ReportSchedule, {r.schedule}) + "\n\n";
   const DayPlan& day = r.day;
-  out += "Day " + day.key + " (" + DayInWords(day.key) + "): " + Applies(day.entry) + ".\n";
+  out += Say(DayText(day.entry), {day.key, DayInWords(day.key)}) + "\n";
   for (const std::string& why : r.why) out += "  " + why + "\n";
   if (day.entry != EntryKind::None) {
-    out += "  SaverPlan writes:\n";
+    out += "  " + Say(Text::SaverPlanWrites) + "\n";
     out += "    SCRNSAVE.EXE         " + day.writes.scrnsave + "\n";
     out += "    ScreenSaverIsSecure  " + SecureValue(day.writes.secure) + "\n";
     out += "    ScreenSaveTimeOut    " + TimeoutValue(day.writes.timeout) + "\n";
@@ -123,27 +123,28 @@ std::string ReportText(const Report& r) {
   }
   out += "\n";
   if (r.problems.empty()) {
-    out += "No problems found.\n";
+    out += Say(Text::NoProblems) + "\n";
   } else {
-    out += std::to_string(r.problems.size()) +
-           (r.problems.size() == 1 ? " problem:\n" : " problems:\n");
+    out += (r.problems.size() == 1 ? Say(Text::ProblemsOne)
+                                   : Say(Text::ProblemsMany, {std::to_string(r.problems.size())})) +
+           "\n";
     AppendFindings(out, r.problems);
   }
   if (!r.warnings.empty()) {
-    out += r.warnings.size() == 1
-               ? "\n1 warning (a value SaverPlan accepts, but likely not the one meant):\n"
-               : "\n" + std::to_string(r.warnings.size()) +
-                     " warnings (values SaverPlan accepts, but likely not the ones meant):\n";
+    out += "\n" +
+           (r.warnings.size() == 1 ? Say(Text::WarningsOne)
+                                   : Say(Text::WarningsMany, {std::to_string(r.warnings.size())})) +
+           "\n";
     AppendFindings(out, r.warnings);
   }
   if (const std::vector<std::string> effect = EffectLines(r); !effect.empty()) {
     out += "\n";
     for (const std::string& line : effect) out += line + "\n";
   }
-  out += "\nTask \"SaverPlan\": " + TaskText(r.task) + "\n";
+  out += "\n" + TaskLine(r.task) + "\n";
   for (const std::string& line : HistoryLines(r.task, r.taskHistory)) out += "  " + line + "\n";
   if (!r.notes.empty()) {
-    out += "\nNotes:\n";
+    out += "\n" + Say(Text::Notes) + "\n";
     for (const std::string& note : r.notes) out += "  " + note + "\n";
   }
   return out;
@@ -265,6 +266,8 @@ std::string ReportJson(const Report& r) {
   out += "],\"reasons\":[";
   JsonList(out, r.effect.reasons);
   out += "]";
+  // Which language message, fix and why are in; the keys and kinds are the same in every one.
+  out += ",\"lang\":\"" + std::string(LanguageCode(Language())) + "\"";
   if (!r.year.empty()) {
     out += ",\"year\":[";
     for (std::size_t i = 0; i < r.year.size(); ++i) {
@@ -286,7 +289,7 @@ std::string YearTextOf(const Report& report) {
 
 std::string YearPageOf(const Report& report) {
   std::vector<std::string> status = EffectLines(report);
-  status.push_back("Task \"SaverPlan\": " + TaskText(report.task));
+  status.push_back(TaskLine(report.task));
   for (const std::string& line : HistoryLines(report.task, report.taskHistory))
     status.push_back("  " + line);
   return YearHtml(report.year, report.problems, report.day.key, report.schedule, report.todayKey,
@@ -297,7 +300,7 @@ std::string ErrorJson(const std::optional<std::string>& schedule, std::string_vi
                       std::string_view message) {
   return "{\"schedule\":" + (schedule ? JsonString(*schedule) : std::string("null")) +
          ",\"error\":{\"kind\":" + JsonString(kind) + ",\"message\":" + JsonString(message) +
-         "}}\n";
+         "},\"lang\":\"" + LanguageCode(Language()) + "\"}\n";
 }
 
 int ExitCodeOf(const Report& report) {

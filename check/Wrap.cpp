@@ -50,6 +50,16 @@ std::vector<Glyph> GlyphsOf(std::string_view line) {
   return glyphs;
 }
 
+}  // namespace
+
+std::size_t ColumnsOfText(std::string_view utf8) {
+  std::size_t columns = 0;
+  for (const Glyph& glyph : GlyphsOf(utf8)) columns += glyph.columns;
+  return columns;
+}
+
+namespace {
+
 std::size_t LeadingBlanks(std::string_view line) {
   std::size_t n = 0;
   while (n < line.size() && line[n] == ' ') ++n;

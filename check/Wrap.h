@@ -11,6 +11,10 @@ namespace check {
 // ideographs, kana, Hangul, full-width forms), 1 for any other.
 std::size_t ColumnsOf(char32_t c);
 
+// The columns a console gives the UTF-8 text `utf8` (one line): ColumnsOf each character, one for
+// each byte that starts no valid sequence.
+std::size_t ColumnsOfText(std::string_view utf8);
+
 // `utf8` with every line of `width` columns or more broken into pieces shorter than `width`: a
 // console moves to its next row once it writes a row's last column, so a line that filled the row
 // would be followed by an empty row. A line breaks at its last blank that fits, or between two wide

@@ -1,5 +1,7 @@
 #include "check/YearModel.h"
 
+#include "check/Texts.h"
+
 namespace check {
 
 namespace {
@@ -67,36 +69,40 @@ YearSavers GroupSavers(const std::vector<DayPlan>& year) {
   return ModelOf(year).savers;
 }
 
-std::string TimeoutText(std::int32_t seconds) {
-  std::string text = Number(seconds) + " s";
-  if (seconds > 0 && seconds % 60 == 0) text += " (" + Number(seconds / 60) + " min)";
-  return text;
+std::string MonthName(int month) {
+  return Say(static_cast<Text>(static_cast<int>(Text::MonthShort1) + month));
 }
 
-const char* ActiveText(std::uint8_t active) {
-  return active != 0 ? "on" : "off";
+std::string TimeoutText(std::int32_t seconds) {
+  if (seconds > 0 && seconds % 60 == 0)
+    return Say(Text::ShortSecondsMinutes, {Number(seconds), Number(seconds / 60)});
+  return Say(Text::ShortSeconds, {Number(seconds)});
+}
+
+std::string ActiveText(std::uint8_t active) {
+  return Say(active != 0 ? Text::On : Text::Off);
 }
 
 std::string SecureText(const std::string& secure) {
-  if (secure == "0") return "no";
-  if (secure == "1") return "yes";
+  if (secure == "0") return Say(Text::No);
+  if (secure == "1") return Say(Text::Yes);
   return secure;
 }
 
 std::string DayName(const YearSlot& slot) {
-  return std::string(kMonthNames[slot.month]) + " " + Number(slot.day + 1);
+  return Say(Text::DateShort, {Number(slot.day + 1), MonthName(slot.month)});
 }
 
 std::string InsteadText(const DayPlan& plan, const YearSavers& savers, std::size_t saver) {
   switch (plan.entry) {
     case EntryKind::Dated:
-      return std::string("its own entry still applies (saver ") + savers.savers[saver].mark + ")";
+      return Say(Text::InsteadDated, {std::string(1, savers.savers[saver].mark)});
     case EntryKind::Default:
-      return std::string("the default entry applies (saver ") + savers.savers[saver].mark + ")";
+      return Say(Text::InsteadDefault, {std::string(1, savers.savers[saver].mark)});
     case EntryKind::None:
       break;
   }
-  return "nothing applies";
+  return Say(Text::InsteadNothing);
 }
 
 }  // namespace check

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "check/Texts.h"
+
 namespace check {
 
 namespace {
@@ -67,7 +69,7 @@ constexpr PaletteColour kPalette[] = {
 constexpr std::size_t kPaletteSize = sizeof kPalette / sizeof kPalette[0];
 
 constexpr char kStyle[] = R"(
-body{font:14px/1.35 "DejaVu Sans",Verdana,Arial,sans-serif;margin:16px 24px;color:#222;background:#fff}
+body{font:14px/1.35 "DejaVu Sans",Verdana,Arial,"Yu Gothic UI",Meiryo,"IPAGothic",sans-serif;margin:16px 24px;color:#222;background:#fff}
 h1{font-size:20px;margin:0 0 4px}
 h2{font-size:16px;margin:20px 0 6px}
 .path{font-family:"DejaVu Sans Mono",Consolas,monospace;margin:0 0 8px;word-break:break-all}
@@ -103,9 +105,9 @@ std::string Swatch(const std::string& classes, const std::string& style, std::st
 }
 
 std::string SaverSummary(const YearSaver& saver) {
-  return std::string(1, saver.mark) + ": " + saver.fileName + ", " +
-         TimeoutText(saver.writes.timeout) + ", " + ActiveText(saver.writes.active) + ", secure " +
-         SecureText(saver.writes.secure);
+  return Say(Text::SaverSummary,
+             {std::string(1, saver.mark), saver.fileName, TimeoutText(saver.writes.timeout),
+              ActiveText(saver.writes.active), SecureText(saver.writes.secure)});
 }
 
 }  // namespace
@@ -120,23 +122,22 @@ std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem
   const YearSlot today = SlotOf(checkedKey);
   const YearSlot now = otherDay ? SlotOf(todayKey) : YearSlot{};
 
-  std::string out =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>SaverPlan "
-      "year: " +
-      Html(schedulePath) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
-  out += "<h1>Screen savers by day</h1>\n<p class=\"path\">" + Html(schedulePath) + "</p>\n";
+  std::string out = "<!DOCTYPE html>\n<html lang=\"" + std::string(LanguageCode(Language())) +
+                    "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                    Html(Say(Text::PageTitle, {schedulePath})) + "</title>\n<style>" + kStyle +
+                    "</style>\n</head>\n<body>\n";
   out +=
-      "<p class=\"note\">One row per month of a leap year, one cell per date key; the keys name "
-      "no year, so no weekdays are shown.";
+      "<h1>" + Say(Text::PageHeading) + "</h1>\n<p class=\"path\">" + Html(schedulePath) + "</p>\n";
+  out += "<p class=\"note\">" + Say(Text::PageIntro);
   if (otherDay) {
-    if (today.Valid()) out += " The checked day, " + Html(checkedKey) + ", is outlined.";
-    if (now.Valid()) out += " Today, " + Html(todayKey) + ", has a dashed outline.";
+    if (today.Valid()) out += Say(Text::PageCheckedOutlined, {Html(checkedKey)});
+    if (now.Valid()) out += Say(Text::PageTodayDashed, {Html(todayKey)});
   } else if (today.Valid()) {
-    out += " Today, " + Html(checkedKey) + ", is outlined.";
+    out += Say(Text::PageTodayOutlined, {Html(checkedKey)});
   }
-  out += " Hover over a day for what applies.</p>\n";
+  out += Say(Text::PageHover) + "</p>\n";
   if (!status.empty()) {
-    out += "<h2>Now</h2>\n<div class=\"status\">\n";
+    out += "<h2>" + Say(Text::PageNow) + "</h2>\n<div class=\"status\">\n";
     for (const std::string& line : status) {
       const std::size_t indent = line.find_first_not_of(' ');
       const std::size_t level = indent == std::string::npos ? 0 : indent / 2;
@@ -151,7 +152,7 @@ std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem
   out += "</tr>\n";
   std::vector<std::size_t> flagged;
   for (int m = 0; m < 12; ++m) {
-    out += "<tr><th>" + std::string(kMonthNames[m]) + "</th>";
+    out += "<tr><th>" + MonthName(m) + "</th>";
     for (int d = 0; d < 31; ++d) {
       const bool isToday = today.Valid() && today.month == m && today.day == d;
       const bool isNow = now.Valid() && now.month == m && now.day == d;
@@ -163,31 +164,32 @@ std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem
       const DayPlan& plan = year[i];
       const std::size_t s = savers.saverOfDay[i];
       std::string classes;
-      std::string title = plan.key + " (" + DayName(SlotOf(plan.key)) + "): ";
+      const std::string day = DayName(SlotOf(plan.key));
+      std::string title;
       std::string text;
       switch (plan.entry) {
         case EntryKind::Dated:
           classes = "dated";
-          title += "its own entry, saver " + SaverSummary(savers.savers[s]);
+          title = Say(Text::CellDated, {plan.key, day, SaverSummary(savers.savers[s])});
           text = std::string(1, savers.savers[s].mark);
           break;
         case EntryKind::Default:
           classes = "dflt";
-          title += "the default entry, saver " + SaverSummary(savers.savers[s]);
+          title = Say(Text::CellDefault, {plan.key, day, SaverSummary(savers.savers[s])});
           break;
         case EntryKind::None:
           classes = "none";
-          title += "nothing applies";
+          title = Say(Text::CellNothing, {plan.key, day});
           break;
       }
       if (!plan.flag.empty()) {
         classes += " flag";
-        title += "\nIts own entry is unusable: " + plan.flag;
+        title += "\n" + Say(Text::CellUnusable, {plan.flag});
         flagged.push_back(i);
       }
       if (plan.entry != EntryKind::None && plan.writes.active == 0) {
         classes += " off";
-        title += "\nIts entry turns the screen saver off.";
+        title += "\n" + Say(Text::CellOff);
       }
       if (isToday) classes += " today";
       if (isNow) classes += " other";
@@ -199,9 +201,11 @@ std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem
   }
   out += "</table>\n";
 
-  out +=
-      "<h2>Legend</h2>\n<table class=\"list\">\n<tr><th>Saver</th><th>File</th><th>Time-out</"
-      "th><th>Screen saver</th><th>Secure</th><th>Applied by</th></tr>\n";
+  out += "<h2>" + Say(Text::PageLegend) + "</h2>\n<table class=\"list\">\n<tr>";
+  for (const Text head : {Text::ColSaver, Text::ColFile, Text::ColTimeout, Text::ColScreenSaver,
+                          Text::ColSecure, Text::ColAppliedBy})
+    out += "<th>" + Say(head) + "</th>";
+  out += "</tr>\n";
   for (std::size_t s = 0; s < savers.savers.size(); ++s) {
     const YearSaver& saver = savers.savers[s];
     bool dated = false;
@@ -211,32 +215,29 @@ std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem
     if (saver.byDefault) out += " " + Swatch("dflt", SaverStyle(s), "");
     out += "</td><td><code>" + Html(saver.fileName) + "</code>";
     if (saver.writes.scrnsave != saver.fileName)
-      out += "<br>written as <code>" + Html(saver.writes.scrnsave) + "</code>";
+      out +=
+          "<br>" + Say(Text::PageWrittenAs, {"<code>" + Html(saver.writes.scrnsave) + "</code>"});
     out += "</td><td>" + TimeoutText(saver.writes.timeout) + "</td><td>" +
            ActiveText(saver.writes.active) + "</td><td>" + Html(SecureText(saver.writes.secure)) +
            "</td><td>";
-    out += dated && saver.byDefault ? "dated entries and the default entry"
-           : saver.byDefault        ? "the default entry"
-                                    : "dated entries";
+    out += Say(dated && saver.byDefault ? Text::AppliedBoth
+               : saver.byDefault        ? Text::AppliedDefault
+                                        : Text::AppliedDated);
     out += "</td></tr>\n";
   }
   if (savers.savers.empty())
-    out += "<tr><td colspan=\"6\">No day applies a screen saver.</td></tr>\n";
-  out +=
-      "</table>\n<p class=\"note\">A cell in full colour with its letter: the day's own entry. "
-      "A lighter cell: the default entry. " +
-      Swatch("none", "", "") + " nothing applies. " + Swatch("flag", "", "") +
-      " the day's own entry is unusable (hover for why). " + Swatch("none off", "", "") +
-      " the day's entry turns the screen saver off. " +
-      (otherDay ? std::string("An outlined cell: the checked day; a dashed outline: today.")
-                : std::string("An outlined cell: today.")) +
-      "</p>\n";
+    out += "<tr><td colspan=\"6\">" + Say(Text::PageNoSaver) + "</td></tr>\n";
+  out += "</table>\n<p class=\"note\">" +
+         Say(otherDay ? Text::PageLegendNoteOther : Text::PageLegendNoteToday,
+             {Swatch("none", "", ""), Swatch("flag", "", ""), Swatch("none off", "", "")}) +
+         "</p>\n";
 
-  out += "<h2>Days whose own entry is unusable</h2>\n";
+  out += "<h2>" + Say(Text::PageFlagged) + "</h2>\n";
   if (flagged.empty()) {
-    out += "<p>None.</p>\n";
+    out += "<p>" + Say(Text::PageNone) + "</p>\n";
   } else {
-    out += "<table class=\"list\">\n<tr><th>Day</th><th>Why</th><th>Instead</th></tr>\n";
+    out += "<table class=\"list\">\n<tr><th>" + Say(Text::ColDay) + "</th><th>" +
+           Say(Text::ColWhy) + "</th><th>" + Say(Text::ColInstead) + "</th></tr>\n";
     for (std::size_t i : flagged) {
       const DayPlan& plan = year[i];
       out += "<tr><td>" + Html(plan.key) + " (" + DayName(SlotOf(plan.key)) + ")</td><td>" +
@@ -246,13 +247,15 @@ std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem
     out += "</table>\n";
   }
 
-  out += "<h2>Problems</h2>\n";
+  out += "<h2>" + Say(Text::PageProblems) + "</h2>\n";
   if (problems.empty()) {
-    out += "<p>None.</p>\n";
+    out += "<p>" + Say(Text::PageNone) + "</p>\n";
   } else {
-    out +=
-        "<table class=\"list\">\n<tr><th>Line</th><th>Kind</th><th>The line</th><th>What "
-        "SaverPlan makes of it</th><th>Fix</th></tr>\n";
+    out += "<table class=\"list\">\n<tr>";
+    for (const Text head :
+         {Text::ColLine, Text::ColKind, Text::ColTheLine, Text::ColMakes, Text::ColFix})
+      out += "<th>" + Say(head) + "</th>";
+    out += "</tr>\n";
     for (const Problem& problem : problems) {
       out += "<tr><td>" +
              (problem.line != 0 ? Number(static_cast<std::int64_t>(problem.line))

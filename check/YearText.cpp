@@ -1,11 +1,19 @@
 #include "check/YearText.h"
 
+#include <algorithm>
+
+#include "check/Texts.h"
+#include "check/Wrap.h"
+
 namespace check {
 
 namespace {
 
+// Blanks up to `column` of the line begun at `lineStart`, in console columns: a Japanese
+// character takes two.
 void Pad(std::string& out, std::size_t column, std::size_t lineStart) {
-  while (out.size() - lineStart < column) out += ' ';
+  const std::size_t at = ColumnsOfText(std::string_view(out).substr(lineStart));
+  if (at < column) out.append(column - at, ' ');
 }
 
 // The next field of a table row: at its column, or one blank after a longer field before it.
@@ -14,11 +22,12 @@ void Field(std::string& out, std::size_t column, std::size_t lineStart) {
   Pad(out, column, lineStart);
 }
 
-// The console column of day d (0-based) after the month name: the days are grouped by their tens
-// digit (1-9, 10-19, 20-29, 30-31), one blank between groups.
-std::size_t DayColumn(int d) {
+// The console column of day d (0-based) after the month names, which take `first` columns with
+// the blank behind them: the days are grouped by their tens digit (1-9, 10-19, 20-29, 30-31), one
+// blank between groups.
+std::size_t DayColumn(int d, std::size_t first) {
   const int day = d + 1;
-  return static_cast<std::size_t>(4 + d + day / 10);
+  return first + static_cast<std::size_t>(d + day / 10);
 }
 
 void AppendMarksLegend(std::string& out, const YearSavers& savers) {
@@ -28,12 +37,12 @@ void AppendMarksLegend(std::string& out, const YearSavers& savers) {
     if (!defaults.empty()) defaults += ", ";
     defaults += saver.mark;
   }
-  out += "Each day shows:\n";
-  out += "  letter  the day's own entry applies that saver (below)\n";
-  out += "  -       the default entry applies";
-  out += defaults.empty() ? std::string(" (on no day)") : " (saver " + defaults + ")";
-  out += "\n  .       nothing applies\n";
-  out += "  !       the day's own entry is unusable (listed at the end)\n";
+  out += Say(Text::LegendTitle) + "\n";
+  out += Say(Text::LegendLetter) + "\n";
+  out += (defaults.empty() ? Say(Text::LegendDefaultNoDay) : Say(Text::LegendDefault, {defaults})) +
+         "\n";
+  out += Say(Text::LegendNothing) + "\n";
+  out += Say(Text::LegendFlag) + "\n";
 }
 
 }  // namespace
@@ -47,25 +56,33 @@ std::string YearCalendarText(const std::vector<DayPlan>& year, std::string_view 
   const YearSlot checked = SlotOf(checkedKey);
   const YearSlot today = SlotOf(otherDay ? todayKey : checkedKey);
 
-  std::string out = "The year by date key (a leap year)";
-  if (otherDay) {
-    if (checked.Valid()) out += "; the checked day, " + std::string(checkedKey) + ", is marked ^";
-    if (today.Valid()) out += "; today, " + std::string(todayKey) + ", is marked ^ too";
-  } else if (today.Valid()) {
-    out += "; today, " + std::string(checkedKey) + ", is marked ^";
-  }
+  std::string out;
+  if (otherDay && checked.Valid() && today.Valid())
+    out = Say(Text::YearTitleBoth, {checkedKey, todayKey});
+  else if (otherDay && checked.Valid())
+    out = Say(Text::YearTitleChecked, {checkedKey});
+  else if (otherDay && today.Valid())
+    out = Say(Text::YearTitleTodayToo, {todayKey});
+  else if (!otherDay && today.Valid())
+    out = Say(Text::YearTitleToday, {checkedKey});
+  else
+    out = Say(Text::YearTitle);
   out += "\n\n";
+  // The days start one blank after the widest month name.
+  std::size_t first = 0;
+  for (int m = 0; m < 12; ++m) first = std::max(first, ColumnsOfText(MonthName(m)) + 1);
+  const auto dayColumn = [first](int d) { return DayColumn(d, first); };
 
   // The day ruler: the tens digit above each group's first day, then every day's last digit.
   std::size_t lineStart = out.size();
   for (int d = 9; d < 31; d += 10) {
-    Pad(out, DayColumn(d), lineStart);
+    Pad(out, dayColumn(d), lineStart);
     out += static_cast<char>('0' + (d + 1) / 10);
   }
   out += '\n';
   lineStart = out.size();
   for (int d = 0; d < 31; ++d) {
-    Pad(out, DayColumn(d), lineStart);
+    Pad(out, dayColumn(d), lineStart);
     out += static_cast<char>('0' + (d + 1) % 10);
   }
   out += '\n';
@@ -73,9 +90,9 @@ std::string YearCalendarText(const std::vector<DayPlan>& year, std::string_view 
   std::vector<std::size_t> flagged;
   for (int m = 0; m < 12; ++m) {
     lineStart = out.size();
-    out += kMonthNames[m];
+    out += MonthName(m);
     for (int d = 0; d < kLeapYearMonthDays[m]; ++d) {
-      Pad(out, DayColumn(d), lineStart);
+      Pad(out, dayColumn(d), lineStart);
       const std::size_t i = model.At(m, d);
       if (i == YearModel::kNoDay) {
         out += ' ';
@@ -96,22 +113,22 @@ std::string YearCalendarText(const std::vector<DayPlan>& year, std::string_view 
     out += '\n';
     if (otherDay && checked.Valid() && checked.month == m) {
       lineStart = out.size();
-      Pad(out, DayColumn(checked.day), lineStart);
-      out += "^ checked day\n";
+      Pad(out, dayColumn(checked.day), lineStart);
+      out += Say(Text::MarkChecked) + "\n";
     }
     if (today.Valid() && today.month == m) {
       lineStart = out.size();
-      Pad(out, DayColumn(today.day), lineStart);
-      out += "^ today\n";
+      Pad(out, dayColumn(today.day), lineStart);
+      out += Say(Text::MarkToday) + "\n";
     }
   }
 
   out += '\n';
   AppendMarksLegend(out, savers);
 
-  out += "\nSavers:\n";
-  if (!savers.savers.empty()) out += "      time-out          on/off  secure  file\n";
-  if (savers.savers.empty()) out += "  none: no day applies a screen saver\n";
+  out += "\n" + Say(Text::SaversTitle) + "\n";
+  if (!savers.savers.empty()) out += Say(Text::SaversHead) + "\n";
+  if (savers.savers.empty()) out += Say(Text::SaversNone) + "\n";
   for (std::size_t s = 0; s < savers.savers.size(); ++s) {
     const YearSaver& saver = savers.savers[s];
     lineStart = out.size();
@@ -126,26 +143,28 @@ std::string YearCalendarText(const std::vector<DayPlan>& year, std::string_view 
     Field(out, 40, lineStart);
     out += saver.fileName;
     if (saver.writes.scrnsave != saver.fileName)
-      out += " (written as " + saver.writes.scrnsave + ")";
-    if (saver.byDefault) out += " [default entry]";
+      out += " " + Say(Text::WrittenAs, {saver.writes.scrnsave});
+    if (saver.byDefault) out += " " + Say(Text::DefaultEntryTag);
     if (saver.mark == '*') {
       // Past the last letter the grid cannot tell these apart: name their days here.
-      out += " on";
+      std::string keys;
       for (std::size_t i = 0; i < year.size(); ++i)
-        if (savers.saverOfDay[i] == s) out += " " + year[i].key;
+        if (savers.saverOfDay[i] == s) keys += (keys.empty() ? "" : " ") + year[i].key;
+      out += " " + Say(Text::SaverOnDays, {keys});
     }
     out += '\n';
   }
 
   if (!flagged.empty()) {
-    out += "\nDays whose own entry is unusable:\n";
+    out += "\n" + Say(Text::FlaggedTitle) + "\n";
     for (std::size_t i : flagged) {
       const DayPlan& plan = year[i];
       lineStart = out.size();
       out += "  " + plan.key + " (" + DayName(SlotOf(plan.key)) + ")";
       Field(out, 17, lineStart);
       out += plan.flag + "\n";
-      out += "      instead: " + InsteadText(plan, savers, savers.saverOfDay[i]) + "\n";
+      out += "      " + Say(Text::InsteadLine, {InsteadText(plan, savers, savers.saverOfDay[i])}) +
+             "\n";
     }
   }
   return out;

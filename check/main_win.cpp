@@ -15,6 +15,7 @@
 #include "check/TaskScheduler_win.h"
 #include "check/TaskTime.h"
 #include "check/TaskXml.h"
+#include "check/Texts.h"
 #include "platform/Owners_win.h"
 #include "platform/System_win.h"
 
@@ -117,31 +118,28 @@ int InstallTask(const Console& console) {
   const std::string shown = platform::WideToUtf8(program);
   const DWORD attributes = GetFileAttributesW(program.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    console.Err("SaverPlanCheck: there is no " + shown +
-                "; put SaverPlanCheck.exe beside SaverPlan.exe, then install the task.\n");
+    console.Err("SaverPlanCheck: " + check::Say(check::Text::NoSaverPlanBeside, {shown}) + "\n");
     return kCannotCheck;
   }
   const check::TaskResult result = check::InstallTask(shown);
   if (!result.Ok()) {
-    console.Err("SaverPlanCheck: the task \"SaverPlan\" was not registered: " + result.reason +
+    console.Err("SaverPlanCheck: " + check::Say(check::Text::TaskNotRegistered, {result.reason}) +
                 "\n");
     return kCannotCheck;
   }
-  console.Out("The task \"SaverPlan\" now starts " + shown +
-              " when you log on, daily at 00:00:30, when you unlock the PC and when it resumes "
-              "from sleep. Task Scheduler (taskschd.msc) shows it in its Task Scheduler "
-              "Library; SaverPlanCheck /remove-task deletes it.\n");
+  console.Out(check::Say(check::Text::TaskInstalled, {shown}) + "\n");
   return 0;
 }
 
 int RemoveTask(const Console& console) {
   const check::TaskResult result = check::RemoveTask();
   if (!result.Ok()) {
-    console.Err("SaverPlanCheck: the task \"SaverPlan\" was not removed: " + result.reason + "\n");
+    console.Err("SaverPlanCheck: " + check::Say(check::Text::TaskNotRemoved, {result.reason}) +
+                "\n");
     return kCannotCheck;
   }
-  console.Out(result.code == 0 ? "The task \"SaverPlan\" is removed.\n"
-                               : "There is no task \"SaverPlan\"; nothing was removed.\n");
+  console.Out(check::Say(result.code == 0 ? check::Text::TaskRemoved : check::Text::TaskNone) +
+              "\n");
   return 0;
 }
 
@@ -149,7 +147,8 @@ int RemoveTask(const Console& console) {
 int PrintTaskXml(const Console& console, const std::string& given) {
   const check::UserIdResult user = check::CurrentUserId();
   if (!user.result.Ok()) {
-    console.Err("SaverPlanCheck: the current user cannot be named: " + user.result.reason + "\n");
+    console.Err("SaverPlanCheck: " + check::Say(check::Text::NoUserName, {user.result.reason}) +
+                "\n");
     return kCannotCheck;
   }
   // TaskXml escapes the path, so any name gives well-formed XML.
@@ -168,13 +167,13 @@ int Finish(const Console& console, const check::Options& options, platform::WinS
     // The page never takes the schedule's place.
     if (check::SamePath(system.Rules().upper, page, request.scheduleFile))
       return CannotRun(console, options.json, shown, "bad-option",
-                       "the page would overwrite the schedule; name another file.");
+                       check::Say(check::Text::PageOverwritesSchedule));
     if (!WriteWholeFile(page, check::YearPageOf(report)))
       return CannotRun(console, options.json, shown, "cannot-write-page",
-                       "cannot write " + platform::AnsiToUtf8(page) + ".");
+                       check::Say(check::Text::CannotWritePage, {platform::AnsiToUtf8(page)}));
     // Where the page went, apart from the JSON so that scripts can still read that whole.
     const std::string written =
-        "The year's page is written to " + platform::AnsiToUtf8(page) + ".\n";
+        check::Say(check::Text::PageWritten, {platform::AnsiToUtf8(page)}) + "\n";
     if (options.json)
       console.Err(written);
     else
@@ -223,6 +222,9 @@ int Check(const Console& console, const check::Options& options) {
 }
 int Run(const Console& console, int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
+  // Every text follows the user's language, or the one /lang names; chosen before any is made.
+  check::SetLanguage(
+      check::LanguageAsked(args).value_or(check::LanguageOfUiLanguage(GetUserDefaultUILanguage())));
   const check::ParsedOptions parsed = check::ParseOptions(args);
   if (!parsed.error.empty()) {
     // /json may stand after the fault, where the parse never came.
@@ -231,11 +233,16 @@ int Run(const Console& console, int argc, char** argv) {
       const check::ParsedOptions alone = check::ParseOptions({arg});
       json = json || (alone.error.empty() && alone.options.json);
     }
-    return CannotRun(console, json, std::nullopt, "bad-option", platform::AnsiToUtf8(parsed.error),
-                     "\n" + std::string(check::kUsage));
+    // The error told again from the arguments in UTF-8: the text around them may be Japanese.
+    std::vector<std::string> utf8;
+    for (const std::string_view arg : args) utf8.push_back(platform::AnsiToUtf8(std::string(arg)));
+    const std::string error =
+        check::ParseOptions(std::vector<std::string_view>(utf8.begin(), utf8.end())).error;
+    return CannotRun(console, json, std::nullopt, "bad-option", error,
+                     "\n" + check::Say(check::Text::Usage));
   }
   if (parsed.options.help) {
-    console.Out(check::kUsage);
+    console.Out(check::Say(check::Text::Usage));
     return 0;
   }
   if (parsed.options.installTask) return InstallTask(console);

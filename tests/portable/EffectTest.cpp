@@ -17,6 +17,7 @@
 #include "check/RecordingSystem.h"
 #include "check/Report.h"
 #include "check/TaskTime.h"
+#include "check/Texts.h"
 
 namespace check {
 namespace {
@@ -435,13 +436,19 @@ TEST(TaskHistory, TheInEffectLineIsOnThePage) {
 }
 
 TEST(ErrorJson, OneObjectWithTheScheduleAndTheError) {
-  EXPECT_EQ(ErrorJson(std::string("D:\\Tools\\Schedule.txt"), "no-schedule",
-                      "There is no schedule D:\\Tools\\Schedule.txt."),
-            "{\"schedule\":\"D:\\\\Tools\\\\Schedule.txt\",\"error\":{\"kind\":\"no-schedule\","
-            "\"message\":\"There is no schedule D:\\\\Tools\\\\Schedule.txt.\"}}\n");
+  EXPECT_EQ(
+      ErrorJson(std::string("D:\\Tools\\Schedule.txt"), "no-schedule",
+                "There is no schedule D:\\Tools\\Schedule.txt."),
+      "{\"schedule\":\"D:\\\\Tools\\\\Schedule.txt\",\"error\":{\"kind\":\"no-schedule\","
+      "\"message\":\"There is no schedule D:\\\\Tools\\\\Schedule.txt.\"},\"lang\":\"en\"}\n");
   EXPECT_EQ(ErrorJson(std::nullopt, "bad-option", "Unknown option /x."),
             "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"Unknown option "
-            "/x.\"}}\n");
+            "/x.\"},\"lang\":\"en\"}\n");
+  // The kind stays; the message is in the language the object names.
+  const LanguageScope japanese(Lang::Ja);
+  EXPECT_EQ(ErrorJson(std::nullopt, "bad-option", "/x は不明なオプションです。"),
+            "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"/x "
+            "は不明なオプションです。\"},\"lang\":\"ja\"}\n");
 }
 
 TEST(ErrorJson, EachScheduleThatCannotBeCheckedHasItsKind) {

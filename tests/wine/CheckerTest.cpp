@@ -55,7 +55,12 @@ class CheckerFolder {
              ",600,1,0\r\n[Schedule]\r\n" + TodayKey() + "=" + Item(L"Aquariums.scr") +
              ",300,1,1\r\n");
   }
+  // A check in English whatever the user's language, as the English expectations read it.
   CheckerRun Check(const std::wstring& arguments = L"") const {
+    return CheckAsIs(L"/lang en " + arguments);
+  }
+  // A check in the language the user's settings or `arguments` choose.
+  CheckerRun CheckAsIs(const std::wstring& arguments) const {
     return RunToEnd({exe_, arguments, folder_});
   }
   // The real SaverPlan.exe in the folder, run to its end; its exit code.
@@ -424,9 +429,10 @@ struct ConsoleRun {
 
 // Runs the checker as after a double-click, on a console window of its own (as wide as Wine
 // makes it); reads the window while the checker waits for a key, then presses one.
-ConsoleRun RunOnOwnConsole(const CheckerFolder& folder) {
+ConsoleRun RunOnOwnConsole(const CheckerFolder& folder,
+                           const std::wstring& arguments = L"/lang en") {
   ConsoleRun run;
-  Process checker({folder.Exe(), L"", folder.Folder(), kNoShowState, CREATE_NEW_CONSOLE});
+  Process checker({folder.Exe(), arguments, folder.Folder(), kNoShowState, CREATE_NEW_CONSOLE});
   if (!checker.Started()) return run;
   // Its console is read only once it waits: a process attached to it earlier would share the
   // console, and then it does not wait.
@@ -565,13 +571,13 @@ TEST(Checker, JsonThatCannotRunIsAnObjectWithItsError) {
        "{\"schedule\":" + JsonText(Utf8(folder.Path(L"Elsewhere.txt"))) +
            ",\"error\":{\"kind\":\"no-schedule\",\"message\":" +
            JsonText("There is no schedule " + Utf8(folder.Path(L"Elsewhere.txt")) + ".") +
-           "}}\r\n"},
+           "},\"lang\":\"en\"}\r\n"},
       {L"/json /frobnicate",
        "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"Unknown option "
-       "/frobnicate.\"}}\r\n"},
+       "/frobnicate.\"},\"lang\":\"en\"}\r\n"},
       {L"/frobnicate /json",
        "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"Unknown option "
-       "/frobnicate.\"}}\r\n"},
+       "/frobnicate.\"},\"lang\":\"en\"}\r\n"},
   };
   for (const Case& c : cases) {
     const CheckerRun run = folder.Check(c.arguments);
@@ -657,6 +663,114 @@ TEST(Checker, WrapsLongLinesToTheConsoleWindow) {
   }
   EXPECT_GT(continued, 0u) << Shown(run);
   EXPECT_EQ(Unspaced(pieces), Unspaced(line)) << Shown(run);
+}
+
+// Whether the user's language is Japanese, as the checker decides it: under Wine it follows the
+// locale (LC_ALL=ja_JP.UTF-8 gives 0x0411).
+bool UserSpeaksJapanese() {
+  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE;
+}
+
+// What a person reads follows the user's language or /lang, redirected to a pipe as UTF-8 under
+// either code page; what scripts read stays: the JSON's keys and kinds, with "lang" naming the
+// language of its messages.
+TEST(Checker, SpeaksTheUsersLanguageOrTheOneLangNames) {
+  CheckerFolder folder;
+  folder.UsualSchedule();
+  const std::string schedule = Utf8(folder.Path(L"Schedule.txt"));
+  const bool japanese = UserSpeaksJapanese();
+  struct Case {
+    std::wstring arguments;
+    bool ja;  // Japanese expected
+    DWORD exitCode;
+    std::string ja_out;       // on standard output in Japanese
+    std::string en_out;       // and in English
+    std::string ja_err = {};  // on standard error in Japanese ("" for nothing to look for)
+    std::string en_err = {};
+  } cases[] = {
+      // 0-2: a check, by the user's language and by /lang.
+      {L"", japanese, 0, "スケジュール: " + schedule + "\r\n", "Schedule: " + schedule + "\r\n"},
+      {L"/lang ja", true, 0, "(" + TodayKey() + "): その日のエントリが適用されます。\r\n",
+       "the day's own entry applies."},
+      {L"/LANG EN", false, 0, "", "No problems found.\r\n"},
+      // 3-4: the year's calendar and legend.
+      {L"/year", japanese, 0, "\r\n10月 ", "\r\nOct "},
+      {L"/year /lang ja", true, 0,
+       "  !       その日のエントリが使用できません (最後に一覧表示)\r\n", ""},
+      // 5-6: the usage.
+      {L"/?", japanese, 0, "終了コード: 0 問題なし、1 問題あり、2 確認できませんでした。\r\n",
+       "Exit code: 0 no problem, 1 problems found, 2 the check could not run.\r\n"},
+      {L"/? /lang ja", true, 0, "  /lang ja|en    日本語または英語で表示します", ""},
+      // 7-9: checks that cannot run, their reason on standard error.
+      {L"Elsewhere.txt", japanese, 2, "", "",
+       "SaverPlanCheck: スケジュール " + Utf8(folder.Path(L"Elsewhere.txt")) +
+           " がありません。\r\n",
+       "SaverPlanCheck: There is no schedule "},
+      {L"/lang ja /frobnicate", true, 2, "", "",
+       "SaverPlanCheck: /frobnicate は不明なオプションです。\r\n\r\nSaverPlan "
+       "のスケジュールを説明します",
+       ""},
+      {L"/lang fr", japanese, 2, "", "",
+       "SaverPlanCheck: /lang には ja (日本語) か en (英語) を指定してください。",
+       "SaverPlanCheck: /lang takes ja (Japanese) or en (English)."},
+      // 10-11: JSON keeps its keys and kinds; message follows the language, and lang says which.
+      {L"/json /lang ja", true, 0, "\"why\":[\"", ""},
+      {L"/json /lang ja Elsewhere.txt", true, 2,
+       "{\"schedule\":" + JsonText(Utf8(folder.Path(L"Elsewhere.txt"))) +
+           ",\"error\":{\"kind\":\"no-schedule\",\"message\":" +
+           JsonText("スケジュール " + Utf8(folder.Path(L"Elsewhere.txt")) + " がありません。") +
+           "},\"lang\":\"ja\"}\r\n",
+       ""},
+      {L"/json", japanese, 0, "\"lang\":\"ja\"", "\"lang\":\"en\""},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const CheckerRun run = folder.CheckAsIs(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << "row " << i << "\n" << run.out << run.err;
+    const std::string& out = c.ja ? c.ja_out : c.en_out;
+    const std::string& err = c.ja ? c.ja_err : c.en_err;
+    EXPECT_TRUE(Has(run.out, out)) << "row " << i << ": " << out << "\n" << run.out;
+    EXPECT_TRUE(Has(run.err, err)) << "row " << i << ": " << err << "\n" << run.err;
+    // Not a word of the other language's texts where one is told.
+    EXPECT_FALSE(c.ja && !out.empty() && Has(run.out, "Schedule: ")) << "row " << i << run.out;
+  }
+}
+
+// The page in Japanese: its language, headings, legend and hover texts; the note on where it went
+// in Japanese too.
+TEST(Checker, WritesTheYearsPageInJapanese) {
+  CheckerFolder folder;
+  folder.UsualSchedule();
+  const CheckerRun run = folder.CheckAsIs(L"/html Year.html /lang ja");
+  EXPECT_EQ(run.exitCode, 0u) << run.out << run.err;
+  EXPECT_TRUE(
+      Has(run.out, "1 年のページを " + Utf8(folder.Path(L"Year.html")) + " に書き込みました。\r\n"))
+      << run.out;
+  const std::string page = ReadFile(folder.Path(L"Year.html"));
+  for (const char* expected : {"<html lang=\"ja\">", "<h1>日ごとのスクリーン セーバー</h1>",
+                               "<h2>凡例</h2>", "<th>再開時にログオン画面に戻る</th>",
+                               "<h2>問題</h2>", "その日のエントリ、セーバー ", "<tr><th>12月</th>"})
+    EXPECT_TRUE(Has(page, expected)) << expected;
+  EXPECT_FALSE(Has(page, "Screen savers by day"));
+}
+
+// On a console of its own the Japanese report is written as characters (WriteConsoleW), under
+// either code page, and so is the prompt for a key.
+TEST(Checker, WritesJapaneseToItsOwnConsole) {
+  CheckerFolder folder;
+  folder.UsualSchedule();
+  const ConsoleRun run = RunOnOwnConsole(folder, L"/lang ja");
+  std::wstring shown;
+  for (const std::wstring& row : run.rows) shown += row + L"\n";
+  EXPECT_NE(Unspaced(shown).find(Unspaced(L"スケジュール: " + folder.Folder() + L"\\Schedule.txt")),
+            std::wstring::npos)
+      << Shown(run);
+  EXPECT_NE(Unspaced(shown).find(L"問題は見つかりませんでした。"), std::wstring::npos)
+      << Shown(run);
+  EXPECT_NE(Unspaced(shown).find(L"何かキーを押すと、このウィンドウを閉じます。"),
+            std::wstring::npos)
+      << Shown(run);
+  EXPECT_EQ(run.exitCode, 0u);
 }
 
 }  // namespace

@@ -1,0 +1,202 @@
+// The catalogue of texts: each text in both languages with the same placeholders, the formatter
+// that fills them, and whole Japanese sentences where a report puts values into them.
+#include "check/Texts.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "FakeSystem.h"
+#include "check/Check.h"
+#include "check/Options.h"
+#include "check/Report.h"
+#include "check/Wrap.h"
+#include "check/YearText.h"
+
+namespace check {
+namespace {
+
+// The placeholders {1} to {9} a text holds, each once however often it stands.
+std::multiset<int> Placeholders(std::string_view text) {
+  std::set<int> seen;
+  for (std::size_t i = 0; i + 2 < text.size(); ++i)
+    if (text[i] == '{' && text[i + 1] >= '1' && text[i + 1] <= '9' && text[i + 2] == '}')
+      seen.insert(text[i + 1] - '0');
+  return {seen.begin(), seen.end()};
+}
+
+TEST(Texts, EachTextInBothLanguagesWithTheSamePlaceholders) {
+  const char* const* en = TextsOf(Lang::En);
+  const char* const* ja = TextsOf(Lang::Ja);
+  for (std::size_t i = 0; i < kTextCount; ++i) {
+    ASSERT_NE(en[i], nullptr) << "row " << i;
+    ASSERT_NE(ja[i], nullptr) << "row " << i;
+    EXPECT_NE(std::string(en[i]), "") << "row " << i;
+    EXPECT_NE(std::string(ja[i]), "") << "row " << i << ": " << en[i];
+    const std::multiset<int> placeholders = Placeholders(en[i]);
+    EXPECT_EQ(placeholders, Placeholders(ja[i])) << "row " << i << ": " << en[i] << " / " << ja[i];
+    // Numbered from 1 without a gap, so that no argument is silently left out.
+    int expected = 1;
+    for (const int n : placeholders) EXPECT_EQ(n, expected++) << "row " << i << ": " << en[i];
+  }
+}
+
+// Japanese texts are Japanese: each holds a character beyond ASCII, except those made of a
+// placeholder and punctuation alone.
+TEST(Texts, EveryJapaneseTextIsTranslated) {
+  const char* const* en = TextsOf(Lang::En);
+  const char* const* ja = TextsOf(Lang::Ja);
+  for (std::size_t i = 0; i < kTextCount; ++i) {
+    const std::string text = ja[i];
+    bool wide = false;
+    for (const char c : text) wide = wide || static_cast<unsigned char>(c) >= 0x80;
+    std::string letters;
+    for (const char c : std::string(en[i]))
+      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) letters += c;
+    EXPECT_TRUE(wide || letters.empty()) << "row " << i << " is not translated: " << text;
+  }
+}
+
+TEST(Texts, FillPutsEachArgumentWhereItsNumberStands) {
+  const struct Case {
+    const char* pattern;
+    std::initializer_list<std::string_view> args;
+    const char* filled;
+  } cases[] = {
+      {"{1} {2}", {"4", "July"}, "4 July"},  // 0: in order
+      {"{2}{1}日", {"4", "7月"}, "7月4日"},  // 1: another order
+      {"{1} and {1}", {"x"}, "x and x"},     // 2: one argument twice
+      {"{1} {2}", {"a"}, "a {2}"},           // 3: no argument: kept
+      {"{0} {x} {1", {"a"}, "{0} {x} {1"},   // 4: no placeholders
+      {"a{1}b", {"{2}"}, "a{2}b"},           // 5: an argument is not read again
+      {"", {"a"}, ""},                       // 6: empty
+      {"スケジュール {1} がありません。",
+       {"D:\\予定.txt"},
+       "スケジュール D:\\予定.txt がありません。"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(Fill(cases[i].pattern, cases[i].args), cases[i].filled) << "row " << i;
+}
+
+TEST(Texts, TheLanguageOfTheUserInterfaceAndOfLang) {
+  EXPECT_EQ(LanguageOfUiLanguage(0x0411), Lang::Ja);  // Japanese (Japan)
+  EXPECT_EQ(LanguageOfUiLanguage(0x0409), Lang::En);  // English (United States)
+  EXPECT_EQ(LanguageOfUiLanguage(0x0809), Lang::En);  // English (United Kingdom)
+  EXPECT_EQ(LanguageOfUiLanguage(0x0407), Lang::En);  // German: English too
+  EXPECT_EQ(LanguageOfUiLanguage(0x0412), Lang::En);  // Korean
+  const struct Case {
+    std::vector<std::string_view> args;
+    std::optional<Lang> lang;
+  } cases[] = {
+      {{"/lang", "ja"}, Lang::Ja},
+      {{"-LANG", "EN"}, Lang::En},
+      {{"--lang", "ja", "/frobnicate"}, Lang::Ja},  // even beside a wrong option
+      {{"/lang", "fr"}, std::nullopt},
+      {{"/lang"}, std::nullopt},
+      {{"lang", "ja"}, std::nullopt},  // a schedule named "lang"
+      {{}, std::nullopt},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(LanguageAsked(cases[i].args), cases[i].lang) << "row " << i;
+  EXPECT_EQ(ParseOptions({"/lang", "ja"}).options.lang, Lang::Ja);
+  EXPECT_NE(ParseOptions({"/lang", "fr"}).error, "");
+  EXPECT_NE(ParseOptions({"/lang"}).error, "");
+  // /lang goes with every other option.
+  EXPECT_EQ(ParseOptions({"/lang", "en", "/install-task"}).error, "");
+  EXPECT_EQ(ParseOptions({"/task-xml", "/lang", "ja"}).error, "");
+}
+
+constexpr char kSchedule[] = "D:\\Tools\\Schedule.txt";
+
+Report CheckIn(Lang lang, const std::string& text, platform::LocalDate date) {
+  const LanguageScope scope(lang);
+  testing_support::FakeSystem system;
+  system.files[kSchedule] = text;
+  system.files["D:\\Tools\\SaverPlan.exe"] = "";
+  system.files["D:\\Savers\\Plain.scr"] = "";
+  CheckRequest request;
+  request.scheduleFile = kSchedule;
+  request.date = date;
+  request.year = true;
+  return CheckSchedule(system, request);
+}
+
+// The report in Japanese: whole sentences with the values in the places Japanese puts them, dates
+// as 12月16日, and nothing of the English texts left.
+TEST(Texts, TheJapaneseReportIsWholeJapaneseSentences) {
+  const std::string schedule =
+      "[OPTION]\r\nDefEnabled=1\r\nDefScr=D:\\Savers\\Plain.scr,600,1,0\r\n[Schedule]\r\n"
+      "1216=D:\\Savers\\Gone.scr,300,1,1\r\n1612=D:\\Savers\\Plain.scr,5,1,0\r\n";
+  const Report report = CheckIn(Lang::Ja, schedule, {12, 16});
+  const LanguageScope scope(Lang::Ja);
+  const std::string text = ReportText(report);
+  for (const char* expected : {
+           "スケジュール: D:\\Tools\\Schedule.txt\n",
+           "12月16日 (1216): 既定のエントリが適用されます。\n",
+           "  5 行目のキー 1216 は使用できません: ファイル \"D:\\Savers\\Gone.scr\" "
+           "が見つかりません。\n",
+           "  DefEnabled=1 (2 行目) により、既定のエントリは有効です。\n",
+           "    ScreenSaveTimeOut    600 (待ち時間: 600 秒、10分)\n",
+           "    ScreenSaverIsSecure  0 (再開時にログオン画面に戻らない)\n",
+           "問題が 2 件あります:\n",
+           "  6 行目: 1612=D:\\Savers\\Plain.scr,5,1,0\n",
+           "    1612 は 1 年のどの日にも当たらないため、一致することはありません。\n",
+           "    対処: 1612 の代わりに 1216 と書いてください (月、日の順)。\n",
+           "タスク \"SaverPlan\": 読み取れません: ",
+       })
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  for (const char* english : {"Schedule:", "Day ", "line ", "Fix:", "problems", "applies"})
+    EXPECT_EQ(text.find(english), std::string::npos) << english << "\n" << text;
+  const std::string json = ReportJson(report);
+  EXPECT_NE(json.find("\"lang\":\"ja\""), std::string::npos);
+  EXPECT_NE(json.find("\"kind\":\"no-such-day\""), std::string::npos) << json;
+}
+
+// The calendar's columns hold in Japanese: the months' names take two or three columns more, and
+// every day still stands under its ruler digit.
+TEST(Texts, TheJapaneseCalendarKeepsItsColumns) {
+  const std::string schedule =
+      "[OPTION]\r\nDefEnabled=1\r\nDefScr=D:\\Savers\\Plain.scr,600,1,0\r\n[Schedule]\r\n";
+  const Report report = CheckIn(Lang::Ja, schedule, {10, 31});
+  const LanguageScope scope(Lang::Ja);
+  const std::string text = YearCalendarText(report.year, "1031");
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+    end = text.find('\n', at);
+    lines.push_back(text.substr(at, end - at));
+  }
+  ASSERT_GT(lines.size(), 16u);
+  const std::string& ruler = lines[3];  // title, blank, tens, units
+  const std::size_t day31 = ColumnsOfText(ruler) - 1;
+  EXPECT_EQ(ruler.back(), '1');
+  // October (10月, four columns) ends on day 31 in the ruler's last column; the caret of today
+  // stands under it.
+  for (std::size_t i = 4; i < lines.size(); ++i) {
+    if (lines[i].rfind("10月", 0) != 0) continue;
+    EXPECT_EQ(ColumnsOfText(lines[i]) - 1, day31) << lines[i];
+    EXPECT_EQ(ColumnsOfText(lines[i + 1].substr(0, lines[i + 1].find('^'))), day31) << lines[i + 1];
+  }
+  EXPECT_NE(text.find("日付のキーごとの 1 年 (うるう年)。今日 (1031) に ^ を付けています"),
+            std::string::npos)
+      << text;
+}
+
+// A Japanese line wraps between characters, each counted as two columns, and no row reaches the
+// width.
+TEST(Texts, JapaneseLinesWrapToTheConsoleWidth) {
+  const LanguageScope scope(Lang::Ja);
+  const std::string line = "    " + Say(Text::MsgUtf16) + "\n";
+  for (const std::size_t width : {20u, 41u, 80u}) {
+    const std::string wrapped = WrapForConsole(line, width);
+    std::size_t rows = 0;
+    for (std::size_t at = 0, end; at < wrapped.size(); at = end + 1, ++rows) {
+      end = wrapped.find('\n', at);
+      EXPECT_LT(ColumnsOfText(wrapped.substr(at, end - at)), width) << wrapped;
+    }
+    EXPECT_GE(rows, ColumnsOfText(line) / width) << wrapped;
+  }
+}
+
+}  // namespace
+}  // namespace check
