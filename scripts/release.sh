@@ -2,7 +2,9 @@
 # Builds the package users download: dist/SaverPlan-VERSION.zip, holding the shipped 32-bit
 # SaverPlan.exe and SaverPlanCheck.exe exactly as the i686 tests ran them (run first when they have
 # not run on these very files), the commented sample schedule (Schedule.example.txt, which
-# does nothing until renamed) and README.txt, the texts in ASCII with CR LF line ends. The
+# does nothing until renamed) and README.txt, the texts in ASCII with CR LF line ends, and their
+# Japanese versions: README-ja.txt in UTF-8 with a byte-order mark and Schedule.example-ja.txt in
+# code page 932, both with CR LF line ends. The
 # version is the one set in project() in CMakeLists.txt, as the build wrote it into
 # generated/app/Version.h; both programs' version resources must carry it. Works on a fresh
 # machine: installs what it needs first.
@@ -47,14 +49,49 @@ trap 'rm -rf "$stage"' EXIT
 mkdir "$stage/$name"
 cp "$build/SaverPlan.exe" "$build/SaverPlanCheck.exe" "$stage/$name/"
 (cd "$stage/$name" && sha256sum --quiet -c "$OLDPWD/$build/tested.sha256")
+# Every text is kept with LF in the repository; Notepad of older Windows shows only CR LF as line
+# ends. The substitutions run on bytes (LC_ALL=C): LF is never the second byte of a code page 932
+# character, so adding CR before each LF keeps the Japanese sample's characters whole.
+release_text() { # FILE: release/FILE with its version and CR LF, staged under the same name
+  LC_ALL=C sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' "release/$1" >"$stage/$name/$1"
+}
+refuse() { # FILE WHY
+  echo "release: release/$1 $2" >&2
+  exit 1
+}
 for text in Schedule.example.txt README.txt; do
-  # Kept with LF in the repository; Notepad of older Windows shows only CR LF as line ends.
-  if LC_ALL=C grep -q $'[^\t -~]' "release/$text"; then
-    echo "release: release/$text holds bytes other than ASCII text" >&2
-    exit 1
-  fi
-  sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' "release/$text" >"$stage/$name/$text"
+  LC_ALL=C grep -q $'[^\t -~]' "release/$text" && refuse "$text" "holds bytes other than ASCII text"
+  release_text "$text"
 done
+
+# The Japanese README: UTF-8, which Notepad of every supported Windows reads when it begins with a
+# byte-order mark (without one, older Notepad takes it for ANSI). Kept without the mark, which the
+# release adds; every character must also exist in code page 932, so Japanese fonts show it.
+readme_ja=README-ja.txt
+iconv -f UTF-8 -t UTF-8 "release/$readme_ja" >/dev/null 2>&1 || refuse $readme_ja "is not UTF-8"
+[ "$(head -c 3 "release/$readme_ja" | xxd -p)" != efbbbf ] ||
+  refuse $readme_ja "begins with a byte-order mark: the release adds it"
+LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "release/$readme_ja" &&
+  refuse $readme_ja "holds control characters (a CR, say)"
+iconv -f UTF-8 -t CP932 "release/$readme_ja" >/dev/null 2>&1 ||
+  refuse $readme_ja "holds characters that code page 932 lacks"
+printf '\xef\xbb\xbf' >"$stage/$name/$readme_ja"
+LC_ALL=C sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' "release/$readme_ja" \
+  >>"$stage/$name/$readme_ja"
+
+# The Japanese sample: what Japanese Windows reads as ANSI text, code page 932. It is kept in the
+# repository as it ships (only its line ends differ), so the native sample test reads the very
+# bytes users get; storing UTF-8 and converting here would leave that test reading another file.
+# So check here that it is 932 and not UTF-8 saved by mistake: it must not decode as UTF-8
+# (Japanese text in 932 practically never does), and it must come back unchanged from UTF-8 to 932.
+sample_ja=Schedule.example-ja.txt
+iconv -f UTF-8 -t UTF-8 "release/$sample_ja" >/dev/null 2>&1 &&
+  refuse $sample_ja "reads as UTF-8: save it in code page 932 (iconv -f UTF-8 -t CP932)"
+iconv -f CP932 -t UTF-8 "release/$sample_ja" 2>/dev/null | iconv -f UTF-8 -t CP932 2>/dev/null |
+  cmp -s - "release/$sample_ja" || refuse $sample_ja "does not read back whole from code page 932"
+LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "release/$sample_ja" &&
+  refuse $sample_ja "holds control characters (a CR, say)"
+release_text $sample_ja
 
 mkdir -p dist
 rm -f "dist/$name.zip"
