@@ -107,9 +107,17 @@ suite_win64() {
   printf '[OPTION]\r\nDefEnabled=1\r\nDefScr=%s\\Plain.scr,600,1,0\r\n[Schedule]\r\n0101=%s\\Snow.scr,300,1,1\r\n' \
     "$windows" "$windows" >"$page_dir/Schedule.txt"
   (cd "$page_dir" && timeout 60 "$WINE" SaverPlanCheck.exe /html Year.html >/dev/null) || true
-  # Snow (saver A, one day in full colour) and the default's tint of Plain (saver B) on the others.
+  # Snow (saver A, one day in full colour) and the default's tint of Plain (saver B) on the others;
+  # then the same page in Japanese, drawn with the CJK font the set-up installs.
   bash scripts/check-page.sh "$page_dir/Year.html" "$page_dir/Year.png" '#4e79a7:400' \
     '#fad2aa:50000'
+  (cd "$page_dir" && timeout 60 "$WINE" SaverPlanCheck.exe /lang ja /html YearJa.html >/dev/null) ||
+    true
+  grep -q '<html lang="ja">' "$page_dir/YearJa.html" || { echo "the page is not Japanese"; return 1; }
+  bash scripts/check-page.sh "$page_dir/YearJa.html" "$page_dir/YearJa.png" '#4e79a7:400' \
+    '#fad2aa:50000'
+  # Kept for a person to look at.
+  cp "$page_dir/Year.png" "$page_dir/YearJa.png" build/win64/
   return "$status"
 }
 
