@@ -132,8 +132,12 @@ std::string NoScheduleReason(const platform::TextRules& rules, const CheckReques
   };
   if (const std::string* doubled = named("Schedule.txt.txt"))
     return Say(Text::NoScheduleDoubled, {schedule, u(*doubled), u(folder + *doubled)});
-  if (const std::string* sample = named("Schedule.example.txt"))
-    return Say(Text::NoScheduleSample, {schedule, u(*sample), u(folder + *sample)});
+  // The download's two samples, the one in the report's language first.
+  const bool japanese = Language() == Lang::Ja;
+  for (const char* name : {japanese ? "Schedule.example-ja.txt" : "Schedule.example.txt",
+                           japanese ? "Schedule.example.txt" : "Schedule.example-ja.txt"})
+    if (const std::string* sample = named(name))
+      return Say(Text::NoScheduleSample, {schedule, u(*sample), u(folder + *sample)});
   for (const std::string& beside : request.besides)
     if (!SamePath(rules.upper, beside, "Schedule.txt"))
       return Say(Text::NoScheduleOther, {schedule, u(beside), u(folder + beside)});

@@ -534,6 +534,17 @@ TEST(Check, FirstRunTrapsAreNamedWithTheirFix) {
        "Schedule.example.txt beside it, which does nothing until it is copied or renamed. Make "
        "your schedule from it with the command: copy \"D:\\Tools\\Schedule.example.txt\" "
        "\"D:\\Tools\\Schedule.txt\""},
+      // The Japanese sample of the download, alone or after the English one in English.
+      {{"Schedule.example-ja.txt"},
+       "There is no schedule D:\\Tools\\Schedule.txt, but there is the sample "
+       "Schedule.example-ja.txt beside it, which does nothing until it is copied or renamed. Make "
+       "your schedule from it with the command: copy \"D:\\Tools\\Schedule.example-ja.txt\" "
+       "\"D:\\Tools\\Schedule.txt\""},
+      {{"Schedule.example-ja.txt", "Schedule.example.txt"},
+       "There is no schedule D:\\Tools\\Schedule.txt, but there is the sample "
+       "Schedule.example.txt beside it, which does nothing until it is copied or renamed. Make "
+       "your schedule from it with the command: copy \"D:\\Tools\\Schedule.example.txt\" "
+       "\"D:\\Tools\\Schedule.txt\""},
       {{"schedule.ini"},
        "There is no schedule D:\\Tools\\Schedule.txt, but there is schedule.ini beside it; "
        "SaverPlan reads only a file named Schedule.txt. If it is your schedule, rename it with "
@@ -549,6 +560,23 @@ TEST(Check, FirstRunTrapsAreNamedWithTheirFix) {
       ADD_FAILURE() << "no failure";
     } catch (const CannotCheck& failure) {
       EXPECT_EQ(failure.Message(), c.reason);
+    }
+  }
+  // In Japanese, the Japanese sample is the one named when both stand there.
+  {
+    const LanguageScope japanese(Lang::Ja);
+    Fixture fixture("");
+    fixture.system.files.erase(kSchedule);
+    CheckRequest request = Request(kSchedule, {7, 4});
+    request.besides = {"Schedule.example.txt", "Schedule.example-ja.txt"};
+    try {
+      CheckSchedule(fixture.system, request);
+      ADD_FAILURE() << "no failure";
+    } catch (const CannotCheck& failure) {
+      EXPECT_NE(failure.Message().find(
+                    "copy \"D:\\Tools\\Schedule.example-ja.txt\" \"D:\\Tools\\Schedule.txt\""),
+                std::string::npos)
+          << failure.Message();
     }
   }
   Fixture folder("");
