@@ -23,11 +23,6 @@ namespace {
 
 using platform::FileTestResult;
 
-std::string Folder(const platform::LeadByteSet& leads, const std::string& path) {
-  const std::size_t delimiter = platform::LastDelimiter(leads, path, "\\:");
-  return delimiter == std::string::npos ? std::string() : path.substr(0, delimiter + 1);
-}
-
 std::string Number(std::size_t number) {
   return std::to_string(number);
 }
@@ -124,7 +119,7 @@ std::string WrittenValue(const std::string& name, const DayPlan& day) {
 std::string NoScheduleReason(const platform::TextRules& rules, const CheckRequest& request) {
   const platform::ToUtf8Fn u = rules.toUtf8;
   const std::string schedule = u(request.scheduleFile);
-  const std::string folder = Folder(rules.leadBytes, request.scheduleFile);
+  const std::string folder = app::FolderOf(rules.leadBytes, request.scheduleFile);
   const auto named = [&](const char* name) -> const std::string* {
     for (const std::string& beside : request.besides)
       if (SamePath(rules.upper, beside, name)) return &beside;
@@ -163,7 +158,7 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   }
 
   // SaverPlan's job, as a SaverPlan.exe beside the schedule would run it on the day.
-  const std::string folder = Folder(rules.leadBytes, request.scheduleFile);
+  const std::string folder = app::FolderOf(rules.leadBytes, request.scheduleFile);
   const std::string module = folder + "SaverPlan.exe";
   RecordingSystem recording(system, module, request.date,
                             app::SchedulePath(rules.leadBytes, module), request.scheduleFile);

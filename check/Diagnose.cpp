@@ -8,6 +8,7 @@
 #include "app/Numbers.h"
 #include "app/Unit1.h"
 #include "check/Texts.h"
+#include "platform/AnsiText.h"
 #include "platform/IniText.h"
 
 namespace check {
@@ -108,8 +109,7 @@ std::optional<std::int64_t> SecondsWithUnit(std::string_view number, std::string
       number.find_first_not_of("0123456789") != std::string_view::npos)
     return std::nullopt;
   std::string lower(unit);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  platform::AsciiLower(lower.data(), lower.size());
   std::int64_t factor = 0;
   for (const char* word : {"s", "sec", "secs", "second", "seconds"})
     if (lower == word) factor = 1;
@@ -165,8 +165,7 @@ bool IsFullPath(std::string_view file) {
 // A word a person writes for on or off, true or false, yes or no: its number, or none.
 std::optional<int> FlagWord(std::string_view item) {
   std::string lower(item);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  platform::AsciiLower(lower.data(), lower.size());
   for (const char* word : {"on", "yes", "true", "y"})
     if (lower == word) return 1;
   for (const char* word : {"off", "no", "false", "n"})

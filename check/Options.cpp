@@ -1,6 +1,7 @@
 #include "check/Options.h"
 
 #include "check/Plan.h"
+#include "platform/AnsiText.h"
 
 namespace check {
 
@@ -8,8 +9,7 @@ namespace {
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  platform::AsciiLower(lower.data(), lower.size());
   return lower;
 }
 

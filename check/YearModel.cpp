@@ -65,10 +65,6 @@ char SaverMark(std::size_t index) {
   return '*';
 }
 
-YearSavers GroupSavers(const std::vector<DayPlan>& year) {
-  return ModelOf(year).savers;
-}
-
 std::string MonthName(int month) {
   return Say(static_cast<Text>(static_cast<int>(Text::MonthShort1) + month));
 }

@@ -61,9 +61,6 @@ YearModel ModelOf(const std::vector<DayPlan>& year);
 // text).
 char SaverMark(std::size_t index);
 
-// ModelOf(year).savers.
-YearSavers GroupSavers(const std::vector<DayPlan>& year);
-
 // The words both views use, in the current language (check/Texts.h).
 // "Jan" for month 0.
 std::string MonthName(int month);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SchedulePath.h"
 #include "check/Check.h"
 #include "check/Console_win.h"
 #include "check/Options.h"
@@ -51,10 +52,7 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
 std::vector<std::string> FilesBeside(const platform::LeadByteSet& leads,
                                      const std::string& schedule) {
   std::vector<std::string> names;
-  // A 0x5C that is the second byte of a character ends no folder.
-  const std::size_t slash = platform::LastDelimiter(leads, schedule, "\\:");
-  const std::string pattern =
-      (slash == std::string::npos ? std::string() : schedule.substr(0, slash + 1)) + "Schedule*";
+  const std::string pattern = app::FolderOf(leads, schedule) + "Schedule*";
   WIN32_FIND_DATAA found;
   const HANDLE search = FindFirstFileA(pattern.c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return names;

@@ -48,7 +48,7 @@ TEST(GroupSaversTest, OneSaverPerDistinctSettingLetteredByItsFirstDay) {
   // The plan's order does not matter; the calendar's does.
   std::reverse(year.begin(), year.end());
 
-  const YearSavers savers = GroupSavers(year);
+  const YearSavers savers = ModelOf(year).savers;
   ASSERT_EQ(savers.savers.size(), 4u);
   const struct {
     char mark;
