@@ -17,4 +17,19 @@ constexpr Choice ChooseEntry(std::uint8_t DatedValid, std::uint8_t DefaultUsable
   return Choice::None;
 }
 
+// The entry a choice applies: `dated`, `fallback` (the default entry) or none. FormActivate applies
+// it, and SaverPlanCheck's year asks it of every day.
+template <class Entry>
+constexpr const Entry* ChosenEntry(Choice choice, const Entry& dated, const Entry& fallback) {
+  switch (choice) {
+    case Choice::Dated:
+      return &dated;
+    case Choice::Default:
+      return &fallback;
+    case Choice::None:
+      break;
+  }
+  return nullptr;
+}
+
 }  // namespace app

@@ -38,18 +38,9 @@ void TForm1::FormActivate(platform::Form* /*Sender*/) {
   MonthText = std::move(key.month);
   DayText = std::move(key.day);
   LoadSchedule();
-  switch (ChooseEntry(DatedValid, DefaultUsable)) {
-    case Choice::Dated:
-      utils::SetScreenSaver(system_, DatedEntry.FileName, DatedEntry.Secure, DatedEntry.Timeout,
-                            DatedEntry.Active);
-      break;
-    case Choice::Default:
-      utils::SetScreenSaver(system_, DefaultEntry.FileName, DefaultEntry.Secure,
-                            DefaultEntry.Timeout, DefaultEntry.Active);
-      break;
-    case Choice::None:
-      break;
-  }
+  if (const ScreenSaverEntry* entry =
+          ChosenEntry(ChooseEntry(DatedValid, DefaultUsable), DatedEntry, DefaultEntry))
+    utils::SetScreenSaver(system_, entry->FileName, entry->Secure, entry->Timeout, entry->Active);
   Close();
 }
 

@@ -23,10 +23,6 @@ namespace {
 
 using platform::FileTestResult;
 
-std::string Number(std::size_t number) {
-  return std::to_string(number);
-}
-
 // What SetScreenSaver writes for an entry, found by running it on the recording system.
 class WritesOf {
  public:
@@ -47,20 +43,6 @@ class WritesOf {
   std::map<std::tuple<std::string, std::int32_t, std::uint8_t, std::uint8_t>, Writes> known_;
 };
 
-// The entry that a choice applies; none for Choice::None.
-const app::ScreenSaverEntry* EntryOf(EntryKind choice, const app::ScreenSaverEntry& dated,
-                                     const app::ScreenSaverEntry& fallback) {
-  switch (choice) {
-    case EntryKind::Dated:
-      return &dated;
-    case EntryKind::Default:
-      return &fallback;
-    case EntryKind::None:
-      break;
-  }
-  return nullptr;
-}
-
 // Tells why the day's entry does or does not apply.
 std::vector<std::string> Explain(platform::System& system, const ScheduleIndex& index,
                                  const DayPlan& day, std::string_view key) {
@@ -71,12 +53,12 @@ std::vector<std::string> Explain(platform::System& system, const ScheduleIndex& 
   if (!index.scheduleLine) {
     why.push_back(Say(Text::WhyNoScheduleSection));
   } else if (!dated) {
-    why.push_back(Say(Text::WhyNoKey, {Number(index.scheduleLine), key}));
+    why.push_back(Say(Text::WhyNoKey, {index.scheduleLine, key}));
   } else if (day.entry == EntryKind::Dated) {
-    why.push_back(Say(Text::WhyKeyUsable, {key, Number(dated->line)}));
+    why.push_back(Say(Text::WhyKeyUsable, {key, dated->line}));
     return why;
   } else {
-    why.push_back(Say(Text::WhyKeyUnusable, {key, Number(dated->line), day.flag}));
+    why.push_back(Say(Text::WhyKeyUnusable, {key, dated->line, day.flag}));
   }
 
   if (!index.defEnabled) {
@@ -84,34 +66,18 @@ std::vector<std::string> Explain(platform::System& system, const ScheduleIndex& 
   } else {
     why.push_back(Say(
         app::FlagFromText(index.defEnabled->value) ? Text::WhyDefEnabledOn : Text::WhyDefEnabledOff,
-        {u(index.defEnabled->value), Number(index.defEnabled->line)}));
+        {Arg::Ansi(index.defEnabled->value, u), index.defEnabled->line}));
   }
   if (!index.defScr) {
     why.push_back(Say(Text::WhyNoDefScr));
   } else if (day.entry == EntryKind::Default) {
-    why.push_back(Say(Text::WhyDefScrUsable, {Number(index.defScr->line)}));
+    why.push_back(Say(Text::WhyDefScrUsable, {index.defScr->line}));
   } else if (const EntryVerdict verdict = ExamineEntry(system, index.defScr->value);
              !verdict.usable) {
-    why.push_back(Say(Text::WhyDefScrUnusable, {Number(index.defScr->line), verdict.reason}));
+    why.push_back(Say(Text::WhyDefScrUnusable, {index.defScr->line, verdict.reason}));
   }
   if (day.entry == EntryKind::None) why.push_back(Say(Text::WhyChangesNothing));
   return why;
-}
-
-// The sentence for a policy of `name`: what it takes precedence over.
-Text PolicyText(const std::string& name) {
-  if (name == "SCRNSAVE.EXE") return Text::PolicyScrnsave;
-  if (name == "ScreenSaveActive") return Text::PolicyActive;
-  if (name == "ScreenSaverIsSecure") return Text::PolicySecure;
-  return Text::PolicyTimeout;
-}
-
-std::string WrittenValue(const std::string& name, const DayPlan& day) {
-  if (day.entry == EntryKind::None) return Say(Text::WrittenNothing, {day.key});
-  if (name == "SCRNSAVE.EXE") return "\"" + day.writes.scrnsave + "\"";
-  if (name == "ScreenSaveActive") return std::to_string(day.writes.active);
-  if (name == "ScreenSaverIsSecure") return day.writes.secure;
-  return std::to_string(day.writes.timeout);
 }
 
 // Why there is no schedule, with what stands beside it in its place: a name that Explorer's hidden
@@ -139,112 +105,144 @@ std::string NoScheduleReason(const platform::TextRules& rules, const CheckReques
   return Say(Text::NoSchedule, {schedule});
 }
 
-}  // namespace
-
-Report CheckSchedule(platform::System& system, const CheckRequest& request) {
-  const platform::TextRules& rules = system.Rules();
-  const platform::ToUtf8Fn u = rules.toUtf8;
-  Report report;
-  report.schedule = u(request.scheduleFile);
+// The check cannot run when the schedule fails the file test: say what stands in its place.
+void ExpectSchedule(platform::System& system, const CheckRequest& request) {
   switch (system.FileTest(request.scheduleFile)) {
     case FileTestResult::Present:
-      break;
+      return;
     case FileTestResult::NotFound:
-      throw CannotCheck("no-schedule", NoScheduleReason(rules, request));
+      throw CannotCheck("no-schedule", NoScheduleReason(system.Rules(), request));
     case FileTestResult::Folder:
-      throw CannotCheck("schedule-is-folder", Say(Text::ScheduleIsFolder, {report.schedule}));
+      throw CannotCheck(
+          "schedule-is-folder",
+          Say(Text::ScheduleIsFolder, {Arg::Ansi(request.scheduleFile, system.Rules().toUtf8)}));
     case FileTestResult::NoDosDate:
-      throw CannotCheck("schedule-before-1980", Say(Text::ScheduleBefore1980, {report.schedule}));
+      throw CannotCheck(
+          "schedule-before-1980",
+          Say(Text::ScheduleBefore1980, {Arg::Ansi(request.scheduleFile, system.Rules().toUtf8)}));
   }
+}
 
-  // SaverPlan's job, as a SaverPlan.exe beside the schedule would run it on the day.
-  const std::string folder = app::FolderOf(rules.leadBytes, request.scheduleFile);
-  const std::string module = folder + "SaverPlan.exe";
-  RecordingSystem recording(system, module, request.date,
-                            app::SchedulePath(rules.leadBytes, module), request.scheduleFile);
-  app::TForm1 form(recording);
-  form.FormActivate(&form);  // may raise the reader's open failure
+// The day as SaverPlan's job decides it, from what the job did on the recording system.
+DayPlan PlanDay(RecordingSystem& recording, const app::TForm1& form, std::string key) {
+  const platform::ToUtf8Fn u = recording.Rules().toUtf8;
   const std::optional<Writes> written = recording.TakeWrites();
-
-  const std::string key = app::DateKey(request.date);
-  DayPlan& day = report.day;
-  day.key = key;
+  DayPlan day;
+  day.key = std::move(key);
   day.entry = app::ChooseEntry(form.DatedValidFlag(), form.DefaultUsableFlag());
-  if (const app::ScreenSaverEntry* applied = EntryOf(day.entry, form.Dated(), form.Default())) {
+  if (const app::ScreenSaverEntry* applied =
+          app::ChosenEntry(day.entry, form.Dated(), form.Default())) {
     day.fileName = u(applied->FileName);
     day.writes = written.value_or(Writes{});
     day.writes.scrnsave = u(day.writes.scrnsave);
   }
+  return day;
+}
+
+// The policies as problems of no line, each with what it takes precedence over on the day.
+void AddPolicyProblems(Report& report) {
+  const ProblemKindInfo& info = InfoOf(ProblemKind::Policy);
+  for (const Policy& policy : report.policies)
+    report.problems.push_back({0, info.name, "", PolicyText(policy, report.day), Say(info.fix)});
+}
+
+// Set-up notes that are no problems: no SaverPlan.exe beside the schedule, or a task that starts
+// another one.
+void AddNotes(platform::System& system, Report& report, const std::string& module) {
+  const platform::TextRules& rules = system.Rules();
+  if (system.FileTest(module) != FileTestResult::Present)
+    report.notes.push_back(Say(Text::NoteNoSaverPlan,
+                               {Arg::Ansi(app::FolderOf(rules.leadBytes, module), rules.toUtf8)}));
+  // Both are UTF-8 here, where only ASCII letters can be folded without the code page.
+  if (report.task.registered && report.task.program &&
+      !SamePath(platform::AsciiUpper, *report.task.program, rules.toUtf8(module)))
+    report.notes.push_back(Say(Text::NoteTaskElsewhere, {*report.task.program}));
+}
+
+// The settings as they stand, read through the recording system (it lets reads through and
+// records any write), against the day's writes when the day is today.
+void CompareNow(RecordingSystem& recording, const CheckRequest& request, Report& report) {
+  report.now = ReadNowSettings(recording, request.activeSource);
+  EffectContext context;
+  context.today = request.clock && request.clock->month == request.date.month &&
+                  request.clock->day == request.date.day;
+  context.policies = &report.policies;
+  context.task = &report.task;
+  context.history = &report.taskHistory;
+  context.clock = request.clock;
+  context.scheduleWritten = recording.LastWriteTime(request.scheduleFile);
+  report.effect = CompareWithNow(*report.now, report.day, context);
+}
+
+// Each day of the year as the job decides it: the day's own value found by the same lookup,
+// tested by the same entry test, and the job's own choice against the default entry as the job
+// left it.
+std::vector<DayPlan> PlanYear(RecordingSystem& recording, const app::TForm1& form,
+                              const ScheduleIndex& index) {
+  const platform::ToUtf8Fn u = recording.Rules().toUtf8;
+  WritesOf writesOf(recording);
+  const std::vector<std::string>& keys = LeapYearKeys();
+  std::vector<DayPlan> year;
+  year.reserve(keys.size());
+  app::ItemList items;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    DayPlan plan;
+    plan.key = keys[i];
+    app::ScreenSaverEntry dated;
+    const std::optional<Located>& own = index.days[i];
+    const std::uint8_t datedValid =
+        own && app::EntryTest(recording, std::string(own->value), dated, items) ? 1 : 0;
+    if (own && datedValid != 1) plan.flag = ExamineEntry(recording, own->value).reason;
+    plan.entry = app::ChooseEntry(datedValid, form.DefaultUsableFlag());
+    if (const app::ScreenSaverEntry* chosen = app::ChosenEntry(plan.entry, dated, form.Default())) {
+      plan.fileName = u(chosen->FileName);
+      plan.writes = writesOf(*chosen);
+    }
+    plan.writes.scrnsave = u(plan.writes.scrnsave);
+    year.push_back(std::move(plan));
+  }
+  return year;
+}
+
+}  // namespace
+
+Report CheckSchedule(platform::System& system, const CheckRequest& request) {
+  ExpectSchedule(system, request);
+  const platform::TextRules& rules = system.Rules();
+  Report report;
+  report.schedule = rules.toUtf8(request.scheduleFile);
+  if (request.clock) report.todayKey = app::DateKey({request.clock->month, request.clock->day});
+
+  // SaverPlan's job, as a SaverPlan.exe beside the schedule would run it on the day.
+  const std::string module = app::FolderOf(rules.leadBytes, request.scheduleFile) + "SaverPlan.exe";
+  RecordingSystem recording(system, module, request.date,
+                            app::SchedulePath(rules.leadBytes, module), request.scheduleFile);
+  app::TForm1 form(recording);
+  form.FormActivate(&form);  // may raise the reader's open failure
+  report.day = PlanDay(recording, form, app::DateKey(request.date));
+  DayPlan& day = report.day;
 
   // The values every day reads, found by the reader's own lookup in the bytes the job read.
   const platform::MemIniFile store(recording.TakeScheduleText(), rules);
   const ScheduleIndex index = IndexSchedule(store);
-  Diagnosis diagnosis = Diagnose(recording, store, index);
-  std::vector<Problem>& problems = diagnosis.problems;
-  report.warnings = std::move(diagnosis.warnings);
-  if (request.today) report.todayKey = app::DateKey(*request.today);
-  if (const std::optional<std::size_t> slot = DayIndex(key);
+  if (const std::optional<std::size_t> slot = DayIndex(day.key);
       slot && index.days[*slot] && day.entry != EntryKind::Dated)
     day.flag = ExamineEntry(recording, index.days[*slot]->value).reason;
-  report.why = Explain(recording, index, day, key);
+  report.why = Explain(recording, index, day, day.key);
 
   // Policies first: they are problems of no line.
   report.policies = request.policies;
-  for (const Policy& policy : request.policies)
-    report.problems.push_back(
-        {0, InfoOf(ProblemKind::Policy).name, "",
-         Say(PolicyText(policy.name), {policy.value, WrittenValue(policy.name, day)}),
-         Say(InfoOf(ProblemKind::Policy).fix)});
-  report.problems.insert(report.problems.end(), std::make_move_iterator(problems.begin()),
-                         std::make_move_iterator(problems.end()));
+  AddPolicyProblems(report);
+  Diagnosis diagnosis = Diagnose(recording, store, index);
+  report.problems.insert(report.problems.end(), std::make_move_iterator(diagnosis.problems.begin()),
+                         std::make_move_iterator(diagnosis.problems.end()));
+  report.warnings = std::move(diagnosis.warnings);
 
-  if (system.FileTest(module) != FileTestResult::Present)
-    report.notes.push_back(Say(Text::NoteNoSaverPlan, {u(folder)}));
   report.task = request.task;
   report.taskHistory = request.taskHistory;
-  // Both are UTF-8 here, where only ASCII letters can be folded without the code page.
-  if (report.task.registered && report.task.program &&
-      !SamePath(platform::AsciiUpper, *report.task.program, u(module)))
-    report.notes.push_back(Say(Text::NoteTaskElsewhere, {*report.task.program}));
-
-  if (request.readNow) {
-    // Through the recording system: it lets reads through and records any write.
-    report.now = ReadNowSettings(recording, request.activeSource);
-    EffectContext context;
-    context.today = request.clock && request.clock->month == request.date.month &&
-                    request.clock->day == request.date.day;
-    context.policies = &report.policies;
-    context.task = &report.task;
-    context.history = &report.taskHistory;
-    context.clock = request.clock;
-    context.scheduleWritten = recording.LastWriteTime(request.scheduleFile);
-    report.effect = CompareWithNow(*report.now, day, context);
-  }
-
-  if (request.year) {
-    // Each day as the job decides it: the day's own value found by the same lookup, tested by the
-    // same entry test, and the same choice against the default entry as the job left it.
-    WritesOf writesOf(recording);
-    const std::vector<std::string>& keys = LeapYearKeys();
-    report.year.reserve(keys.size());
-    app::ItemList items;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      DayPlan plan;
-      plan.key = keys[i];
-      app::ScreenSaverEntry dated;
-      const std::optional<Located>& own = index.days[i];
-      const std::uint8_t datedValid =
-          own && app::EntryTest(recording, std::string(own->value), dated, items) ? 1 : 0;
-      if (own && datedValid != 1) plan.flag = ExamineEntry(recording, own->value).reason;
-      plan.entry = app::ChooseEntry(datedValid, form.DefaultUsableFlag());
-      if (const app::ScreenSaverEntry* chosen = EntryOf(plan.entry, dated, form.Default())) {
-        plan.fileName = u(chosen->FileName);
-        plan.writes = writesOf(*chosen);
-      }
-      plan.writes.scrnsave = u(plan.writes.scrnsave);
-      report.year.push_back(std::move(plan));
-    }
-  }
+  AddNotes(recording, report, module);
+  if (request.readNow) CompareNow(recording, request, report);
+  if (request.year) report.year = PlanYear(recording, form, index);
   return report;
 }
 

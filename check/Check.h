@@ -9,40 +9,17 @@
 
 #include "check/Effect.h"
 #include "check/Plan.h"
+#include "check/Settings.h"
+#include "check/TaskStatus.h"
 #include "platform/Failure.h"
 #include "platform/System.h"
 
 namespace check {
 
-// A policy value under HKCU "Software\Policies\Microsoft\Windows\Control Panel\Desktop".
-struct Policy {
-  std::string name;   // "SCRNSAVE.EXE", "ScreenSaveActive", "ScreenSaverIsSecure" or
-                      // "ScreenSaveTimeOut"
-  std::string value;  // as text (UTF-8)
-};
-
-// What Task Scheduler holds of the task "SaverPlan" that keeps SaverPlan current.
-struct TaskStatus {
-  bool read = false;   // Task Scheduler answered
-  std::string reason;  // why it did not, one line (UTF-8)
-  bool registered = false;
-  std::optional<std::string> program;  // what it starts (UTF-8); none when that cannot be read
-};
-
-// The history of that task, each none when Task Scheduler does not tell it.
-struct TaskHistory {
-  std::optional<platform::LocalTime> lastRun;  // none too when it has not run yet
-  std::optional<std::int32_t> lastResult;      // the exit code or HRESULT of the last run
-  std::string lastResultText;                  // lastResult in words, one line (UTF-8)
-  std::optional<platform::LocalTime> nextRun;
-  std::optional<bool> enabled;
-};
-
 struct CheckRequest {
-  std::string scheduleFile;                  // the schedule to check (ANSI path)
-  platform::LocalDate date;                  // the day to check
-  bool year = false;                         // plan all 366 days too
-  std::optional<platform::LocalDate> today;  // the day it is, when the checked day may be another
+  std::string scheduleFile;  // the schedule to check (ANSI path)
+  platform::LocalDate date;  // the day to check
+  bool year = false;         // plan all 366 days too
   // The names (without folder) of the files beside the schedule whose names begin "Schedule",
   // as a listing of its folder gives them: a schedule that is not found may be one of them.
   std::vector<std::string> besides;
@@ -53,7 +30,9 @@ struct CheckRequest {
   // compare them with what SaverPlan writes. Off for callers that only plan.
   bool readNow = false;
   ActiveSource activeSource = ActiveSource::SystemReport;
-  std::optional<platform::LocalTime> clock;  // now; `date` is today when it is clock's day
+  // Now, read once for the whole check so that a check across midnight cannot mix two days: today
+  // is its day, and `date` is today when it is that day. None where the day it is is not known.
+  std::optional<platform::LocalTime> clock;
 };
 
 struct Report {

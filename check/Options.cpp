@@ -41,65 +41,70 @@ Lang LanguageOfUiLanguage(unsigned short langId) {
   return (langId & 0x3FF) == 0x11 ? Lang::Ja : Lang::En;
 }
 
-ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
-  ParsedOptions parsed;
-  Options& o = parsed.options;
+namespace {
+
+// The options of one command line, the first fault ending the parse.
+std::string Parse(const std::vector<std::string_view>& args, platform::ToUtf8Fn toUtf8,
+                  Options& o) {
+  bool help = false, installTask = false, removeTask = false, taskXml = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg.empty() || (arg[0] != '/' && arg[0] != '-')) {
-      if (!o.path.empty()) {
-        parsed.error = Say(Text::OptOneSchedule);
-        return parsed;
-      }
+      if (!o.path.empty()) return Say(Text::OptOneSchedule);
       o.path = arg;
       continue;
     }
     const std::string name = OptionName(arg);
     const bool hasValue = i + 1 < args.size();
     if (name == "?" || name == "h" || name == "help") {
-      o.help = true;
+      help = true;
     } else if (name == "year") {
       o.year = true;
     } else if (name == "json") {
       o.json = true;
     } else if (name == "install-task") {
-      o.installTask = true;
+      installTask = true;
     } else if (name == "remove-task") {
-      o.removeTask = true;
+      removeTask = true;
     } else if (name == "task-xml") {
-      o.taskXml = true;
+      taskXml = true;
       if (hasValue && !args[i + 1].empty() && args[i + 1][0] != '/' && args[i + 1][0] != '-')
         o.taskProgram = args[++i];
     } else if (name == "date") {
       o.date = DateOfKey(hasValue ? args[++i] : std::string_view());
-      if (!o.date) {
-        parsed.error = Say(Text::OptDate);
-        return parsed;
-      }
+      if (!o.date) return Say(Text::OptDate);
     } else if (name == "html") {
-      if (!hasValue) {
-        parsed.error = Say(Text::OptHtml);
-        return parsed;
-      }
+      if (!hasValue) return Say(Text::OptHtml);
       o.html = args[++i];
     } else if (name == "lang") {
       o.lang = LanguageNamed(hasValue ? args[++i] : std::string_view());
-      if (!o.lang) {
-        parsed.error = Say(Text::OptLang);
-        return parsed;
-      }
+      if (!o.lang) return Say(Text::OptLang);
     } else {
-      parsed.error = Say(Text::OptUnknown, {arg});
-      return parsed;
+      return Say(Text::OptUnknown, {Arg::Ansi(arg, toUtf8)});
     }
   }
-  if ((o.installTask || o.removeTask) &&
-      (o.installTask + o.removeTask + o.year + o.json + !o.html.empty() + o.date.has_value() +
-       !o.path.empty()) > 1)
-    parsed.error = Say(Text::OptTaskAlone);
-  else if (o.taskXml && (o.installTask + o.removeTask + o.year + o.json + !o.html.empty() +
-                         o.date.has_value() + !o.path.empty()) > 0)
-    parsed.error = Say(Text::OptTaskXmlAlone);
+  const int checkOptions = o.year + o.json + !o.html.empty() + o.date.has_value() + !o.path.empty();
+  if ((installTask || removeTask) && installTask + removeTask + checkOptions > 1)
+    return Say(Text::OptTaskAlone);
+  if (taskXml && installTask + removeTask + checkOptions > 0) return Say(Text::OptTaskXmlAlone);
+  o.mode = help          ? Mode::Help
+           : installTask ? Mode::InstallTask
+           : removeTask  ? Mode::RemoveTask
+           : taskXml     ? Mode::TaskXml
+                         : Mode::Check;
+  return {};
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string_view>& args, platform::ToUtf8Fn toUtf8) {
+  ParsedOptions parsed;
+  parsed.error = Parse(args, toUtf8, parsed.options);
+  if (!parsed.error.empty())
+    for (const std::string_view arg : args)
+      parsed.options.json =
+          parsed.options.json ||
+          (arg.size() > 1 && (arg[0] == '/' || arg[0] == '-') && OptionName(arg) == "json");
   return parsed;
 }
 

@@ -11,14 +11,20 @@
 
 namespace check {
 
+// What the program is asked to do: one thing a run.
+enum class Mode {
+  Check,        // the report of a schedule (the default)
+  Help,         // /?: the usage; it wins over every other option
+  InstallTask,  // /install-task
+  RemoveTask,   // /remove-task
+  TaskXml,      // /task-xml [PATH]
+};
+
 struct Options {
-  bool help = false;
+  Mode mode = Mode::Check;
   bool year = false;
   bool json = false;
-  bool installTask = false;
-  bool removeTask = false;
-  bool taskXml = false;                     // /task-xml [PATH]
-  std::string taskProgram;                  // its PATH; empty for the SaverPlan.exe beside it
+  std::string taskProgram;  // /task-xml's PATH; empty for the SaverPlan.exe beside it
   std::optional<platform::LocalDate> date;  // /date MMDD
   std::string html;                         // /html FILE
   std::optional<Lang> lang;                 // /lang ja|en; none for the user's own
@@ -26,12 +32,15 @@ struct Options {
 };
 
 struct ParsedOptions {
-  Options options;
+  Options options;    // as far as the parse came; `json` also when /json stands after a fault
   std::string error;  // why the command line is refused; empty when it is fine
 };
 
-// The arguments after the program's name. The error is in the current language.
-ParsedOptions ParseOptions(const std::vector<std::string_view>& args);
+// The arguments after the program's name (ANSI). The error is in the current language, with the
+// argument it names converted by `toUtf8`. Once refused, the options still say whether /json was
+// asked for anywhere, so that a script gets its JSON error object.
+ParsedOptions ParseOptions(const std::vector<std::string_view>& args,
+                           platform::ToUtf8Fn toUtf8 = platform::Latin1ToUtf8);
 
 // The language /lang names among `args`, even where another option is wrong, so that the error
 // and the usage are told in it; none when no /lang names one.

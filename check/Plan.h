@@ -49,6 +49,12 @@ struct Problem {
   std::string fix;       // how to put it right
 };
 
+// A line of a report's status (in effect, the task), at its level of indentation (UTF-8, plain).
+struct StatusLine {
+  int level = 0;
+  std::string text;
+};
+
 // The days of each month in a leap year, the year the date keys cover.
 inline constexpr int kLeapYearMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 

@@ -2,6 +2,7 @@
 
 #include "check/TaskTime.h"
 #include "check/Texts.h"
+#include "check/Writer.h"
 #include "check/YearPage.h"
 #include "check/YearText.h"
 
@@ -9,14 +10,15 @@ namespace check {
 
 namespace {
 
-void AppendFindings(std::string& out, const std::vector<Problem>& findings) {
+void WriteFindings(Writer& w, const std::vector<Problem>& findings) {
   for (const Problem& p : findings) {
-    out += "  " +
-           (p.line ? Say(Text::FindingLine, {std::to_string(p.line), p.text})
-                   : Say(p.kind == "policy" ? Text::FindingPolicy : Text::FindingSchedule)) +
-           "\n";
-    out += "    " + p.message + "\n";
-    out += "    " + Say(Text::FindingFix, {p.fix}) + "\n";
+    w.Raw("  ");
+    if (p.line)
+      w.Say(Text::FindingLine, {p.line, p.text});
+    else
+      w.Say(p.kind == "policy" ? Text::FindingPolicy : Text::FindingSchedule);
+    w.NewLine().Raw("    ").Put(p.message).NewLine();
+    w.Raw("    ").Say(Text::FindingFix, {p.fix}).NewLine();
   }
 }
 
@@ -33,70 +35,180 @@ Text DayText(EntryKind kind) {
   return Text::DayNone;
 }
 
-// The task's line, "Task "SaverPlan": ...".
-std::string TaskLine(const TaskStatus& task) {
-  if (!task.read) return Say(Text::TaskUnread, {task.reason});
-  if (!task.registered) return Say(Text::TaskMissing);
-  if (!task.program) return Say(Text::TaskNoProgram);
-  return Say(Text::TaskProgram, {*task.program});
+// A status line made by `write` on a plain-text writer.
+template <class Write>
+void AddLine(std::vector<StatusLine>& lines, int level, Write write) {
+  StatusLine line{level, {}};
+  Writer w(line.text, Format::Text);
+  write(w);
+  lines.push_back(std::move(line));
 }
 
-// The task's history, a line each; none when the task is not there.
-std::vector<std::string> HistoryLines(const TaskStatus& status, const TaskHistory& task) {
-  if (!status.read || !status.registered) return {};
-  std::vector<std::string> lines;
-  if (task.lastRun)
-    lines.push_back(Say(Text::LastRunAt, {TimeText(*task.lastRun)}));
-  else
-    lines.push_back(
-        Say(task.lastResult == kTaskHasNotRun ? Text::LastRunNone : Text::LastRunUnknown));
-  lines.push_back(task.lastResult ? Say(Text::LastResult, {task.lastResultText})
-                                  : Say(Text::LastResultUnknown));
-  lines.push_back(task.nextRun ? Say(Text::NextRun, {TimeText(*task.nextRun)})
-                               : Say(Text::NextRunUnknown));
-  lines.push_back(Say(!task.enabled   ? Text::EnabledUnknown
-                      : *task.enabled ? Text::EnabledYes
-                                      : Text::EnabledNo));
-  return lines;
-}
-
-// The section on the settings as they stand: its heading sentence, then indented lines.
-std::vector<std::string> EffectLines(const Report& r) {
-  std::vector<std::string> lines;
-  if (!r.now) return lines;
+// Whether the schedule is in effect, then the settings as they stand; none when they were not read.
+void AddEffectLines(std::vector<StatusLine>& lines, const Report& r) {
+  if (!r.now) return;
   const Effect& effect = r.effect;
   switch (effect.comparison) {
     case Comparison::NotRead:
-      return lines;
+      return;
     case Comparison::Compared:
       if (effect.differences.empty()) {
-        lines.push_back(Say(Text::InEffect));
-        return lines;
+        AddLine(lines, 0, [](Writer& w) { w.Say(Text::InEffect); });
+        return;
       }
-      lines.push_back(
-          effect.differences.size() == 1
-              ? Say(Text::NotInEffectOne)
-              : Say(Text::NotInEffectMany, {std::to_string(effect.differences.size())}));
-      for (const Difference& difference : effect.differences)
-        lines.push_back("  " + difference.text);
-      lines.push_back("  " + Say(Text::LikelyReasons));
+      AddLine(lines, 0, [&](Writer& w) {
+        if (effect.differences.size() == 1)
+          w.Say(Text::NotInEffectOne);
+        else
+          w.Say(Text::NotInEffectMany, {effect.differences.size()});
+      });
+      for (const Difference& difference : effect.differences) lines.push_back({1, difference.text});
+      AddLine(lines, 1, [](Writer& w) { w.Say(Text::LikelyReasons); });
       for (std::size_t i = 0; i < effect.reasons.size(); ++i)
-        lines.push_back("    " + std::to_string(i + 1) + ". " + effect.reasons[i]);
-      lines.push_back("  " + Say(Text::SetNow));
+        AddLine(lines, 2, [&](Writer& w) {
+          w.Number(static_cast<std::int64_t>(i + 1)).Raw(". ").Put(effect.reasons[i]);
+        });
+      AddLine(lines, 1, [](Writer& w) { w.Say(Text::SetNow); });
       break;
     case Comparison::NoEntry:
-      lines.push_back(Say(Text::NoEntryToday));
+      AddLine(lines, 0, [](Writer& w) { w.Say(Text::NoEntryToday); });
       break;
     case Comparison::OtherDay:
-      lines.push_back(Say(Text::OtherDayNow));
+      AddLine(lines, 0, [](Writer& w) { w.Say(Text::OtherDayNow); });
       break;
   }
-  for (const std::string& line : NowLines(*r.now)) lines.push_back(line);
-  return lines;
+  for (const utils::SettingNames& names : utils::kSettings)
+    AddLine(lines, 2, [&](Writer& w) { WriteNowRow(w, names.setting, *r.now); });
 }
 
-std::string JsonTime(const std::optional<platform::LocalTime>& time) {
-  return time ? JsonString(IsoText(*time)) : std::string("null");
+// The task's line, "Task "SaverPlan": ...", and its history when it is there.
+void AddTaskLines(std::vector<StatusLine>& lines, const Report& r) {
+  const TaskStatus& status = r.task;
+  AddLine(lines, 0, [&](Writer& w) {
+    if (!status.read)
+      w.Say(Text::TaskUnread, {status.reason});
+    else if (!status.registered)
+      w.Say(Text::TaskMissing);
+    else if (!status.program)
+      w.Say(Text::TaskNoProgram);
+    else
+      w.Say(Text::TaskProgram, {*status.program});
+  });
+  if (!status.read || !status.registered) return;
+  const TaskHistory& task = r.taskHistory;
+  AddLine(lines, 1, [&](Writer& w) {
+    if (task.lastRun)
+      w.Say(Text::LastRunAt, {TimeText(*task.lastRun)});
+    else
+      w.Say(task.lastResult == kTaskHasNotRun ? Text::LastRunNone : Text::LastRunUnknown);
+  });
+  AddLine(lines, 1, [&](Writer& w) {
+    if (task.lastResult)
+      w.Say(Text::LastResult, {task.lastResultText});
+    else
+      w.Say(Text::LastResultUnknown);
+  });
+  AddLine(lines, 1, [&](Writer& w) {
+    if (task.nextRun)
+      w.Say(Text::NextRun, {TimeText(*task.nextRun)});
+    else
+      w.Say(Text::NextRunUnknown);
+  });
+  AddLine(lines, 1, [&](Writer& w) {
+    w.Say(!task.enabled   ? Text::EnabledUnknown
+          : *task.enabled ? Text::EnabledYes
+                          : Text::EnabledNo);
+  });
+}
+
+void WriteLines(Writer& w, const std::vector<StatusLine>& lines) {
+  for (const StatusLine& line : lines) {
+    for (int i = 0; i < line.level; ++i) w.Raw("  ");
+    w.Put(line.text).NewLine();
+  }
+}
+
+std::optional<std::string> IsoTextOf(const std::optional<platform::LocalTime>& time) {
+  if (!time) return std::nullopt;
+  return IsoText(*time);
+}
+
+// Problems or warnings as a JSON array of objects.
+void JsonFindings(JsonWriter& json, const std::vector<Problem>& findings) {
+  json.Array();
+  for (const Problem& p : findings) {
+    json.Object().Key("line");
+    if (p.line)
+      json.Number(static_cast<std::int64_t>(p.line));
+    else
+      json.Null();
+    json.Key("kind").String(p.kind).Key("message").String(p.message);
+    json.Key("text").String(p.text).Key("fix").String(p.fix).End();
+  }
+  json.End();
+}
+
+void JsonDay(JsonWriter& json, const Report& r) {
+  const DayPlan& day = r.day;
+  json.Key("day").Object().Key("key").String(day.key).Key("entry").String(EntryKindName(day.entry));
+  if (day.entry != EntryKind::None) {
+    json.Key("file").String(day.fileName).Key("scrnsave").String(day.writes.scrnsave);
+    json.Key("secure").String(day.writes.secure).Key("timeout").Number(day.writes.timeout);
+    json.Key("active").Number(day.writes.active);
+  }
+  if (!day.flag.empty()) json.Key("flag").String(day.flag);
+  json.Key("why").Strings(r.why).End();
+}
+
+void JsonTask(JsonWriter& json, const Report& r) {
+  const TaskStatus& task = r.task;
+  const TaskHistory& history = r.taskHistory;
+  json.Key("task").Object().Key("registered");
+  json.Bool(task.read ? std::optional<bool>(task.registered) : std::nullopt);
+  json.Key("program").String(task.program);
+  if (!task.read) json.Key("reason").String(task.reason);
+  json.Key("lastRun").String(IsoTextOf(history.lastRun)).Key("lastResult");
+  if (history.lastResult)
+    json.Object()
+        .Key("code")
+        .Number(*history.lastResult)
+        .Key("text")
+        .String(history.lastResultText)
+        .End();
+  else
+    json.Null();
+  json.Key("nextRun").String(IsoTextOf(history.nextRun)).Key("enabled").Bool(history.enabled);
+  json.End();
+}
+
+void JsonNow(JsonWriter& json, const Report& r) {
+  json.Key("now");
+  if (!r.now) {
+    json.Null();
+    return;
+  }
+  const NowSettings& now = *r.now;
+  const auto number = [](const std::optional<std::uint32_t>& n) -> std::optional<std::int64_t> {
+    if (!n) return std::nullopt;
+    return *n;
+  };
+  json.Object().Key("scrnsave").String(now.scrnsave).Key("secure").String(now.secure);
+  json.Key("timeout").Number(number(now.timeout)).Key("active").Number(number(now.active)).End();
+}
+
+void JsonYear(JsonWriter& json, const Report& r) {
+  json.Key("year").Array();
+  for (const DayPlan& d : r.year) {
+    json.Object().Key("key").String(d.key).Key("entry").String(EntryKindName(d.entry));
+    json.Key("scrnsave");
+    if (d.entry == EntryKind::None)
+      json.Null();
+    else
+      json.String(d.writes.scrnsave);
+    if (!d.flag.empty()) json.Key("flag").String(d.flag);
+    json.End();
+  }
+  json.End();
 }
 
 }  // namespace
@@ -104,183 +216,89 @@ std::string JsonTime(const std::optional<platform::LocalTime>& time) {
 std::string DayInWords(std::string_view key) {
   const std::optional<platform::LocalDate> date = DateOfKey(key);
   if (!date) return std::string(key);
-  return Say(Text::DateLong,
-             {std::to_string(date->day),
-              Say(static_cast<Text>(static_cast<int>(Text::MonthLong1) + date->month - 1))});
+  return Say(
+      Text::DateLong,
+      {date->day, Say(static_cast<Text>(static_cast<int>(Text::MonthLong1) + date->month - 1))});
+}
+
+std::vector<StatusLine> StatusOf(const Report& report) {
+  std::vector<StatusLine> lines;
+  AddEffectLines(lines, report);
+  AddTaskLines(lines, report);
+  return lines;
 }
 
 std::string ReportText(const Report& r) {
-  std::string out = Say(Text::ReportSchedule, {r.schedule}) + "\n\n";
+  std::string out;
+  Writer w(out, Format::Text);
+  w.Say(Text::ReportSchedule, {r.schedule}).NewLine().NewLine();
   const DayPlan& day = r.day;
-  out += Say(DayText(day.entry), {day.key, DayInWords(day.key)}) + "\n";
-  for (const std::string& why : r.why) out += "  " + why + "\n";
+  w.Say(DayText(day.entry), {day.key, DayInWords(day.key)}).NewLine();
+  for (const std::string& why : r.why) w.Raw("  ").Put(why).NewLine();
   if (day.entry != EntryKind::None) {
-    out += "  " + Say(Text::SaverPlanWrites) + "\n";
-    out += "    SCRNSAVE.EXE         " + day.writes.scrnsave + "\n";
-    out += "    ScreenSaverIsSecure  " + SecureValue(day.writes.secure) + "\n";
-    out += "    ScreenSaveTimeOut    " + TimeoutValue(day.writes.timeout) + "\n";
-    out += "    ScreenSaveActive     " + ActiveValue(day.writes.active) + "\n";
+    w.Raw("  ").Say(Text::SaverPlanWrites).NewLine();
+    for (const utils::SettingNames& names : utils::kSettings) {
+      w.Raw("    ");
+      WriteWrittenRow(w, names.setting, day.writes);
+      w.NewLine();
+    }
   }
-  out += "\n";
-  if (r.problems.empty()) {
-    out += Say(Text::NoProblems) + "\n";
-  } else {
-    out += (r.problems.size() == 1 ? Say(Text::ProblemsOne)
-                                   : Say(Text::ProblemsMany, {std::to_string(r.problems.size())})) +
-           "\n";
-    AppendFindings(out, r.problems);
-  }
+  w.NewLine();
+  if (r.problems.empty())
+    w.Say(Text::NoProblems).NewLine();
+  else if (r.problems.size() == 1)
+    w.Say(Text::ProblemsOne).NewLine();
+  else
+    w.Say(Text::ProblemsMany, {r.problems.size()}).NewLine();
+  WriteFindings(w, r.problems);
   if (!r.warnings.empty()) {
-    out += "\n" +
-           (r.warnings.size() == 1 ? Say(Text::WarningsOne)
-                                   : Say(Text::WarningsMany, {std::to_string(r.warnings.size())})) +
-           "\n";
-    AppendFindings(out, r.warnings);
+    w.NewLine();
+    if (r.warnings.size() == 1)
+      w.Say(Text::WarningsOne).NewLine();
+    else
+      w.Say(Text::WarningsMany, {r.warnings.size()}).NewLine();
+    WriteFindings(w, r.warnings);
   }
-  if (const std::vector<std::string> effect = EffectLines(r); !effect.empty()) {
-    out += "\n";
-    for (const std::string& line : effect) out += line + "\n";
-  }
-  out += "\n" + TaskLine(r.task) + "\n";
-  for (const std::string& line : HistoryLines(r.task, r.taskHistory)) out += "  " + line + "\n";
+  std::vector<StatusLine> effect;
+  AddEffectLines(effect, r);
+  if (!effect.empty()) WriteLines(w.NewLine(), effect);
+  std::vector<StatusLine> task;
+  AddTaskLines(task, r);
+  WriteLines(w.NewLine(), task);
   if (!r.notes.empty()) {
-    out += "\n" + Say(Text::Notes) + "\n";
-    for (const std::string& note : r.notes) out += "  " + note + "\n";
+    w.NewLine().Say(Text::Notes).NewLine();
+    for (const std::string& note : r.notes) w.Raw("  ").Put(note).NewLine();
   }
   return out;
 }
 
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          constexpr char kHex[] = "0123456789abcdef";
-          out += "\\u00";
-          out += kHex[(c >> 4) & 0xF];
-          out += kHex[c & 0xF];
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
-}
-
-namespace {
-
-// The texts as the items of a JSON list, without its brackets.
-void JsonList(std::string& out, const std::vector<std::string>& texts) {
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i) out += ',';
-    out += JsonString(texts[i]);
-  }
-}
-
-// Problems or warnings as the objects of a JSON list, without its brackets.
-void JsonFindings(std::string& out, const std::vector<Problem>& findings) {
-  for (std::size_t i = 0; i < findings.size(); ++i) {
-    const Problem& p = findings[i];
-    out += i ? ",{" : "{";
-    out += "\"line\":" + (p.line ? std::to_string(p.line) : std::string("null"));
-    out += ",\"kind\":" + JsonString(p.kind) + ",\"message\":" + JsonString(p.message);
-    out += ",\"text\":" + JsonString(p.text) + ",\"fix\":" + JsonString(p.fix) + "}";
-  }
-}
-
-}  // namespace
-
 std::string ReportJson(const Report& r) {
-  const DayPlan& day = r.day;
-  std::string out = "{\"schedule\":" + JsonString(r.schedule);
-  out += ",\"day\":{\"key\":" + JsonString(day.key) + ",\"entry\":\"" + EntryKindName(day.entry) +
-         "\"";
-  if (day.entry != EntryKind::None) {
-    out += ",\"file\":" + JsonString(day.fileName);
-    out += ",\"scrnsave\":" + JsonString(day.writes.scrnsave);
-    out += ",\"secure\":" + JsonString(day.writes.secure);
-    out += ",\"timeout\":" + std::to_string(day.writes.timeout);
-    out += ",\"active\":" + std::to_string(day.writes.active);
-  }
-  if (!day.flag.empty()) out += ",\"flag\":" + JsonString(day.flag);
-  out += ",\"why\":[";
-  JsonList(out, r.why);
-  out += "]},\"problems\":[";
-  JsonFindings(out, r.problems);
-  out += "],\"warnings\":[";
-  JsonFindings(out, r.warnings);
-  out += "],\"policies\":[";
-  for (std::size_t i = 0; i < r.policies.size(); ++i)
-    out += std::string(i ? ",{\"name\":" : "{\"name\":") + JsonString(r.policies[i].name) +
-           ",\"value\":" + JsonString(r.policies[i].value) + "}";
-  out += "],\"notes\":[";
-  JsonList(out, r.notes);
-  out += "],\"task\":{\"registered\":";
-  out += r.task.read ? (r.task.registered ? "true" : "false") : "null";
-  out += ",\"program\":";
-  out += r.task.program ? JsonString(*r.task.program) : std::string("null");
-  if (!r.task.read) out += ",\"reason\":" + JsonString(r.task.reason);
-  out += ",\"lastRun\":" + JsonTime(r.taskHistory.lastRun);
-  out += ",\"lastResult\":";
-  out += r.taskHistory.lastResult
-             ? "{\"code\":" + std::to_string(*r.taskHistory.lastResult) +
-                   ",\"text\":" + JsonString(r.taskHistory.lastResultText) + "}"
-             : std::string("null");
-  out += ",\"nextRun\":" + JsonTime(r.taskHistory.nextRun);
-  out += ",\"enabled\":";
-  out += r.taskHistory.enabled ? (*r.taskHistory.enabled ? "true" : "false") : "null";
-  out += "}";
-  out += ",\"now\":";
-  if (r.now) {
-    const NowSettings& now = *r.now;
-    out += "{\"scrnsave\":" + (now.scrnsave ? JsonString(*now.scrnsave) : std::string("null"));
-    out += ",\"secure\":" + (now.secure ? JsonString(*now.secure) : std::string("null"));
-    out += ",\"timeout\":" + (now.timeout ? std::to_string(*now.timeout) : std::string("null"));
-    out += ",\"active\":" + (now.active ? std::to_string(*now.active) : std::string("null"));
-    out += "}";
-  } else {
-    out += "null";
-  }
-  const std::optional<bool> inEffect = InEffect(r.effect);
-  out += ",\"inEffect\":";
-  out += inEffect ? (*inEffect ? "true" : "false") : "null";
-  out += ",\"differences\":[";
-  for (std::size_t i = 0; i < r.effect.differences.size(); ++i)
-    out += (i ? "," : "") + JsonString(r.effect.differences[i].name);
-  out += "],\"reasons\":[";
-  JsonList(out, r.effect.reasons);
-  out += "]";
+  std::string out;
+  JsonWriter json(out);
+  json.Object().Key("schedule").String(r.schedule);
+  JsonDay(json, r);
+  JsonFindings(json.Key("problems"), r.problems);
+  JsonFindings(json.Key("warnings"), r.warnings);
+  json.Key("policies").Array();
+  for (const Policy& policy : r.policies)
+    json.Object()
+        .Key("name")
+        .String(NamesOf(policy.setting).policy)
+        .Key("value")
+        .String(policy.value)
+        .End();
+  json.End().Key("notes").Strings(r.notes);
+  JsonTask(json, r);
+  JsonNow(json, r);
+  json.Key("inEffect").Bool(InEffect(r.effect)).Key("differences").Array();
+  for (const Difference& difference : r.effect.differences)
+    json.String(NamesOf(difference.setting).value);
+  json.End().Key("reasons").Strings(r.effect.reasons);
   // Which language message, fix and why are in; the keys and kinds are the same in every one.
-  out += ",\"lang\":\"" + std::string(LanguageCode(Language())) + "\"";
-  if (!r.year.empty()) {
-    out += ",\"year\":[";
-    for (std::size_t i = 0; i < r.year.size(); ++i) {
-      const DayPlan& d = r.year[i];
-      out += std::string(i ? ",{\"key\":" : "{\"key\":") + JsonString(d.key) + ",\"entry\":\"" +
-             EntryKindName(d.entry) + "\",\"scrnsave\":" +
-             (d.entry == EntryKind::None ? std::string("null") : JsonString(d.writes.scrnsave));
-      if (!d.flag.empty()) out += ",\"flag\":" + JsonString(d.flag);
-      out += "}";
-    }
-    out += "]";
-  }
-  return out + "}\n";
+  json.Key("lang").String(LanguageCode(Language()));
+  if (!r.year.empty()) JsonYear(json, r);
+  json.End();
+  return out + "\n";
 }
 
 std::string YearTextOf(const Report& report) {
@@ -288,19 +306,18 @@ std::string YearTextOf(const Report& report) {
 }
 
 std::string YearPageOf(const Report& report) {
-  std::vector<std::string> status = EffectLines(report);
-  status.push_back(TaskLine(report.task));
-  for (const std::string& line : HistoryLines(report.task, report.taskHistory))
-    status.push_back("  " + line);
   return YearHtml(report.year, report.problems, report.day.key, report.schedule, report.todayKey,
-                  status);
+                  StatusOf(report));
 }
 
 std::string ErrorJson(const std::optional<std::string>& schedule, std::string_view kind,
                       std::string_view message) {
-  return "{\"schedule\":" + (schedule ? JsonString(*schedule) : std::string("null")) +
-         ",\"error\":{\"kind\":" + JsonString(kind) + ",\"message\":" + JsonString(message) +
-         "},\"lang\":\"" + LanguageCode(Language()) + "\"}\n";
+  std::string out;
+  JsonWriter json(out);
+  json.Object().Key("schedule").String(schedule).Key("error").Object();
+  json.Key("kind").String(kind).Key("message").String(message).End();
+  json.Key("lang").String(LanguageCode(Language())).End();
+  return out + "\n";
 }
 
 int ExitCodeOf(const Report& report) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "check/Check.h"
 
@@ -20,6 +21,10 @@ std::string ReportJson(const Report& report);
 std::string YearTextOf(const Report& report);
 std::string YearPageOf(const Report& report);
 
+// Whether the schedule is in effect today and the task, as lines: the text report's last part and
+// the page's status.
+std::vector<StatusLine> StatusOf(const Report& report);
+
 // The one JSON object of a check that cannot run, with a stable `kind` ("no-schedule",
 // "schedule-is-folder", "schedule-before-1980", "cannot-open", "bad-option", "cannot-write-page")
 // and the message. `schedule` (UTF-8) is null when it is not known.
@@ -28,9 +33,6 @@ std::string ErrorJson(const std::optional<std::string>& schedule, std::string_vi
 
 // 0 when the report has no problem, 1 when it has; warnings do not count.
 int ExitCodeOf(const Report& report);
-
-// `text` as a JSON string, quotes included. `text` is UTF-8.
-std::string JsonString(std::string_view text);
 
 // "4 July" for "0704".
 std::string DayInWords(std::string_view key);

@@ -1,28 +1,20 @@
 #include "check/TaskXml.h"
 
+#include "check/Writer.h"
+
 namespace check {
 
 namespace {
 
-// The escapes of XML, used for element text and attribute values alike.
+// The references a task's XML may hold for the characters of markup: the ones the markup writer
+// makes, and the named ones Task Scheduler itself may write.
 constexpr struct {
   char raw;
   std::string_view escaped;
-} kEscapes[] = {
-    {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&apos;"},
+} kReferences[] = {
+    {'&', "&amp;"},  {'<', "&lt;"},   {'>', "&gt;"},
+    {'"', "&quot;"}, {'\'', "&#39;"}, {'\'', "&apos;"},
 };
-
-std::string Escaped(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    std::string_view replacement(&c, 1);
-    for (const auto& escape : kEscapes)
-      if (c == escape.raw) replacement = escape.escaped;
-    out += replacement;
-  }
-  return out;
-}
 
 // The folder that holds `path`, for the working folder. A drive's root keeps its '\': "C:" alone
 // would be drive C's current folder. Empty when the path names no folder.
@@ -43,17 +35,18 @@ constexpr std::string_view kResumeQuery =
 }  // namespace
 
 std::string TaskXml(std::string_view userId, std::string_view program) {
-  const std::string user = Escaped(userId);
   const std::string_view folder = FolderOf(program);
   std::string xml;
-  const auto line = [&xml](std::string_view a, std::string_view b = {}, std::string_view c = {}) {
-    ((xml += a) += b) += c;
-    xml += '\n';
+  Writer w(xml, Format::Markup);
+  // A line of fixed markup; the user's name, the query and paths go in through Put, escaped.
+  const auto line = [&w](std::string_view markup) -> Writer& { return w.Raw(markup).NewLine(); };
+  const auto element = [&w](std::string_view indent, std::string_view tag, std::string_view text) {
+    w.Raw(indent).Element(tag, text).NewLine();
   };
   line("<?xml version=\"1.0\"?>");
   line("<Task version=\"1.2\" xmlns=\"http://schemas.microsoft.com/windows/2004/02/mit/task\">");
   line("  <RegistrationInfo>");
-  line("    <Author>", user, "</Author>");
+  element("    ", "Author", userId);
   line(
       "    <Description>Sets the screen saver by the calendar: at logon, just after midnight, "
       "when the session is unlocked and when the PC resumes.</Description>");
@@ -64,7 +57,7 @@ std::string TaskXml(std::string_view userId, std::string_view program) {
   line("  <Triggers>");
   line("    <LogonTrigger>");
   line("      <Enabled>true</Enabled>");
-  line("      <UserId>", user, "</UserId>");
+  element("      ", "UserId", userId);
   line("    </LogonTrigger>");
   // A start boundary without a zone is local time, so the day's first start follows the clock of
   // the PC, summer time included.
@@ -77,17 +70,17 @@ std::string TaskXml(std::string_view userId, std::string_view program) {
   line("    </CalendarTrigger>");
   line("    <SessionStateChangeTrigger>");
   line("      <Enabled>true</Enabled>");
-  line("      <UserId>", user, "</UserId>");
+  element("      ", "UserId", userId);
   line("      <StateChange>SessionUnlock</StateChange>");
   line("    </SessionStateChangeTrigger>");
   line("    <EventTrigger>");
   line("      <Enabled>true</Enabled>");
-  line("      <Subscription>", Escaped(kResumeQuery), "</Subscription>");
+  element("      ", "Subscription", kResumeQuery);
   line("    </EventTrigger>");
   line("  </Triggers>");
   line("  <Principals>");
   line("    <Principal id=\"Author\">");
-  line("      <UserId>", user, "</UserId>");
+  element("      ", "UserId", userId);
   line("      <LogonType>InteractiveToken</LogonType>");
   line("      <RunLevel>LeastPrivilege</RunLevel>");
   line("    </Principal>");
@@ -103,8 +96,8 @@ std::string TaskXml(std::string_view userId, std::string_view program) {
   line("    <Exec>");
   // Command holds the program's path alone (arguments would have their own element), so nothing
   // follows the path that blanks could be confused with: it takes no quotes, only XML's escapes.
-  line("      <Command>", Escaped(program), "</Command>");
-  if (!folder.empty()) line("      <WorkingDirectory>", Escaped(folder), "</WorkingDirectory>");
+  element("      ", "Command", program);
+  if (!folder.empty()) element("      ", "WorkingDirectory", folder);
   line("    </Exec>");
   line("  </Actions>");
   line("</Task>");
@@ -134,7 +127,7 @@ std::optional<std::string> TaskProgram(std::string_view xml) {
       continue;
     }
     bool known = false;
-    for (const auto& escape : kEscapes) {
+    for (const auto& escape : kReferences) {
       if (text.substr(i).starts_with(escape.escaped)) {
         program += escape.raw;
         i += escape.escaped.size();

@@ -1,5 +1,7 @@
 #include "check/Texts.h"
 
+#include "check/Writer.h"
+
 namespace check {
 
 namespace {
@@ -37,25 +39,14 @@ const char* LanguageCode(Lang lang) {
   return lang == Lang::Ja ? "ja" : "en";
 }
 
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
+std::string Fill(std::string_view pattern, std::initializer_list<Arg> args) {
   std::string out;
   out.reserve(pattern.size() + 32);
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 1] >= '1' &&
-        pattern[i + 1] <= '9' && pattern[i + 2] == '}') {
-      const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
-      if (n < args.size()) {
-        out += args.begin()[n];
-        i += 2;
-        continue;
-      }
-    }
-    out += pattern[i];
-  }
+  Writer(out, Format::Text).Fill(pattern, args);
   return out;
 }
 
-std::string Say(Text id, std::initializer_list<std::string_view> args) {
+std::string Say(Text id, std::initializer_list<Arg> args) {
   return Fill(TextsOf(current)[static_cast<std::size_t>(id)], args);
 }
 

@@ -4,10 +4,14 @@
 // Machine-read words (JSON keys, problem kinds, file names and values) stay outside it.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "platform/AnsiText.h"
 
 namespace check {
 
@@ -44,11 +48,56 @@ class LanguageScope {
   Lang before_;
 };
 
+// One argument of a catalogue text, kept as it was given until a writer writes it: UTF-8 text,
+// ANSI text (converted as it is written), a number (written in decimal, no temporary string), or
+// markup already in the writer's format (a <code> element on the page, say). It only refers to
+// what it was given: make it where the text is said, as the arguments of Say are.
+class Arg {
+ public:
+  enum class Kind : unsigned char { Utf8, Ansi, Signed, Unsigned, Markup };
+
+  Arg(std::string_view utf8) : kind_(Kind::Utf8), text_(utf8) {}
+  Arg(const std::string& utf8) : Arg(std::string_view(utf8)) {}
+  Arg(const char* utf8) : Arg(std::string_view(utf8)) {}
+  template <std::signed_integral T>
+  requires(!std::same_as<T, char>) Arg(T number) : kind_(Kind::Signed), signed_(number) {}
+  template <std::unsigned_integral T>
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) Arg(T number)
+      : kind_(Kind::Unsigned), unsigned_(number) {}
+
+  static Arg Ansi(std::string_view ansi, platform::ToUtf8Fn toUtf8) {
+    Arg arg(ansi);
+    arg.kind_ = Kind::Ansi;
+    arg.toUtf8_ = toUtf8;
+    return arg;
+  }
+  static Arg Markup(std::string_view markup) {
+    Arg arg(markup);
+    arg.kind_ = Kind::Markup;
+    return arg;
+  }
+
+  Kind kind() const { return kind_; }
+  std::string_view text() const { return text_; }
+  platform::ToUtf8Fn toUtf8() const { return toUtf8_; }
+  std::int64_t signedNumber() const { return signed_; }
+  std::uint64_t unsignedNumber() const { return unsigned_; }
+
+ private:
+  Kind kind_;
+  std::string_view text_;
+  platform::ToUtf8Fn toUtf8_ = nullptr;
+  std::int64_t signed_ = 0;
+  std::uint64_t unsigned_ = 0;
+};
+
 // `pattern` with each placeholder {1} to {9} replaced by that argument (1-based); a placeholder
 // with no argument, and any other brace, stays as it is.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args);
+std::string Fill(std::string_view pattern, std::initializer_list<Arg> args);
 
-// The text `id` in the current language, filled with `args`.
-std::string Say(Text id, std::initializer_list<std::string_view> args = {});
+// The text `id` in the current language, filled with `args`, as plain text. Views write texts
+// through a Writer (check/Writer.h), which escapes them for its format; this is for texts kept as
+// data (a problem's message and fix, the reasons).
+std::string Say(Text id, std::initializer_list<Arg> args = {});
 
 }  // namespace check

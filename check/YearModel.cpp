@@ -6,10 +6,6 @@ namespace check {
 
 namespace {
 
-std::string Number(std::int64_t n) {
-  return std::to_string(n);
-}
-
 std::size_t FindOrAddSaver(YearSavers& result, const DayPlan& plan) {
   for (std::size_t i = 0; i < result.savers.size(); ++i) {
     const YearSaver& saver = result.savers[i];
@@ -69,32 +65,16 @@ std::string MonthName(int month) {
   return Say(static_cast<Text>(static_cast<int>(Text::MonthShort1) + month));
 }
 
-std::string TimeoutText(std::int32_t seconds) {
-  if (seconds > 0 && seconds % 60 == 0)
-    return Say(Text::ShortSecondsMinutes, {Number(seconds), Number(seconds / 60)});
-  return Say(Text::ShortSeconds, {Number(seconds)});
-}
-
-std::string ActiveText(std::uint8_t active) {
-  return Say(active != 0 ? Text::On : Text::Off);
-}
-
-std::string SecureText(const std::string& secure) {
-  if (secure == "0") return Say(Text::No);
-  if (secure == "1") return Say(Text::Yes);
-  return secure;
-}
-
 std::string DayName(const YearSlot& slot) {
-  return Say(Text::DateShort, {Number(slot.day + 1), MonthName(slot.month)});
+  return Say(Text::DateShort, {slot.day + 1, MonthName(slot.month)});
 }
 
 std::string InsteadText(const DayPlan& plan, const YearSavers& savers, std::size_t saver) {
   switch (plan.entry) {
     case EntryKind::Dated:
-      return Say(Text::InsteadDated, {std::string(1, savers.savers[saver].mark)});
+      return Say(Text::InsteadDated, {std::string_view(&savers.savers[saver].mark, 1)});
     case EntryKind::Default:
-      return Say(Text::InsteadDefault, {std::string(1, savers.savers[saver].mark)});
+      return Say(Text::InsteadDefault, {std::string_view(&savers.savers[saver].mark, 1)});
     case EntryKind::None:
       break;
   }

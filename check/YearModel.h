@@ -64,11 +64,6 @@ char SaverMark(std::size_t index);
 // The words both views use, in the current language (check/Texts.h).
 // "Jan" for month 0.
 std::string MonthName(int month);
-// "600 s (10 min)"; minutes only where whole.
-std::string TimeoutText(std::int32_t seconds);
-std::string ActiveText(std::uint8_t active);
-// "ScreenSaverIsSecure" as a person reads it; a value other than 0 or 1 is shown as it is.
-std::string SecureText(const std::string& secure);
 // "Jan 1" (1月1日) for a valid slot.
 std::string DayName(const YearSlot& slot);
 // What applies on a flagged day in place of its own entry; `saver` is its index in `savers`.

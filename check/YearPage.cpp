@@ -1,55 +1,23 @@
 #include "check/YearPage.h"
 
 #include <cstdint>
+#include <optional>
 
+#include "check/Settings.h"
 #include "check/Texts.h"
+#include "check/Writer.h"
 
 namespace check {
 
 namespace {
 
-std::string Number(std::int64_t n) {
-  return std::to_string(n);
-}
-
-// User text (file names, schedule lines, reasons) inside HTML text or a quoted attribute.
-std::string Html(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
+// A path or a schedule line that wraps after a '\' rather than inside a name.
+void PutPath(Writer& w, std::string_view text) {
+  for (std::size_t slash; (slash = text.find('\\')) != std::string_view::npos;) {
+    w.Put(text.substr(0, slash + 1)).Raw("<wbr>");
+    text.remove_prefix(slash + 1);
   }
-  return out;
-}
-
-// A path or a schedule line in HTML that wraps after a '\' rather than inside a name.
-std::string HtmlPath(std::string_view text) {
-  std::string out = Html(text);
-  std::string wrapped;
-  wrapped.reserve(out.size());
-  for (const char c : out) {
-    wrapped += c;
-    if (c == '\\') wrapped += "<wbr>";
-  }
-  return wrapped;
+  w.Put(text);
 }
 
 // Colours far enough apart to tell savers by; past the last they repeat, and the letters in the
@@ -93,180 +61,237 @@ table.list th{background:#f2f2f2}
 code{font-family:"DejaVu Sans Mono",Consolas,monospace;white-space:pre-wrap;overflow-wrap:anywhere}
 )";
 
-std::string SaverStyle(std::size_t index) {
+Writer& WriteSaverStyle(Writer& w, std::size_t index) {
   const PaletteColour& colour = kPalette[index % kPaletteSize];
-  return std::string("--c:") + colour.full + ";--l:" + colour.light + ";--t:" + colour.text;
+  return w.Raw("--c:")
+      .Raw(colour.full)
+      .Raw(";--l:")
+      .Raw(colour.light)
+      .Raw(";--t:")
+      .Raw(colour.text);
 }
 
-std::string Swatch(const std::string& classes, const std::string& style, std::string_view text) {
-  std::string out = "<span class=\"sw " + classes + "\"";
-  if (!style.empty()) out += " style=\"" + style + "\"";
-  return out + ">" + Html(text) + "</span>";
+// A coloured square of the legend: `classes`, the saver's colours when it has one, and `mark`.
+std::string Swatch(std::string_view classes, std::optional<std::size_t> saver,
+                   std::string_view mark) {
+  std::string out;
+  Writer w(out, Format::Markup);
+  w.Raw("<span class=\"sw ").Raw(classes).Raw("\"");
+  if (saver) WriteSaverStyle(w.Raw(" style=\""), *saver).Raw("\"");
+  w.Raw(">").Put(mark).Raw("</span>");
+  return out;
 }
 
+// The saver's letter and values, for a day's hover text.
 std::string SaverSummary(const YearSaver& saver) {
+  std::string timeout, active, secure;
+  Writer t(timeout, Format::Text), a(active, Format::Text), s(secure, Format::Text);
+  WriteWritten(t, Setting::Timeout, saver.writes, Shown::Short);
+  WriteWritten(a, Setting::Active, saver.writes, Shown::Short);
+  WriteWritten(s, Setting::Secure, saver.writes, Shown::Short);
   return Say(Text::SaverSummary,
-             {std::string(1, saver.mark), saver.fileName, TimeoutText(saver.writes.timeout),
-              ActiveText(saver.writes.active), SecureText(saver.writes.secure)});
+             {std::string_view(&saver.mark, 1), saver.fileName, timeout, active, secure});
+}
+
+}  // namespace
+
+namespace {
+
+// The head of the page and what stands above the calendar: the path, how to read the calendar and
+// the status.
+void WriteTop(Writer& w, std::string_view schedulePath, std::string_view checkedKey,
+              std::string_view todayKey, bool otherDay, const YearSlot& checked,
+              const YearSlot& today, const std::vector<StatusLine>& status) {
+  w.Raw("<!DOCTYPE html>\n<html lang=\"").Raw(LanguageCode(Language()));
+  w.Raw("\">\n<head>\n<meta charset=\"utf-8\">\n<title>").Say(Text::PageTitle, {schedulePath});
+  w.Raw("</title>\n<style>").Raw(kStyle).Raw("</style>\n</head>\n<body>\n");
+  w.Raw("<h1>").Say(Text::PageHeading).Raw("</h1>\n");
+  w.Raw("<p class=\"path\">").Put(schedulePath).Raw("</p>\n<p class=\"note\">");
+  w.Say(Text::PageIntro);
+  if (otherDay) {
+    if (checked.Valid()) w.Say(Text::PageCheckedOutlined, {checkedKey});
+    if (today.Valid()) w.Say(Text::PageTodayDashed, {todayKey});
+  } else if (checked.Valid()) {
+    w.Say(Text::PageTodayOutlined, {checkedKey});
+  }
+  w.Say(Text::PageHover).Raw("</p>\n");
+  if (status.empty()) return;
+  w.Raw("<h2>").Say(Text::PageNow).Raw("</h2>\n<div class=\"status\">\n");
+  for (const StatusLine& line : status) {
+    w.Raw("<div style=\"margin-left:").Number(line.level * 20).Raw("px\">").Put(line.text);
+    w.Raw("</div>\n");
+  }
+  w.Raw("</div>\n");
+}
+
+// The calendar, a row a month; `flagged` gets the days whose own entry is unusable.
+void WriteCalendar(Writer& w, const std::vector<DayPlan>& year, const YearModel& model,
+                   const YearSlot& checked, const YearSlot& today,
+                   std::vector<std::size_t>& flagged) {
+  const YearSavers& savers = model.savers;
+  w.Raw("<table class=\"year\">\n<tr><th></th>");
+  for (int d = 1; d <= 31; ++d) w.Raw("<th>").Number(d).Raw("</th>");
+  w.Raw("</tr>\n");
+  for (int m = 0; m < 12; ++m) {
+    w.Raw("<tr>").Element("th", MonthName(m));
+    for (int d = 0; d < 31; ++d) {
+      const bool isChecked = checked.Valid() && checked.month == m && checked.day == d;
+      const bool isToday = today.Valid() && today.month == m && today.day == d;
+      const std::size_t i = d < kLeapYearMonthDays[m] ? model.At(m, d) : YearModel::kNoDay;
+      if (i == YearModel::kNoDay) {
+        w.Raw(isChecked ? "<td class=\"nd today\"></td>" : "<td class=\"nd\"></td>");
+        continue;
+      }
+      const DayPlan& plan = year[i];
+      const std::size_t s = savers.saverOfDay[i];
+      const std::string day = DayName(SlotOf(plan.key));
+      w.Raw("<td class=\"");
+      w.Raw(plan.entry == EntryKind::Dated     ? "dated"
+            : plan.entry == EntryKind::Default ? "dflt"
+                                               : "none");
+      if (!plan.flag.empty()) w.Raw(" flag");
+      const bool off = plan.entry != EntryKind::None && plan.writes.active == 0;
+      if (off) w.Raw(" off");
+      if (isChecked) w.Raw(" today");
+      if (isToday) w.Raw(" other");
+      w.Raw("\"");
+      if (s != YearSavers::kNoSaver) WriteSaverStyle(w.Raw(" style=\""), s).Raw("\"");
+      // The hover text: what applies, and why the day's own entry does not.
+      w.Raw(" title=\"");
+      switch (plan.entry) {
+        case EntryKind::Dated:
+          w.Say(Text::CellDated, {plan.key, day, SaverSummary(savers.savers[s])});
+          break;
+        case EntryKind::Default:
+          w.Say(Text::CellDefault, {plan.key, day, SaverSummary(savers.savers[s])});
+          break;
+        case EntryKind::None:
+          w.Say(Text::CellNothing, {plan.key, day});
+          break;
+      }
+      if (!plan.flag.empty()) {
+        w.Put("\n").Say(Text::CellUnusable, {plan.flag});
+        flagged.push_back(i);
+      }
+      if (off) w.Put("\n").Say(Text::CellOff);
+      w.Raw("\">");
+      if (plan.entry == EntryKind::Dated) w.Put(std::string_view(&savers.savers[s].mark, 1));
+      w.Raw("</td>");
+    }
+    w.Raw("</tr>\n");
+  }
+  w.Raw("</table>\n");
+}
+
+// The savers with their colours, values and files, and what the other colours mean.
+void WriteLegend(Writer& w, const std::vector<DayPlan>& year, const YearSavers& savers,
+                 bool otherDay) {
+  w.Raw("<h2>").Say(Text::PageLegend).Raw("</h2>\n<table class=\"list\">\n<tr>");
+  for (const Text head : {Text::ColSaver, Text::ColFile, Text::ColTimeout, Text::ColScreenSaver,
+                          Text::ColSecure, Text::ColAppliedBy})
+    w.Raw("<th>").Say(head).Raw("</th>");
+  w.Raw("</tr>\n");
+  for (std::size_t s = 0; s < savers.savers.size(); ++s) {
+    const YearSaver& saver = savers.savers[s];
+    bool dated = false;
+    for (std::size_t i = 0; i < year.size(); ++i)
+      dated = dated || (savers.saverOfDay[i] == s && year[i].entry == EntryKind::Dated);
+    w.Raw("<tr><td>").Raw(Swatch("dated", s, std::string_view(&saver.mark, 1)));
+    if (saver.byDefault) w.Raw(" ").Raw(Swatch("dflt", s, ""));
+    w.Raw("</td><td>").Element("code", saver.fileName);
+    if (saver.writes.scrnsave != saver.fileName) {
+      std::string code;
+      Writer(code, Format::Markup).Element("code", saver.writes.scrnsave);
+      w.Raw("<br>").Say(Text::PageWrittenAs, {Arg::Markup(code)});
+    }
+    for (const Setting setting : {Setting::Timeout, Setting::Active, Setting::Secure})
+      WriteWritten(w.Raw("</td><td>"), setting, saver.writes, Shown::Short);
+    w.Raw("</td><td>");
+    w.Say(dated && saver.byDefault ? Text::AppliedBoth
+          : saver.byDefault        ? Text::AppliedDefault
+                                   : Text::AppliedDated);
+    w.Raw("</td></tr>\n");
+  }
+  if (savers.savers.empty())
+    w.Raw("<tr><td colspan=\"6\">").Say(Text::PageNoSaver).Raw("</td></tr>\n");
+  const std::string none = Swatch("none", std::nullopt, "");
+  const std::string flag = Swatch("flag", std::nullopt, "");
+  const std::string off = Swatch("none off", std::nullopt, "");
+  w.Raw("</table>\n<p class=\"note\">");
+  w.Say(otherDay ? Text::PageLegendNoteOther : Text::PageLegendNoteToday,
+        {Arg::Markup(none), Arg::Markup(flag), Arg::Markup(off)});
+  w.Raw("</p>\n");
+}
+
+// The days whose own entry SaverPlan cannot use, with why and what applies instead.
+void WriteFlagged(Writer& w, const std::vector<DayPlan>& year, const YearSavers& savers,
+                  const std::vector<std::size_t>& flagged) {
+  w.Raw("<h2>").Say(Text::PageFlagged).Raw("</h2>\n");
+  if (flagged.empty()) {
+    w.Raw("<p>").Say(Text::PageNone).Raw("</p>\n");
+    return;
+  }
+  w.Raw("<table class=\"list\">\n<tr>");
+  for (const Text head : {Text::ColDay, Text::ColWhy, Text::ColInstead})
+    w.Raw("<th>").Say(head).Raw("</th>");
+  w.Raw("</tr>\n");
+  for (std::size_t i : flagged) {
+    const DayPlan& plan = year[i];
+    w.Raw("<tr><td>").Put(plan.key).Raw(" (").Put(DayName(SlotOf(plan.key))).Raw(")</td>");
+    w.Element("td", plan.flag).Element("td", InsteadText(plan, savers, savers.saverOfDay[i]));
+    w.Raw("</tr>\n");
+  }
+  w.Raw("</table>\n");
+}
+
+void WriteProblems(Writer& w, const std::vector<Problem>& problems) {
+  w.Raw("<h2>").Say(Text::PageProblems).Raw("</h2>\n");
+  if (problems.empty()) {
+    w.Raw("<p>").Say(Text::PageNone).Raw("</p>\n");
+    return;
+  }
+  w.Raw("<table class=\"list\">\n<tr>");
+  for (const Text head :
+       {Text::ColLine, Text::ColKind, Text::ColTheLine, Text::ColMakes, Text::ColFix})
+    w.Raw("<th>").Say(head).Raw("</th>");
+  w.Raw("</tr>\n");
+  for (const Problem& problem : problems) {
+    w.Raw("<tr><td>");
+    if (problem.line != 0)
+      w.Number(static_cast<std::int64_t>(problem.line));
+    else
+      w.Raw("&#8212;");  // an em dash: no line
+    w.Raw("</td>").Element("td", problem.kind).Raw("<td><code>");
+    PutPath(w, problem.text);
+    w.Raw("</code></td><td>");
+    PutPath(w, problem.message);
+    w.Raw("</td><td>");
+    PutPath(w, problem.fix);
+    w.Raw("</td></tr>\n");
+  }
+  w.Raw("</table>\n");
 }
 
 }  // namespace
 
 std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem>& problems,
                      std::string_view checkedKey, std::string_view schedulePath,
-                     std::string_view todayKey, const std::vector<std::string>& status) {
+                     std::string_view todayKey, const std::vector<StatusLine>& status) {
   const YearModel model = ModelOf(year);
-  const YearSavers& savers = model.savers;
   // A check of another day outlines that day as the checked day, and today with dashes.
   const bool otherDay = !todayKey.empty() && todayKey != checkedKey;
-  const YearSlot today = SlotOf(checkedKey);
-  const YearSlot now = otherDay ? SlotOf(todayKey) : YearSlot{};
+  const YearSlot checked = SlotOf(checkedKey);
+  const YearSlot today = otherDay ? SlotOf(todayKey) : YearSlot{};
 
-  std::string out = "<!DOCTYPE html>\n<html lang=\"" + std::string(LanguageCode(Language())) +
-                    "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                    Html(Say(Text::PageTitle, {schedulePath})) + "</title>\n<style>" + kStyle +
-                    "</style>\n</head>\n<body>\n";
-  out +=
-      "<h1>" + Say(Text::PageHeading) + "</h1>\n<p class=\"path\">" + Html(schedulePath) + "</p>\n";
-  out += "<p class=\"note\">" + Say(Text::PageIntro);
-  if (otherDay) {
-    if (today.Valid()) out += Say(Text::PageCheckedOutlined, {Html(checkedKey)});
-    if (now.Valid()) out += Say(Text::PageTodayDashed, {Html(todayKey)});
-  } else if (today.Valid()) {
-    out += Say(Text::PageTodayOutlined, {Html(checkedKey)});
-  }
-  out += Say(Text::PageHover) + "</p>\n";
-  if (!status.empty()) {
-    out += "<h2>" + Say(Text::PageNow) + "</h2>\n<div class=\"status\">\n";
-    for (const std::string& line : status) {
-      const std::size_t indent = line.find_first_not_of(' ');
-      const std::size_t level = indent == std::string::npos ? 0 : indent / 2;
-      out += "<div style=\"margin-left:" + Number(static_cast<std::int64_t>(level) * 20) + "px\">" +
-             Html(line.substr(indent == std::string::npos ? line.size() : indent)) + "</div>\n";
-    }
-    out += "</div>\n";
-  }
-
-  out += "<table class=\"year\">\n<tr><th></th>";
-  for (int d = 1; d <= 31; ++d) out += "<th>" + Number(d) + "</th>";
-  out += "</tr>\n";
+  std::string out;
+  Writer w(out, Format::Markup);
+  WriteTop(w, schedulePath, checkedKey, todayKey, otherDay, checked, today, status);
   std::vector<std::size_t> flagged;
-  for (int m = 0; m < 12; ++m) {
-    out += "<tr><th>" + MonthName(m) + "</th>";
-    for (int d = 0; d < 31; ++d) {
-      const bool isToday = today.Valid() && today.month == m && today.day == d;
-      const bool isNow = now.Valid() && now.month == m && now.day == d;
-      const std::size_t i = d < kLeapYearMonthDays[m] ? model.At(m, d) : YearModel::kNoDay;
-      if (i == YearModel::kNoDay) {
-        out += isToday ? "<td class=\"nd today\"></td>" : "<td class=\"nd\"></td>";
-        continue;
-      }
-      const DayPlan& plan = year[i];
-      const std::size_t s = savers.saverOfDay[i];
-      std::string classes;
-      const std::string day = DayName(SlotOf(plan.key));
-      std::string title;
-      std::string text;
-      switch (plan.entry) {
-        case EntryKind::Dated:
-          classes = "dated";
-          title = Say(Text::CellDated, {plan.key, day, SaverSummary(savers.savers[s])});
-          text = std::string(1, savers.savers[s].mark);
-          break;
-        case EntryKind::Default:
-          classes = "dflt";
-          title = Say(Text::CellDefault, {plan.key, day, SaverSummary(savers.savers[s])});
-          break;
-        case EntryKind::None:
-          classes = "none";
-          title = Say(Text::CellNothing, {plan.key, day});
-          break;
-      }
-      if (!plan.flag.empty()) {
-        classes += " flag";
-        title += "\n" + Say(Text::CellUnusable, {plan.flag});
-        flagged.push_back(i);
-      }
-      if (plan.entry != EntryKind::None && plan.writes.active == 0) {
-        classes += " off";
-        title += "\n" + Say(Text::CellOff);
-      }
-      if (isToday) classes += " today";
-      if (isNow) classes += " other";
-      out += "<td class=\"" + classes + "\"";
-      if (s != YearSavers::kNoSaver) out += " style=\"" + SaverStyle(s) + "\"";
-      out += " title=\"" + Html(title) + "\">" + Html(text) + "</td>";
-    }
-    out += "</tr>\n";
-  }
-  out += "</table>\n";
-
-  out += "<h2>" + Say(Text::PageLegend) + "</h2>\n<table class=\"list\">\n<tr>";
-  for (const Text head : {Text::ColSaver, Text::ColFile, Text::ColTimeout, Text::ColScreenSaver,
-                          Text::ColSecure, Text::ColAppliedBy})
-    out += "<th>" + Say(head) + "</th>";
-  out += "</tr>\n";
-  for (std::size_t s = 0; s < savers.savers.size(); ++s) {
-    const YearSaver& saver = savers.savers[s];
-    bool dated = false;
-    for (std::size_t i = 0; i < year.size(); ++i)
-      dated = dated || (savers.saverOfDay[i] == s && year[i].entry == EntryKind::Dated);
-    out += "<tr><td>" + Swatch("dated", SaverStyle(s), std::string(1, saver.mark));
-    if (saver.byDefault) out += " " + Swatch("dflt", SaverStyle(s), "");
-    out += "</td><td><code>" + Html(saver.fileName) + "</code>";
-    if (saver.writes.scrnsave != saver.fileName)
-      out +=
-          "<br>" + Say(Text::PageWrittenAs, {"<code>" + Html(saver.writes.scrnsave) + "</code>"});
-    out += "</td><td>" + TimeoutText(saver.writes.timeout) + "</td><td>" +
-           ActiveText(saver.writes.active) + "</td><td>" + Html(SecureText(saver.writes.secure)) +
-           "</td><td>";
-    out += Say(dated && saver.byDefault ? Text::AppliedBoth
-               : saver.byDefault        ? Text::AppliedDefault
-                                        : Text::AppliedDated);
-    out += "</td></tr>\n";
-  }
-  if (savers.savers.empty())
-    out += "<tr><td colspan=\"6\">" + Say(Text::PageNoSaver) + "</td></tr>\n";
-  out += "</table>\n<p class=\"note\">" +
-         Say(otherDay ? Text::PageLegendNoteOther : Text::PageLegendNoteToday,
-             {Swatch("none", "", ""), Swatch("flag", "", ""), Swatch("none off", "", "")}) +
-         "</p>\n";
-
-  out += "<h2>" + Say(Text::PageFlagged) + "</h2>\n";
-  if (flagged.empty()) {
-    out += "<p>" + Say(Text::PageNone) + "</p>\n";
-  } else {
-    out += "<table class=\"list\">\n<tr><th>" + Say(Text::ColDay) + "</th><th>" +
-           Say(Text::ColWhy) + "</th><th>" + Say(Text::ColInstead) + "</th></tr>\n";
-    for (std::size_t i : flagged) {
-      const DayPlan& plan = year[i];
-      out += "<tr><td>" + Html(plan.key) + " (" + DayName(SlotOf(plan.key)) + ")</td><td>" +
-             Html(plan.flag) + "</td><td>" + InsteadText(plan, savers, savers.saverOfDay[i]) +
-             "</td></tr>\n";
-    }
-    out += "</table>\n";
-  }
-
-  out += "<h2>" + Say(Text::PageProblems) + "</h2>\n";
-  if (problems.empty()) {
-    out += "<p>" + Say(Text::PageNone) + "</p>\n";
-  } else {
-    out += "<table class=\"list\">\n<tr>";
-    for (const Text head :
-         {Text::ColLine, Text::ColKind, Text::ColTheLine, Text::ColMakes, Text::ColFix})
-      out += "<th>" + Say(head) + "</th>";
-    out += "</tr>\n";
-    for (const Problem& problem : problems) {
-      out += "<tr><td>" +
-             (problem.line != 0 ? Number(static_cast<std::int64_t>(problem.line))
-                                : std::string("&#8212;")) +
-             "</td><td>" + Html(problem.kind) + "</td><td><code>" + HtmlPath(problem.text) +
-             "</code></td><td>" + HtmlPath(problem.message) + "</td><td>" + HtmlPath(problem.fix) +
-             "</td></tr>\n";
-    }
-    out += "</table>\n";
-  }
-  out += "</body>\n</html>\n";
+  WriteCalendar(w, year, model, checked, today, flagged);
+  WriteLegend(w, year, model.savers, otherDay);
+  WriteFlagged(w, year, model.savers, flagged);
+  WriteProblems(w, problems);
+  w.Raw("</body>\n</html>\n");
   return out;
 }
 

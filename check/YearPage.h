@@ -12,11 +12,10 @@ namespace check {
 // The year as one HTML5 page in UTF-8 that loads nothing from elsewhere: the month rows coloured by
 // saver, a legend, today outlined, each flagged day's reason on hover and listed, and the problems
 // below. `checkedKey` is the day the check is of; `todayKey` the day it is, when known and another
-// day: the checked day is then outlined as such and today gets a dashed outline. `status` (UTF-8
-// lines; two leading blanks indent one level) is shown under the schedule's path: whether the
-// schedule is in effect today, and the task.
+// day: the checked day is then outlined as such and today gets a dashed outline. `status` is shown
+// under the schedule's path: whether the schedule is in effect today, and the task.
 std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem>& problems,
                      std::string_view checkedKey, std::string_view schedulePath,
-                     std::string_view todayKey = {}, const std::vector<std::string>& status = {});
+                     std::string_view todayKey = {}, const std::vector<StatusLine>& status = {});
 
 }  // namespace check

@@ -2,25 +2,44 @@
 
 #include <algorithm>
 
+#include "check/Settings.h"
 #include "check/Texts.h"
 #include "check/Wrap.h"
+#include "check/Writer.h"
 
 namespace check {
 
 namespace {
 
-// Blanks up to `column` of the line begun at `lineStart`, in console columns: a Japanese
-// character takes two.
-void Pad(std::string& out, std::size_t column, std::size_t lineStart) {
-  const std::size_t at = ColumnsOfText(std::string_view(out).substr(lineStart));
-  if (at < column) out.append(column - at, ' ');
-}
+// A writer of plain text that knows the console column it stands at: a Japanese character takes
+// two.
+class Columns {
+ public:
+  explicit Columns(std::string& out) : out_(out), w_(out, Format::Text) {}
+  Writer& W() { return w_; }
+  // Starts a new line.
+  Columns& Line() {
+    w_.NewLine();
+    lineStart_ = out_.size();
+    return *this;
+  }
+  // Blanks up to `column`.
+  Columns& Pad(std::size_t column) {
+    const std::size_t at = ColumnsOfText(std::string_view(out_).substr(lineStart_));
+    if (at < column) out_.append(column - at, ' ');
+    return *this;
+  }
+  // The next field of a table row: at its column, or one blank after a longer field before it.
+  Columns& Field(std::size_t column) {
+    w_.Raw(" ");
+    return Pad(column);
+  }
 
-// The next field of a table row: at its column, or one blank after a longer field before it.
-void Field(std::string& out, std::size_t column, std::size_t lineStart) {
-  out += ' ';
-  Pad(out, column, lineStart);
-}
+ private:
+  std::string& out_;
+  Writer w_;
+  std::size_t lineStart_ = 0;
+};
 
 // The console column of day d (0-based) after the month names, which take `first` columns with
 // the blank behind them: the days are grouped by their tens digit (1-9, 10-19, 20-29, 30-31), one
@@ -30,19 +49,66 @@ std::size_t DayColumn(int d, std::size_t first) {
   return first + static_cast<std::size_t>(d + day / 10);
 }
 
-void AppendMarksLegend(std::string& out, const YearSavers& savers) {
+void WriteMarksLegend(Writer& w, const YearSavers& savers) {
   std::string defaults;
   for (const YearSaver& saver : savers.savers) {
     if (!saver.byDefault) continue;
     if (!defaults.empty()) defaults += ", ";
     defaults += saver.mark;
   }
-  out += Say(Text::LegendTitle) + "\n";
-  out += Say(Text::LegendLetter) + "\n";
-  out += (defaults.empty() ? Say(Text::LegendDefaultNoDay) : Say(Text::LegendDefault, {defaults})) +
-         "\n";
-  out += Say(Text::LegendNothing) + "\n";
-  out += Say(Text::LegendFlag) + "\n";
+  w.Say(Text::LegendTitle).NewLine().Say(Text::LegendLetter).NewLine();
+  if (defaults.empty())
+    w.Say(Text::LegendDefaultNoDay);
+  else
+    w.Say(Text::LegendDefault, {defaults});
+  w.NewLine().Say(Text::LegendNothing).NewLine().Say(Text::LegendFlag).NewLine();
+}
+
+// The title, naming the checked day and today as the calendar marks them.
+void WriteTitle(Writer& w, bool otherDay, const YearSlot& checked, const YearSlot& today,
+                std::string_view checkedKey, std::string_view todayKey) {
+  if (otherDay && checked.Valid() && today.Valid())
+    w.Say(Text::YearTitleBoth, {checkedKey, todayKey});
+  else if (otherDay && checked.Valid())
+    w.Say(Text::YearTitleChecked, {checkedKey});
+  else if (otherDay && today.Valid())
+    w.Say(Text::YearTitleTodayToo, {todayKey});
+  else if (!otherDay && today.Valid())
+    w.Say(Text::YearTitleToday, {checkedKey});
+  else
+    w.Say(Text::YearTitle);
+}
+
+// The savers' table: each letter with the values written and the file.
+void WriteSavers(Columns& c, const std::vector<DayPlan>& year, const YearSavers& savers) {
+  Writer& w = c.W();
+  w.Say(Text::SaversTitle);
+  c.Line();
+  w.Say(savers.savers.empty() ? Text::SaversNone : Text::SaversHead);
+  for (std::size_t s = 0; s < savers.savers.size(); ++s) {
+    const YearSaver& saver = savers.savers[s];
+    c.Line();
+    w.Raw("  ").Put(std::string_view(&saver.mark, 1));
+    c.Field(6);
+    WriteWritten(w, Setting::Timeout, saver.writes, Shown::Short);
+    c.Field(24);
+    WriteWritten(w, Setting::Active, saver.writes, Shown::Short);
+    c.Field(32);
+    WriteWritten(w, Setting::Secure, saver.writes, Shown::Short);
+    c.Field(40);
+    w.Put(saver.fileName);
+    if (saver.writes.scrnsave != saver.fileName)
+      w.Raw(" ").Say(Text::WrittenAs, {saver.writes.scrnsave});
+    if (saver.byDefault) w.Raw(" ").Say(Text::DefaultEntryTag);
+    if (saver.mark == '*') {
+      // Past the last letter the grid cannot tell these apart: name their days here.
+      std::string keys;
+      for (std::size_t i = 0; i < year.size(); ++i)
+        if (savers.saverOfDay[i] == s) keys += (keys.empty() ? "" : " ") + year[i].key;
+      w.Raw(" ").Say(Text::SaverOnDays, {keys});
+    }
+  }
+  c.Line();
 }
 
 }  // namespace
@@ -57,115 +123,67 @@ std::string YearCalendarText(const std::vector<DayPlan>& year, std::string_view 
   const YearSlot today = SlotOf(otherDay ? todayKey : checkedKey);
 
   std::string out;
-  if (otherDay && checked.Valid() && today.Valid())
-    out = Say(Text::YearTitleBoth, {checkedKey, todayKey});
-  else if (otherDay && checked.Valid())
-    out = Say(Text::YearTitleChecked, {checkedKey});
-  else if (otherDay && today.Valid())
-    out = Say(Text::YearTitleTodayToo, {todayKey});
-  else if (!otherDay && today.Valid())
-    out = Say(Text::YearTitleToday, {checkedKey});
-  else
-    out = Say(Text::YearTitle);
-  out += "\n\n";
+  Columns c(out);
+  Writer& w = c.W();
+  WriteTitle(w, otherDay, checked, today, checkedKey, todayKey);
+  w.NewLine();
+  c.Line();
   // The days start one blank after the widest month name.
   std::size_t first = 0;
   for (int m = 0; m < 12; ++m) first = std::max(first, ColumnsOfText(MonthName(m)) + 1);
   const auto dayColumn = [first](int d) { return DayColumn(d, first); };
 
   // The day ruler: the tens digit above each group's first day, then every day's last digit.
-  std::size_t lineStart = out.size();
-  for (int d = 9; d < 31; d += 10) {
-    Pad(out, dayColumn(d), lineStart);
-    out += static_cast<char>('0' + (d + 1) / 10);
-  }
-  out += '\n';
-  lineStart = out.size();
-  for (int d = 0; d < 31; ++d) {
-    Pad(out, dayColumn(d), lineStart);
-    out += static_cast<char>('0' + (d + 1) % 10);
-  }
-  out += '\n';
+  for (int d = 9; d < 31; d += 10) c.Pad(dayColumn(d)).W().Number((d + 1) / 10);
+  c.Line();
+  for (int d = 0; d < 31; ++d) c.Pad(dayColumn(d)).W().Number((d + 1) % 10);
 
   std::vector<std::size_t> flagged;
   for (int m = 0; m < 12; ++m) {
-    lineStart = out.size();
-    out += MonthName(m);
+    c.Line();
+    w.Put(MonthName(m));
     for (int d = 0; d < kLeapYearMonthDays[m]; ++d) {
-      Pad(out, dayColumn(d), lineStart);
+      c.Pad(dayColumn(d));
       const std::size_t i = model.At(m, d);
       if (i == YearModel::kNoDay) {
-        out += ' ';
+        w.Raw(" ");
         continue;
       }
       const DayPlan& plan = year[i];
       if (!plan.flag.empty()) {
-        out += '!';
+        w.Raw("!");
         flagged.push_back(i);
       } else if (plan.entry == EntryKind::Dated) {
-        out += savers.savers[savers.saverOfDay[i]].mark;
-      } else if (plan.entry == EntryKind::Default) {
-        out += '-';
+        w.Put(std::string_view(&savers.savers[savers.saverOfDay[i]].mark, 1));
       } else {
-        out += '.';
+        w.Raw(plan.entry == EntryKind::Default ? "-" : ".");
       }
     }
-    out += '\n';
-    if (otherDay && checked.Valid() && checked.month == m) {
-      lineStart = out.size();
-      Pad(out, dayColumn(checked.day), lineStart);
-      out += Say(Text::MarkChecked) + "\n";
-    }
-    if (today.Valid() && today.month == m) {
-      lineStart = out.size();
-      Pad(out, dayColumn(today.day), lineStart);
-      out += Say(Text::MarkToday) + "\n";
-    }
+    if (otherDay && checked.Valid() && checked.month == m)
+      c.Line().Pad(dayColumn(checked.day)).W().Say(Text::MarkChecked);
+    if (today.Valid() && today.month == m)
+      c.Line().Pad(dayColumn(today.day)).W().Say(Text::MarkToday);
   }
+  c.Line();
 
-  out += '\n';
-  AppendMarksLegend(out, savers);
-
-  out += "\n" + Say(Text::SaversTitle) + "\n";
-  if (!savers.savers.empty()) out += Say(Text::SaversHead) + "\n";
-  if (savers.savers.empty()) out += Say(Text::SaversNone) + "\n";
-  for (std::size_t s = 0; s < savers.savers.size(); ++s) {
-    const YearSaver& saver = savers.savers[s];
-    lineStart = out.size();
-    out += "  ";
-    out += saver.mark;
-    Field(out, 6, lineStart);
-    out += TimeoutText(saver.writes.timeout);
-    Field(out, 24, lineStart);
-    out += ActiveText(saver.writes.active);
-    Field(out, 32, lineStart);
-    out += SecureText(saver.writes.secure);
-    Field(out, 40, lineStart);
-    out += saver.fileName;
-    if (saver.writes.scrnsave != saver.fileName)
-      out += " " + Say(Text::WrittenAs, {saver.writes.scrnsave});
-    if (saver.byDefault) out += " " + Say(Text::DefaultEntryTag);
-    if (saver.mark == '*') {
-      // Past the last letter the grid cannot tell these apart: name their days here.
-      std::string keys;
-      for (std::size_t i = 0; i < year.size(); ++i)
-        if (savers.saverOfDay[i] == s) keys += (keys.empty() ? "" : " ") + year[i].key;
-      out += " " + Say(Text::SaverOnDays, {keys});
-    }
-    out += '\n';
-  }
+  c.Line();
+  WriteMarksLegend(w, savers);
+  c.Line();
+  WriteSavers(c, year, savers);
 
   if (!flagged.empty()) {
-    out += "\n" + Say(Text::FlaggedTitle) + "\n";
+    c.Line();
+    w.Say(Text::FlaggedTitle);
     for (std::size_t i : flagged) {
       const DayPlan& plan = year[i];
-      lineStart = out.size();
-      out += "  " + plan.key + " (" + DayName(SlotOf(plan.key)) + ")";
-      Field(out, 17, lineStart);
-      out += plan.flag + "\n";
-      out += "      " + Say(Text::InsteadLine, {InsteadText(plan, savers, savers.saverOfDay[i])}) +
-             "\n";
+      c.Line();
+      w.Raw("  ").Put(plan.key).Raw(" (").Put(DayName(SlotOf(plan.key))).Raw(")");
+      c.Field(17);
+      w.Put(plan.flag);
+      c.Line();
+      w.Raw("      ").Say(Text::InsteadLine, {InsteadText(plan, savers, savers.saverOfDay[i])});
     }
+    c.Line();
   }
   return out;
 }

@@ -11,7 +11,6 @@
 #include "check/Console_win.h"
 #include "check/Options.h"
 #include "check/Paths.h"
-#include "check/Policies_win.h"
 #include "check/Report.h"
 #include "check/TaskScheduler_win.h"
 #include "check/TaskTime.h"
@@ -195,11 +194,13 @@ int Check(const Console& console, const check::Options& options) {
     request.scheduleFile =
         check::ScheduleToCheck(system, options.path.empty() ? "" : FullPath(options.path));
     shown = platform::AnsiToUtf8(request.scheduleFile);
-    request.today = system.Today();
-    request.date = options.date.value_or(*request.today);
+    // The clock is read once: a check across midnight cannot mix two days.
+    request.clock = Clock();
+    request.date =
+        options.date.value_or(platform::LocalDate{request.clock->month, request.clock->day});
     request.besides = FilesBeside(system.Rules().leadBytes, request.scheduleFile);
     request.year = options.year || !options.html.empty();
-    request.policies = check::ReadPolicies();
+    request.policies = check::ReadPolicies(system);
     const check::TaskQuery task = check::QueryTask();
     request.task = StatusOf(task);
     request.taskHistory = HistoryOf(task);
@@ -208,7 +209,6 @@ int Check(const Console& console, const check::Options& options) {
     // setting, so there the stored value is read (ActiveSource).
     request.activeSource =
         UnderWine() ? check::ActiveSource::StoredValue : check::ActiveSource::SystemReport;
-    request.clock = Clock();
     const check::Report report = check::CheckSchedule(system, request);
     return Finish(console, options, system, request, report);
   } catch (const check::CannotCheck& failure) {
@@ -223,29 +223,25 @@ int Run(const Console& console, int argc, char** argv) {
   // Every text follows the user's language, or the one /lang names; chosen before any is made.
   check::SetLanguage(
       check::LanguageAsked(args).value_or(check::LanguageOfUiLanguage(GetUserDefaultUILanguage())));
-  const check::ParsedOptions parsed = check::ParseOptions(args);
-  if (!parsed.error.empty()) {
-    // /json may stand after the fault, where the parse never came.
-    bool json = false;
-    for (const std::string_view arg : args) {
-      const check::ParsedOptions alone = check::ParseOptions({arg});
-      json = json || (alone.error.empty() && alone.options.json);
-    }
-    // The error told again from the arguments in UTF-8: the text around them may be Japanese.
-    std::vector<std::string> utf8;
-    for (const std::string_view arg : args) utf8.push_back(platform::AnsiToUtf8(std::string(arg)));
-    const std::string error =
-        check::ParseOptions(std::vector<std::string_view>(utf8.begin(), utf8.end())).error;
-    return CannotRun(console, json, std::nullopt, "bad-option", error,
+  // The arguments are ANSI; the text around them may be Japanese.
+  const check::ParsedOptions parsed = check::ParseOptions(
+      args, [](std::string_view ansi) { return platform::AnsiToUtf8(std::string(ansi)); });
+  if (!parsed.error.empty())
+    return CannotRun(console, parsed.options.json, std::nullopt, "bad-option", parsed.error,
                      "\n" + check::Say(check::Text::Usage));
+  switch (parsed.options.mode) {
+    case check::Mode::Help:
+      console.Out(check::Say(check::Text::Usage));
+      return 0;
+    case check::Mode::InstallTask:
+      return InstallTask(console);
+    case check::Mode::RemoveTask:
+      return RemoveTask(console);
+    case check::Mode::TaskXml:
+      return PrintTaskXml(console, parsed.options.taskProgram);
+    case check::Mode::Check:
+      break;
   }
-  if (parsed.options.help) {
-    console.Out(check::Say(check::Text::Usage));
-    return 0;
-  }
-  if (parsed.options.installTask) return InstallTask(console);
-  if (parsed.options.removeTask) return RemoveTask(console);
-  if (parsed.options.taskXml) return PrintTaskXml(console, parsed.options.taskProgram);
   return Check(console, parsed.options);
 }
 

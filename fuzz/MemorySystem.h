@@ -98,7 +98,7 @@ inline check::Report CheckOf(const Input& input) {
   request.scheduleFile = MemorySystem::kSchedule;
   request.date = check::DateOfKey(check::LeapYearKeys()[input.day]).value();
   request.year = true;
-  request.policies = {{"ScreenSaveActive", "0"}};
+  request.policies = {{check::Setting::Active, "0"}};
   return check::CheckSchedule(system, request);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/DecimalText.h"
 #include "platform/Registry.h"
+#include "utils/ScreenSaverSettings.h"
 
 namespace utils {
 
@@ -42,14 +43,14 @@ void SetScreenSaver(System& system, std::string_view FileName, std::uint8_t Secu
   {
     platform::TRegistry registry(system, platform::kCurrentUser);
     // Not checked here: a refused open shows up as the first write's failure, on no key.
-    static_cast<void>(registry.OpenKey("Control Panel\\Desktop"));
-    registry.WriteString("SCRNSAVE.EXE", ShortScreenSaverPath(system, FileName));
-    registry.WriteString("ScreenSaverIsSecure", platform::DecimalText(Secure));
+    static_cast<void>(registry.OpenKey(kDesktopKey));
+    registry.WriteString(NamesOf(Setting::File).value, ShortScreenSaverPath(system, FileName));
+    registry.WriteString(NamesOf(Setting::Secure).value, platform::DecimalText(Secure));
   }  // closes the key
-  system.SystemParametersInfoA(platform::kSpiSetScreenSaveTimeout,
+  system.SystemParametersInfoA(NamesOf(Setting::Timeout).setAction,
                                static_cast<std::uint32_t>(Timeout), nullptr,
                                platform::kSpifUpdateIniFile);
-  system.SystemParametersInfoA(platform::kSpiSetScreenSaveActive, Active, nullptr,
+  system.SystemParametersInfoA(NamesOf(Setting::Active).setAction, Active, nullptr,
                                platform::kSpifUpdateIniFile | platform::kSpifSendChange);
 }
 

@@ -596,8 +596,8 @@ TEST(Check, FirstRunTrapsAreNamedWithTheirFix) {
 TEST(Check, PoliciesAreProblemsNamingWhatTheyOverride) {
   Fixture fixture(kGood);
   const Report report = CheckSchedule(
-      fixture.system, Request(kSchedule, {12, 25}, false,
-                              {{"ScreenSaveTimeOut", "60"}, {"SCRNSAVE.EXE", "x.scr"}}));
+      fixture.system,
+      Request(kSchedule, {12, 25}, false, {{Setting::Timeout, "60"}, {Setting::File, "x.scr"}}));
   ASSERT_GE(report.problems.size(), 2u);
   EXPECT_EQ(report.problems[0].kind, "policy");
   EXPECT_EQ(report.problems[0].line, 0u);
@@ -656,8 +656,8 @@ TEST(Check, TheTaskIsToldAndACopyElsewhereIsANote) {
 
 TEST(ReportJson, KeepsTheNamesScriptsRelyOn) {
   Fixture fixture(std::string(kGood) + "0704=D:\\Savers\\Gone.scr,1,1,1\n");
-  const std::string json = ReportJson(CheckSchedule(
-      fixture.system, Request(kSchedule, {12, 25}, true, {{"ScreenSaveActive", "0"}})));
+  const std::string json = ReportJson(
+      CheckSchedule(fixture.system, Request(kSchedule, {12, 25}, true, {{Setting::Active, "0"}})));
   for (const char* name :
        {"{\"schedule\":\"D:\\\\Tools\\\\Schedule.txt\"",
         "\"day\":{\"key\":\"1225\",\"entry\":\"dated\"",
@@ -676,19 +676,6 @@ TEST(ReportJson, KeepsTheNamesScriptsRelyOn) {
        (at = json.find("{\"key\":", at + 1)) != std::string::npos;)
     ++days;
   EXPECT_EQ(days, 366u);
-}
-
-TEST(ReportJson, EscapesControlCharactersAndKeepsEveryOtherByte) {
-  struct Case {
-    std::string text;  // UTF-8
-    std::string json;
-  } cases[] = {
-      {"a\"b\\c\n\x01", "\"a\\\"b\\\\c\\n\\u0001\""},
-      {"\r\t\x1F", "\"\\r\\t\\u001f\""},
-      {"Caf\xC3\xA9.scr", "\"Caf\xC3\xA9.scr\""},  // bytes from 0x80 are UTF-8, not controls
-      {"D:\\\xE6\x97\xA5\xE6\x9C\xAC", "\"D:\\\\\xE6\x97\xA5\xE6\x9C\xAC\""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(JsonString(c.text), c.json) << c.json;
 }
 
 // Code page 932 for the two characters of "Nihon" (0x93FA 0x967B), Latin-1 for any other byte.
@@ -764,7 +751,7 @@ TEST(Options, CommandLines) {
   ASSERT_TRUE(o.date.has_value());
   EXPECT_EQ(o.date->month, 2);
   EXPECT_EQ(o.date->day, 29);
-  EXPECT_TRUE(o.year && o.json && !o.help);
+  EXPECT_TRUE(o.year && o.json && o.mode == Mode::Check);
 }
 
 }  // namespace

@@ -253,7 +253,7 @@ TEST(InEffect, EachChangedValueIsNamedWithBothForms) {
     const Report report = fixture.Check();
     EXPECT_EQ(InEffect(report.effect), false);
     ASSERT_EQ(report.effect.differences.size(), 1u);
-    EXPECT_EQ(report.effect.differences[0].name, c.difference);
+    EXPECT_EQ(NamesOf(report.effect.differences[0].setting).value, c.difference);
     EXPECT_EQ(report.effect.differences[0].text, c.text);
     const std::string text = ReportText(report);
     EXPECT_TRUE(Has(text,
@@ -284,7 +284,7 @@ TEST(InEffect, TheLikelyReasonsInOrder) {
     std::vector<std::string> reasons;
   } cases[] = {
       {"a policy, and no history",
-       {{"ScreenSaveActive", "0"}, {"ScreenSaveTimeOut", "60"}},
+       {{Setting::Active, "0"}, {Setting::Timeout, "60"}},
        {true, "", true, "D:\\Tools\\SaverPlan.exe"},
        {},
        LocalTime{2024, 12, 20, 8, 0, 0},
@@ -496,7 +496,8 @@ TEST(Options, TaskXmlTakesAPathAndNothingElse) {
   for (const Case& c : cases) {
     const ParsedOptions parsed = ParseOptions(c.args);
     EXPECT_EQ(parsed.error, c.error) << c.args.size();
-    EXPECT_TRUE(parsed.options.taskXml);
+    // A refused command line asks for no mode.
+    EXPECT_EQ(parsed.options.mode, c.error.empty() ? Mode::TaskXml : Mode::Check);
     EXPECT_EQ(parsed.options.taskProgram, c.program);
   }
 }

@@ -26,7 +26,7 @@ struct Parsed {
 };
 
 bool EscapeAt(std::string_view xml, std::size_t pos) {
-  for (std::string_view escape : {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"})
+  for (std::string_view escape : {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&#39;"})
     if (xml.substr(pos).starts_with(escape)) return true;
   return false;
 }
@@ -130,7 +130,7 @@ std::string Unescaped(std::string_view text) {
     bool done = false;
     for (auto [escape, raw] :
          {std::pair{"&amp;", '&'}, std::pair{"&lt;", '<'}, std::pair{"&gt;", '>'},
-          std::pair{"&quot;", '"'}, std::pair{"&apos;", '\''}}) {
+          std::pair{"&quot;", '"'}, std::pair{"&apos;", '\''}, std::pair{"&#39;", '\''}}) {
       if (text.substr(i).starts_with(escape)) {
         out += raw;
         i += std::string_view(escape).size();
@@ -271,7 +271,7 @@ TEST(TaskXml, EscapesPathsWithBlanksAmpersandsAndJapaneseFromCodePage932) {
 TEST(TaskXml, EscapesTheUserWhereverItStands) {
   const Parsed task = Parse(TaskXml("PC\\O'Neil & <Sons> \"Ltd\"", kProgram));
   ASSERT_EQ(task.fault, "");
-  const std::vector<std::string> escaped{"PC\\O&apos;Neil &amp; &lt;Sons&gt; &quot;Ltd&quot;"};
+  const std::vector<std::string> escaped{"PC\\O&#39;Neil &amp; &lt;Sons&gt; &quot;Ltd&quot;"};
   for (const char* path :
        {"Task/RegistrationInfo/Author", "Task/Triggers/LogonTrigger/UserId",
         "Task/Triggers/SessionStateChangeTrigger/UserId", "Task/Principals/Principal/UserId"})

@@ -61,7 +61,7 @@ TEST(Texts, EveryJapaneseTextIsTranslated) {
 TEST(Texts, FillPutsEachArgumentWhereItsNumberStands) {
   const struct Case {
     const char* pattern;
-    std::initializer_list<std::string_view> args;
+    std::initializer_list<Arg> args;
     const char* filled;
   } cases[] = {
       {"{1} {2}", {"4", "July"}, "4 July"},  // 0: in order
