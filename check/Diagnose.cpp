@@ -8,6 +8,7 @@
 #include "app/Numbers.h"
 #include "app/Unit1.h"
 #include "check/Texts.h"
+#include "check/Writer.h"
 #include "platform/AnsiText.h"
 #include "platform/IniText.h"
 
@@ -35,7 +36,9 @@ bool ReadsAsUtf16(const MemIniFile& store) {
 }
 
 std::string Number(std::size_t n) {
-  return std::to_string(n);
+  std::string text;
+  Writer(text, Format::Text).Put(Arg(n));
+  return text;
 }
 
 // Where a curly double quote stands in ANSI text: “ and ” as the single bytes 0x93 and 0x94 of
@@ -522,7 +525,7 @@ class Diagnoser {
       const std::int64_t seconds = *SecondsWithUnit(items[1], items[2]);
       Add(at.line, at.text, ProblemKind::NotANumber,
           Say(Text::MsgTimeoutWithUnit, {U(items[1] + " " + items[2])}),
-          Say(Text::FixSecondsNoUnit, {std::to_string(seconds)}));
+          Say(Text::FixSecondsNoUnit, {seconds}));
       return;
     }
     if (n > 4 && IsNumber(items[n - 3]) && IsNumber(items[n - 2]) && IsNumber(items[n - 1])) {
@@ -561,18 +564,16 @@ class Diagnoser {
     if (!IsNumber(item)) {
       const std::optional<std::int64_t> seconds = SecondsWithUnit(item);
       Add(at.line, at.text, ProblemKind::NotANumber, Say(Text::MsgTimeoutNotANumber, {U(item)}),
-          seconds ? Say(Text::FixSecondsNoUnit, {std::to_string(*seconds)})
-                  : Say(Text::FixTimeoutSeconds));
+          seconds ? Say(Text::FixSecondsNoUnit, {*seconds}) : Say(Text::FixTimeoutSeconds));
       return;
     }
     const std::int32_t value = app::NumberOrDefault(item, 0);
     if (value <= 0)
-      Add(at.line, at.text, ProblemKind::UnlikelyValue,
-          Say(Text::MsgTimeoutZero, {std::to_string(value)}), Say(Text::FixIdleSeconds));
+      Add(at.line, at.text, ProblemKind::UnlikelyValue, Say(Text::MsgTimeoutZero, {value}),
+          Say(Text::FixIdleSeconds));
     else if (value < 60)
-      Add(at.line, at.text, ProblemKind::UnlikelyValue,
-          Say(Text::MsgTimeoutUnder60, {std::to_string(value)}),
-          Say(Text::FixMinutesMeant, {std::to_string(value * 60), std::to_string(value)}));
+      Add(at.line, at.text, ProblemKind::UnlikelyValue, Say(Text::MsgTimeoutUnder60, {value}),
+          Say(Text::FixMinutesMeant, {value * 60, value}));
   }
 
   // The on/off item (`secure` false) or the secure item: what it means and its two values.
@@ -582,8 +583,7 @@ class Diagnoser {
       const std::optional<int> word = FlagWord(item);
       std::string fix;
       if (word)
-        fix =
-            Say(secure ? Text::FixSecureWord : Text::FixActiveWord, {std::to_string(*word), shown});
+        fix = Say(secure ? Text::FixSecureWord : Text::FixActiveWord, {*word, shown});
       else
         fix = Say(secure ? Text::FixSecure : Text::FixActive);
       Add(at.line, at.text, ProblemKind::NotANumber,
@@ -592,18 +592,18 @@ class Diagnoser {
     }
     const std::int32_t value = app::NumberOrDefault(item, 0);
     if (value < 0 || value > 255) {
-      const std::string low = std::to_string(value & 0xFF);
+      const std::int32_t low = value & 0xFF;
       Add(at.line, at.text, ProblemKind::Low8Bits,
           Say(secure                ? Text::MsgSecureLow8
               : (value & 0xFF) == 0 ? Text::MsgActiveLow8Off
                                     : Text::MsgActiveLow8,
-              {std::to_string(value), low}),
+              {value, low}),
           Say(secure ? Text::FixSecure : Text::FixActive));
       return;
     }
     if (secure && value > 1)
-      Add(at.line, at.text, ProblemKind::UnlikelyValue,
-          Say(Text::MsgSecureAbove1, {std::to_string(value)}), Say(Text::FixSecure));
+      Add(at.line, at.text, ProblemKind::UnlikelyValue, Say(Text::MsgSecureAbove1, {value}),
+          Say(Text::FixSecure));
   }
 
   platform::System& system_;

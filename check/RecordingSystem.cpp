@@ -1,6 +1,9 @@
 #include "check/RecordingSystem.h"
 
+#include <string_view>
 #include <utility>
+
+#include "utils/ScreenSaverSettings.h"
 
 namespace check {
 
@@ -68,20 +71,22 @@ long RecordingSystem::RegSetValueExA(platform::KeyHandle, const char* name, std:
   // REG_SZ data ends in its NUL.
   std::string value(reinterpret_cast<const char*>(data), size);
   value.resize(value.find('\0') == std::string::npos ? value.size() : value.find('\0'));
-  const std::string valueName = name;
-  if (valueName == "SCRNSAVE.EXE") writes_.scrnsave = value;
-  if (valueName == "ScreenSaverIsSecure") writes_.secure = value;
+  const std::string_view valueName = name;
+  if (valueName == utils::NamesOf(utils::Setting::File).value) writes_.scrnsave = value;
+  if (valueName == utils::NamesOf(utils::Setting::Secure).value) writes_.secure = value;
   return platform::kErrorSuccess;
 }
 
 bool RecordingSystem::SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam,
                                             void* pvParam, std::uint32_t winIni) {
-  if (action == platform::kSpiGetScreenSaveTimeout || action == platform::kSpiGetScreenSaveActive)
+  const utils::SettingNames& timeout = utils::NamesOf(utils::Setting::Timeout);
+  const utils::SettingNames& active = utils::NamesOf(utils::Setting::Active);
+  if (action == timeout.getAction || action == active.getAction)
     return real_.SystemParametersInfoA(action, uiParam, pvParam, winIni);
-  if (action == platform::kSpiSetScreenSaveTimeout) {
+  if (action == timeout.setAction) {
     writes_.timeout = static_cast<std::int32_t>(uiParam);
     timeoutSet_ = true;
-  } else if (action == platform::kSpiSetScreenSaveActive) {
+  } else if (action == active.setAction) {
     writes_.active = static_cast<std::uint8_t>(uiParam);
     activeSet_ = true;
   }

@@ -1,5 +1,7 @@
 #include "check/Settings.h"
 
+#include "platform/DecimalText.h"
+
 namespace check {
 
 namespace {
@@ -47,7 +49,7 @@ std::optional<std::string> ValueText(platform::System& system, platform::KeyHand
     if (data.size() != 4) return std::nullopt;
     std::uint32_t number = 0;
     for (std::size_t i = 4; i-- > 0;) number = number << 8 | static_cast<unsigned char>(data[i]);
-    return std::to_string(number);
+    return platform::DecimalText(number);
   }
   if (type != platform::kRegSz && type != 2 /* REG_EXPAND_SZ */) return std::nullopt;
   return data.substr(0, data.find('\0'));

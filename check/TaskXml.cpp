@@ -32,25 +32,12 @@ constexpr std::string_view kResumeQuery =
     "*[System[Provider[@Name='Microsoft-Windows-Power-Troubleshooter'] and EventID=1]]"
     "</Select></Query></QueryList>";
 
-}  // namespace
-
-std::string TaskXml(std::string_view userId, std::string_view program) {
-  const std::string_view folder = FolderOf(program);
-  std::string xml;
-  Writer w(xml, Format::Markup);
-  // A line of fixed markup; the user's name, the query and paths go in through Put, escaped.
+// At logon, daily just after midnight, on unlock and on resume, for the user `userId`.
+void WriteTriggers(Writer& w, std::string_view userId) {
   const auto line = [&w](std::string_view markup) -> Writer& { return w.Raw(markup).NewLine(); };
   const auto element = [&w](std::string_view indent, std::string_view tag, std::string_view text) {
     w.Raw(indent).Element(tag, text).NewLine();
   };
-  line("<?xml version=\"1.0\"?>");
-  line("<Task version=\"1.2\" xmlns=\"http://schemas.microsoft.com/windows/2004/02/mit/task\">");
-  line("  <RegistrationInfo>");
-  element("    ", "Author", userId);
-  line(
-      "    <Description>Sets the screen saver by the calendar: at logon, just after midnight, "
-      "when the session is unlocked and when the PC resumes.</Description>");
-  line("  </RegistrationInfo>");
   // Each trigger's own elements follow the common ones (Enabled, StartBoundary), in the order the
   // schema's sequences give. Logon and unlock name this user: for all users they would need an
   // administrator.
@@ -78,6 +65,28 @@ std::string TaskXml(std::string_view userId, std::string_view program) {
   element("      ", "Subscription", kResumeQuery);
   line("    </EventTrigger>");
   line("  </Triggers>");
+}
+
+}  // namespace
+
+std::string TaskXml(std::string_view userId, std::string_view program) {
+  const std::string_view folder = FolderOf(program);
+  std::string xml;
+  Writer w(xml, Format::Markup);
+  // A line of fixed markup; the user's name, the query and paths go in through Put, escaped.
+  const auto line = [&w](std::string_view markup) -> Writer& { return w.Raw(markup).NewLine(); };
+  const auto element = [&w](std::string_view indent, std::string_view tag, std::string_view text) {
+    w.Raw(indent).Element(tag, text).NewLine();
+  };
+  line("<?xml version=\"1.0\"?>");
+  line("<Task version=\"1.2\" xmlns=\"http://schemas.microsoft.com/windows/2004/02/mit/task\">");
+  line("  <RegistrationInfo>");
+  element("    ", "Author", userId);
+  line(
+      "    <Description>Sets the screen saver by the calendar: at logon, just after midnight, "
+      "when the session is unlocked and when the PC resumes.</Description>");
+  line("  </RegistrationInfo>");
+  WriteTriggers(w, userId);
   line("  <Principals>");
   line("    <Principal id=\"Author\">");
   element("      ", "UserId", userId);

@@ -56,14 +56,14 @@ class Arg {
  public:
   enum class Kind : unsigned char { Utf8, Ansi, Signed, Unsigned, Markup };
 
-  Arg(std::string_view utf8) : kind_(Kind::Utf8), text_(utf8) {}
+  Arg(std::string_view utf8) : text_(utf8), kind_(Kind::Utf8) {}
   Arg(const std::string& utf8) : Arg(std::string_view(utf8)) {}
   Arg(const char* utf8) : Arg(std::string_view(utf8)) {}
   template <std::signed_integral T>
-  requires(!std::same_as<T, char>) Arg(T number) : kind_(Kind::Signed), signed_(number) {}
+  requires(!std::same_as<T, char>) Arg(T number) : signed_(number), kind_(Kind::Signed) {}
   template <std::unsigned_integral T>
   requires(!std::same_as<T, bool> && !std::same_as<T, char>) Arg(T number)
-      : kind_(Kind::Unsigned), unsigned_(number) {}
+      : unsigned_(number), kind_(Kind::Unsigned) {}
 
   static Arg Ansi(std::string_view ansi, platform::ToUtf8Fn toUtf8) {
     Arg arg(ansi);
@@ -78,17 +78,23 @@ class Arg {
   }
 
   Kind kind() const { return kind_; }
+  // Each for its kind only: text for Utf8, Ansi and Markup, toUtf8 for Ansi, the numbers for
+  // theirs.
   std::string_view text() const { return text_; }
   platform::ToUtf8Fn toUtf8() const { return toUtf8_; }
   std::int64_t signedNumber() const { return signed_; }
   std::uint64_t unsignedNumber() const { return unsigned_; }
 
  private:
-  Kind kind_;
-  std::string_view text_;
+  // Small, since every argument of every text is made where it is said: only what its kind reads
+  // is set.
+  union {
+    std::string_view text_;
+    std::int64_t signed_;
+    std::uint64_t unsigned_;
+  };
   platform::ToUtf8Fn toUtf8_ = nullptr;
-  std::int64_t signed_ = 0;
-  std::uint64_t unsigned_ = 0;
+  Kind kind_;
 };
 
 // `pattern` with each placeholder {1} to {9} replaced by that argument (1-based); a placeholder

@@ -111,23 +111,13 @@ void WriteSavers(Columns& c, const std::vector<DayPlan>& year, const YearSavers&
   c.Line();
 }
 
-}  // namespace
-
-std::string YearCalendarText(const std::vector<DayPlan>& year, std::string_view checkedKey,
-                             std::string_view todayKey) {
-  const YearModel model = ModelOf(year);
-  const YearSavers& savers = model.savers;
-  // A check of another day marks that day as the checked day, and today as today.
-  const bool otherDay = !todayKey.empty() && todayKey != checkedKey;
-  const YearSlot checked = SlotOf(checkedKey);
-  const YearSlot today = SlotOf(otherDay ? todayKey : checkedKey);
-
-  std::string out;
-  Columns c(out);
+// The ruler and a row of days a month, each day's mark under its digit, the checked day and today
+// marked under theirs (`checked` only when it is another day). Gives the flagged days.
+std::vector<std::size_t> WriteGrid(Columns& c, const std::vector<DayPlan>& year,
+                                   const YearModel& model, const YearSlot& checked,
+                                   const YearSlot& today) {
   Writer& w = c.W();
-  WriteTitle(w, otherDay, checked, today, checkedKey, todayKey);
-  w.NewLine();
-  c.Line();
+  const YearSavers& savers = model.savers;
   // The days start one blank after the widest month name.
   std::size_t first = 0;
   for (int m = 0; m < 12; ++m) first = std::max(first, ColumnsOfText(MonthName(m)) + 1);
@@ -159,11 +149,33 @@ std::string YearCalendarText(const std::vector<DayPlan>& year, std::string_view 
         w.Raw(plan.entry == EntryKind::Default ? "-" : ".");
       }
     }
-    if (otherDay && checked.Valid() && checked.month == m)
+    if (checked.Valid() && checked.month == m)
       c.Line().Pad(dayColumn(checked.day)).W().Say(Text::MarkChecked);
     if (today.Valid() && today.month == m)
       c.Line().Pad(dayColumn(today.day)).W().Say(Text::MarkToday);
   }
+  return flagged;
+}
+
+}  // namespace
+
+std::string YearCalendarText(const std::vector<DayPlan>& year, std::string_view checkedKey,
+                             std::string_view todayKey) {
+  const YearModel model = ModelOf(year);
+  const YearSavers& savers = model.savers;
+  // A check of another day marks that day as the checked day, and today as today.
+  const bool otherDay = !todayKey.empty() && todayKey != checkedKey;
+  const YearSlot checked = SlotOf(checkedKey);
+  const YearSlot today = SlotOf(otherDay ? todayKey : checkedKey);
+
+  std::string out;
+  Columns c(out);
+  Writer& w = c.W();
+  WriteTitle(w, otherDay, checked, today, checkedKey, todayKey);
+  w.NewLine();
+  c.Line();
+  const std::vector<std::size_t> flagged =
+      WriteGrid(c, year, model, otherDay ? checked : YearSlot{}, today);
   c.Line();
 
   c.Line();

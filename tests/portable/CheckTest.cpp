@@ -756,3 +756,48 @@ TEST(Options, CommandLines) {
 
 }  // namespace
 }  // namespace check
+
+namespace check {
+namespace {
+
+// What a schedule line holds (a section named with '&', '<', '>', '"' and an apostrophe, a file
+// name beyond ASCII) and what the catalogue says with quotes of its own come out right in every
+// format: as they are in the text report and the calendar, escaped in JSON and on the page.
+TEST(Views, ScheduleTextAndCatalogueTextEscapedInEveryFormat) {
+  const LanguageScope english(Lang::En);
+  Fixture fixture(std::string(kGood) +
+                  "[Tom & Jerry's <\"days\">]\r\n0704=D:\\Savers\\Caf\xE9.scr,600,1,0\r\n" +
+                  "[Schedule]\r\n0704=D:\\Savers\\Caf\xE9.scr,600,1,0\r\n");
+  CheckRequest request = Request(kSchedule, {7, 4}, true, {}, {false, "<denied> & \"gone\"", false, std::nullopt});
+  const Report report = CheckSchedule(fixture.system, request);
+  const std::string section = "[Tom & Jerry's <\"days\">]";
+  const std::string cafe = "D:\\Savers\\Caf\xC3\xA9.scr";  // Latin-1 0xE9 as UTF-8
+
+  const std::string text = ReportText(report);
+  EXPECT_NE(text.find("line 8: " + section + "\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(cafe), std::string::npos);
+  EXPECT_NE(text.find("Task \"SaverPlan\": cannot be read: <denied> & \"gone\"\n"),
+            std::string::npos);
+
+  const std::string json = ReportJson(report);
+  EXPECT_NE(json.find("\"text\":\"[Tom & Jerry's <\\\"days\\\">]\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"reason\":\"<denied> & \\\"gone\\\"\""), std::string::npos);
+  EXPECT_NE(json.find("D:\\\\Savers\\\\Caf\xC3\xA9.scr"), std::string::npos);
+
+  const std::string page = YearPageOf(report);
+  EXPECT_NE(page.find("<code>[Tom &amp; Jerry&#39;s &lt;&quot;days&quot;&gt;]</code>"),
+            std::string::npos);
+  EXPECT_NE(page.find("Task &quot;SaverPlan&quot;: cannot be read: &lt;denied&gt; &amp; "
+                      "&quot;gone&quot;"),
+            std::string::npos);
+  EXPECT_NE(page.find("Caf\xC3\xA9.scr"), std::string::npos);
+  // Nothing from the schedule or the catalogue stands unescaped between the tags.
+  for (const char* raw : {"<\"days\">", "Tom & Jerry", "<denied>", "\"SaverPlan\"", "day's"})
+    EXPECT_EQ(page.find(raw), std::string::npos) << raw;
+
+  const std::string year = YearTextOf(report);
+  EXPECT_NE(year.find(cafe), std::string::npos) << year;
+}
+
+}  // namespace
+}  // namespace check

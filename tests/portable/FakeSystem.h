@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Failure.h"
@@ -17,6 +18,15 @@ namespace testing_support {
 class FakeSystem : public platform::System {
  public:
   static constexpr platform::KeyHandle kDesktopKey = 0x1234;
+  static constexpr platform::KeyHandle kPolicyKey = 0x5678;
+
+  // A value of the policy key as the registry holds it. `firstSize`, when not 0, is the size the
+  // first query for its size answers: the value grew between the calls.
+  struct RawValue {
+    std::uint32_t type = platform::kRegSz;
+    std::string bytes;
+    std::uint32_t firstSize = 0;
+  };
 
   platform::TextRules rules;
   platform::LocalDate today{7, 4};
@@ -36,6 +46,9 @@ class FakeSystem : public platform::System {
   std::optional<std::uint32_t> activeKept;
   std::map<std::string, std::uint32_t> dwords;         // REG_DWORD values of the key, to be read
   std::map<std::string, platform::LocalTime> written;  // files' last-write times
+  // The key of the screen-saver policies, "Software\Policies\...\Desktop", with its values; none
+  // when it is missing. Every other key opened is the desktop's.
+  std::optional<std::map<std::string, RawValue>> policyKey;
 
   const platform::TextRules& Rules() const override { return rules; }
   platform::LocalDate Today() override {
@@ -72,6 +85,10 @@ class FakeSystem : public platform::System {
                      std::uint32_t access, platform::KeyHandle* result) override {
     calls.push_back("RegOpenKeyExA " + KeyName(root) + " " + subKey + " " +
                     std::to_string(options) + " " + Hex(access));
+    if (std::string(subKey).rfind("Software\\Policies\\", 0) == 0) {
+      *result = policyKey ? kPolicyKey : 0;
+      return policyKey ? 0 : 2;
+    }
     *result = keyMissing ? 0 : kDesktopKey;
     return keyMissing ? 2 : 0;
   }
@@ -92,6 +109,7 @@ class FakeSystem : public platform::System {
   long RegQueryValueExA(platform::KeyHandle key, const char* name, std::uint32_t* type,
                         unsigned char* data, std::uint32_t* size) override {
     calls.push_back("RegQueryValueExA " + KeyName(key) + " " + name);
+    if (key == kPolicyKey) return QueryPolicy(name, type, data, size);
     if (key != kDesktopKey) return 6;
     std::string bytes;
     std::uint32_t kind = platform::kRegSz;
@@ -158,9 +176,27 @@ class FakeSystem : public platform::System {
   }
 
  private:
+  long QueryPolicy(const char* name, std::uint32_t* type, unsigned char* data,
+                   std::uint32_t* size) {
+    const auto found = policyKey->find(name);
+    if (found == policyKey->end()) return platform::kErrorFileNotFound;
+    RawValue& value = found->second;
+    if (type) *type = value.type;
+    const std::uint32_t room = *size;
+    *size = static_cast<std::uint32_t>(value.bytes.size());
+    if (!data) {
+      if (value.firstSize) *size = std::exchange(value.firstSize, 0);
+      return 0;
+    }
+    if (room < value.bytes.size()) return platform::kErrorMoreData;
+    value.bytes.copy(reinterpret_cast<char*>(data), value.bytes.size());
+    return 0;
+  }
+
   static std::string KeyName(platform::KeyHandle key) {
     if (key == platform::kCurrentUser) return "HKCU";
     if (key == kDesktopKey) return "Desktop";
+    if (key == kPolicyKey) return "Policies";
     return key == 0 ? "null" : Hex(static_cast<std::uint64_t>(key));
   }
   static std::string Hex(std::uint64_t value) {
