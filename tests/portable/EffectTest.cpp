@@ -208,21 +208,30 @@ TEST(RecordingSystem, ReadsReachTheSystemAndWritesAreOnlyRecorded) {
 }
 
 TEST(InEffect, AfterTheJobRanTheSettingsAreInEffect) {
-  for (const ActiveSource source : {ActiveSource::StoredValue, ActiveSource::SystemReport}) {
-    Fixture fixture;
-    fixture.source = source;
-    RunTheJob(fixture.system, {12, 25});
-    const Report report = fixture.Check();
-    EXPECT_EQ(InEffect(report.effect), true);
-    EXPECT_TRUE(Has(ReportText(report),
-                    "\nIn effect: the settings now are what SaverPlan writes for today.\n"))
-        << ReportText(report);
-    EXPECT_TRUE(Has(ReportJson(report), "\"inEffect\":true,\"differences\":[],\"reasons\":[]"));
-    // SaverPlan passes 5; Windows keeps 1.
-    EXPECT_TRUE(Has(ReportText(report),
-                    "    ScreenSaveActive     1 (the screen saver is on; SaverPlan passes 5, which "
-                    "Windows keeps as 1)\n"));
-  }
+  const char* schedules[] = {
+      kSchedule1225,
+      // A time-out of -1 reaches Windows as an unsigned number, which keeps and reports
+      // 4294967295: the same value, compared as Windows keeps it.
+      "[Schedule]\r\n1225=D:\\Savers\\Snow.scr,-1,5,0\r\n",
+  };
+  for (const char* schedule : schedules)
+    for (const ActiveSource source : {ActiveSource::StoredValue, ActiveSource::SystemReport}) {
+      SCOPED_TRACE(schedule);
+      Fixture fixture(schedule);
+      fixture.source = source;
+      RunTheJob(fixture.system, {12, 25});
+      const Report report = fixture.Check();
+      EXPECT_EQ(InEffect(report.effect), true);
+      EXPECT_TRUE(Has(ReportText(report),
+                      "\nIn effect: the settings now are what SaverPlan writes for today.\n"))
+          << ReportText(report);
+      EXPECT_TRUE(Has(ReportJson(report), "\"inEffect\":true,\"differences\":[],\"reasons\":[]"));
+      // SaverPlan passes 5; Windows keeps 1.
+      EXPECT_TRUE(
+          Has(ReportText(report),
+              "    ScreenSaveActive     1 (the screen saver is on; SaverPlan passes 5, which "
+              "Windows keeps as 1)\n"));
+    }
 }
 
 // One value changed after the job ran: that value is named, now and as SaverPlan writes it.
