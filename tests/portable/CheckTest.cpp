@@ -159,7 +159,8 @@ TEST(CheckProblems, EachMistakeOnceWithAFixThatWorks) {
     std::string schedule;
     std::string problems;  // kind@line(lines its message names)
     std::string warnings;
-    std::string says;  // in the first finding's fix, or else its message
+    std::string says;    // in the first finding's fix, or else its message
+    bool whole = false;  // `says` is the first finding's whole fix
   } cases[] = {
       // 1: on/off and secure: their meaning and values, the word's number where it is plain.
       {day + "0704=D:\\Savers\\Snow.scr,900,on,yes\n", "not-a-number@5 not-a-number@5", "",
@@ -213,9 +214,11 @@ TEST(CheckProblems, EachMistakeOnceWithAFixThatWorks) {
        "not-a-header@5 file-not-found@6", "", ""},
       // 7: a comment behind a dated value, and behind DefEnabled: one problem each.
       {day + "0704=D:\\Savers\\Snow.scr,900,1,0 ; summer\n", "semicolon-in-value@5", "",
-       "leave this line as: 0704=D:\\Savers\\Snow.scr,900,1,0"},
+       "Put the comment on a line of its own, and leave this line as: "
+       "0704=D:\\Savers\\Snow.scr,900,1,0",
+       true},
       {"[OPTION]\nDefEnabled=1 ;on\n", "semicolon-in-value@2", "",
-       "leave this line as: DefEnabled=1"},
+       "Put the comment on a line of its own, and leave this line as: DefEnabled=1", true},
       // 8: UTF-8 without a byte-order mark, told once with its lines; curly quotes alone are
       // their own problem.
       {day + "; Caf\xC3\xA9\n0704=D:\\Savers\\Caf\xC3\xA9.scr,600,1,0\n",
@@ -248,6 +251,10 @@ TEST(CheckProblems, EachMistakeOnceWithAFixThatWorks) {
     const std::vector<Problem>& found = report.problems.empty() ? report.warnings : report.problems;
     if (c.says.empty()) continue;
     ASSERT_FALSE(found.empty());
+    if (c.whole) {
+      EXPECT_EQ(found[0].fix, c.says);
+      continue;
+    }
     EXPECT_TRUE(found[0].fix.find(c.says) != std::string::npos ||
                 found[0].message.find(c.says) != std::string::npos)
         << found[0].message << "\n"
