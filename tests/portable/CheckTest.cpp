@@ -209,6 +209,10 @@ TEST(CheckProblems, EachMistakeOnceWithAFixThatWorks) {
       {option + "[Schedule] ; my days\n0704=D:\\Savers\\Snow.scr,600,1,0\n; note\n"
                 "1225=D:\\Savers\\Snow.scr,600,1,0\n",
        "not-a-header@4", "", "Write the header alone on its line: [Schedule]"},
+      // It hides lines only up to the next header: those after it get their own problems.
+      {option + "[Schedule] ; my days\n0704=D:\\Savers\\Snow.scr,600,1,0\n[Schedule]\n"
+                "12/16=D:\\Savers\\Snow.scr,600,1,0\n",
+       "not-a-header@4(5) not-a-date-key@7", "", "Write the header alone on its line: [Schedule]"},
       // Lines read where they stand (in the [Schedule] before it) are not hidden.
       {day + "[Holidays] ; later\n0505=D:\\Savers\\Gone.scr,600,1,0\n",
        "not-a-header@5 file-not-found@6", "", ""},
