@@ -3,14 +3,15 @@
 // scripts rely on, and a check writes nothing.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FakeSystem.h"
 #include "app/Unit1.h"
 #include "check/Check.h"
-#include "check/Options.h"
 #include "check/Report.h"
+#include "check/Texts.h"
 
 namespace check {
 namespace {
@@ -755,31 +756,44 @@ TEST(ReportJson, NamesBeyondAsciiAreTheirUtf8Text) {
   }
 }
 
-TEST(Options, CommandLines) {
+TEST(ErrorJson, OneObjectWithTheScheduleAndTheError) {
+  EXPECT_EQ(
+      ErrorJson(std::string("D:\\Tools\\Schedule.txt"), "no-schedule",
+                "There is no schedule D:\\Tools\\Schedule.txt."),
+      "{\"schedule\":\"D:\\\\Tools\\\\Schedule.txt\",\"error\":{\"kind\":\"no-schedule\","
+      "\"message\":\"There is no schedule D:\\\\Tools\\\\Schedule.txt.\"},\"lang\":\"en\"}\n");
+  EXPECT_EQ(ErrorJson(std::nullopt, "bad-option", "Unknown option /x."),
+            "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"Unknown option "
+            "/x.\"},\"lang\":\"en\"}\n");
+  // The kind stays; the message is in the language the object names.
+  const LanguageScope japanese(Lang::Ja);
+  EXPECT_EQ(ErrorJson(std::nullopt, "bad-option", "/x は不明なオプションです。"),
+            "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"/x "
+            "は不明なオプションです。\"},\"lang\":\"ja\"}\n");
+}
+
+TEST(ErrorJson, EachScheduleThatCannotBeCheckedHasItsKind) {
   struct Case {
-    std::vector<std::string_view> args;
-    std::string error;  // empty: accepted
+    platform::FileTestResult found;
+    const char* kind;
   } cases[] = {
-      {{}, ""},
-      {{"/?"}, ""},
-      {{"-h"}, ""},
-      {{"--help"}, ""},
-      {{"D:\\Tools", "/DATE", "0229", "-year", "/json"}, ""},
-      {{"/html", "year.html"}, ""},
-      {{"/date", "0230"}, "/date takes a day as MMDD, month then day (0704 is 4 July)."},
-      {{"/date"}, "/date takes a day as MMDD, month then day (0704 is 4 July)."},
-      {{"/html"}, "/html takes the name of the page to write."},
-      {{"/frobnicate"}, "Unknown option /frobnicate."},
-      {{"a.txt", "b.txt"}, "Only one schedule can be checked at a time."},
-      {{"/install-task", "/year"}, "/install-task and /remove-task take no other option."},
+      {platform::FileTestResult::NotFound, "no-schedule"},
+      {platform::FileTestResult::Folder, "schedule-is-folder"},
+      {platform::FileTestResult::NoDosDate, "schedule-before-1980"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args.size();
-  const Options o = ParseOptions({"D:\\Tools", "/DATE", "0229", "-year", "/json"}).options;
-  EXPECT_EQ(o.path, "D:\\Tools");
-  ASSERT_TRUE(o.date.has_value());
-  EXPECT_EQ(o.date->month, 2);
-  EXPECT_EQ(o.date->day, 29);
-  EXPECT_TRUE(o.year && o.json && !o.help);
+  for (const Case& c : cases) {
+    FakeSystem system;
+    system.failing[kSchedule] = c.found;
+    CheckRequest request;
+    request.scheduleFile = kSchedule;
+    request.date = {1, 1};
+    try {
+      CheckSchedule(system, request);
+      ADD_FAILURE() << c.kind;
+    } catch (const CannotCheck& failure) {
+      EXPECT_EQ(failure.Kind(), c.kind);
+    }
+  }
 }
 
 }  // namespace
