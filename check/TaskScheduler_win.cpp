@@ -21,23 +21,20 @@ using platform::ComRef;
 
 constexpr HRESULT kNoSuchTask = HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);  // 0x80070002
 
+bool FreeBstr(BSTR value) {
+  SysFreeString(value);
+  return true;
+}
+
 // Owns a BSTR.
-class Bstr {
+class Bstr : public platform::UniqueOwner<BSTR, FreeBstr> {
  public:
   Bstr() = default;
   explicit Bstr(const std::wstring& text)
-      : value_(SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {}
-  ~Bstr() { SysFreeString(value_); }
-  Bstr(const Bstr&) = delete;
-  Bstr& operator=(const Bstr&) = delete;
-  BSTR Get() const { return value_; }
-  BSTR* Out() { return &value_; }
+      : UniqueOwner(SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {}
   std::wstring Text() const {
-    return value_ ? std::wstring(value_, SysStringLen(value_)) : std::wstring();
+    return Valid() ? std::wstring(Get(), SysStringLen(Get())) : std::wstring();
   }
-
- private:
-  BSTR value_ = nullptr;
 };
 
 // Owns a VARIANT: empty, or holding a string.

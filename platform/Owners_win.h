@@ -1,65 +1,91 @@
 // Owners of what Windows hands out: each closes or releases what it holds on every path, the
-// paths an exception takes included. One small set for every _win file.
+// paths an exception takes included. One template for every _win file, in the manner of WIL's
+// unique_any: the handle's type, the function that frees one and the value that is none.
 #pragma once
 
 #include <windows.h>
 
+#include <cstdint>
+
 namespace platform {
 
-// A file handle, closed with CloseHandle. INVALID_HANDLE_VALUE, CreateFileA's failure, is none.
-class UniqueFile {
+// Owns one `Handle` and frees it with `Free` (true when that succeeded) unless it is the none
+// value, the integer `None` as a `Handle`. Movable, never copied: the handle is freed once.
+template <typename Handle, bool (*Free)(Handle), std::intptr_t None = 0>
+class UniqueOwner {
  public:
-  explicit UniqueFile(HANDLE handle) : handle_(handle) {}
-  ~UniqueFile() { Close(); }
-  UniqueFile(const UniqueFile&) = delete;
-  UniqueFile& operator=(const UniqueFile&) = delete;
-  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE Get() const { return handle_; }
-  // Closes it now; false when CloseHandle fails, which for a written file means the data may
-  // not all be there.
-  bool Close() {
-    if (!Valid()) return true;
-    const bool closed = CloseHandle(handle_) != FALSE;
-    handle_ = INVALID_HANDLE_VALUE;
-    return closed;
+  static Handle NoneValue() {
+    if constexpr (None == 0)
+      return Handle{};
+    else
+      return reinterpret_cast<Handle>(None);
+  }
+
+  UniqueOwner() = default;
+  explicit UniqueOwner(Handle handle) : handle_(handle) {}
+  ~UniqueOwner() { Reset(); }
+  UniqueOwner(UniqueOwner&& other) noexcept : handle_(other.Release()) {}
+  // Frees what this held, then takes the other's.
+  UniqueOwner& operator=(UniqueOwner&& other) noexcept {
+    if (this != &other) Reset(other.Release());
+    return *this;
+  }
+  UniqueOwner(const UniqueOwner&) = delete;
+  UniqueOwner& operator=(const UniqueOwner&) = delete;
+
+  Handle Get() const { return handle_; }
+  bool Valid() const { return handle_ != NoneValue(); }
+  // Gives the handle up unfreed; the owner then holds none.
+  Handle Release() {
+    const Handle handle = handle_;
+    handle_ = NoneValue();
+    return handle;
+  }
+  // Frees what it held and holds `handle`; false when freeing failed.
+  bool Reset(Handle handle = NoneValue()) {
+    const Handle old = handle_;
+    handle_ = handle;
+    return old == NoneValue() || Free(old);
+  }
+  // Frees it now: false when that failed, which for a written file means the data may not all be
+  // there.
+  bool Close() { return Reset(); }
+  // For a call that hands out a new handle: what it held is freed first, so none leaks.
+  Handle* Out() {
+    Reset();
+    return &handle_;
   }
 
  private:
-  HANDLE handle_;
+  Handle handle_ = NoneValue();
 };
+
+inline bool CloseFileHandle(HANDLE handle) {
+  return CloseHandle(handle) != FALSE;
+}
+inline bool CloseRegistryKey(HKEY key) {
+  return RegCloseKey(key) == ERROR_SUCCESS;
+}
+template <class Interface>
+bool ReleaseComReference(Interface* pointer) {
+  pointer->Release();
+  return true;
+}
+
+// A file handle, closed with CloseHandle. INVALID_HANDLE_VALUE, CreateFileA's failure, is none.
+using UniqueFile = UniqueOwner<HANDLE, CloseFileHandle, -1>;
 
 // An open registry key, closed with RegCloseKey.
-class UniqueKey {
- public:
-  UniqueKey() = default;
-  ~UniqueKey() {
-    if (key_) RegCloseKey(key_);
-  }
-  UniqueKey(const UniqueKey&) = delete;
-  UniqueKey& operator=(const UniqueKey&) = delete;
-  HKEY Get() const { return key_; }
-  HKEY* Out() { return &key_; }  // for RegOpenKeyExA, which hands out a new key
-
- private:
-  HKEY key_ = nullptr;
-};
+using UniqueKey = UniqueOwner<HKEY, CloseRegistryKey>;
 
 // One reference to a COM object, released once.
 template <class Interface>
-class ComRef {
+class ComRef : public UniqueOwner<Interface*, ReleaseComReference<Interface>> {
  public:
-  ComRef() = default;
-  ~ComRef() {
-    if (pointer_) pointer_->Release();
-  }
-  ComRef(const ComRef&) = delete;
-  ComRef& operator=(const ComRef&) = delete;
-  Interface* operator->() const { return pointer_; }
-  Interface** Out() { return &pointer_; }  // for a call that hands out a new reference
-  void** OutVoid() { return reinterpret_cast<void**>(&pointer_); }
-
- private:
-  Interface* pointer_ = nullptr;
+  using UniqueOwner<Interface*, ReleaseComReference<Interface>>::UniqueOwner;
+  Interface* operator->() const { return this->Get(); }
+  // For CoCreateInstance and QueryInterface, which hand out the reference as a void*.
+  void** OutVoid() { return reinterpret_cast<void**>(this->Out()); }
 };
 
 }  // namespace platform

@@ -11,6 +11,8 @@
 #   test.sh SUITE...        only these (formatting native page gcc fuzz win64 win32)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/on-exit.sh
+source scripts/page-colours.sh
 
 suites=(formatting native page gcc fuzz win64 win32)
 # Seconds a suite may take before it is stopped; each is several times what it takes on a busy
@@ -42,12 +44,12 @@ suite_page() {
   cmake --build --preset native --target year_page_fixture
   local page_dir
   page_dir=$(mktemp -d /tmp/saverplan-page.XXXXXX)
-  trap "rm -rf '$page_dir'" EXIT
+  on_exit "rm -rf '$page_dir'"
   ./build/native/tests/portable/year_page_fixture "$page_dir/year.html"
   # The fixture's saver A (dated, full colour), the default's lighter tint of saver B on most
   # days, and the grey of the day where nothing applies.
   bash scripts/check-page.sh "$page_dir/year.html" "$page_dir/year.png" \
-    '#4e79a7:400' '#fad2aa:50000' '#d4d4d4:400'
+    "$page_saver_a:400" "$page_saver_b_light:50000" "$page_no_saver:400"
 }
 
 suite_gcc() {
@@ -66,7 +68,8 @@ suite_fuzz() {
   cmake --preset native >/dev/null
   cmake --build --preset native --target fuzz_schedule fuzz_decision fuzz_check
   : "${FUZZ_SECONDS:=120}"
-  local kept=${SAVERPLAN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/saverplan}/fuzz
+  source scripts/cache-dir.sh
+  local kept=$saverplan_cache/fuzz
   local entry target parts seconds corpus log status
   for entry in "fuzz_schedule 1" "fuzz_decision 3" "fuzz_check 3"; do
     read -r target parts <<<"$entry"
@@ -109,13 +112,13 @@ suite_win64() {
   (cd "$page_dir" && timeout 60 "$WINE" SaverPlanCheck.exe /html Year.html >/dev/null) || true
   # Snow (saver A, one day in full colour) and the default's tint of Plain (saver B) on the others;
   # then the same page in Japanese, drawn with the CJK font the set-up installs.
-  bash scripts/check-page.sh "$page_dir/Year.html" "$page_dir/Year.png" '#4e79a7:400' \
-    '#fad2aa:50000'
+  bash scripts/check-page.sh "$page_dir/Year.html" "$page_dir/Year.png" "$page_saver_a:400" \
+    "$page_saver_b_light:50000"
   (cd "$page_dir" && timeout 60 "$WINE" SaverPlanCheck.exe /lang ja /html YearJa.html >/dev/null) ||
     true
   grep -q '<html lang="ja">' "$page_dir/YearJa.html" || { echo "the page is not Japanese"; return 1; }
-  bash scripts/check-page.sh "$page_dir/YearJa.html" "$page_dir/YearJa.png" '#4e79a7:400' \
-    '#fad2aa:50000'
+  bash scripts/check-page.sh "$page_dir/YearJa.html" "$page_dir/YearJa.png" "$page_saver_a:400" \
+    "$page_saver_b_light:50000"
   # Kept for a person to look at.
   cp "$page_dir/Year.png" "$page_dir/YearJa.png" build/win64/
   return "$status"

@@ -1,6 +1,8 @@
 # Sourced by the scripts: a private X display and a scratch Wine prefix for this run.
-# Sets DISPLAY, WINEPREFIX, WINEDEBUG and WINE, and stops both again when the script exits.
+# Sets DISPLAY, WINEPREFIX, WINEDEBUG and WINE, and stops both again when the script exits, beside
+# the script's own EXIT trap (set before or after, with on_exit from scripts/on-exit.sh).
 # WINE may name another loader (scripts/wine32 for the i686 build).
+source "$(dirname "${BASH_SOURCE[0]}")/on-exit.sh"
 WINE=${WINE:-/usr/lib/wine/wine64}
 export WINEDEBUG=-all
 # No prompts to install Mono or Gecko when a prefix is made: the program needs neither.
@@ -21,7 +23,7 @@ wine_cleanup() {
   kill "$xvfb_pid" >/dev/null 2>&1 || true
   rm -rf "$(dirname "$WINEPREFIX")"
 }
-trap wine_cleanup EXIT
+on_exit wine_cleanup
 
 # Make the prefix now (about ten seconds) and keep its wineserver alive between programs.
 "$WINE" wineboot -i >/dev/null 2>&1 || true

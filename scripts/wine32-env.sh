@@ -8,10 +8,12 @@
 # this prints. Stops with one line saying what could not be had, and why.
 set -euo pipefail
 
-cache=${SAVERPLAN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/saverplan}/wine32
+source "$(dirname "${BASH_SOURCE[0]}")/cache-dir.sh"
+cache=$saverplan_cache/wine32
 root=$cache/root32
-# What a ready cache was made from; a change of either makes it again.
-stamp="qemu-user trixie 1:10.0 + wine32:i386 8.0~repack-4 bookworm, layout 1"
+# What a ready cache is made of; a change of it makes the cache again. The stamp of a ready cache
+# is this line, then the package, version and architecture of each package it unpacked.
+wanted="qemu-user from trixie + wine32:i386 from bookworm, layout 2"
 
 wine32_fail() {
   echo "wine32-env: $*" >&2
@@ -41,7 +43,7 @@ wine32_apt_prepare() {  # NAME ARCH SUITE MIRROR
 }
 
 wine32_setup() {
-  [ "$(cat "$root/.ready" 2>/dev/null)" = "$stamp" ] && return 0
+  [ "$(head -n 1 "$root/.ready" 2>/dev/null)" = "$wanted" ] && return 0
   command -v dpkg-deb >/dev/null || wine32_fail "dpkg-deb is missing: this needs a Debian host"
   [ -x /usr/lib/wine/wineserver64 ] ||
     wine32_fail "/usr/lib/wine/wineserver64 is missing: install Wine 8 first (scripts/setup.sh)"
@@ -66,11 +68,16 @@ wine32_setup() {
     wine32:i386 >"$cache/apt-bookworm/download.log" 2>&1 ||
     wine32_fail "cannot download bookworm's wine32 for i386 from $mirror (see $cache/apt-bookworm/download.log)"
 
+  rm -rf "$root.new"
   mkdir -p "$root.new"
-  local package
+  local package version unpacked=()
   for package in "$cache"/apt-trixie/cache/archives/qemu-user_*.deb \
     "$cache"/apt-bookworm/cache/archives/*.deb; do
     dpkg-deb -x "$package" "$root.new" || wine32_fail "cannot unpack $package"
+    # The version the mirror gave, not the one asked for: read from the package itself.
+    version=$(dpkg-deb --show --showformat='${Package} ${Version} ${Architecture}' "$package") ||
+      wine32_fail "cannot read the version of $package"
+    unpacked+=("$version")
   done
   [ -x "$root.new/usr/bin/qemu-i386" ] || wine32_fail "trixie's qemu-user holds no qemu-i386"
   [ -x "$root.new/usr/lib/wine/wine" ] || wine32_fail "bookworm's wine32 holds no usr/lib/wine/wine"
@@ -98,8 +105,9 @@ exec "$root/usr/bin/qemu-i386" -L "$root" "\$@"
 EOF
   chmod +x "$root/usr/lib/wine/wine-preloader"
   ln -sf /usr/lib/wine/wineserver64 "$root/usr/lib/wine/wineserver"
-  echo "$stamp" >"$root/.ready"
-  echo "== 32-bit Wine ready ($(du -sh "$cache" | cut -f1) in $cache)"
+  printf '%s\n' "$wanted" "${unpacked[@]}" >"$root/.ready"
+  echo "== 32-bit Wine ready ($(du -sh "$cache" | cut -f1) in $cache):" \
+    "$(tail -n +2 "$root/.ready" | grep -E '^(qemu-user|wine32) ' | paste -sd ',')"
 }
 
 wine32_setup

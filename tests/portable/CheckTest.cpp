@@ -3,14 +3,15 @@
 // scripts rely on, and a check writes nothing.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FakeSystem.h"
 #include "app/Unit1.h"
 #include "check/Check.h"
-#include "check/Options.h"
 #include "check/Report.h"
+#include "check/Texts.h"
 
 namespace check {
 namespace {
@@ -159,7 +160,8 @@ TEST(CheckProblems, EachMistakeOnceWithAFixThatWorks) {
     std::string schedule;
     std::string problems;  // kind@line(lines its message names)
     std::string warnings;
-    std::string says;  // in the first finding's fix, or else its message
+    std::string says;    // in the first finding's fix, or else its message
+    bool whole = false;  // `says` is the first finding's whole fix
   } cases[] = {
       // 1: on/off and secure: their meaning and values, the word's number where it is plain.
       {day + "0704=D:\\Savers\\Snow.scr,900,on,yes\n", "not-a-number@5 not-a-number@5", "",
@@ -183,6 +185,10 @@ TEST(CheckProblems, EachMistakeOnceWithAFixThatWorks) {
        "Write 1216 in place of 12-16."},
       {day + "216=D:\\Savers\\Snow.scr,600,1,0\n", "not-a-date-key@5", "",
        "Write 0216 in place of 216."},
+      {day + "12/5=D:\\Savers\\Snow.scr,600,1,0\n", "not-a-date-key@5", "",
+       "Write 1205 in place of 12/5."},
+      {day + "1/16=D:\\Savers\\Snow.scr,600,1,0\n", "not-a-date-key@5", "",
+       "Write 0116 in place of 1/16."},
       {day + "1612=D:\\Savers\\Snow.scr,600,1,0\n", "no-such-day@5", "",
        "Write 1216 in place of 1612: month first, then day."},
       {day + "dec16=D:\\Savers\\Snow.scr,600,1,0\n", "not-a-date-key@5", "",
@@ -204,14 +210,20 @@ TEST(CheckProblems, EachMistakeOnceWithAFixThatWorks) {
       {option + "[Schedule] ; my days\n0704=D:\\Savers\\Snow.scr,600,1,0\n; note\n"
                 "1225=D:\\Savers\\Snow.scr,600,1,0\n",
        "not-a-header@4", "", "Write the header alone on its line: [Schedule]"},
+      // It hides lines only up to the next header: those after it get their own problems.
+      {option + "[Schedule] ; my days\n0704=D:\\Savers\\Snow.scr,600,1,0\n[Schedule]\n"
+                "12/16=D:\\Savers\\Snow.scr,600,1,0\n",
+       "not-a-header@4(5) not-a-date-key@7", "", "Write the header alone on its line: [Schedule]"},
       // Lines read where they stand (in the [Schedule] before it) are not hidden.
       {day + "[Holidays] ; later\n0505=D:\\Savers\\Gone.scr,600,1,0\n",
        "not-a-header@5 file-not-found@6", "", ""},
       // 7: a comment behind a dated value, and behind DefEnabled: one problem each.
       {day + "0704=D:\\Savers\\Snow.scr,900,1,0 ; summer\n", "semicolon-in-value@5", "",
-       "leave this line as: 0704=D:\\Savers\\Snow.scr,900,1,0"},
+       "Put the comment on a line of its own, and leave this line as: "
+       "0704=D:\\Savers\\Snow.scr,900,1,0",
+       true},
       {"[OPTION]\nDefEnabled=1 ;on\n", "semicolon-in-value@2", "",
-       "leave this line as: DefEnabled=1"},
+       "Put the comment on a line of its own, and leave this line as: DefEnabled=1", true},
       // 8: UTF-8 without a byte-order mark, told once with its lines; curly quotes alone are
       // their own problem.
       {day + "; Caf\xC3\xA9\n0704=D:\\Savers\\Caf\xC3\xA9.scr,600,1,0\n",
@@ -244,6 +256,10 @@ TEST(CheckProblems, EachMistakeOnceWithAFixThatWorks) {
     const std::vector<Problem>& found = report.problems.empty() ? report.warnings : report.problems;
     if (c.says.empty()) continue;
     ASSERT_FALSE(found.empty());
+    if (c.whole) {
+      EXPECT_EQ(found[0].fix, c.says);
+      continue;
+    }
     EXPECT_TRUE(found[0].fix.find(c.says) != std::string::npos ||
                 found[0].message.find(c.says) != std::string::npos)
         << found[0].message << "\n"
@@ -727,38 +743,45 @@ TEST(ReportJson, NamesBeyondAsciiAreTheirUtf8Text) {
   }
 }
 
-TEST(Options, CommandLines) {
-  struct Case {
-    std::vector<std::string_view> args;
-    std::string error;  // empty: accepted
-  } cases[] = {
-      {{}, ""},
-      {{"/?"}, ""},
-      {{"-h"}, ""},
-      {{"--help"}, ""},
-      {{"D:\\Tools", "/DATE", "0229", "-year", "/json"}, ""},
-      {{"/html", "year.html"}, ""},
-      {{"/date", "0230"}, "/date takes a day as MMDD, month then day (0704 is 4 July)."},
-      {{"/date"}, "/date takes a day as MMDD, month then day (0704 is 4 July)."},
-      {{"/html"}, "/html takes the name of the page to write."},
-      {{"/frobnicate"}, "Unknown option /frobnicate."},
-      {{"a.txt", "b.txt"}, "Only one schedule can be checked at a time."},
-      {{"/install-task", "/year"}, "/install-task and /remove-task take no other option."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args.size();
-  const Options o = ParseOptions({"D:\\Tools", "/DATE", "0229", "-year", "/json"}).options;
-  EXPECT_EQ(o.path, "D:\\Tools");
-  ASSERT_TRUE(o.date.has_value());
-  EXPECT_EQ(o.date->month, 2);
-  EXPECT_EQ(o.date->day, 29);
-  EXPECT_TRUE(o.year && o.json && o.mode == Mode::Check);
+TEST(ErrorJson, OneObjectWithTheScheduleAndTheError) {
+  EXPECT_EQ(
+      ErrorJson(std::string("D:\\Tools\\Schedule.txt"), "no-schedule",
+                "There is no schedule D:\\Tools\\Schedule.txt."),
+      "{\"schedule\":\"D:\\\\Tools\\\\Schedule.txt\",\"error\":{\"kind\":\"no-schedule\","
+      "\"message\":\"There is no schedule D:\\\\Tools\\\\Schedule.txt.\"},\"lang\":\"en\"}\n");
+  EXPECT_EQ(ErrorJson(std::nullopt, "bad-option", "Unknown option /x."),
+            "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"Unknown option "
+            "/x.\"},\"lang\":\"en\"}\n");
+  // The kind stays; the message is in the language the object names.
+  const LanguageScope japanese(Lang::Ja);
+  EXPECT_EQ(ErrorJson(std::nullopt, "bad-option", "/x は不明なオプションです。"),
+            "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"/x "
+            "は不明なオプションです。\"},\"lang\":\"ja\"}\n");
 }
 
-}  // namespace
-}  // namespace check
-
-namespace check {
-namespace {
+TEST(ErrorJson, EachScheduleThatCannotBeCheckedHasItsKind) {
+  struct Case {
+    platform::FileTestResult found;
+    const char* kind;
+  } cases[] = {
+      {platform::FileTestResult::NotFound, "no-schedule"},
+      {platform::FileTestResult::Folder, "schedule-is-folder"},
+      {platform::FileTestResult::NoDosDate, "schedule-before-1980"},
+  };
+  for (const Case& c : cases) {
+    FakeSystem system;
+    system.failing[kSchedule] = c.found;
+    CheckRequest request;
+    request.scheduleFile = kSchedule;
+    request.date = {1, 1};
+    try {
+      CheckSchedule(system, request);
+      ADD_FAILURE() << c.kind;
+    } catch (const CannotCheck& failure) {
+      EXPECT_EQ(failure.Kind(), c.kind);
+    }
+  }
+}
 
 // What a schedule line holds (a section named with '&', '<', '>', '"' and an apostrophe, a file
 // name beyond ASCII) and what the catalogue says with quotes of its own come out right in every
@@ -768,7 +791,8 @@ TEST(Views, ScheduleTextAndCatalogueTextEscapedInEveryFormat) {
   Fixture fixture(std::string(kGood) +
                   "[Tom & Jerry's <\"days\">]\r\n0704=D:\\Savers\\Caf\xE9.scr,600,1,0\r\n" +
                   "[Schedule]\r\n0704=D:\\Savers\\Caf\xE9.scr,600,1,0\r\n");
-  CheckRequest request = Request(kSchedule, {7, 4}, true, {}, {false, "<denied> & \"gone\"", false, std::nullopt});
+  CheckRequest request =
+      Request(kSchedule, {7, 4}, true, {}, {false, "<denied> & \"gone\"", false, std::nullopt});
   const Report report = CheckSchedule(fixture.system, request);
   const std::string section = "[Tom & Jerry's <\"days\">]";
   const std::string cafe = "D:\\Savers\\Caf\xC3\xA9.scr";  // Latin-1 0xE9 as UTF-8

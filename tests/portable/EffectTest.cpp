@@ -1,11 +1,8 @@
 // Is the schedule in effect: the settings as they stand, read through the seam and nothing
 // written; compared with what SaverPlan's job writes, in the form Windows keeps; the likely
-// reasons in order; the task's history and the times Task Scheduler gives, as the reports show
-// them; the JSON of a check that cannot run.
+// reasons in order; the task's history as the reports show it.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,7 +10,6 @@
 #include "app/Unit1.h"
 #include "check/Check.h"
 #include "check/Effect.h"
-#include "check/Options.h"
 #include "check/RecordingSystem.h"
 #include "check/Report.h"
 #include "check/TaskTime.h"
@@ -34,38 +30,6 @@ constexpr LocalTime kChristmasNoon{2024, 12, 25, 12, 0, 0};
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
-}
-
-TEST(TaskTime, OleDatesAsLocalTimes) {
-  struct Case {
-    double date;
-    const char* iso;  // nullptr: none
-  } cases[] = {
-      {0.0, nullptr},  // Task Scheduler's "never"
-      {-1.5, nullptr},
-      {std::numeric_limits<double>::quiet_NaN(), nullptr},
-      {0.5, "1899-12-30T12:00:00"},
-      {1.0, "1899-12-31T00:00:00"},
-      {61.0, "1900-03-01T00:00:00"},  // 1900 is no leap year
-      {36526.0, "2000-01-01T00:00:00"},
-      {45351.75, "2024-02-29T18:00:00"},
-      {45477.0 + 30.0 / 86400, "2024-07-04T00:00:30"},
-      {45477.0 + 86399.6 / 86400, "2024-07-05T00:00:00"},  // rounded to the second
-      {2958465.0 + 86399.0 / 86400, "9999-12-31T23:59:59"},
-      {2958466.0, nullptr},
-  };
-  for (const Case& c : cases) {
-    const std::optional<LocalTime> time = TimeOfOleDate(c.date);
-    if (!c.iso) {
-      EXPECT_FALSE(time.has_value()) << c.date;
-      continue;
-    }
-    ASSERT_TRUE(time.has_value()) << c.iso;
-    EXPECT_EQ(IsoText(*time), c.iso);
-    std::string spaced = c.iso;
-    spaced[10] = ' ';
-    EXPECT_EQ(TimeText(*time), spaced);
-  }
 }
 
 // The settings as the fake system keeps them after SaverPlan's job ran on `date`.
@@ -208,21 +172,30 @@ TEST(RecordingSystem, ReadsReachTheSystemAndWritesAreOnlyRecorded) {
 }
 
 TEST(InEffect, AfterTheJobRanTheSettingsAreInEffect) {
-  for (const ActiveSource source : {ActiveSource::StoredValue, ActiveSource::SystemReport}) {
-    Fixture fixture;
-    fixture.source = source;
-    RunTheJob(fixture.system, {12, 25});
-    const Report report = fixture.Check();
-    EXPECT_EQ(InEffect(report.effect), true);
-    EXPECT_TRUE(Has(ReportText(report),
-                    "\nIn effect: the settings now are what SaverPlan writes for today.\n"))
-        << ReportText(report);
-    EXPECT_TRUE(Has(ReportJson(report), "\"inEffect\":true,\"differences\":[],\"reasons\":[]"));
-    // SaverPlan passes 5; Windows keeps 1.
-    EXPECT_TRUE(Has(ReportText(report),
-                    "    ScreenSaveActive     1 (the screen saver is on; SaverPlan passes 5, which "
-                    "Windows keeps as 1)\n"));
-  }
+  const char* schedules[] = {
+      kSchedule1225,
+      // A time-out of -1 reaches Windows as an unsigned number, which keeps and reports
+      // 4294967295: the same value, compared as Windows keeps it.
+      "[Schedule]\r\n1225=D:\\Savers\\Snow.scr,-1,5,0\r\n",
+  };
+  for (const char* schedule : schedules)
+    for (const ActiveSource source : {ActiveSource::StoredValue, ActiveSource::SystemReport}) {
+      SCOPED_TRACE(schedule);
+      Fixture fixture(schedule);
+      fixture.source = source;
+      RunTheJob(fixture.system, {12, 25});
+      const Report report = fixture.Check();
+      EXPECT_EQ(InEffect(report.effect), true);
+      EXPECT_TRUE(Has(ReportText(report),
+                      "\nIn effect: the settings now are what SaverPlan writes for today.\n"))
+          << ReportText(report);
+      EXPECT_TRUE(Has(ReportJson(report), "\"inEffect\":true,\"differences\":[],\"reasons\":[]"));
+      // SaverPlan passes 5; Windows keeps 1.
+      EXPECT_TRUE(
+          Has(ReportText(report),
+              "    ScreenSaveActive     1 (the screen saver is on; SaverPlan passes 5, which "
+              "Windows keeps as 1)\n"));
+    }
 }
 
 // One value changed after the job ran: that value is named, now and as SaverPlan writes it.
@@ -433,73 +406,6 @@ TEST(TaskHistory, TheInEffectLineIsOnThePage) {
   const Report report = fixture.Check();
   EXPECT_TRUE(Has(YearPageOf(report),
                   ">In effect: the settings now are what SaverPlan writes for today.</div>"));
-}
-
-TEST(ErrorJson, OneObjectWithTheScheduleAndTheError) {
-  EXPECT_EQ(
-      ErrorJson(std::string("D:\\Tools\\Schedule.txt"), "no-schedule",
-                "There is no schedule D:\\Tools\\Schedule.txt."),
-      "{\"schedule\":\"D:\\\\Tools\\\\Schedule.txt\",\"error\":{\"kind\":\"no-schedule\","
-      "\"message\":\"There is no schedule D:\\\\Tools\\\\Schedule.txt.\"},\"lang\":\"en\"}\n");
-  EXPECT_EQ(ErrorJson(std::nullopt, "bad-option", "Unknown option /x."),
-            "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"Unknown option "
-            "/x.\"},\"lang\":\"en\"}\n");
-  // The kind stays; the message is in the language the object names.
-  const LanguageScope japanese(Lang::Ja);
-  EXPECT_EQ(ErrorJson(std::nullopt, "bad-option", "/x は不明なオプションです。"),
-            "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"/x "
-            "は不明なオプションです。\"},\"lang\":\"ja\"}\n");
-}
-
-TEST(ErrorJson, EachScheduleThatCannotBeCheckedHasItsKind) {
-  struct Case {
-    platform::FileTestResult found;
-    const char* kind;
-  } cases[] = {
-      {platform::FileTestResult::NotFound, "no-schedule"},
-      {platform::FileTestResult::Folder, "schedule-is-folder"},
-      {platform::FileTestResult::NoDosDate, "schedule-before-1980"},
-  };
-  for (const Case& c : cases) {
-    FakeSystem system;
-    system.failing[kSchedule] = c.found;
-    CheckRequest request;
-    request.scheduleFile = kSchedule;
-    request.date = {1, 1};
-    try {
-      CheckSchedule(system, request);
-      ADD_FAILURE() << c.kind;
-    } catch (const CannotCheck& failure) {
-      EXPECT_EQ(failure.Kind(), c.kind);
-    }
-  }
-}
-
-TEST(Options, TaskXmlTakesAPathAndNothingElse) {
-  struct Case {
-    std::vector<std::string_view> args;
-    std::string error;
-    std::string program;
-  } cases[] = {
-      {{"/task-xml"}, "", ""},
-      {{"/TASK-XML", "\\\\server\\share\\SaverPlan.exe"}, "", "\\\\server\\share\\SaverPlan.exe"},
-      {{"/task-xml", "/json"},
-       "/task-xml takes no other option than the path of SaverPlan.exe.",
-       ""},
-      {{"/task-xml", "a.exe", "b.txt"},
-       "/task-xml takes no other option than the path of SaverPlan.exe.",
-       "a.exe"},
-      {{"/install-task", "/task-xml"},
-       "/task-xml takes no other option than the path of SaverPlan.exe.",
-       ""},
-  };
-  for (const Case& c : cases) {
-    const ParsedOptions parsed = ParseOptions(c.args);
-    EXPECT_EQ(parsed.error, c.error) << c.args.size();
-    // A refused command line asks for no mode.
-    EXPECT_EQ(parsed.options.mode, c.error.empty() ? Mode::TaskXml : Mode::Check);
-    EXPECT_EQ(parsed.options.taskProgram, c.program);
-  }
 }
 
 }  // namespace

@@ -43,24 +43,27 @@ TEST(WrapForConsole, BreaksLongLinesIntoRowsShorterThanTheWidth) {
       {16, "キー 0704 の行は使えます\n", "キー 0704 の行\n  は使えます\n"},
       // 14: full-width forms and a supplementary ideograph (U+20B9F) are wide too
       {6, "ＡＢ𠮟\n", "ＡＢ\n  𠮟\n"},
-      // 15: CR LF: the CR counts no column, and the continuation ends with CR LF too
+      // 15: no break between a wide character and a narrow one: not before the ':', so that
+      // the row does not begin with it
+      {11, "できません: ファイル\n", "できませ\n  ん: ファ\n  イル\n"},
+      // 16: CR LF: the CR counts no column, and the continuation ends with CR LF too
       {13, "abcdef ghijk\r\none two three four\r\n", "abcdef ghijk\r\none two\r\n  three four\r\n"},
-      // 16: a last line with no line end is wrapped, and still ends without one
+      // 17: a last line with no line end is wrapped, and still ends without one
       {10, "one two three", "one two\n  three"},
-      // 17: empty lines and an empty text stay so
+      // 18: empty lines and an empty text stay so
       {10, "\n\n", "\n\n"},
       {10, "", ""},
-      // 19: a bad UTF-8 byte is one column and is never joined to its neighbours
+      // 20: a bad UTF-8 byte is one column and is never joined to its neighbours
       {6,
        "ab\xFF"
        "cdefg\n",
        "ab\xFF"
        "cd\n  efg\n"},
-      // 20: an accented letter is one column and its two bytes stay together
+      // 21: an accented letter is one column and its two bytes stay together
       {6, "caf\xC3\xA9s and\n", "caf\xC3\xA9s\n  and\n"},
-      // 21: an indentation deeper than half the room: the continuation keeps room to go on
+      // 22: an indentation deeper than half the room: the continuation keeps room to go on
       {10, "        abc def\n", "        a\n    bc\n    def\n"},
-      // 22: a width below 2 (unknown) wraps nothing
+      // 23: a width below 2 (unknown) wraps nothing
       {0, "one two three four five\n", "one two three four five\n"},
       {1, "one two three four five\n", "one two three four five\n"},
   };

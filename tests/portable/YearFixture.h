@@ -2,6 +2,7 @@
 // 0229, days where nothing applies, and a file name that needs escaping in HTML.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,17 @@
 #include "check/Plan.h"
 
 namespace testing_support {
+
+// The days of each month in a leap year, and the months as the year views name them.
+inline constexpr int kMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+inline constexpr const char* kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// The plan of the day `key` of `year`, which holds it.
+inline check::DayPlan& Day(std::vector<check::DayPlan>& year, const std::string& key) {
+  return *std::find_if(year.begin(), year.end(),
+                       [&](const check::DayPlan& d) { return d.key == key; });
+}
 
 inline check::Writes SaverWrites(std::string scrnsave, std::int32_t timeout, std::uint8_t active,
                                  std::string secure) {

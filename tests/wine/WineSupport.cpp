@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/Owners_win.h"
+
 namespace wine_support {
 
 namespace {
@@ -188,26 +190,24 @@ HeldFile::~HeldFile() {
 }
 
 void WriteFile(const std::wstring& path, const std::string& bytes) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  Check(file != INVALID_HANDLE_VALUE, "CreateFileW");
+  platform::UniqueFile file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+  Check(file.Valid(), "CreateFileW");
   DWORD written = 0;
   const BOOL ok =
-      ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(file);
-  Check(ok && written == bytes.size(), "WriteFile");
+      ::WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  Check(file.Close() && ok && written == bytes.size(), "WriteFile");
 }
 
 std::string ReadFile(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return "<missing>";
+  const platform::UniqueFile file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) return "<missing>";
   std::string bytes;
   char chunk[4096];
   DWORD read = 0;
-  while (::ReadFile(file, chunk, sizeof chunk, &read, nullptr) && read > 0)
+  while (::ReadFile(file.Get(), chunk, sizeof chunk, &read, nullptr) && read > 0)
     bytes.append(chunk, read);
-  CloseHandle(file);
   return bytes;
 }
 
@@ -229,15 +229,14 @@ std::string Ansi(const std::wstring& wide) {
 
 void WriteFileFrom1979(const std::wstring& path) {
   WriteFile(path, "");
-  HANDLE file =
-      CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  Check(file != INVALID_HANDLE_VALUE, "CreateFileW");
+  platform::UniqueFile file(
+      CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  Check(file.Valid(), "CreateFileW");
   SYSTEMTIME june1979 = {1979, 6, 0, 1, 12, 0, 0, 0};
   FILETIME time;
   SystemTimeToFileTime(&june1979, &time);
-  const bool set = SetFileTime(file, nullptr, nullptr, &time);
-  CloseHandle(file);
-  Check(set, "SetFileTime");
+  const bool set = SetFileTime(file.Get(), nullptr, nullptr, &time);
+  Check(file.Close() && set, "SetFileTime");
 }
 
 std::wstring Wide(const std::string& ansi) {
@@ -335,9 +334,10 @@ std::wstring BoxText(HWND box) {
 }
 
 ReadOnlyDesktopKey::ReadOnlyDesktopKey() {
-  HKEY key = nullptr;
-  LONG status =
-      RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, READ_CONTROL | WRITE_DAC, &key);
+  platform::UniqueKey owner;  // closed when a check below throws, too
+  LONG status = RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0,
+                              READ_CONTROL | WRITE_DAC, owner.Out());
+  const HKEY key = owner.Get();
   if (status != ERROR_SUCCESS)
     throw std::runtime_error("RegOpenKeyExA failed: " + std::to_string(status));
   DWORD size = 0;
@@ -352,18 +352,16 @@ ReadOnlyDesktopKey::ReadOnlyDesktopKey() {
     status = RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, readOnly);
     LocalFree(readOnly);
   }
-  RegCloseKey(key);
   if (status != ERROR_SUCCESS)
     throw std::runtime_error("RegSetKeySecurity failed: " + std::to_string(status));
 }
 
 ReadOnlyDesktopKey::~ReadOnlyDesktopKey() {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, WRITE_DAC, &key) !=
+  platform::UniqueKey key;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, WRITE_DAC, key.Out()) !=
       ERROR_SUCCESS)
     return;
-  RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, before_.data());
-  RegCloseKey(key);
+  RegSetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, before_.data());
 }
 
 }  // namespace wine_support

@@ -1,0 +1,68 @@
+// SaverPlanCheck's command line: each option and its arguments, and what is refused.
+#include "check/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace check {
+namespace {
+
+TEST(Options, CommandLines) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string error;  // empty: accepted
+  } cases[] = {
+      {{}, ""},
+      {{"/?"}, ""},
+      {{"-h"}, ""},
+      {{"--help"}, ""},
+      {{"D:\\Tools", "/DATE", "0229", "-year", "/json"}, ""},
+      {{"/html", "year.html"}, ""},
+      {{"/date", "0230"}, "/date takes a day as MMDD, month then day (0704 is 4 July)."},
+      {{"/date"}, "/date takes a day as MMDD, month then day (0704 is 4 July)."},
+      {{"/html"}, "/html takes the name of the page to write."},
+      {{"/frobnicate"}, "Unknown option /frobnicate."},
+      {{"a.txt", "b.txt"}, "Only one schedule can be checked at a time."},
+      {{"/install-task", "/year"}, "/install-task and /remove-task take no other option."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args.size();
+  const Options o = ParseOptions({"D:\\Tools", "/DATE", "0229", "-year", "/json"}).options;
+  EXPECT_EQ(o.path, "D:\\Tools");
+  ASSERT_TRUE(o.date.has_value());
+  EXPECT_EQ(o.date->month, 2);
+  EXPECT_EQ(o.date->day, 29);
+  EXPECT_TRUE(o.year && o.json && o.mode == Mode::Check);
+}
+
+TEST(Options, TaskXmlTakesAPathAndNothingElse) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string error;
+    std::string program;
+  } cases[] = {
+      {{"/task-xml"}, "", ""},
+      {{"/TASK-XML", "\\\\server\\share\\SaverPlan.exe"}, "", "\\\\server\\share\\SaverPlan.exe"},
+      {{"/task-xml", "/json"},
+       "/task-xml takes no other option than the path of SaverPlan.exe.",
+       ""},
+      {{"/task-xml", "a.exe", "b.txt"},
+       "/task-xml takes no other option than the path of SaverPlan.exe.",
+       "a.exe"},
+      {{"/install-task", "/task-xml"},
+       "/task-xml takes no other option than the path of SaverPlan.exe.",
+       ""},
+  };
+  for (const Case& c : cases) {
+    const ParsedOptions parsed = ParseOptions(c.args);
+    EXPECT_EQ(parsed.error, c.error) << c.args.size();
+    // A refused command line asks for no mode.
+    EXPECT_EQ(parsed.options.mode, c.error.empty() ? Mode::TaskXml : Mode::Check);
+    EXPECT_EQ(parsed.options.taskProgram, c.program);
+  }
+}
+
+}  // namespace
+}  // namespace check
