@@ -497,6 +497,25 @@ SP_TEXT(MsgRelativePath,
         "is started in holds it, and Windows is then given the bare name.",
         "ファイル \"{1}\" がフォルダーなしで指定されています。SaverPlan は起動されたフォルダーにあ"
         "る場合にだけこのファイルを見つけ、そのときも Windows にはファイル名だけが渡されます。")
+// {1} the full-width characters, each quoted (or FullWidthSpace), {2} their half-width forms
+// (or HalfWidthSpace).
+SP_TEXT(MsgFullWidth,
+        "This line holds full-width characters, as the input method types them: {1}. SaverPlan "
+        "reads only their half-width forms ({2}) here, so it does not read the line as meant.",
+        "この行には、IME で入力した全角文字 {1} が含まれています。SaverPlan がここで読み取るのは"
+        "半角文字 ({2}) だけなので、この行は意図したとおりに読み込まれません。")
+SP_TEXT(MsgFullWidthHeader,
+        "This header holds full-width characters, as the input method types them: {1}. SaverPlan "
+        "reads only their half-width forms ({2}), so the line opens no section and the lines "
+        "under it are not read as that section's.",
+        "この見出しには、IME で入力した全角文字 {1} が含まれています。SaverPlan が読み取るのは半"
+        "角文字 ({2}) だけなので、この行はセクションにならず、その下の行はこのセクションの行として"
+        "読み込まれません。")
+SP_TEXT(FullWidthSpace, "the full-width space", "全角スペース")
+SP_TEXT(HalfWidthSpace, "a blank", "半角スペース")
+// {1} the line with half-width characters.
+SP_TEXT(FixHalfWidthLine, "Type the line with half-width characters: {1}",
+        "半角文字で次のように入力してください: {1}")
 SP_TEXT(FixRelativePathNamed, "Write the file's full path, such as C:\\Windows\\System32\\{1}.",
         "ファイルのフル パスを書いてください (例: C:\\Windows\\System32\\{1})。")
 SP_TEXT(MsgWildcard,
@@ -628,6 +647,11 @@ SP_TEXT(FixCurlyQuotes, "Type straight quotes (\") in place of the curly ones.",
         "曲がった引用符の代わりに、まっすぐな引用符 (\") を入力してください。")
 SP_TEXT(FixRelativePath, "Write the file's full path, such as C:\\Windows\\System32\\Mystify.scr.",
         "ファイルのフル パスを書いてください (例: C:\\Windows\\System32\\Mystify.scr)。")
+SP_TEXT(FixFullWidth,
+        "Type the characters the format needs (digits, commas, =, quotes, ;, brackets and "
+        "blanks) as half-width characters, with the input method off.",
+        "書式に必要な文字 (数字、カンマ、=、引用符、;、角かっこ、空白) は、IME をオフにして半角で"
+        "入力してください。")
 SP_TEXT(FixUnlikelyValue, "Check that the value is the one you meant.",
         "意図した値かどうかを確認してください。")
 
