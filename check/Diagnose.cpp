@@ -235,7 +235,7 @@ std::optional<HalfWidthLine> HalfWidthOf(std::string_view line) {
           if (half == '"') note(t.substr(i, 3));
           items += '"';
           quoted = !quoted;
-          i += t[i] == '"' ? 0 : 2;
+          if (t[i] != '"') i += 2;
         } else if (!quoted && (half == ',' || half == ' ')) {
           note(t.substr(i, 3));
           items += half;

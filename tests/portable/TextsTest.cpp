@@ -137,8 +137,8 @@ TEST(Texts, TheJapaneseReportIsWholeJapaneseSentences) {
            "  5 行目のキー 1216 は使用できません: ファイル \"D:\\Savers\\Gone.scr\" "
            "が見つかりません。\n",
            "  DefEnabled=1 (2 行目) により、既定のエントリは有効です。\n",
-           "    ScreenSaveTimeOut    600 (待ち時間: 600 秒、10分)\n",
-           "    ScreenSaverIsSecure  0 (再開時にログオン画面に戻らない)\n",
+           "    ScreenSaveTimeOut    600 (待ち時間: 600 秒、10 分)\n",
+           "    ScreenSaverIsSecure  0 ([再開時にログオン画面に戻る] はオフ)\n",
            "問題が 2 件あります:\n",
            "  6 行目: 1612=D:\\Savers\\Plain.scr,5,1,0\n",
            "    1612 は 1 年のどの日にも当たらないため、一致することはありません。\n",
