@@ -413,7 +413,9 @@ TEST(CheckProblems, JapaneseInputOneProblemEachWithAFixThatWorks) {
       EXPECT_FALSE(elsewhere);
       if (e.kinds.back() != c.kind) continue;
       for (const Problem& p : report.problems) {
-        if (p.kind == c.kind) EXPECT_EQ(p.fix, c.fix);
+        if (p.kind == c.kind) {
+          EXPECT_EQ(p.fix, c.fix);
+        }
       }
       if (!c.fixIsTheLine) continue;
       // Followed to the letter: the line as the fix gives it, in the file's own encoding.

@@ -326,11 +326,11 @@ TEST(Checker, TellsJapaneseInputUnderCodePage932) {
   const CheckerRun run = folder.Check(L"/json");
   EXPECT_EQ(run.exitCode, 1u) << run.out << run.err;
   for (const std::string& expected :
-       {"{\"line\":3,\"kind\":\"full-width\"",
+       {std::string("{\"line\":3,\"kind\":\"full-width\""),
         "\"fix\":" + json("Type the line with half-width characters: " + line3) + "}",
-        "{\"line\":5,\"kind\":\"curly-quotes\"",
+        std::string("{\"line\":5,\"kind\":\"curly-quotes\""),
         "\"fix\":" + json("Type straight quotes (\") in place of the curly ones: " + line5) + "}",
-        "{\"line\":6,\"kind\":\"full-width\"",
+        std::string("{\"line\":6,\"kind\":\"full-width\""),
         "\"fix\":" + json("Type the line with half-width characters: " + line6) + "}"})
     EXPECT_TRUE(Has(run.out, expected)) << expected << "\n" << run.out;
   EXPECT_FALSE(Has(run.out, "too-few-items")) << run.out;
