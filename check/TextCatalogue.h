@@ -517,7 +517,8 @@ SP_TEXT(MsgFullWidthHeader,
         "この見出しには、IME で入力した全角文字 {1} が含まれています。SaverPlan が読み取るのは半"
         "角文字 ({2}) だけなので、この行はセクションにならず、その下の行はこのセクションの行として"
         "読み込まれません。")
-SP_TEXT(FullWidthSpace, "the full-width space", "全角スペース")
+// The ideographic space, which shows as a blank, named; and the blank it stands for.
+SP_TEXT(FullWidthSpace, "'　' (a full-width space)", "'　' (全角スペース)")
 SP_TEXT(HalfWidthSpace, "a blank", "半角スペース")
 // {1} the line with half-width characters.
 SP_TEXT(FixHalfWidthLine, "Type the line with half-width characters: {1}",

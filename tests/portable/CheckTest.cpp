@@ -449,12 +449,14 @@ TEST(CheckProblems, FullWidthCharactersAreNamedWithTheirHalfWidthForms) {
     std::string fix;
   } cases[] = {
       {Lang::En,
-       "This line holds full-width characters, as the input method types them: the full-width "
-       "space '０' '７' '４' '，'. SaverPlan reads only their half-width forms (a blank '0' '7' "
+       "This line holds full-width characters, as the input method types them: '　' (a "
+       "full-width space) '０' '７' '４' '，'. SaverPlan reads only their half-width forms (a "
+       "blank '0' '7' "
        "'4' ',') here, so it does not read the line as meant.",
        "Type the line with half-width characters: 0704=D:\\Savers\\Snow.scr,600,1,0"},
       {Lang::Ja,
-       "この行には、IME で入力した全角文字 全角スペース '０' '７' '４' '，' が含まれています。"
+       "この行には、IME で入力した全角文字 '　' (全角スペース) '０' '７' '４' '，' "
+       "が含まれています。"
        "SaverPlan がここで読み取るのは半角文字 (半角スペース '0' '7' '4' ',') だけなので、この行は"
        "意図したとおりに読み込まれません。",
        "半角文字で次のように入力してください: 0704=D:\\Savers\\Snow.scr,600,1,0"},
