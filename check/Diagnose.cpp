@@ -42,24 +42,31 @@ std::string Number(std::size_t n) {
 }
 
 // Where a curly double quote stands in ANSI text: “ and ” as the single bytes 0x93 and 0x94 of
-// code page 1252 (only where they are no lead bytes), or as their UTF-8 bytes E2 80 9C and
-// E2 80 9D. Gives the position and length, or npos.
-std::pair<std::size_t, std::size_t> FindCurlyQuote(const platform::LeadByteSet& leads,
+// code page 1252 (only where they are no lead bytes), as their UTF-8 bytes E2 80 9C and E2 80 9D,
+// or as a double-byte character of the code page that converts to one of them (81 67 and 81 68 in
+// code page 932, what the Japanese input method types for a quote). Gives the position and
+// length, or npos.
+std::pair<std::size_t, std::size_t> FindCurlyQuote(const platform::TextRules& rules,
                                                    std::string_view text, std::size_t from = 0) {
+  const platform::LeadByteSet& leads = rules.leadBytes;
   for (std::size_t i = from; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (text.substr(i, 3) == "\xE2\x80\x9C" || text.substr(i, 3) == "\xE2\x80\x9D") return {i, 3};
     if (leads.Empty() && (c == 0x93 || c == 0x94)) return {i, 1};
-    if (leads.Contains(c)) ++i;
+    if (leads.Contains(c) && i + 1 < text.size()) {
+      const std::string utf8 = rules.toUtf8(text.substr(i, 2));
+      if (utf8 == "\xE2\x80\x9C" || utf8 == "\xE2\x80\x9D") return {i, 2};
+      ++i;
+    }
   }
   return {std::string_view::npos, 0};
 }
 
-std::string StraightQuotes(const platform::LeadByteSet& leads, std::string_view text) {
+std::string StraightQuotes(const platform::TextRules& rules, std::string_view text) {
   std::string out;
   std::size_t done = 0;
-  for (auto at = FindCurlyQuote(leads, text); at.first != std::string_view::npos;
-       at = FindCurlyQuote(leads, text, done)) {
+  for (auto at = FindCurlyQuote(rules, text); at.first != std::string_view::npos;
+       at = FindCurlyQuote(rules, text, done)) {
     out.append(text.substr(done, at.first - done));
     out += '"';
     done = at.first + at.second;
@@ -105,8 +112,186 @@ bool PlausibleDoubleByteText(const platform::LeadByteSet& leads, std::string_vie
   return true;
 }
 
+// Whether the text is UTF-8: it begins with a byte-order mark, or it is valid UTF-8 with
+// characters beyond ASCII that does not read as text of the double-byte code page. Valid UTF-8
+// with a sequence of three bytes (kana, kanji, full-width forms) counts as UTF-8 even there: text
+// typed in code page 932 is almost never valid UTF-8, where Japanese saved as UTF-8 often passes
+// for its lead and trail bytes.
+bool ReadsAsUtf8(const platform::LeadByteSet& leads, std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) return true;
+  bool beyondAscii = false;
+  bool threeBytes = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = Utf8Length(text, i);
+    if (!length) return false;
+    beyondAscii = beyondAscii || length > 1;
+    threeBytes = threeBytes || length > 2;
+    i += length;
+  }
+  if (!beyondAscii) return false;
+  return leads.Empty() || threeBytes || !PlausibleDoubleByteText(leads, text);
+}
+
+// A character that the input method types in full width where the format needs the half-width
+// one, in UTF-8 (the ideographic space, U+FF0C and the rest of the full-width forms), with that
+// half-width character; 0 when `text` holds none at `i`.
+char HalfWidthAt(std::string_view text, std::size_t i) {
+  if (text.substr(i, 3) == "\xE3\x80\x80") return ' ';
+  if (text.substr(i, 2) != "\xEF\xBC" || i + 2 >= text.size()) return 0;
+  const auto c = static_cast<unsigned char>(text[i + 2]);
+  if (c >= 0x90 && c <= 0x99) return static_cast<char>('0' + (c - 0x90));
+  switch (c) {
+    case 0x8C:
+      return ',';
+    case 0x9D:
+      return '=';
+    case 0x82:
+      return '"';
+    case 0x9B:
+      return ';';
+    case 0xBB:
+      return '[';
+    case 0xBD:
+      return ']';
+    default:
+      return 0;
+  }
+}
+
+// A line typed with full-width characters where the format needs half-width ones, as it should
+// read.
+struct HalfWidthLine {
+  std::string line;                // UTF-8, trimmed
+  std::vector<std::string> chars;  // the full-width characters it replaces, each once, in order
+  bool header = false;             // the line is a section header
+};
+
+// The line (its UTF-8 reading) with the full-width characters that stand where the format needs
+// half-width ones replaced: ideographic spaces at its ends and in its key, a full-width ';' that
+// opens it, full-width brackets round a header, a full-width '=', digits in the key and in items
+// made of digits alone, and outside quotes the commas, blanks and quotes between the items (curly
+// quotes there are straightened too). The file item keeps its digits: a file may be named so.
+// None when the line holds no such character.
+std::optional<HalfWidthLine> HalfWidthOf(std::string_view line) {
+  HalfWidthLine out;
+  const auto note = [&out](std::string_view wide) {
+    if (std::find(out.chars.begin(), out.chars.end(), wide) == out.chars.end())
+      out.chars.emplace_back(wide);
+  };
+  constexpr std::string_view kSpace = "\xE3\x80\x80";
+  std::string_view t = line;
+  for (bool trimmed = true; trimmed;) {
+    t = platform::Trim(t);
+    trimmed = false;
+    if (t.starts_with(kSpace)) {
+      t.remove_prefix(3);
+      trimmed = true;
+    }
+    if (t.ends_with(kSpace)) {
+      t.remove_suffix(3);
+      trimmed = true;
+    }
+    if (trimmed) note(kSpace);
+  }
+  if (t.empty()) return std::nullopt;
+  const auto wideAt = [&t](std::size_t i, char half) { return HalfWidthAt(t, i) == half; };
+  if (wideAt(0, ';')) {
+    note(t.substr(0, 3));
+    out.line = ";" + std::string(t.substr(3));
+  } else if (t[0] == ';') {
+    out.line = t;
+  } else if ((t[0] == '[' || wideAt(0, '[')) &&
+             (t.back() == ']' || (t.size() >= 3 && wideAt(t.size() - 3, ']')))) {
+    const std::size_t open = t[0] == '[' ? 1 : 3;
+    const std::size_t close = t.back() == ']' ? 1 : 3;
+    if (open == 3) note(t.substr(0, 3));
+    if (close == 3) note(t.substr(t.size() - 3));
+    out.line = "[" + std::string(t.substr(open, t.size() - open - close)) + "]";
+    out.header = true;
+  } else {
+    std::size_t equals = 0;
+    while (equals < t.size() && t[equals] != '=' && !wideAt(equals, '=')) ++equals;
+    if (equals == t.size()) {
+      out.line = t;
+    } else {
+      // The key: digits and blanks.
+      for (std::size_t i = 0; i < equals; ++i) {
+        const char half = HalfWidthAt(t, i);
+        if (half == ' ' || (half >= '0' && half <= '9')) {
+          note(t.substr(i, 3));
+          out.line += half;
+          i += 2;
+        } else {
+          out.line += t[i];
+        }
+      }
+      const std::size_t value = equals + (t[equals] == '=' ? 1 : 3);
+      if (t[equals] != '=') note(t.substr(equals, 3));
+      out.line += '=';
+      // The items: separators and quotes outside quotes, then items of digits alone.
+      std::string items;
+      bool quoted = false;
+      for (std::size_t i = value; i < t.size(); ++i) {
+        const char half = HalfWidthAt(t, i);
+        const bool curly = t.substr(i, 3) == "\xE2\x80\x9C" || t.substr(i, 3) == "\xE2\x80\x9D";
+        if (t[i] == '"' || half == '"' || curly) {
+          if (half == '"') note(t.substr(i, 3));
+          items += '"';
+          quoted = !quoted;
+          if (t[i] != '"') i += 2;
+        } else if (!quoted && (half == ',' || half == ' ')) {
+          note(t.substr(i, 3));
+          items += half;
+          i += 2;
+        } else {
+          items += t[i];
+        }
+      }
+      std::size_t start = 0;
+      quoted = false;
+      for (std::size_t i = 0; i <= items.size(); ++i) {
+        const bool end = i == items.size() ||
+                         (!quoted && (items[i] == ',' ||
+                                      platform::IsBlank(static_cast<unsigned char>(items[i]))));
+        if (i < items.size() && items[i] == '"') quoted = !quoted;
+        if (!end) continue;
+        const std::string_view item = std::string_view(items).substr(start, i - start);
+        bool digits = !item.empty();
+        bool wide = false;
+        for (std::size_t k = 0; digits && k < item.size(); ++k) {
+          const char half = HalfWidthAt(item, k);
+          wide = wide || (half >= '0' && half <= '9');
+          if (half >= '0' && half <= '9')
+            k += 2;
+          else
+            digits = item[k] >= '0' && item[k] <= '9';
+        }
+        if (digits && wide) {
+          for (std::size_t k = 0; k < item.size(); ++k) {
+            const char half = HalfWidthAt(item, k);
+            if (half) {
+              note(item.substr(k, 3));
+              out.line += half;
+              k += 2;
+            } else {
+              out.line += item[k];
+            }
+          }
+        } else {
+          out.line += item;
+        }
+        if (i < items.size()) out.line += items[i];
+        start = i + 1;
+      }
+    }
+  }
+  if (out.chars.empty()) return std::nullopt;
+  return out;
+}
+
 // The number of seconds a time-out written with a unit means ("10m", "10min", "5 minutes",
-// "1h"), or none. `number` and `unit` may stand in one item or two.
+// "1h", "10分", "30秒"), or none. `number` and `unit` may stand in one item or two; `unit` is
+// UTF-8.
 std::optional<std::int64_t> SecondsWithUnit(std::string_view number, std::string_view unit) {
   if (number.empty() || number.size() > 6 ||
       number.find_first_not_of("0123456789") != std::string_view::npos)
@@ -120,6 +305,11 @@ std::optional<std::int64_t> SecondsWithUnit(std::string_view number, std::string
     if (lower == word) factor = 60;
   for (const char* word : {"h", "hr", "hrs", "hour", "hours"})
     if (lower == word) factor = 3600;
+  for (const char* word : {"秒", "秒間"})
+    if (lower == word) factor = 1;
+  for (const char* word : {"分", "分間"})
+    if (lower == word) factor = 60;
+  if (lower == "時間") factor = 3600;
   if (!factor) return std::nullopt;
   std::int64_t value = 0;  // at most six digits: no overflow, and no library parser that throws
   for (const char digit : number) value = value * 10 + (digit - '0');
@@ -130,7 +320,8 @@ std::optional<std::int64_t> SecondsWithUnit(std::string_view item) {
   const std::size_t digits = item.find_first_not_of("0123456789");
   if (digits == 0 || digits == std::string_view::npos) return std::nullopt;
   std::string_view unit = item.substr(digits);
-  while (!unit.empty() && unit.front() == ' ') unit.remove_prefix(1);
+  while (unit.starts_with(' ') || unit.starts_with("\xE3\x80\x80"))
+    unit.remove_prefix(unit.front() == ' ' ? 1 : 3);
   return SecondsWithUnit(item.substr(0, digits), unit);
 }
 
@@ -165,13 +356,14 @@ bool IsFullPath(std::string_view file) {
          file[1] == ':' && (file[2] == '\\' || file[2] == '/');
 }
 
-// A word a person writes for on or off, true or false, yes or no: its number, or none.
+// A word a person writes for on or off, true or false, yes or no, in English or Japanese (the
+// words of Windows' own dialogs: オン, はい, 有効): its number, or none. `item` is UTF-8.
 std::optional<int> FlagWord(std::string_view item) {
   std::string lower(item);
   platform::AsciiLower(lower.data(), lower.size());
-  for (const char* word : {"on", "yes", "true", "y"})
+  for (const char* word : {"on", "yes", "true", "y", "オン", "はい", "有効"})
     if (lower == word) return 1;
-  for (const char* word : {"off", "no", "false", "n"})
+  for (const char* word : {"off", "no", "false", "n", "オフ", "いいえ", "無効"})
     if (lower == word) return 0;
   return std::nullopt;
 }
@@ -191,7 +383,11 @@ struct SeenEntry {
 class Diagnoser {
  public:
   Diagnoser(platform::System& system, const MemIniFile& store, const ScheduleIndex& index)
-      : system_(system), store_(store), index_(index), toUtf8_(system.Rules().toUtf8) {}
+      : system_(system),
+        store_(store),
+        index_(index),
+        toUtf8_(system.Rules().toUtf8),
+        utf8File_(ReadsAsUtf8(system.Rules().leadBytes, store.Text())) {}
 
   Diagnosis Run() {
     if (ReadsAsUtf16(store_)) {
@@ -206,12 +402,18 @@ class Diagnoser {
     OptionPass();
     SchedulePass();
     ZeroBytePass();
+    FullWidthPass();
     Diagnosis diagnosis{InLineOrder(problems_), InLineOrder(warnings_)};
     return diagnosis;
   }
 
  private:
   std::string U(std::string_view ansi) const { return toUtf8_(ansi); }
+  // Text of the file as its characters were typed, in UTF-8: the bytes themselves in a file saved
+  // as UTF-8, else converted from the code page.
+  std::string Typed(std::string_view ansi) const {
+    return utf8File_ ? std::string(ansi) : toUtf8_(ansi);
+  }
 
   // A problem (or a warning, by its kind) with its kind's usual fix, or with `fix` where it says
   // more. A line that a broken header or a byte-order mark hides gets no problem of its own for
@@ -229,32 +431,27 @@ class Diagnoser {
                     fix.empty() ? Say(info.fix) : std::move(fix)});
   }
 
-  // Saved as UTF-8 without a byte-order mark: valid UTF-8 with multi-byte sequences that are not
-  // all curly quotes (told on their own lines), and in a double-byte code page no plausible text
-  // of it. A byte-order mark is told by the lines pass.
+  // Saved as UTF-8 without a byte-order mark (ReadsAsUtf8), with multi-byte sequences that are
+  // not all curly quotes (told on their own lines). A byte-order mark is told by the lines pass.
   void EncodingPass() {
     const std::string_view text = store_.Text();
-    const platform::LeadByteSet& leads = system_.Rules().leadBytes;
-    if (text.starts_with("\xEF\xBB\xBF")) return;
-    if (!leads.Empty() && PlausibleDoubleByteText(leads, text)) return;
+    if (text.starts_with("\xEF\xBB\xBF") || !utf8File_) return;
     std::vector<std::size_t> lines;
     std::string_view first;
-    bool valid = true;
     platform::ForEachLine(text, [&](const platform::IniLine& line) {
       bool wide = false;
-      for (std::size_t i = 0; valid && i < line.text.size();) {
+      for (std::size_t i = 0; i < line.text.size();) {
         const std::size_t length = Utf8Length(line.text, i);
-        if (!length) valid = false;
         const std::string_view sequence = line.text.substr(i, length);
         if (length > 1 && sequence != "\xE2\x80\x9C" && sequence != "\xE2\x80\x9D") wide = true;
-        i += length ? length : 1;
+        i += length;
       }
       if (wide) {
         if (lines.empty()) first = line.text;
         lines.push_back(line.number);
       }
     });
-    if (!valid || lines.empty()) return;
+    if (lines.empty()) return;
     Add(lines.front(), first, ProblemKind::Utf8,
         lines.size() == 1 ? Say(Text::MsgUtf8One, {Number(lines.front())})
                           : Say(Text::MsgUtf8Many, {Number(lines.size()), Number(lines.front())}));
@@ -282,12 +479,24 @@ class Diagnoser {
         const std::string_view behind = platform::Trim(line.trimmed.substr(3));
         if (platform::KindOf(behind) == LineKind::Header) {
           broken_.push_back(
-              {1, line.text, std::string(platform::HeaderName(behind)), true, {}, {}});
+              {1, line.text, std::string(platform::HeaderName(behind)), true, {}, {}, {}});
           hider = 1;
         } else {
           Add(1, line.text, ProblemKind::ByteOrderMark, Say(Text::MsgBom));
         }
         return;
+      }
+      // Typed with the input method on: a header with full-width brackets hides the lines under
+      // it as a broken header does; the problems of any other such line are told as one.
+      if (BeyondAscii(line.text)) {
+        if (std::optional<HalfWidthLine> half = HalfWidthOf(Typed(line.text))) {
+          if (half->header) {
+            broken_.push_back({line.number, line.text, {}, false, {}, {}, std::move(half)});
+            hider = line.number;
+            return;
+          }
+          fullWidth_.push_back({line.number, line.text, std::move(*half)});
+        }
       }
       if (hider && line.trimmed.front() != '[') {
         hiddenBy_[line.number] = hider;
@@ -301,7 +510,7 @@ class Diagnoser {
         std::string meant;
         if (close != std::string_view::npos)
           meant = std::string(platform::Trim(line.trimmed.substr(1, close - 1)));
-        broken_.push_back({line.number, line.text, meant, false, where, {}});
+        broken_.push_back({line.number, line.text, meant, false, where, {}, {}});
         hider = line.number;
         return;
       }
@@ -347,6 +556,13 @@ class Diagnoser {
       const std::string one = hidden.empty() ? std::string() : Number(hidden.front());
       const std::string last = hidden.empty() ? std::string() : Number(hidden.back());
       const std::string count = Number(hidden.size());
+      if (broken.halfWidth) {
+        Add(broken.line, broken.text, ProblemKind::FullWidth,
+            Say(Text::MsgFullWidthHeader,
+                {WideList(broken.halfWidth->chars), HalfList(broken.halfWidth->chars)}),
+            Say(Text::FixHalfWidthLine, {broken.halfWidth->line}));
+        continue;
+      }
       if (broken.bom) {
         const std::string name = "[" + U(broken.name) + "]";
         Add(1, broken.text, ProblemKind::ByteOrderMark,
@@ -468,6 +684,50 @@ class Diagnoser {
     }
   }
 
+  // A line typed with full-width characters where the format needs half-width ones is told once,
+  // in place of the problems they cause on it (a file's encoding and a zero byte are no such
+  // problems). A line that reads well all the same is left alone: a file may be named with them.
+  void FullWidthPass() {
+    for (const FullWidthLine& wide : fullWidth_) {
+      const auto spoiled = [&wide](const Problem& p) {
+        return p.line == wide.line && p.kind != InfoOf(ProblemKind::Utf8).name &&
+               p.kind != InfoOf(ProblemKind::ByteOrderMark).name &&
+               p.kind != InfoOf(ProblemKind::ZeroByte).name;
+      };
+      if (std::none_of(problems_.begin(), problems_.end(), spoiled) &&
+          std::none_of(warnings_.begin(), warnings_.end(), spoiled))
+        continue;
+      std::erase_if(problems_, spoiled);
+      std::erase_if(warnings_, spoiled);
+      Add(wide.line, wide.text, ProblemKind::FullWidth,
+          Say(Text::MsgFullWidth, {WideList(wide.half.chars), HalfList(wide.half.chars)}),
+          Say(Text::FixHalfWidthLine, {wide.half.line}));
+    }
+  }
+
+  // The full-width characters, each quoted, and their half-width forms.
+  static std::string WideList(const std::vector<std::string>& chars) {
+    std::string list;
+    for (const std::string& c : chars)
+      list += (list.empty() ? "" : " ") +
+              (HalfWidthAt(c, 0) == ' ' ? Say(Text::FullWidthSpace) : "'" + c + "'");
+    return list;
+  }
+  static std::string HalfList(const std::vector<std::string>& chars) {
+    std::string list;
+    for (const std::string& c : chars) {
+      const char half = HalfWidthAt(c, 0);
+      list += (list.empty() ? "" : " ") +
+              (half == ' ' ? Say(Text::HalfWidthSpace) : "'" + std::string(1, half) + "'");
+    }
+    return list;
+  }
+
+  static bool BeyondAscii(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  }
+
   void ZeroBytePass() {
     if (!store_.CutAtZeroByte()) return;
     Add(lastLine_, lastText_, ProblemKind::ZeroByte,
@@ -509,10 +769,11 @@ class Diagnoser {
   // Each mistake is told once: a comment behind the value, curly quotes and a unit behind the
   // time-out each explain the items they spoil, so those are not told again.
   void CheckEntry(const Located& at, const std::string& key) {
-    const platform::LeadByteSet& leads = system_.Rules().leadBytes;
-    if (FindCurlyQuote(leads, at.value).first != std::string_view::npos) {
+    const platform::TextRules& rules = system_.Rules();
+    const platform::LeadByteSet& leads = rules.leadBytes;
+    if (FindCurlyQuote(rules, at.value).first != std::string_view::npos) {
       Add(at.line, at.text, ProblemKind::CurlyQuotes, Say(Text::MsgCurlyQuotes),
-          Say(Text::FixCurlyQuotesLine, {U(StraightQuotes(leads, platform::Trim(at.text)))}));
+          Say(Text::FixCurlyQuotesLine, {U(StraightQuotes(rules, platform::Trim(at.text)))}));
       return;
     }
     const std::string_view value = WithoutComment(at.value);
@@ -521,10 +782,10 @@ class Diagnoser {
     app::ItemList items;
     app::SplitCommaList(leads, std::string(value), items);
     const std::size_t n = items.size();
-    if (n == 5 && IsNumber(items[1]) && SecondsWithUnit(items[1], items[2])) {
-      const std::int64_t seconds = *SecondsWithUnit(items[1], items[2]);
+    if (n == 5 && IsNumber(items[1]) && SecondsWithUnit(items[1], Typed(items[2]))) {
+      const std::int64_t seconds = *SecondsWithUnit(items[1], Typed(items[2]));
       Add(at.line, at.text, ProblemKind::NotANumber,
-          Say(Text::MsgTimeoutWithUnit, {U(items[1] + " " + items[2])}),
+          Say(Text::MsgTimeoutWithUnit, {Typed(items[1] + " " + items[2])}),
           Say(Text::FixSecondsNoUnit, {seconds}));
       return;
     }
@@ -562,8 +823,8 @@ class Diagnoser {
   // The time-out: seconds, as a number; a unit written behind it is converted for the fix.
   void CheckTimeout(const Located& at, const std::string& item) {
     if (!IsNumber(item)) {
-      const std::optional<std::int64_t> seconds = SecondsWithUnit(item);
-      Add(at.line, at.text, ProblemKind::NotANumber, Say(Text::MsgTimeoutNotANumber, {U(item)}),
+      const std::optional<std::int64_t> seconds = SecondsWithUnit(Typed(item));
+      Add(at.line, at.text, ProblemKind::NotANumber, Say(Text::MsgTimeoutNotANumber, {Typed(item)}),
           seconds ? Say(Text::FixSecondsNoUnit, {*seconds}) : Say(Text::FixTimeoutSeconds));
       return;
     }
@@ -578,9 +839,9 @@ class Diagnoser {
 
   // The on/off item (`secure` false) or the secure item: what it means and its two values.
   void CheckFlag(const Located& at, const std::string& item, bool secure) {
-    const std::string shown = U(item);
     if (!IsNumber(item)) {
-      const std::optional<int> word = FlagWord(item);
+      const std::string shown = Typed(item);  // as the user typed it, to be found in the file
+      const std::optional<int> word = FlagWord(shown);
       std::string fix;
       if (word)
         fix = Say(secure ? Text::FixSecureWord : Text::FixActiveWord, {*word, shown});
@@ -610,6 +871,7 @@ class Diagnoser {
   const MemIniFile& store_;
   const ScheduleIndex& index_;
   platform::ToUtf8Fn toUtf8_;
+  bool utf8File_;  // the file is saved as UTF-8 (ReadsAsUtf8)
   std::vector<Problem> problems_;
   std::vector<Problem> warnings_;
   // A header line that opens no section (or the one a byte-order mark spoils), with the lines of
@@ -621,7 +883,15 @@ class Diagnoser {
     bool bom;
     std::string where;  // the section the line now belongs to; empty before the first header
     std::vector<std::size_t> hidden;
+    std::optional<HalfWidthLine> halfWidth;  // a header typed with full-width brackets
   };
+  // A line typed with full-width characters, as it should read.
+  struct FullWidthLine {
+    std::size_t line;
+    std::string_view text;
+    HalfWidthLine half;
+  };
+  std::vector<FullWidthLine> fullWidth_;
   std::vector<BrokenHeader> broken_;
   std::map<std::size_t, std::size_t> hiddenBy_;  // line -> the broken header above it
   std::vector<SeenEntry> entries_;               // of the sections a run reads, in line order

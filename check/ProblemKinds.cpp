@@ -32,6 +32,7 @@ const ProblemKindInfo kProblemKinds[kProblemKindCount] = {
     {ProblemKind::CurlyQuotes, "curly-quotes", Text::FixCurlyQuotes, false},
     {ProblemKind::Utf8, "utf8", Text::FixSaveAsAnsi, false},
     {ProblemKind::RelativePath, "relative-path", Text::FixRelativePath, false},
+    {ProblemKind::FullWidth, "full-width", Text::FixFullWidth, false},
     {ProblemKind::UnlikelyValue, "unlikely-value", Text::FixUnlikelyValue, true},
 };
 

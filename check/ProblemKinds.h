@@ -38,6 +38,7 @@ enum class ProblemKind {
   CurlyQuotes,
   Utf8,
   RelativePath,
+  FullWidth,
   UnlikelyValue,
 };
 

@@ -1,8 +1,15 @@
 // The catalogue of check/Texts.h: SP_TEXT(id, English, Japanese), one row per text. Included only
 // by Texts.h and Texts.cpp, which define SP_TEXT. Whole sentences only; {1} to {9} are filled by
-// Fill and may stand anywhere in either language. Japanese follows Windows' own wording
-// (スクリーン セーバー, 待ち時間, 再開時にログオン画面に戻る, タスク スケジューラ, ポリシー), in
-// です・ます; file names, keys and values stay as written.
+// Fill and may stand anywhere in either language, but never inside parentheses where the value
+// brings its own. Japanese follows Windows' own wording, in です・ます; file names, keys and values
+// stay as written. One term per concept, as in README-ja.txt and Schedule.example-ja.txt:
+// キー (a key), 日付のキー, その日のエントリ (the dated entry), 既定のエントリ, サンプル, 問題 and
+// 対処 (a fix), スクリーン セーバー, 待ち時間, [再開時にログオン画面に戻る] (the secure item),
+// スリープからの再開時 (never a bare 再開時), タスク スケジューラ, 前回の実行時刻 and
+// 次回の実行時刻, ポリシー. 有効/無効 only for the default entry and the task; a schedule in effect
+// is 反映済み, and 未反映 when not. Windows' controls stand in [ ]; a number before a counter or
+// unit takes a blank (10 分, 4 つ), a date does not (7月4日). A guess is said as one
+// (…可能性があります).
 
 // ---- Dates and times (Report, YearModel)
 SP_TEXT(MonthLong1, "January", "1月")
@@ -37,13 +44,13 @@ SP_TEXT(DateShort, "{2} {1}", "{2}{1}日")
 SP_TEXT(SecondsOne, "1 second", "1 秒")
 SP_TEXT(Seconds, "{1} seconds", "{1} 秒")
 // {1} a number of seconds, {2} the same in whole minutes.
-SP_TEXT(SecondsMinutes, "{1} seconds ({2} min)", "{1} 秒 ({2}分)")
+SP_TEXT(SecondsMinutes, "{1} seconds ({2} min)", "{1} 秒 ({2} 分)")
 // {1} the time-out as the schedule gives it (0 or below), {2} the unsigned number Windows gets.
 SP_TEXT(SecondsPassed, "{1} seconds (passed to Windows as {2})",
         "{1} 秒 (Windows には {2} として渡されます)")
 // The short forms of the calendar and the page. {1} seconds, {2} whole minutes.
 SP_TEXT(ShortSeconds, "{1} s", "{1} 秒")
-SP_TEXT(ShortSecondsMinutes, "{1} s ({2} min)", "{1} 秒 ({2}分)")
+SP_TEXT(ShortSecondsMinutes, "{1} s ({2} min)", "{1} 秒 ({2} 分)")
 SP_TEXT(On, "on", "オン")
 SP_TEXT(Off, "off", "オフ")
 SP_TEXT(Yes, "yes", "はい")
@@ -82,25 +89,25 @@ SP_TEXT(TaskMissing,
         "Task \"SaverPlan\": not registered (SaverPlanCheck /install-task keeps SaverPlan current "
         "after midnight and sleep).",
         "タスク \"SaverPlan\": 登録されていません (SaverPlanCheck /install-task で登録すると、午前 "
-        "0 時を過ぎたときやスリープから再開したときも SaverPlan が設定を更新します)。")
+        "0 時を過ぎたときやスリープからの再開時にも SaverPlan が設定を更新します)。")
 SP_TEXT(TaskNoProgram, "Task \"SaverPlan\": registered; the program it starts cannot be read.",
         "タスク \"SaverPlan\": 登録されています。起動するプログラムは読み取れません。")
 // {1} the program the task starts.
 SP_TEXT(TaskProgram, "Task \"SaverPlan\": registered; it starts {1}.",
         "タスク \"SaverPlan\": 登録されています。{1} を起動します。")
 // {1} a date and time, "2024-07-04 00:00:30".
-SP_TEXT(LastRunAt, "Last run: {1}.", "前回の実行: {1}")
-SP_TEXT(LastRunNone, "Last run: none yet.", "前回の実行: まだありません。")
+SP_TEXT(LastRunAt, "Last run: {1}.", "前回の実行時刻: {1}")
+SP_TEXT(LastRunNone, "Last run: none yet.", "前回の実行時刻: まだありません。")
 SP_TEXT(LastRunUnknown, "Last run: not told by Task Scheduler.",
-        "前回の実行: タスク スケジューラから取得できません。")
+        "前回の実行時刻: タスク スケジューラから取得できません。")
 // {1} the result code with the system's text for it.
 SP_TEXT(LastResult, "Last result: {1}.", "前回の実行結果: {1}")
 SP_TEXT(LastResultUnknown, "Last result: not told by Task Scheduler.",
         "前回の実行結果: タスク スケジューラから取得できません。")
 // {1} a date and time.
-SP_TEXT(NextRun, "Next run: {1}.", "次回の実行: {1}")
+SP_TEXT(NextRun, "Next run: {1}.", "次回の実行時刻: {1}")
 SP_TEXT(NextRunUnknown, "Next run: not told by Task Scheduler.",
-        "次回の実行: タスク スケジューラから取得できません。")
+        "次回の実行時刻: タスク スケジューラから取得できません。")
 SP_TEXT(EnabledYes, "Enabled: yes.", "有効: はい")
 SP_TEXT(EnabledNo, "Enabled: no.", "有効: いいえ")
 SP_TEXT(EnabledUnknown, "Enabled: not told by Task Scheduler.",
@@ -109,14 +116,14 @@ SP_TEXT(Notes, "Notes:", "補足:")
 
 // ---- In effect (Report, Effect)
 SP_TEXT(InEffect, "In effect: the settings now are what SaverPlan writes for today.",
-        "有効です: 現在の設定は、SaverPlan が今日書き込む値と同じです。")
+        "反映済み: 現在の設定は、SaverPlan が今日書き込む値と同じです。")
 SP_TEXT(NotInEffectOne,
         "Not in effect: one setting now differs from what SaverPlan writes for today.",
-        "有効ではありません: 現在の設定のうち 1 つが、SaverPlan が今日書き込む値と異なります。")
+        "未反映: 現在の設定のうち 1 つが、SaverPlan が今日書き込む値と異なります。")
 // {1} the number of settings that differ (2 or more).
 SP_TEXT(NotInEffectMany,
         "Not in effect: {1} settings now differ from what SaverPlan writes for today.",
-        "有効ではありません: 現在の設定のうち {1} つが、SaverPlan が今日書き込む値と異なります。")
+        "未反映: 現在の設定のうち {1} つが、SaverPlan が今日書き込む値と異なります。")
 SP_TEXT(LikelyReasons, "Likely reasons, the most likely first:", "考えられる原因 (可能性の高い順):")
 SP_TEXT(SetNow, "Set now:", "現在の設定:")
 SP_TEXT(NoEntryToday,
@@ -125,8 +132,9 @@ SP_TEXT(NoEntryToday,
 SP_TEXT(OtherDayNow, "The day checked is not today, so nothing is compared. Set now:",
         "確認した日が今日ではないため、比較はしません。現在の設定:")
 // {1} the value ScreenSaverIsSecure holds.
-SP_TEXT(SecureValueNo, "0 (no password on resume)", "0 (再開時にログオン画面に戻らない)")
-SP_TEXT(SecureValueYes, "1 (the password is asked for on resume)", "1 (再開時にログオン画面に戻る)")
+SP_TEXT(SecureValueNo, "0 (no password on resume)", "0 ([再開時にログオン画面に戻る] はオフ)")
+SP_TEXT(SecureValueYes, "1 (the password is asked for on resume)",
+        "1 ([再開時にログオン画面に戻る] はオン)")
 // {1} the unsigned number Windows gets, {2} the time-out as the schedule gives it.
 SP_TEXT(TimeoutValueUnsigned, "{1} (the time-out {2}, passed to Windows as an unsigned number)",
         "{1} (待ち時間 {2} が、符号なしの数値として Windows に渡されます)")
@@ -134,7 +142,7 @@ SP_TEXT(TimeoutValueUnsigned, "{1} (the time-out {2}, passed to Windows as an un
 SP_TEXT(TimeoutWordsOne, "1 (the time-out: 1 second)", "1 (待ち時間: 1 秒)")
 SP_TEXT(TimeoutWords, "{1} (the time-out: {1} seconds)", "{1} (待ち時間: {1} 秒)")
 SP_TEXT(TimeoutWordsMinutes, "{1} (the time-out: {1} seconds, {2} min)",
-        "{1} (待ち時間: {1} 秒、{2}分)")
+        "{1} (待ち時間: {1} 秒、{2} 分)")
 SP_TEXT(ActiveValueOn, "1 (the screen saver is on)", "1 (スクリーン セーバーはオン)")
 SP_TEXT(ActiveValueOff, "0 (the screen saver is OFF)", "0 (スクリーン セーバーはオフ)")
 // {1} the on/off value SaverPlan passes (2 to 255).
@@ -162,12 +170,13 @@ SP_TEXT(ReasonPolicy,
         "値を使います。")
 // {1} when the task last ran.
 SP_TEXT(ReasonNotRunToday, "SaverPlan has not run since the day began: the task last ran at {1}.",
-        "今日になってから SaverPlan が実行されていません。タスクの前回の実行は {1} です。")
+        "今日になってから SaverPlan が実行されていない可能性があります。タスクの前回の実行時刻は "
+        "{1} です。")
 // {1} when Schedule.txt was written, {2} when the task last ran.
-SP_TEXT(
-    ReasonWrittenAfterRun,
-    "Schedule.txt was written at {1}, after the task last ran SaverPlan at {2}.",
-    "Schedule.txt は {1} に書き込まれました。タスクが前回 SaverPlan を実行した {2} より後です。")
+SP_TEXT(ReasonWrittenAfterRun,
+        "Schedule.txt was written at {1}, after the task last ran SaverPlan at {2}.",
+        "Schedule.txt は {1} に書き込まれました。タスクの前回の実行時刻 {2} "
+        "より後のため、SaverPlan はまだこの内容を読み込んでいない可能性があります。")
 // {1} when Schedule.txt was written.
 SP_TEXT(
     ReasonMayNotHaveRunWritten,
@@ -176,21 +185,19 @@ SP_TEXT(
     "可能性があります。")
 SP_TEXT(ReasonMayNotHaveRun, "SaverPlan may not have run since the day began.",
         "今日になってから SaverPlan が実行されていない可能性があります。")
-SP_TEXT(
-    ReasonNoTask,
-    "There is no task \"SaverPlan\", so nothing starts SaverPlan after midnight, on unlock or "
-    "on resume (SaverPlanCheck /install-task registers it).",
-    "タスク \"SaverPlan\" がないため、午前 0 時の後、ロック解除時、再開時に SaverPlan を起動する"
-    "ものがありません (SaverPlanCheck /install-task で登録できます)。")
+SP_TEXT(ReasonNoTask,
+        "There is no task \"SaverPlan\", so nothing starts SaverPlan after midnight, on unlock or "
+        "on resume (SaverPlanCheck /install-task registers it).",
+        "タスク \"SaverPlan\" がないため、午前 0 時の後、ロック解除時、スリープからの再開時に "
+        "SaverPlan を起動するものがありません (SaverPlanCheck /install-task で登録できます)。")
 // {1} the last result with the system's text.
 SP_TEXT(ReasonTaskFailed, "The task's last run failed: {1}.",
         "タスクの前回の実行は失敗しました: {1}")
-SP_TEXT(
-    ReasonSomethingElse,
-    "Something else changed the setting after SaverPlan wrote it, such as the Screen Saver "
-    "Settings dialog or another program.",
-    "SaverPlan が書き込んだ後に、[スクリーン セーバーの設定] ダイアログや別のプログラムなどが設定"
-    "を変更しました。")
+SP_TEXT(ReasonSomethingElse,
+        "Something else changed the setting after SaverPlan wrote it, such as the Screen Saver "
+        "Settings dialog or another program.",
+        "SaverPlan が書き込んだ後に、[スクリーン セーバーの設定] "
+        "ダイアログや別のプログラムなどが設定を変更した可能性があります。")
 
 // ---- The day's decision and the check (Check)
 SP_TEXT(WhyNoScheduleSection, "There is no [Schedule] section, so no day has an entry of its own.",
@@ -227,22 +234,22 @@ SP_TEXT(
     "A policy sets SCRNSAVE.EXE to \"{1}\"; it takes precedence over the screen-saver file that "
     "SaverPlan writes: {2}.",
     "ポリシーで SCRNSAVE.EXE が \"{1}\" に設定されています。SaverPlan が書き込むスクリーン "
-    "セーバーのファイル ({2}) よりも、ポリシーが優先されます。")
+    "セーバーのファイルは {2} ですが、ポリシーが優先されます。")
 SP_TEXT(PolicyActive,
         "A policy sets ScreenSaveActive to \"{1}\"; it takes precedence over the on/off state that "
         "SaverPlan writes: {2}.",
-        "ポリシーで ScreenSaveActive が \"{1}\" に設定されています。SaverPlan が書き込むオン/オフ "
-        "({2}) よりも、ポリシーが優先されます。")
+        "ポリシーで ScreenSaveActive が \"{1}\" に設定されています。SaverPlan "
+        "が書き込むオン/オフは {2} ですが、ポリシーが優先されます。")
 SP_TEXT(PolicySecure,
         "A policy sets ScreenSaverIsSecure to \"{1}\"; it takes precedence over the password on "
         "resume (secure) that SaverPlan writes: {2}.",
-        "ポリシーで ScreenSaverIsSecure が \"{1}\" に設定されています。SaverPlan が書き込む [再開時"
-        "にログオン画面に戻る] の値 ({2}) よりも、ポリシーが優先されます。")
+        "ポリシーで ScreenSaverIsSecure が \"{1}\" に設定されています。SaverPlan が書き込む "
+        "[再開時にログオン画面に戻る] の値は {2} ですが、ポリシーが優先されます。")
 SP_TEXT(PolicyTimeout,
         "A policy sets ScreenSaveTimeOut to \"{1}\"; it takes precedence over the time-out that "
         "SaverPlan writes: {2}.",
-        "ポリシーで ScreenSaveTimeOut が \"{1}\" に設定されています。SaverPlan が書き込む待ち時間 "
-        "({2}) よりも、ポリシーが優先されます。")
+        "ポリシーで ScreenSaveTimeOut が \"{1}\" に設定されています。SaverPlan "
+        "が書き込む待ち時間は {2} ですが、ポリシーが優先されます。")
 // {1} the date key.
 SP_TEXT(WrittenNothing, "nothing (no entry applies on {1})",
         "なし ({1} には適用されるエントリがありません)")
@@ -293,12 +300,12 @@ SP_TEXT(NoteTaskElsewhere,
 // ---- Why an entry cannot be used: a clause that stands after "cannot be used:" (Diagnose)
 SP_TEXT(ReasonEmpty, "its value is empty", "値が空です")
 SP_TEXT(ReasonTooFewOne, "it has 1 item where four are needed (file,timeout,on/off,secure)",
-        "4 つの項目 (ファイル,待ち時間,オン/オフ,再開時にログオン画面に戻る) が必要ですが、1 つしか"
-        "ありません")
+        "4 つの項目 (ファイル,待ち時間,オン/オフ,[再開時にログオン画面に戻る]) が必要ですが、1 "
+        "つしかありません")
 // {1} the number of items (0, 2 or 3).
 SP_TEXT(ReasonTooFew, "it has {1} items where four are needed (file,timeout,on/off,secure)",
-        "4 つの項目 (ファイル,待ち時間,オン/オフ,再開時にログオン画面に戻る) が必要ですが、{1} つ"
-        "しかありません")
+        "4 つの項目 (ファイル,待ち時間,オン/オフ,[再開時にログオン画面に戻る]) が必要ですが、{1} "
+        "つしかありません")
 SP_TEXT(ReasonFileNameEmpty, "its file name is empty", "ファイル名が空です")
 // {1} the file, quoted.
 SP_TEXT(ReasonNotFound, "its file {1} is not found", "ファイル {1} が見つかりません")
@@ -319,7 +326,7 @@ SP_TEXT(
     "the characters beyond ASCII on 1 line (the first is line {1}) do not read as written, so "
     "names and paths holding them do not match.",
     "このファイルは BOM なしの UTF-8 で保存されていますが、SaverPlan は ANSI テキストとして読み"
-    "込みます。{1} 行目にある ASCII 以外の文字は書いたとおりに読み込まれないため、それを含む名前"
+    "込みます。{1} 行目にある ASCII 以外の文字は書いたとおりに読み込まれないため、それを含むキー"
     "やパスは一致しません。")
 // {1} the number of lines, {2} the first of them.
 SP_TEXT(
@@ -329,7 +336,7 @@ SP_TEXT(
     "so names and paths holding them do not match.",
     "このファイルは BOM なしの UTF-8 で保存されていますが、SaverPlan は ANSI テキストとして読み"
     "込みます。{1} 行 (最初は {2} 行目) にある ASCII 以外の文字は書いたとおりに読み込まれないた"
-    "め、それを含む名前やパスは一致しません。")
+    "め、それを含むキーやパスは一致しません。")
 SP_TEXT(
     MsgBom,
     "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of line 1.",
@@ -393,8 +400,8 @@ SP_TEXT(MsgNoEquals, "This line has no '=', so no lookup ever finds it.",
 // {1} the key, {2} the line that sets it again.
 SP_TEXT(MsgDuplicateKey,
         "\"{1}\" is set again on line {2}; only the last one counts, so this value is never read.",
-        "\"{1}\" は {2} 行目でも設定されています。最後のものだけが有効なため、この値は読み込まれま"
-        "せん。")
+        "\"{1}\" は {2} "
+        "行目でも設定されています。最後のものだけが使われるため、この値は読み込まれません。")
 // {1} the header, "[Schedul]".
 SP_TEXT(MsgUnknownSection,
         "SaverPlan reads only [OPTION] and [Schedule]; {1} is never read (a typo?).",
@@ -470,8 +477,8 @@ SP_TEXT(FixCurlyQuotesLine, "Type straight quotes (\") in place of the curly one
 SP_TEXT(MsgTimeoutWithUnit,
         "The time-out \"{1}\" is written with a unit: the blank cuts it into two items, so the "
         "on/off and secure items are read from the wrong places.",
-        "待ち時間 \"{1}\" が単位付きで書かれています。空白で 2 つの項目に分かれるため、オン/オフと"
-        "再開時にログオン画面に戻るかどうかの項目が、違う位置から読み込まれます。")
+        "待ち時間 \"{1}\" が単位付きで書かれています。空白で 2 つの項目に分かれるため、オン/オフと "
+        "[再開時にログオン画面に戻る] の項目が、違う位置から読み込まれます。")
 // {1} the time-out in seconds.
 SP_TEXT(FixSecondsNoUnit, "Write the time-out as a number of seconds, without a unit: {1}.",
         "待ち時間は単位を付けずに秒数で書いてください: {1}")
@@ -480,23 +487,42 @@ SP_TEXT(
     MsgTooManyItemsBlanks,
     "{1} items where four are expected (file,timeout,on/off,secure): the path has blanks and is "
     "not quoted, so it is cut at each blank.",
-    "4 つの項目 (ファイル,待ち時間,オン/オフ,再開時にログオン画面に戻る) が必要なところに {1} "
-    "つの項目があります。パスに空白があり引用符で囲まれていないため、空白ごとに区切られていま"
-    "す。")
+    "4 つの項目 (ファイル,待ち時間,オン/オフ,[再開時にログオン画面に戻る]) が必要なところに {1} "
+    "つの項目があります。パスに空白があり引用符で囲まれていないため、空白ごとに区切られています。")
 // {1} the entry with the path quoted.
 SP_TEXT(FixQuoteThePath, "Quote the path: {1}", "パスを引用符で囲んでください: {1}")
 // {1} the number of items (5 or more).
 SP_TEXT(MsgTooManyItems,
         "{1} items where four are expected (file,timeout,on/off,secure); items after the fourth "
         "are ignored.",
-        "4 つの項目 (ファイル,待ち時間,オン/オフ,再開時にログオン画面に戻る) が必要なところに {1} "
-        "つの項目があります。5 つ目以降の項目は無視されます。")
+        "4 つの項目 (ファイル,待ち時間,オン/オフ,[再開時にログオン画面に戻る]) が必要なところに "
+        "{1} つの項目があります。5 つ目以降の項目は無視されます。")
 // {1} the file as written.
 SP_TEXT(MsgRelativePath,
         "The file \"{1}\" is named without its folder: SaverPlan finds it only when the folder it "
         "is started in holds it, and Windows is then given the bare name.",
         "ファイル \"{1}\" がフォルダーなしで指定されています。SaverPlan は起動されたフォルダーにあ"
         "る場合にだけこのファイルを見つけ、そのときも Windows にはファイル名だけが渡されます。")
+// {1} the full-width characters, each quoted (or FullWidthSpace), {2} their half-width forms
+// (or HalfWidthSpace).
+SP_TEXT(MsgFullWidth,
+        "This line holds full-width characters, as the input method types them: {1}. SaverPlan "
+        "reads only their half-width forms ({2}) here, so it does not read the line as meant.",
+        "この行には、IME で入力した全角文字 {1} が含まれています。SaverPlan がここで読み取るのは"
+        "半角文字 ({2}) だけなので、この行は意図したとおりに読み込まれません。")
+SP_TEXT(MsgFullWidthHeader,
+        "This header holds full-width characters, as the input method types them: {1}. SaverPlan "
+        "reads only their half-width forms ({2}), so the line opens no section and the lines "
+        "under it are not read as that section's.",
+        "この見出しには、IME で入力した全角文字 {1} が含まれています。SaverPlan が読み取るのは半"
+        "角文字 ({2}) だけなので、この行はセクションにならず、その下の行はこのセクションの行として"
+        "読み込まれません。")
+// The ideographic space, which shows as a blank, named; and the blank it stands for.
+SP_TEXT(FullWidthSpace, "'　' (a full-width space)", "'　' (全角スペース)")
+SP_TEXT(HalfWidthSpace, "a blank", "半角スペース")
+// {1} the line with half-width characters.
+SP_TEXT(FixHalfWidthLine, "Type the line with half-width characters: {1}",
+        "半角文字で次のように入力してください: {1}")
 SP_TEXT(FixRelativePathNamed, "Write the file's full path, such as C:\\Windows\\System32\\{1}.",
         "ファイルのフル パスを書いてください (例: C:\\Windows\\System32\\{1})。")
 SP_TEXT(MsgWildcard,
@@ -508,9 +534,9 @@ SP_TEXT(MsgWildcard,
 // {1} the time-out as written.
 SP_TEXT(MsgTimeoutNotANumber,
         "The time-out \"{1}\" is not a number of seconds, so SaverPlan uses 3000 seconds (50 min).",
-        "待ち時間 \"{1}\" は秒数ではないため、SaverPlan は 3000 秒 (50分) を使います。")
+        "待ち時間 \"{1}\" は秒数ではないため、SaverPlan は 3000 秒 (50 分) を使います。")
 SP_TEXT(FixTimeoutSeconds, "Write the time-out as a number of seconds, such as 600 for 10 minutes.",
-        "待ち時間は秒数で書いてください (例: 10分なら 600)。")
+        "待ち時間は秒数で書いてください (例: 10 分なら 600)。")
 // {1} the time-out (0 or below).
 SP_TEXT(MsgTimeoutZero,
         "The time-out {1} is 0 or below: it is no idle time, and Windows may never start the "
@@ -518,7 +544,7 @@ SP_TEXT(MsgTimeoutZero,
         "待ち時間 {1} は 0 以下です。待ち時間にならないため、Windows がスクリーン セーバーを開始し"
         "ない可能性があります。")
 SP_TEXT(FixIdleSeconds, "Write the idle time in seconds, such as 600 for 10 minutes.",
-        "待ち時間を秒数で書いてください (例: 10分なら 600)。")
+        "待ち時間を秒数で書いてください (例: 10 分なら 600)。")
 // {1} the time-out (1 to 59).
 SP_TEXT(MsgTimeoutUnder60,
         "The time-out is in seconds, so {1} starts the screen saver after {1} seconds of idle "
@@ -527,15 +553,15 @@ SP_TEXT(MsgTimeoutUnder60,
         "ます。分のつもりではありませんか?")
 // {1} the time-out times 60, {2} the time-out.
 SP_TEXT(FixMinutesMeant, "Write {1} for {2} minutes, or keep {2} if seconds are meant.",
-        "{2}分にする場合は {1} と書いてください。秒のつもりなら {2} のままでかまいません。")
+        "{2} 分にする場合は {1} と書いてください。秒のつもりなら {2} のままでかまいません。")
 // {1} 1 or 0, {2} the word written.
 SP_TEXT(FixSecureWord,
         "Write {1} in place of \"{2}\": the secure item is 1 to ask for the password when the "
         "screen saver ends, or 0 not to ask.",
-        "\"{2}\" の代わりに {1} と書いてください。再開時にログオン画面に戻るかどうかの項目は、戻る"
-        "場合は 1、戻らない場合は 0 です。")
+        "\"{2}\" の代わりに {1} と書いてください。[再開時にログオン画面に戻る] "
+        "の項目は、オンにする場合は 1、オフにする場合は 0 です。")
 SP_TEXT(FixSecure, "Write 1 to ask for the password when the screen saver ends, or 0 not to ask.",
-        "再開時にログオン画面に戻る場合は 1、戻らない場合は 0 と書いてください。")
+        "[再開時にログオン画面に戻る] をオンにする場合は 1、オフにする場合は 0 と書いてください。")
 SP_TEXT(FixActiveWord,
         "Write {1} in place of \"{2}\": the on/off item is 1 to turn the screen saver on, or 0 to "
         "turn it off.",
@@ -547,14 +573,14 @@ SP_TEXT(FixActive, "Write 1 to turn the screen saver on, or 0 to turn it off.",
 SP_TEXT(MsgSecureNotANumber,
         "The secure item \"{1}\" is not a number, so ScreenSaverIsSecure is 0: no password is "
         "asked for on resume.",
-        "再開時にログオン画面に戻るかどうかの項目 \"{1}\" が数値ではないため、ScreenSaverIsSecure "
-        "は 0 になり、再開時にログオン画面に戻りません。")
+        "[再開時にログオン画面に戻る] の項目 \"{1}\" が数値ではないため、ScreenSaverIsSecure は 0 "
+        "になり、[再開時にログオン画面に戻る] はオフになります。")
 SP_TEXT(MsgActiveNotANumber,
         "The on/off item \"{1}\" is not a number, so the screen saver is turned OFF (0).",
         "オン/オフの項目 \"{1}\" が数値ではないため、スクリーン セーバーはオフ (0) になります。")
 // {1} the item, {2} its low 8 bits.
 SP_TEXT(MsgSecureLow8, "The secure item {1} is kept as its low 8 bits: {2}.",
-        "再開時にログオン画面に戻るかどうかの項目 {1} は、下位 8 ビットの {2} として扱われます。")
+        "[再開時にログオン画面に戻る] の項目 {1} は、下位 8 ビットの {2} として扱われます。")
 SP_TEXT(MsgActiveLow8Off,
         "The on/off item {1} is kept as its low 8 bits: {2}, which turns the screen saver OFF.",
         "オン/オフの項目 {1} は下位 8 ビットの {2} として扱われるため、スクリーン セーバーはオフに"
@@ -565,22 +591,22 @@ SP_TEXT(MsgActiveLow8, "The on/off item {1} is kept as its low 8 bits: {2}.",
 SP_TEXT(MsgSecureAbove1,
         "The secure item {1} is neither 0 nor 1: SaverPlan writes it as ScreenSaverIsSecure, where "
         "Windows expects 0 or 1.",
-        "再開時にログオン画面に戻るかどうかの項目 {1} は 0 でも 1 でもありません。SaverPlan はこの"
-        "値を ScreenSaverIsSecure に書き込みますが、Windows が想定する値は 0 か 1 です。")
+        "[再開時にログオン画面に戻る] の項目 {1} は 0 でも 1 でもありません。SaverPlan はこの値を "
+        "ScreenSaverIsSecure に書き込みますが、Windows が想定する値は 0 か 1 です。")
 // The usual fix of each kind (ProblemKinds).
-SP_TEXT(
-    FixSaveAsAnsi,
-    "Save it as ANSI text: in Notepad, choose File > Save As, set Encoding to ANSI, and save.",
-    "ANSI 形式で保存してください: メモ帳で [ファイル] の [名前を付けて保存] を選び、[文字コード] "
-    "を [ANSI] にして保存します。")
+SP_TEXT(FixSaveAsAnsi,
+        "Save it as ANSI text: in Notepad, choose File > Save As, set Encoding to ANSI, and save.",
+        "ANSI で保存してください: メモ帳で [ファイル] の [名前を付けて保存] を選び、[文字コード] "
+        "(Windows 11 では [エンコード]) で [ANSI] "
+        "を選んで保存します。メモ帳は新しいファイルを、既定では BOM なしの UTF-8 で保存します。")
 SP_TEXT(FixBeforeFirstHeader, "Move it under the [OPTION] or [Schedule] header it belongs to.",
         "この行を、属する [OPTION] または [Schedule] の見出しの下に移動してください。")
 SP_TEXT(FixNotAHeader, "End the header with ']' and put any comment on a line of its own.",
         "見出しは ']' で終わらせ、コメントは別の行に書いてください。")
 SP_TEXT(FixNoEquals, "Write it as name=value, such as 0704=D:\\Savers\\Snow.scr,600,1,0.",
-        "名前=値 の形で書いてください (例: 0704=D:\\Savers\\Snow.scr,600,1,0)。")
+        "キー=値 の形で書いてください (例: 0704=D:\\Savers\\Snow.scr,600,1,0)。")
 SP_TEXT(FixDuplicateKey, "Delete this line or the later one.",
-        "この行か、後にある同じ名前の行を削除してください。")
+        "この行か、後にある同じキーの行を削除してください。")
 SP_TEXT(FixUnknownSection, "Rename the header to [OPTION] or [Schedule], or delete the section.",
         "見出しを [OPTION] または [Schedule] に変更するか、このセクションを削除してください。")
 SP_TEXT(FixDuplicateSection, "Merge the two sections into one.",
@@ -595,20 +621,20 @@ SP_TEXT(FixDefEnabledMissing, "Add DefEnabled=1 under [OPTION].",
 SP_TEXT(FixTooManyItems, "Remove the extra items.", "余分な項目を削除してください。")
 SP_TEXT(
     FixFourItems, "Give all four items: file,timeout,on/off,secure.",
-    "4 つの項目をすべて指定してください: ファイル,待ち時間,オン/オフ,再開時にログオン画面に戻る")
+    "4 つの項目をすべて指定してください: ファイル,待ち時間,オン/オフ,[再開時にログオン画面に戻る]")
 SP_TEXT(FixFileExists, "Name a screen-saver file that exists.",
         "存在するスクリーン セーバーのファイルを指定してください。")
 SP_TEXT(FixNotANumber,
         "Write a whole number: the time-out in seconds (600 is 10 minutes), on/off 1 (on) or 0 "
         "(off), secure 1 (ask for the password on resume) or 0 (do not ask).",
-        "整数で書いてください: 待ち時間は秒数 (600 で 10分)、オン/オフは 1 (オン) か 0 (オフ)、再開"
-        "時にログオン画面に戻るかどうかは 1 (戻る) か 0 (戻らない) です。")
+        "整数で書いてください: 待ち時間は秒数 (600 で 10 分)、オン/オフは 1 (オン) か 0 "
+        "(オフ)、[再開時にログオン画面に戻る] は 1 (オン) か 0 (オフ) です。")
 SP_TEXT(
     FixLow8Bits,
     "Write 1 or 0: on/off 1 turns the screen saver on and 0 off; secure 1 asks for the password "
     "on resume and 0 does not.",
-    "1 か 0 を書いてください: オン/オフは 1 でスクリーン セーバーがオン、0 でオフになります。再"
-    "開時にログオン画面に戻るかどうかは、1 で戻り、0 で戻りません。")
+    "1 か 0 を書いてください: オン/オフは 1 でスクリーン セーバーがオン、0 "
+    "でオフになります。[再開時にログオン画面に戻る] は 1 でオン、0 でオフになります。")
 SP_TEXT(FixWildcard, "Name one screen-saver file.",
         "スクリーン セーバーのファイルを 1 つ指定してください。")
 SP_TEXT(FixNoSuchDay, "Write month then day, such as 0704 for 4 July (0229 is read in leap years).",
@@ -628,6 +654,11 @@ SP_TEXT(FixCurlyQuotes, "Type straight quotes (\") in place of the curly ones.",
         "曲がった引用符の代わりに、まっすぐな引用符 (\") を入力してください。")
 SP_TEXT(FixRelativePath, "Write the file's full path, such as C:\\Windows\\System32\\Mystify.scr.",
         "ファイルのフル パスを書いてください (例: C:\\Windows\\System32\\Mystify.scr)。")
+SP_TEXT(FixFullWidth,
+        "Type the characters the format needs (digits, commas, =, quotes, ;, brackets and "
+        "blanks) as half-width characters, with the input method off.",
+        "書式に必要な文字 (数字、カンマ、=、引用符、;、角かっこ、空白) は、IME をオフにして半角で"
+        "入力してください。")
 SP_TEXT(FixUnlikelyValue, "Check that the value is the one you meant.",
         "意図した値かどうかを確認してください。")
 
@@ -672,7 +703,8 @@ SP_TEXT(
     "  /json          結果を JSON (UTF-8) で出力します\n"
     "  /lang ja|en    日本語または英語で表示します (既定: Windows の表示言語)\n"
     "  /install-task  このユーザーのタスクを登録し、ログオン時、午前 0 時の後、ロック解除時、\n"
-    "                 再開時に、このプログラムと同じフォルダーの SaverPlan.exe を起動します\n"
+    "                 スリープからの再開時に、このプログラムと同じフォルダーの SaverPlan.exe を\n"
+    "                 起動します\n"
     "  /remove-task   そのタスクを削除します\n"
     "  /task-xml      そのタスクを XML で出力します (schtasks /create /tn SaverPlan /xml "
     "ファイル 用)\n"
@@ -761,7 +793,7 @@ SP_TEXT(SaversTitle, "Savers:", "セーバー:")
 // The column heads, each at its column: 6 time-out, 24 on/off, 32 secure, 40 file; a Japanese
 // character takes two columns.
 SP_TEXT(SaversHead, "      time-out          on/off  secure  file",
-        "      待ち時間          状態    再開時  ファイル")
+        "      待ち時間          状態    ロック  ファイル")
 SP_TEXT(SaversNone, "  none: no day applies a screen saver",
         "  なし: スクリーン セーバーを適用する日はありません")
 // {1} the file name SaverPlan writes.
@@ -810,7 +842,7 @@ SP_TEXT(CellOff, "Its entry turns the screen saver off.",
         "このエントリはスクリーン セーバーをオフにします。")
 // {1} the letter, {2} the file, {3} the time-out, {4} on or off, {5} yes or no.
 SP_TEXT(SaverSummary, "{1}: {2}, {3}, {4}, secure {5}",
-        "{1}: {2}、{3}、{4}、再開時にログオン画面に戻る: {5}")
+        "{1}: {2}、{3}、{4}、[再開時にログオン画面に戻る]: {5}")
 // {1} the file name SaverPlan writes, as code.
 SP_TEXT(PageWrittenAs, "written as {1}", "{1} として書き込み")
 SP_TEXT(PageLegend, "Legend", "凡例")
@@ -818,7 +850,7 @@ SP_TEXT(ColSaver, "Saver", "セーバー")
 SP_TEXT(ColFile, "File", "ファイル")
 SP_TEXT(ColTimeout, "Time-out", "待ち時間")
 SP_TEXT(ColScreenSaver, "Screen saver", "スクリーン セーバー")
-SP_TEXT(ColSecure, "Secure", "再開時にログオン画面に戻る")
+SP_TEXT(ColSecure, "Secure", "[再開時にログオン画面に戻る]")
 SP_TEXT(ColAppliedBy, "Applied by", "適用するエントリ")
 SP_TEXT(AppliedBoth, "dated entries and the default entry", "日付のエントリと既定のエントリ")
 SP_TEXT(AppliedDefault, "the default entry", "既定のエントリ")

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Cp932.h"
 #include "FakeSystem.h"
 #include "app/Unit1.h"
 #include "check/Check.h"
@@ -283,6 +284,223 @@ TEST(CheckProblems, Utf8InADoubleByteCodePageOnlyWhereNoPlausibleText) {
     Fixture fixture(day + c.line);
     fixture.system.rules.leadBytes = platform::CodePage932LeadBytes();
     EXPECT_EQ(Kinds(fixture.Check()), c.problems) << c.line;
+  }
+}
+
+// The kinds of the problems on `line`, in order, and whether any problem or warning stands on
+// another line (the `utf8` problem of a file saved as UTF-8 apart).
+std::vector<std::string> KindsOnLine(const Report& report, std::size_t line, bool& elsewhere) {
+  std::vector<std::string> kinds;
+  elsewhere = false;
+  for (const std::vector<Problem>* list : {&report.problems, &report.warnings})
+    for (const Problem& p : *list) {
+      if (p.line == line)
+        kinds.push_back(p.kind);
+      else if (p.kind != "utf8")
+        elsewhere = true;
+    }
+  return kinds;
+}
+
+// What the Japanese input method makes of a line, in code page 932 and saved as UTF-8 (read
+// under code page 1252 and under 932): one problem on the line (beside `utf8` for the UTF-8 file),
+// its fix asserted whole; where the fix gives the line as it should read, that line, put in its
+// place, reads with no problem and no warning.
+TEST(CheckProblems, JapaneseInputOneProblemEachWithAFixThatWorks) {
+  const std::string option = "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n";
+  const std::string day = option + "[Schedule]\n";
+  const std::string halfWidth = "Type the line with half-width characters: ";
+  const std::string straight = "Type straight quotes (\") in place of the curly ones: ";
+  const std::string seconds = "Write the time-out as a number of seconds, without a unit: ";
+  const std::string onOff =
+      "\": the on/off item is 1 to turn the screen saver on, or 0 to turn "
+      "it off.";
+  const std::string secure =
+      "\": the secure item is 1 to ask for the password when the screen "
+      "saver ends, or 0 not to ask.";
+  struct Case {
+    std::string schedule;  // UTF-8
+    std::size_t line;      // the line told
+    std::string kind;
+    std::string fix;    // whole
+    bool fixIsTheLine;  // the fix ends with the line as it should read, after its first ": "
+    // Saved as UTF-8 and read under code page 932, where a character's last byte that is a lead
+    // byte takes the comma behind it as its trail: the kinds SaverPlan's own reading gives there
+    // (`utf8`, the cause, first), when they differ.
+    std::vector<std::string> utf8Under932 = {};
+  } cases[] = {
+      // 0-8: full-width characters where the format needs half-width ones.
+      {day + "０７０４=D:\\Savers\\Snow.scr,600,1,0\n", 5, "full-width",
+       halfWidth + "0704=D:\\Savers\\Snow.scr,600,1,0", true},
+      {day + "0704=D:\\Savers\\Snow.scr，600，1，0\n", 5, "full-width",
+       halfWidth + "0704=D:\\Savers\\Snow.scr,600,1,0", true},
+      {day + "0704＝D:\\Savers\\Snow.scr,600,1,0\n", 5, "full-width",
+       halfWidth + "0704=D:\\Savers\\Snow.scr,600,1,0", true},
+      {day + "0704=＂D:\\Savers\\New Year.scr＂,300,1,1\n", 5, "full-width",
+       halfWidth + "0704=\"D:\\Savers\\New Year.scr\",300,1,1", true},
+      {day + "；0704=D:\\Savers\\Gone.scr,600,1,0\n", 5, "full-width",
+       halfWidth + ";0704=D:\\Savers\\Gone.scr,600,1,0", true},
+      {option + "［Schedule］\n0704=D:\\Savers\\Snow.scr,600,1,0\n", 4, "full-width",
+       halfWidth + "[Schedule]", true},
+      {day + "0704=D:\\Savers\\Snow.scr,600,1,0　\n", 5, "full-width",
+       halfWidth + "0704=D:\\Savers\\Snow.scr,600,1,0", true},
+      {day + "　0704=D:\\Savers\\Snow.scr,600,　1,0\n", 5, "full-width",
+       halfWidth + "0704=D:\\Savers\\Snow.scr,600, 1,0", true},
+      {day + "0704=D:\\Savers\\Snow.scr,６００,1,０\n", 5, "full-width",
+       halfWidth + "0704=D:\\Savers\\Snow.scr,600,1,0", true},
+      // 9-10: both at once: the full-width line straightens its curly quotes too.
+      {day + "0704=“D:\\Savers\\New Year.scr”，300，1，1\n", 5, "full-width",
+       halfWidth + "0704=\"D:\\Savers\\New Year.scr\",300,1,1", true},
+      // Curly quotes alone, as the input method types a quote (81 67, 81 68 in code page 932).
+      {day + "0704=“D:\\Savers\\New Year.scr”,300,1,1\n", 5, "curly-quotes",
+       straight + "0704=\"D:\\Savers\\New Year.scr\",300,1,1", true},
+      // 11-13: a time-out with a Japanese unit, in one item or two.
+      {day + "0704=D:\\Savers\\Snow.scr,10分,1,0\n",
+       5,
+       "not-a-number",
+       seconds + "600.",
+       false,
+       {"utf8", "too-few-items"}},
+      {day + "0704=D:\\Savers\\Snow.scr,30秒,1,0\n",
+       5,
+       "not-a-number",
+       seconds + "30.",
+       false,
+       {"utf8", "too-few-items"}},
+      {day + "0704=D:\\Savers\\Snow.scr,10 分,1,0\n",
+       5,
+       "not-a-number",
+       seconds + "600.",
+       false,
+       {"utf8", "not-a-number", "unlikely-value"}},
+      // 14-19: on/off and secure in Windows' Japanese words.
+      {day + "0704=D:\\Savers\\Snow.scr,600,オン,0\n", 5, "not-a-number",
+       "Write 1 in place of \"オン" + onOff, false},
+      {day + "0704=D:\\Savers\\Snow.scr,600,オフ,0\n",
+       5,
+       "not-a-number",
+       "Write 0 in place of \"オフ" + onOff,
+       false,
+       {"utf8", "too-few-items"}},
+      {day + "0704=D:\\Savers\\Snow.scr,600,有効,0\n", 5, "not-a-number",
+       "Write 1 in place of \"有効" + onOff, false},
+      {day + "0704=D:\\Savers\\Snow.scr,600,1,はい\n", 5, "not-a-number",
+       "Write 1 in place of \"はい" + secure, false},
+      {day + "0704=D:\\Savers\\Snow.scr,600,1,いいえ\n", 5, "not-a-number",
+       "Write 0 in place of \"いいえ" + secure, false},
+      {day + "0704=D:\\Savers\\Snow.scr,600,1,無効\n", 5, "not-a-number",
+       "Write 0 in place of \"無効" + secure, false},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    bool curlyOnly = true;  // no character beyond ASCII but curly quotes: no `utf8` problem
+    for (std::size_t k = 0; k < c.schedule.size(); ++k) {
+      if (static_cast<unsigned char>(c.schedule[k]) < 0x80) continue;
+      curlyOnly =
+          curlyOnly && (c.schedule.compare(k, 3, "“") == 0 || c.schedule.compare(k, 3, "”") == 0);
+      k += 2;
+    }
+    const struct Encoding {
+      const char* name;
+      std::string bytes;
+      platform::TextRules rules;
+      std::vector<std::string> kinds;
+    } encodings[] = {
+        {"code page 932",
+         testing_support::Utf8ToCp932(c.schedule),
+         testing_support::Cp932Rules(),
+         {c.kind}},
+        {"UTF-8 under 1252",
+         c.schedule,
+         {},
+         curlyOnly ? std::vector{c.kind} : std::vector<std::string>{"utf8", c.kind}},
+        {"UTF-8 under 932", c.schedule, testing_support::Cp932Rules(),
+         !c.utf8Under932.empty() ? c.utf8Under932
+         : curlyOnly             ? std::vector{c.kind}
+                                 : std::vector<std::string>{"utf8", c.kind}},
+    };
+    for (const Encoding& e : encodings) {
+      SCOPED_TRACE("row " + std::to_string(i) + ", " + e.name + ": " + c.schedule);
+      Fixture fixture(e.bytes);
+      fixture.system.rules = e.rules;
+      const Report report = fixture.Check();
+      bool elsewhere = false;
+      EXPECT_EQ(KindsOnLine(report, c.line, elsewhere), e.kinds);
+      EXPECT_FALSE(elsewhere);
+      if (e.kinds.back() != c.kind) continue;
+      for (const Problem& p : report.problems) {
+        if (p.kind == c.kind) {
+          EXPECT_EQ(p.fix, c.fix);
+        }
+      }
+      if (!c.fixIsTheLine) continue;
+      // Followed to the letter: the line as the fix gives it, in the file's own encoding.
+      std::string followed;
+      std::size_t number = 0;
+      for (std::size_t at = 0, end; at < c.schedule.size(); at = end + 1) {
+        end = c.schedule.find('\n', at);
+        followed += ++number == c.line ? c.fix.substr(c.fix.find(": ") + 2)
+                                       : c.schedule.substr(at, end - at);
+        followed += '\n';
+      }
+      Fixture mended(e.rules.toUtf8 == testing_support::Cp932ToUtf8 && e.bytes != c.schedule
+                         ? testing_support::Utf8ToCp932(followed)
+                         : followed);
+      mended.system.rules = e.rules;
+      const Report after = mended.Check();
+      EXPECT_EQ(Kinds(after), "") << followed;
+      EXPECT_TRUE(after.warnings.empty()) << followed;
+    }
+  }
+}
+
+// Which full-width characters a line holds, and their half-width forms, in both languages.
+TEST(CheckProblems, FullWidthCharactersAreNamedWithTheirHalfWidthForms) {
+  const std::string schedule = testing_support::Utf8ToCp932(
+      "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n[Schedule]\n"
+      "０７０４=D:\\Savers\\Snow.scr，600，1，0　\n");
+  const struct Case {
+    Lang lang;
+    std::string message;
+    std::string fix;
+  } cases[] = {
+      {Lang::En,
+       "This line holds full-width characters, as the input method types them: '　' (a "
+       "full-width space) '０' '７' '４' '，'. SaverPlan reads only their half-width forms (a "
+       "blank '0' '7' "
+       "'4' ',') here, so it does not read the line as meant.",
+       "Type the line with half-width characters: 0704=D:\\Savers\\Snow.scr,600,1,0"},
+      {Lang::Ja,
+       "この行には、IME で入力した全角文字 '　' (全角スペース) '０' '７' '４' '，' "
+       "が含まれています。"
+       "SaverPlan がここで読み取るのは半角文字 (半角スペース '0' '7' '4' ',') だけなので、この行は"
+       "意図したとおりに読み込まれません。",
+       "半角文字で次のように入力してください: 0704=D:\\Savers\\Snow.scr,600,1,0"},
+  };
+  for (const Case& c : cases) {
+    const LanguageScope scope(c.lang);
+    Fixture fixture(schedule);
+    fixture.system.rules = testing_support::Cp932Rules();
+    const Report report = fixture.Check();
+    ASSERT_EQ(report.problems.size(), 1u) << Kinds(report);
+    EXPECT_EQ(report.problems[0].kind, "full-width");
+    EXPECT_EQ(report.problems[0].message, c.message);
+    EXPECT_EQ(report.problems[0].fix, c.fix);
+  }
+}
+
+// A file may be named with full-width characters: a line that reads well with them is no problem.
+TEST(CheckProblems, FullWidthCharactersInAFileNameThatReadsWellAreNoProblem) {
+  const std::string day =
+      "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n[Schedule]\n";
+  for (const std::string file : {"D:\\Savers\\雪１，２.scr", "\"D:\\Savers\\雪　０.scr\""}) {
+    const std::string schedule = testing_support::Utf8ToCp932(day + "0704=" + file + ",600,1,0\n");
+    Fixture fixture(schedule);
+    fixture.system.rules = testing_support::Cp932Rules();
+    std::string name = testing_support::Utf8ToCp932(file);
+    if (name.front() == '"') name = name.substr(1, name.size() - 2);
+    fixture.system.files[name] = "";
+    EXPECT_EQ(Kinds(fixture.Check()), "") << file;
   }
 }
 

@@ -44,9 +44,9 @@ struct Sample {
 const std::vector<Sample>& Samples() {
   static const std::vector<Sample> samples = {
       {"Schedule.example.txt", {}, "<- wrong", "<- only two items"},
-      // "<- 誤り" and "<- 項目が 2つしかありません" in code page 932.
+      // "<- 誤り" and "<- 項目が 2 つしかありません" in code page 932.
       {"Schedule.example-ja.txt", CodePage932Rules(), "<- \x8C\xEB\x82\xE8",
-       "<- \x8D\x80\x96\xDA\x82\xAA 2\x82\xC2\x82\xB5\x82\xA9\x82\xA0\x82\xE8\x82\xDC\x82\xB9"
+       "<- \x8D\x80\x96\xDA\x82\xAA 2 \x82\xC2\x82\xB5\x82\xA9\x82\xA0\x82\xE8\x82\xDC\x82\xB9"
        "\x82\xF1"},
   };
   return samples;

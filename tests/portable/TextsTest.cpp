@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
+#include "Cp932.h"
 #include "FakeSystem.h"
 #include "check/Check.h"
 #include "check/Options.h"
@@ -137,8 +140,8 @@ TEST(Texts, TheJapaneseReportIsWholeJapaneseSentences) {
            "  5 行目のキー 1216 は使用できません: ファイル \"D:\\Savers\\Gone.scr\" "
            "が見つかりません。\n",
            "  DefEnabled=1 (2 行目) により、既定のエントリは有効です。\n",
-           "    ScreenSaveTimeOut    600 (待ち時間: 600 秒、10分)\n",
-           "    ScreenSaverIsSecure  0 (再開時にログオン画面に戻らない)\n",
+           "    ScreenSaveTimeOut    600 (待ち時間: 600 秒、10 分)\n",
+           "    ScreenSaverIsSecure  0 ([再開時にログオン画面に戻る] はオフ)\n",
            "問題が 2 件あります:\n",
            "  6 行目: 1612=D:\\Savers\\Plain.scr,5,1,0\n",
            "    1612 は 1 年のどの日にも当たらないため、一致することはありません。\n",
@@ -195,6 +198,74 @@ TEST(Texts, JapaneseLinesWrapToTheConsoleWidth) {
       EXPECT_LT(ColumnsOfText(wrapped.substr(at, end - at)), width) << wrapped;
     }
     EXPECT_GE(rows, ColumnsOfText(line) / width) << wrapped;
+  }
+}
+
+std::string ReleaseFile(const char* name) {
+  std::ifstream file(std::string(SAVERPLAN_SOURCE_DIR "/release/") + name, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::size_t Count(std::string_view text, std::string_view part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+    ++n;
+  return n;
+}
+
+// One term per concept in the Japanese catalogue, README-ja.txt and the Japanese sample (looked
+// for in its code page 932 bytes): the rules a test can hold.
+TEST(Texts, JapaneseTermsAreOnePerConcept) {
+  std::string catalogue;
+  for (std::size_t i = 0; i < kTextCount; ++i)
+    catalogue += TextsOf(Lang::Ja)[i] + std::string("\n");
+  const struct Source {
+    const char* name;
+    std::string text;
+    bool cp932;
+  } sources[] = {
+      {"the catalogue", catalogue, false},
+      {"README-ja.txt", ReleaseFile("README-ja.txt"), false},
+      {"Schedule.example-ja.txt", ReleaseFile("Schedule.example-ja.txt"), true},
+  };
+  const auto in = [](const Source& source, std::string_view utf8) {
+    return source.cp932 ? testing_support::Utf8ToCp932(utf8) : std::string(utf8);
+  };
+  for (const Source& source : sources) {
+    SCOPED_TRACE(source.name);
+    ASSERT_GT(source.text.size(), 1000u);
+    const std::string& text = source.text;
+    // Resuming from sleep is スリープからの再開時; any other 再開時 is the secure item, which is
+    // Windows' own check box, so it stands in brackets.
+    EXPECT_EQ(Count(text, in(source, "再開時")),
+              Count(text, in(source, "スリープからの再開時")) +
+                  Count(text, in(source, "[再開時にログオン画面に戻る]")));
+    // The words not used for these concepts: サンプル, 対処, 問題, キー, 日ごとに, the column names
+    // of Task Scheduler, and Win+R spelt out.
+    for (const char* other : {"見本", "直し方", "間違い", "名前は", "別の名前", "同じ名前の行",
+                              "名前=値", "1日に1つ", "前回の実行:", "次回の実行:", "Win+R"})
+      EXPECT_EQ(Count(text, in(source, other)), 0u) << other;
+    // Windows' controls stand in brackets.
+    for (const char* control : {"名前を付けて保存", "実行時の大きさ", "ファイル名拡張子",
+                                "ファイル名を指定して実行", "ショートカットの作成",
+                                "ターミナルで開く", "エンコード", "タスク スケジューラ ライブラリ"})
+      EXPECT_EQ(Count(text, in(source, control)),
+                Count(text, in(source, "[" + std::string(control))))
+          << control;
+    // A number before a counter or a unit takes a blank; a date (7月4日) does not.
+    for (const char* counter :
+         {"分", "秒", "つ", "行", "件", "回", "桁", "年", "バイト", "文字", "時間", "進数"})
+      for (const char digit : std::string("0123456789}"))
+        EXPECT_EQ(Count(text, std::string(1, digit) + in(source, counter)), 0u) << digit << counter;
+  }
+  // In effect is 反映済み and not 未反映; 有効 is kept for the default entry and the task.
+  const char* const* ja = TextsOf(Lang::Ja);
+  for (const Text id : {Text::InEffect, Text::NotInEffectOne, Text::NotInEffectMany}) {
+    const std::string text = ja[static_cast<std::size_t>(id)];
+    EXPECT_EQ(text.find("有効"), std::string::npos) << text;
+    EXPECT_TRUE(text.starts_with(id == Text::InEffect ? "反映済み: " : "未反映: ")) << text;
   }
 }
 

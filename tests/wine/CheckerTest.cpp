@@ -291,6 +291,69 @@ TEST(Checker, Utf8ARelativePathAndAnUnlikelyTimeOut) {
       << json.out;
 }
 
+// Typed with the Japanese input method, under code page 932: full-width commas, a date key in
+// full-width digits and curly quotes (81 67 and 81 68) are each told once, with the whole line as
+// it should read, in English and in Japanese; the real SaverPlan.exe applies the line so mended.
+TEST(Checker, TellsJapaneseInputUnderCodePage932) {
+  if (GetACP() != 932) GTEST_SKIP() << "needs code page 932, this is " << GetACP();
+  CheckerFolder folder;
+  const std::string plain = folder.Item(L"Plain.scr");
+  const std::string aquariums = folder.Ansi(L"Aquariums.scr");
+  const std::string key = TodayKey();
+  const std::string other = key == "0101" ? "0102" : "0101";
+  std::string wideKey;  // another day's key in full-width digits: 82 4F to 82 58
+  for (const char digit : other)
+    wideKey += "\x82" + std::string(1, static_cast<char>(0x4F + digit - '0'));
+  folder.Schedule("[OPTION]\r\nDefEnabled=1\r\nDefScr=" + plain +
+                  "\x81\x43"
+                  "600\x81\x43"
+                  "1\x81\x43"
+                  "0\r\n[Schedule]\r\n" +
+                  key + "=\x81\x67" + aquariums + "\x81\x68,300,1,1\r\n" + wideKey + "=" + plain +
+                  ",300,1,1\r\n");
+  const std::string plainUtf8 = "\"" + Utf8(folder.Path(L"Plain.scr")) + "\"";
+  const std::string aquariumsUtf8 = "\"" + Utf8(folder.Path(L"Aquariums.scr")) + "\"";
+  const std::string line3 = "DefScr=" + plainUtf8 + ",600,1,0";
+  const std::string line5 = key + "=" + aquariumsUtf8 + ",300,1,1";
+  const std::string line6 = other + "=" + plainUtf8 + ",300,1,1";
+  // A JSON string: backslashes and quotes escaped.
+  const auto json = [](const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text)
+      out += c == '\\' || c == '"' ? "\\" + std::string(1, c) : std::string(1, c);
+    return out + "\"";
+  };
+  const CheckerRun run = folder.Check(L"/json");
+  EXPECT_EQ(run.exitCode, 1u) << run.out << run.err;
+  for (const std::string& expected :
+       {std::string("{\"line\":3,\"kind\":\"full-width\""),
+        "\"fix\":" + json("Type the line with half-width characters: " + line3) + "}",
+        std::string("{\"line\":5,\"kind\":\"curly-quotes\""),
+        "\"fix\":" + json("Type straight quotes (\") in place of the curly ones: " + line5) + "}",
+        std::string("{\"line\":6,\"kind\":\"full-width\""),
+        "\"fix\":" + json("Type the line with half-width characters: " + line6) + "}"})
+    EXPECT_TRUE(Has(run.out, expected)) << expected << "\n" << run.out;
+  EXPECT_FALSE(Has(run.out, "too-few-items")) << run.out;
+  EXPECT_FALSE(Has(run.out, "not-a-date-key")) << run.out;
+
+  const CheckerRun ja = folder.CheckAsIs(L"/lang ja");
+  EXPECT_TRUE(Has(ja.out, "対処: 半角文字で次のように入力してください: " + line3 + "\r\n"))
+      << ja.out;
+  EXPECT_TRUE(Has(ja.out, "全角文字 '，' が含まれています。")) << ja.out;
+
+  // Followed: the mended lines read with no problem, and SaverPlan applies today's entry.
+  folder.Schedule("[OPTION]\r\nDefEnabled=1\r\nDefScr=" + plain + ",600,1,0\r\n[Schedule]\r\n" +
+                  key + "=\"" + aquariums + "\",300,1,1\r\n" + other + "=" + plain +
+                  ",300,1,1\r\n");
+  const CheckerRun mended = folder.Check();
+  EXPECT_EQ(mended.exitCode, 0u) << mended.out << mended.err;
+  EXPECT_TRUE(Has(mended.out, "No problems found.")) << mended.out;
+  ResetSettings();
+  ASSERT_EQ(folder.RunSaverPlan(), 0u);
+  const CheckerRun applied = folder.Check();
+  EXPECT_TRUE(Has(applied.out, "In effect")) << applied.out;
+}
+
 // /html says where it wrote the page.
 TEST(Checker, SaysWhereItWroteThePage) {
   CheckerFolder folder;
@@ -748,7 +811,7 @@ TEST(Checker, WritesTheYearsPageInJapanese) {
       << run.out;
   const std::string page = ReadFile(folder.Path(L"Year.html"));
   for (const char* expected : {"<html lang=\"ja\">", "<h1>日ごとのスクリーン セーバー</h1>",
-                               "<h2>凡例</h2>", "<th>再開時にログオン画面に戻る</th>",
+                               "<h2>凡例</h2>", "<th>[再開時にログオン画面に戻る]</th>",
                                "<h2>問題</h2>", "その日のエントリ、セーバー ", "<tr><th>12月</th>"})
     EXPECT_TRUE(Has(page, expected)) << expected;
   EXPECT_FALSE(Has(page, "Screen savers by day"));
