@@ -53,7 +53,7 @@ void Check(benchmark::State& state, bool year) {
     request.year = year;
     const check::Report report = check::CheckSchedule(system, request);
     state.counters["problems"] = static_cast<double>(report.problems.size());
-    if (report.year.size() != (year ? 366u : 0u) || report.day.entry == check::EntryKind::None) {
+    if (report.year.size() != (year ? 366u : 0u) || report.day.entry == check::Choice::None) {
       state.SkipWithError("the check found no entry for 1231");
       break;
     }

@@ -54,11 +54,11 @@ std::vector<std::string> Explain(platform::System& system, const ScheduleIndex& 
     why.push_back(Say(Text::WhyNoScheduleSection));
   } else if (!dated) {
     why.push_back(Say(Text::WhyNoKey, {index.scheduleLine, key}));
-  } else if (day.entry == EntryKind::Dated) {
+  } else if (day.entry == Choice::Dated) {
     why.push_back(Say(Text::WhyKeyUsable, {key, dated->line}));
     return why;
   } else {
-    why.push_back(Say(Text::WhyKeyUnusable, {key, dated->line, day.flag}));
+    why.push_back(Say(Text::WhyKeyUnusable, {key, dated->line, day.unusable}));
   }
 
   if (!index.defEnabled) {
@@ -70,13 +70,13 @@ std::vector<std::string> Explain(platform::System& system, const ScheduleIndex& 
   }
   if (!index.defScr) {
     why.push_back(Say(Text::WhyNoDefScr));
-  } else if (day.entry == EntryKind::Default) {
+  } else if (day.entry == Choice::Default) {
     why.push_back(Say(Text::WhyDefScrUsable, {index.defScr->line}));
   } else if (const EntryVerdict verdict = ExamineEntry(system, index.defScr->value);
              !verdict.usable) {
     why.push_back(Say(Text::WhyDefScrUnusable, {index.defScr->line, verdict.reason}));
   }
-  if (day.entry == EntryKind::None) why.push_back(Say(Text::WhyChangesNothing));
+  if (day.entry == Choice::None) why.push_back(Say(Text::WhyChangesNothing));
   return why;
 }
 
@@ -192,7 +192,7 @@ std::vector<DayPlan> PlanYear(RecordingSystem& recording, const app::TForm1& for
     const std::optional<Located>& own = index.days[i];
     const std::uint8_t datedValid =
         own && app::EntryTest(recording, std::string(own->value), dated, items) ? 1 : 0;
-    if (own && datedValid != 1) plan.flag = ExamineEntry(recording, own->value).reason;
+    if (own && datedValid != 1) plan.unusable = ExamineEntry(recording, own->value).reason;
     plan.entry = app::ChooseEntry(datedValid, form.DefaultUsableFlag());
     if (const app::ScreenSaverEntry* chosen = app::ChosenEntry(plan.entry, dated, form.Default())) {
       plan.fileName = u(chosen->FileName);
@@ -226,8 +226,8 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   const platform::MemIniFile store(recording.TakeScheduleText(), rules);
   const ScheduleIndex index = IndexSchedule(store);
   if (const std::optional<std::size_t> slot = DayIndex(day.key);
-      slot && index.days[*slot] && day.entry != EntryKind::Dated)
-    day.flag = ExamineEntry(recording, index.days[*slot]->value).reason;
+      slot && index.days[*slot] && day.entry != Choice::Dated)
+    day.unusable = ExamineEntry(recording, index.days[*slot]->value).reason;
   report.why = Explain(recording, index, day, day.key);
 
   // Policies first: they are problems of no line.

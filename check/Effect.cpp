@@ -27,7 +27,7 @@ Effect CompareWithNow(const NowSettings& now, const DayPlan& day, const EffectCo
     effect.comparison = Comparison::OtherDay;
     return effect;
   }
-  if (day.entry == EntryKind::None) {
+  if (day.entry == Choice::None) {
     effect.comparison = Comparison::NoEntry;
     return effect;
   }

@@ -4,13 +4,13 @@
 
 namespace check {
 
-const char* EntryKindName(EntryKind kind) {
+const char* ChoiceName(Choice kind) {
   switch (kind) {
-    case EntryKind::Dated:
+    case Choice::Dated:
       return "dated";
-    case EntryKind::Default:
+    case Choice::Default:
       return "default";
-    case EntryKind::None:
+    case Choice::None:
       break;
   }
   return "none";

@@ -16,10 +16,10 @@
 namespace check {
 
 // Which entry SaverPlan applies on a day: the job's own choice (ChooseEntry).
-using EntryKind = app::Choice;
+using app::Choice;
 
-// The stable names of EntryKind in reports and JSON: "dated", "default", "none".
-const char* EntryKindName(EntryKind kind);
+// The stable names of Choice in reports and JSON: "dated", "default", "none".
+const char* ChoiceName(Choice kind);
 
 // The four settings SaverPlan writes for a day, exactly as it would write them.
 struct Writes {
@@ -34,10 +34,11 @@ struct Writes {
 // One day of the year.
 struct DayPlan {
   std::string key;  // the date key, "0101" to "1231"
-  EntryKind entry = EntryKind::None;
+  Choice entry = Choice::None;
   std::string fileName;  // the applied entry's file as the schedule names it; empty for None
   Writes writes;         // what is written; meaningful unless entry is None
-  std::string flag;  // why the day's own entry is unusable; empty when it has none or it is fine
+  std::string
+      unusable;  // why the day's own entry is unusable; empty when it has none or it is fine
 };
 
 // One mistake in the schedule, or a setting that overrides it.

@@ -23,13 +23,13 @@ void WriteFindings(Writer& w, const std::vector<Problem>& findings) {
 }
 
 // The line of the day's decision.
-Text DayText(EntryKind kind) {
+Text DayText(Choice kind) {
   switch (kind) {
-    case EntryKind::Dated:
+    case Choice::Dated:
       return Text::DayDated;
-    case EntryKind::Default:
+    case Choice::Default:
       return Text::DayDefault;
-    case EntryKind::None:
+    case Choice::None:
       break;
   }
   return Text::DayNone;
@@ -150,13 +150,13 @@ void JsonFindings(JsonWriter& json, const std::vector<Problem>& findings) {
 
 void JsonDay(JsonWriter& json, const Report& r) {
   const DayPlan& day = r.day;
-  json.Key("day").Object().Key("key").String(day.key).Key("entry").String(EntryKindName(day.entry));
-  if (day.entry != EntryKind::None) {
+  json.Key("day").Object().Key("key").String(day.key).Key("entry").String(ChoiceName(day.entry));
+  if (day.entry != Choice::None) {
     json.Key("file").String(day.fileName).Key("scrnsave").String(day.writes.scrnsave);
     json.Key("secure").String(day.writes.secure).Key("timeout").Number(day.writes.timeout);
     json.Key("active").Number(day.writes.active);
   }
-  if (!day.flag.empty()) json.Key("flag").String(day.flag);
+  if (!day.unusable.empty()) json.Key("flag").String(day.unusable);
   json.Key("why").Strings(r.why).End();
 }
 
@@ -199,13 +199,13 @@ void JsonNow(JsonWriter& json, const Report& r) {
 void JsonYear(JsonWriter& json, const Report& r) {
   json.Key("year").Array();
   for (const DayPlan& d : r.year) {
-    json.Object().Key("key").String(d.key).Key("entry").String(EntryKindName(d.entry));
+    json.Object().Key("key").String(d.key).Key("entry").String(ChoiceName(d.entry));
     json.Key("scrnsave");
-    if (d.entry == EntryKind::None)
+    if (d.entry == Choice::None)
       json.Null();
     else
       json.String(d.writes.scrnsave);
-    if (!d.flag.empty()) json.Key("flag").String(d.flag);
+    if (!d.unusable.empty()) json.Key("flag").String(d.unusable);
     json.End();
   }
   json.End();
@@ -235,7 +235,7 @@ std::string ReportText(const Report& r) {
   const DayPlan& day = r.day;
   w.Say(DayText(day.entry), {day.key, DayInWords(day.key)}).NewLine();
   for (const std::string& why : r.why) w.Raw("  ").Put(why).NewLine();
-  if (day.entry != EntryKind::None) {
+  if (day.entry != Choice::None) {
     w.Raw("  ").Say(Text::SaverPlanWrites).NewLine();
     for (const utils::SettingNames& names : utils::kSettings) {
       w.Raw("    ");

@@ -306,7 +306,7 @@ std::vector<Difference> DifferencesOf(const NowSettings& now, const Writes& writ
 std::string PolicyText(const Policy& policy, const DayPlan& day) {
   std::string written;
   Writer w(written, Format::Text);
-  if (day.entry == EntryKind::None) {
+  if (day.entry == Choice::None) {
     w.Say(Text::WrittenNothing, {day.key});
   } else {
     switch (policy.setting) {

@@ -85,6 +85,16 @@ void AppendEscaped(std::string& out, Format format, std::string_view text) {
   }
 }
 
+Writer& Writer::Raw(std::string_view syntax) {
+  out_ += syntax;
+  return *this;
+}
+
+Writer& Writer::Put(std::string_view text) {
+  AppendEscaped(out_, format_, text);
+  return *this;
+}
+
 Writer& Writer::Put(const Arg& arg) {
   switch (arg.kind()) {
     case Arg::Kind::Utf8:

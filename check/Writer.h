@@ -29,15 +29,9 @@ class Writer {
   Writer(std::string& out, Format format) : out_(out), format_(format) {}
 
   // The format's own syntax, as it stands: tags, punctuation, indentation.
-  Writer& Raw(std::string_view syntax) {
-    out_ += syntax;
-    return *this;
-  }
+  Writer& Raw(std::string_view syntax);
   // Text (UTF-8), escaped for the format.
-  Writer& Put(std::string_view text) {
-    AppendEscaped(out_, format_, text);
-    return *this;
-  }
+  Writer& Put(std::string_view text);
   Writer& Put(const std::string& text) { return Put(std::string_view(text)); }
   Writer& Put(const char* text) { return Put(std::string_view(text)); }
   // A typed argument: a number in decimal, ANSI text converted, markup as it stands.

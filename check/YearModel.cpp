@@ -39,9 +39,9 @@ YearModel ModelOf(const std::vector<DayPlan>& year) {
   result.saverOfDay.assign(year.size(), YearSavers::kNoSaver);
   auto place = [&](std::size_t i) {
     const DayPlan& plan = year[i];
-    if (plan.entry == EntryKind::None || !SlotOf(plan.key).Valid()) return;
+    if (plan.entry == Choice::None || !SlotOf(plan.key).Valid()) return;
     const std::size_t saver = FindOrAddSaver(result, plan);
-    if (plan.entry == EntryKind::Default) result.savers[saver].byDefault = true;
+    if (plan.entry == Choice::Default) result.savers[saver].byDefault = true;
     result.saverOfDay[i] = saver;
   };
   // Letters go by calendar order, whatever the order of the plan.
@@ -71,11 +71,11 @@ std::string DayName(const YearSlot& slot) {
 
 std::string InsteadText(const DayPlan& plan, const YearSavers& savers, std::size_t saver) {
   switch (plan.entry) {
-    case EntryKind::Dated:
+    case Choice::Dated:
       return Say(Text::InsteadDated, {std::string_view(&savers.savers[saver].mark, 1)});
-    case EntryKind::Default:
+    case Choice::Default:
       return Say(Text::InsteadDefault, {std::string_view(&savers.savers[saver].mark, 1)});
-    case EntryKind::None:
+    case Choice::None:
       break;
   }
   return Say(Text::InsteadNothing);

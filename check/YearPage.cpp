@@ -146,11 +146,11 @@ void WriteCalendar(Writer& w, const std::vector<DayPlan>& year, const YearModel&
       const std::size_t s = savers.saverOfDay[i];
       const std::string day = DayName(SlotOf(plan.key));
       w.Raw("<td class=\"");
-      w.Raw(plan.entry == EntryKind::Dated     ? "dated"
-            : plan.entry == EntryKind::Default ? "dflt"
-                                               : "none");
-      if (!plan.flag.empty()) w.Raw(" flag");
-      const bool off = plan.entry != EntryKind::None && plan.writes.active == 0;
+      w.Raw(plan.entry == Choice::Dated     ? "dated"
+            : plan.entry == Choice::Default ? "dflt"
+                                            : "none");
+      if (!plan.unusable.empty()) w.Raw(" flag");
+      const bool off = plan.entry != Choice::None && plan.writes.active == 0;
       if (off) w.Raw(" off");
       if (isChecked) w.Raw(" today");
       if (isToday) w.Raw(" other");
@@ -159,23 +159,23 @@ void WriteCalendar(Writer& w, const std::vector<DayPlan>& year, const YearModel&
       // The hover text: what applies, and why the day's own entry does not.
       w.Raw(" title=\"");
       switch (plan.entry) {
-        case EntryKind::Dated:
+        case Choice::Dated:
           w.Say(Text::CellDated, {plan.key, day, SaverSummary(savers.savers[s])});
           break;
-        case EntryKind::Default:
+        case Choice::Default:
           w.Say(Text::CellDefault, {plan.key, day, SaverSummary(savers.savers[s])});
           break;
-        case EntryKind::None:
+        case Choice::None:
           w.Say(Text::CellNothing, {plan.key, day});
           break;
       }
-      if (!plan.flag.empty()) {
-        w.Put("\n").Say(Text::CellUnusable, {plan.flag});
+      if (!plan.unusable.empty()) {
+        w.Put("\n").Say(Text::CellUnusable, {plan.unusable});
         flagged.push_back(i);
       }
       if (off) w.Put("\n").Say(Text::CellOff);
       w.Raw("\">");
-      if (plan.entry == EntryKind::Dated) w.Put(std::string_view(&savers.savers[s].mark, 1));
+      if (plan.entry == Choice::Dated) w.Put(std::string_view(&savers.savers[s].mark, 1));
       w.Raw("</td>");
     }
     w.Raw("</tr>\n");
@@ -195,7 +195,7 @@ void WriteLegend(Writer& w, const std::vector<DayPlan>& year, const YearSavers& 
     const YearSaver& saver = savers.savers[s];
     bool dated = false;
     for (std::size_t i = 0; i < year.size(); ++i)
-      dated = dated || (savers.saverOfDay[i] == s && year[i].entry == EntryKind::Dated);
+      dated = dated || (savers.saverOfDay[i] == s && year[i].entry == Choice::Dated);
     w.Raw("<tr><td>").Raw(Swatch("dated", s, std::string_view(&saver.mark, 1)));
     if (saver.byDefault) w.Raw(" ").Raw(Swatch("dflt", s, ""));
     w.Raw("</td><td>").Element("code", saver.fileName);
@@ -238,7 +238,7 @@ void WriteFlagged(Writer& w, const std::vector<DayPlan>& year, const YearSavers&
   for (std::size_t i : flagged) {
     const DayPlan& plan = year[i];
     w.Raw("<tr><td>").Put(plan.key).Raw(" (").Put(DayName(SlotOf(plan.key))).Raw(")</td>");
-    w.Element("td", plan.flag).Element("td", InsteadText(plan, savers, savers.saverOfDay[i]));
+    w.Element("td", plan.unusable).Element("td", InsteadText(plan, savers, savers.saverOfDay[i]));
     w.Raw("</tr>\n");
   }
   w.Raw("</table>\n");

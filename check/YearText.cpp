@@ -140,13 +140,13 @@ std::vector<std::size_t> WriteGrid(Columns& c, const std::vector<DayPlan>& year,
         continue;
       }
       const DayPlan& plan = year[i];
-      if (!plan.flag.empty()) {
+      if (!plan.unusable.empty()) {
         w.Raw("!");
         flagged.push_back(i);
-      } else if (plan.entry == EntryKind::Dated) {
+      } else if (plan.entry == Choice::Dated) {
         w.Put(std::string_view(&savers.savers[savers.saverOfDay[i]].mark, 1));
       } else {
-        w.Raw(plan.entry == EntryKind::Default ? "-" : ".");
+        w.Raw(plan.entry == Choice::Default ? "-" : ".");
       }
     }
     if (checked.Valid() && checked.month == m)
@@ -191,7 +191,7 @@ std::string YearCalendarText(const std::vector<DayPlan>& year, std::string_view 
       c.Line();
       w.Raw("  ").Put(plan.key).Raw(" (").Put(DayName(SlotOf(plan.key))).Raw(")");
       c.Field(17);
-      w.Put(plan.flag);
+      w.Put(plan.unusable);
       c.Line();
       w.Raw("      ").Say(Text::InsteadLine, {InsteadText(plan, savers, savers.saverOfDay[i])});
     }

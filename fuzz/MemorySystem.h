@@ -109,7 +109,7 @@ inline void ExpectYearAgreesWithTheDay(const check::Report& report) {
   if (report.year.size() != check::LeapYearKeys().size() || !day) __builtin_trap();
   const check::DayPlan& same = report.year[*day];
   if (same.entry != report.day.entry || !(same.writes == report.day.writes)) __builtin_trap();
-  if (same.flag != report.day.flag) __builtin_trap();
+  if (same.unusable != report.day.unusable) __builtin_trap();
 }
 
 // The utf16 problem says that SaverPlan reads the file as empty and applies nothing: then the
@@ -118,9 +118,9 @@ inline void ExpectUtf16OnlyWhereNothingApplies(const check::Report& report) {
   bool utf16 = false;
   for (const check::Problem& problem : report.problems) utf16 = utf16 || problem.kind == "utf16";
   if (!utf16) return;
-  if (report.day.entry != check::EntryKind::None) __builtin_trap();
+  if (report.day.entry != check::Choice::None) __builtin_trap();
   for (const check::DayPlan& plan : report.year)
-    if (plan.entry != check::EntryKind::None) __builtin_trap();
+    if (plan.entry != check::Choice::None) __builtin_trap();
 }
 
 // The year agrees with SaverPlan's own job run on `date` (`day` is its place in the year): the
@@ -136,7 +136,7 @@ inline void ExpectYearAgreesWithTheJob(const check::Report& report, const Input&
   form.FormActivate(&form);
   std::optional<check::Writes> job = recording.TakeWrites();
   const check::DayPlan& plan = report.year[day];
-  if (job.has_value() != (plan.entry != check::EntryKind::None)) __builtin_trap();
+  if (job.has_value() != (plan.entry != check::Choice::None)) __builtin_trap();
   if (!job) return;
   job->scrnsave = system.rules.toUtf8(job->scrnsave);
   if (!(*job == plan.writes)) __builtin_trap();

@@ -580,7 +580,7 @@ TEST(CheckDecision, EveryDayOfTheYearAgreesWithWhatTheJobWrites) {
   const std::string dated = "[Schedule]\n0101=D:\\Savers\\Snow.scr,300,1,1\n";
   struct Day {
     const char* key;
-    EntryKind entry;
+    Choice entry;
   };
   struct Case {
     const char* name;
@@ -590,37 +590,37 @@ TEST(CheckDecision, EveryDayOfTheYearAgreesWithWhatTheJobWrites) {
   } cases[] = {
       {"DefEnabled missing",
        "[OPTION]\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n" + dated,
-       {{"0101", EntryKind::Dated}, {"0704", EntryKind::None}}},
+       {{"0101", Choice::Dated}, {"0704", Choice::None}}},
       {"DefEnabled 0",
        "[OPTION]\nDefEnabled=0\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n" + dated,
-       {{"0101", EntryKind::Dated}, {"0704", EntryKind::None}}},
+       {{"0101", Choice::Dated}, {"0704", Choice::None}}},
       {"DefEnabled a word",
        "[OPTION]\nDefEnabled=yes\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n" + dated,
-       {{"0102", EntryKind::None}}},
+       {{"0102", Choice::None}}},
       {"the default unusable",
        "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Gone.scr,600,1,0\n" + dated,
-       {{"0101", EntryKind::Dated}, {"1231", EntryKind::None}}},
+       {{"0101", Choice::Dated}, {"1231", Choice::None}}},
       {"a second [schedule] section",
        "[schedule]\n0301=D:\\Savers\\Snow.scr,1,1,1\n" + option + dated,
-       {{"0301", EntryKind::Default}, {"0101", EntryKind::Dated}}},
+       {{"0301", Choice::Default}, {"0101", Choice::Dated}}},
       {"a repeated key",
        option + dated + "1225=D:\\Savers\\Old.scr,1,1,1\n1225=D:\\Savers\\Snow.scr,900,1,0\n" +
            "0704=D:\\Savers\\Snow.scr,900,1,0\n0704=D:\\Savers\\Gone.scr,1,1,1\n",
-       {{"1225", EntryKind::Dated}, {"0704", EntryKind::Default}}},
+       {{"1225", Choice::Dated}, {"0704", Choice::Default}}},
       {"29 February and values as numbers",
        option + "[Schedule]\n0229=D:\\Savers\\Snow.scr,$258,256,0x10\n"
                 "0101=D:\\Savers\\Aquariums.scr,300,1,1\n",
-       {{"0229", EntryKind::Dated}, {"0228", EntryKind::Default}, {"0301", EntryKind::Default}}},
+       {{"0229", Choice::Dated}, {"0228", Choice::Default}, {"0301", Choice::Default}}},
       {"an unusable dated day falls back to the default",
        option + "[Schedule]\n0704=D:\\Savers\\Gone.scr,1,1,1\n",
-       {{"0704", EntryKind::Default}}},
+       {{"0704", Choice::Default}}},
       {"an unusable dated day and no default",
        "[Schedule]\n0704=D:\\Savers\\Folder.scr,1,1,1\n0705=D:\\Savers\\Snow.scr,1,1,1\n",
-       {{"0704", EntryKind::None}, {"0705", EntryKind::Dated}}},
+       {{"0704", Choice::None}, {"0705", Choice::Dated}}},
       // FF FE before 8-bit text is an odd first line, not UTF-16: the job reads the rest.
       {"FF FE before 8-bit text",
        "\xFF\xFE; note\r\n" + option + dated,
-       {{"0101", EntryKind::Dated}, {"0102", EntryKind::Default}},
+       {{"0101", Choice::Dated}, {"0102", Choice::Default}},
        true},
   };
   const std::vector<std::string> keys = LeapYearKeys();
@@ -634,7 +634,7 @@ TEST(CheckDecision, EveryDayOfTheYearAgreesWithWhatTheJobWrites) {
       const std::optional<Writes> job = JobWrites(c.schedule, date);
       const DayPlan& plan = report.year[i];
       EXPECT_EQ(plan.key, keys[i]);
-      EXPECT_EQ(plan.entry != EntryKind::None, job.has_value()) << keys[i];
+      EXPECT_EQ(plan.entry != Choice::None, job.has_value()) << keys[i];
       if (job) {
         EXPECT_EQ(plan.writes, *job) << keys[i];
       }
@@ -652,7 +652,7 @@ TEST(CheckDecision, EveryDayOfTheYearAgreesWithWhatTheJobWrites) {
       const Report single = fixture.Check(DateOfKey(keys[i]).value());
       EXPECT_EQ(single.day.entry, report.year[i].entry) << keys[i];
       EXPECT_EQ(single.day.writes, report.year[i].writes) << keys[i];
-      EXPECT_EQ(single.day.flag, report.year[i].flag) << keys[i];
+      EXPECT_EQ(single.day.unusable, report.year[i].unusable) << keys[i];
     }
   }
 }
@@ -671,38 +671,38 @@ TEST(CheckDecision, TheYearWritesWhatEachEntrySays) {
   EXPECT_EQ(report.year[59].key, "0229");
   EXPECT_EQ(report.year[59].writes, (Writes{"D:\\Savers\\Snow.scr", "16", 600, 0}));
   EXPECT_EQ(report.year[185].key, "0704");
-  EXPECT_EQ(report.year[185].entry, EntryKind::Default);
+  EXPECT_EQ(report.year[185].entry, Choice::Default);
   EXPECT_EQ(report.year[185].writes, (Writes{"D:\\Savers\\Plain.scr", "0", 600, 1}));
-  EXPECT_EQ(report.year[185].flag, "its file \"D:\\Savers\\Gone.scr\" is not found");
+  EXPECT_EQ(report.year[185].unusable, "its file \"D:\\Savers\\Gone.scr\" is not found");
 }
 
 TEST(CheckDecision, TheDayIsExplained) {
   struct Case {
     std::string schedule;
     platform::LocalDate date;
-    EntryKind entry;
+    Choice entry;
     std::vector<std::string> why;
   } cases[] = {
       {kGood,
        {12, 25},
-       EntryKind::Dated,
+       Choice::Dated,
        {"Key 1225 on line 7 is usable, so the day's own entry applies."}},
       {kGood,
        {7, 4},
-       EntryKind::Default,
+       Choice::Default,
        {"[Schedule] (line 5) has no key 0704.", "DefEnabled=1 (line 3) turns the default entry on.",
         "DefScr (line 4) is usable, so the default entry applies."}},
       {"[OPTION]\nDefEnabled=0\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n[Schedule]\n"
        "0704=D:\\Savers\\Plain.scr,1,1\n",
        {7, 4},
-       EntryKind::None,
+       Choice::None,
        {"Key 0704 on line 5 cannot be used: it has 3 items where four are needed "
         "(file,timeout,on/off,secure).",
         "DefEnabled=0 (line 2) turns the default entry off.",
         "So SaverPlan changes nothing on this day."}},
       {"[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Folder.scr,600,1,0\n",
        {7, 4},
-       EntryKind::None,
+       Choice::None,
        {"There is no [Schedule] section, so no day has an entry of its own.",
         "DefEnabled=1 (line 2) turns the default entry on.",
         "DefScr (line 3) cannot be used: \"D:\\Savers\\Folder.scr\" is a folder, not a file.",
@@ -730,7 +730,7 @@ TEST(Check, AScheduleOfAnotherNameIsReadAsSaverPlanWouldReadItsOwn) {
   fixture.system.files["E:\\Backup\\Old schedule.ini"] = kGood;
   const Report report =
       CheckSchedule(fixture.system, Request("E:\\Backup\\Old schedule.ini", {12, 25}));
-  EXPECT_EQ(report.day.entry, EntryKind::Dated);
+  EXPECT_EQ(report.day.entry, Choice::Dated);
   EXPECT_EQ(report.notes, std::vector<std::string>{"SaverPlan.exe is not in E:\\Backup\\, so this "
                                                    "schedule is not the one it reads."});
 }

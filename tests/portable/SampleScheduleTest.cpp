@@ -175,7 +175,7 @@ TEST(SampleSchedule, TheCheckerFindsNoProblemAndTheSameYearInBoth) {
       ADD_FAILURE() << sample.name << " line " << p.line << ": " << p.kind << ": " << p.message;
     for (const check::Problem& w : report.warnings)
       ADD_FAILURE() << sample.name << " line " << w.line << ": " << w.kind << ": " << w.message;
-    EXPECT_EQ(report.day.entry, check::EntryKind::Dated) << sample.name;
+    EXPECT_EQ(report.day.entry, check::Choice::Dated) << sample.name;
     EXPECT_EQ(report.day.writes.scrnsave, "C:\\Savers\\CHRIST~1.SCR") << sample.name;
     ASSERT_EQ(report.year.size(), 366u) << sample.name;
     years.push_back(report.year);
@@ -188,7 +188,7 @@ TEST(SampleSchedule, TheCheckerFindsNoProblemAndTheSameYearInBoth) {
     EXPECT_EQ(ja.entry, en.entry) << en.key;
     EXPECT_EQ(ja.fileName, en.fileName) << en.key;
     EXPECT_EQ(ja.writes, en.writes) << en.key;
-    EXPECT_EQ(ja.flag, en.flag) << en.key;
+    EXPECT_EQ(ja.unusable, en.unusable) << en.key;
   }
 }
 

@@ -47,26 +47,26 @@ inline std::vector<check::DayPlan> FixtureYear() {
   for (const std::string& key : check::LeapYearKeys()) {
     check::DayPlan day;
     day.key = key;
-    day.entry = check::EntryKind::Default;
+    day.entry = check::Choice::Default;
     day.fileName = kPlainFile;
     day.writes = SaverWrites(kPlainFile, 600, 1, "0");
     if (key == "0101") {
-      day.entry = check::EntryKind::Dated;
+      day.entry = check::Choice::Dated;
       day.fileName = kNewYearFile;
       day.writes = SaverWrites("D:\\Savers\\NEWYEA~1.SCR", 300, 1, "1");
     } else if (key == "0704") {
-      day.entry = check::EntryKind::Dated;
+      day.entry = check::Choice::Dated;
     } else if (key == "1225") {
-      day.entry = check::EntryKind::Dated;
+      day.entry = check::Choice::Dated;
       day.fileName = kOddFile;
       day.writes = SaverWrites(kOddFile, 90, 0, "0");
     } else if (key == "0229") {
-      day.flag = kLeapDayReason;
+      day.unusable = kLeapDayReason;
     } else if (key == "0401" || key == "0402") {
-      day.entry = check::EntryKind::None;
+      day.entry = check::Choice::None;
       day.fileName.clear();
       day.writes = {};
-      if (key == "0402") day.flag = kFolderReason;
+      if (key == "0402") day.unusable = kFolderReason;
     }
     year.push_back(std::move(day));
   }

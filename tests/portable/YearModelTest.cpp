@@ -35,7 +35,7 @@ TEST(SaverMarkTest, CapitalsThenSmallLettersThenDigitsThenAShared) {
 TEST(ModelOfTest, OneSaverPerDistinctSettingLetteredByItsFirstDay) {
   std::vector<DayPlan> year = FixtureYear();
   // Same file as the default, another time-out: a saver of its own.
-  Day(year, "0705").entry = EntryKind::Dated;
+  Day(year, "0705").entry = Choice::Dated;
   Day(year, "0705").writes.timeout = 601;
   // The plan's order does not matter; the calendar's does.
   std::reverse(year.begin(), year.end());

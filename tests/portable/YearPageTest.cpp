@@ -67,11 +67,11 @@ TEST(YearHtmlTest, EachKeyInItsMonthRowUnderItsDayWithItsKind) {
       }
       const DayPlan& day = year[k++];
       EXPECT_EQ(cell.title.substr(0, 4), day.key);
-      const char* kind = day.entry == EntryKind::Dated     ? "dated"
-                         : day.entry == EntryKind::Default ? "dflt"
-                                                           : "none";
+      const char* kind = day.entry == Choice::Dated     ? "dated"
+                         : day.entry == Choice::Default ? "dflt"
+                                                        : "none";
       EXPECT_TRUE(HasClass(cell, kind)) << cell.classes;
-      EXPECT_EQ(HasClass(cell, "flag"), !day.flag.empty()) << cell.classes;
+      EXPECT_EQ(HasClass(cell, "flag"), !day.unusable.empty()) << cell.classes;
     }
   }
   EXPECT_EQ(k, keys.size());
@@ -153,7 +153,7 @@ TEST(YearViews, AnotherDayIsTheCheckedDayAndTodayStaysToday) {
 TEST(YearHtmlTest, ADayThatTurnsTheScreenSaverOffIsMarked) {
   std::vector<DayPlan> year = FixtureYear();
   const std::size_t day = DayIndex("0704").value();
-  ASSERT_NE(year[day].entry, EntryKind::None);
+  ASSERT_NE(year[day].entry, Choice::None);
   year[day].writes.active = 0;
   const auto rows = MonthRows(YearHtml(year, {}, "0101", "Schedule.txt"));
   EXPECT_TRUE(HasClass(rows[6][3], "off"));

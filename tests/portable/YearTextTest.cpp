@@ -163,7 +163,7 @@ TEST_F(YearCalendarTextTest, TimeOutsInSecondsAndInMinutesWhereWhole) {
   std::vector<DayPlan> year = FixtureYear();
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     DayPlan& day = year[100 + i];
-    day.entry = EntryKind::Dated;
+    day.entry = Choice::Dated;
     day.fileName = "T" + std::to_string(i) + ".scr";
     day.writes.timeout = cases[i].timeout;
   }
@@ -177,7 +177,7 @@ TEST_F(YearCalendarTextTest, TimeOutsInSecondsAndInMinutesWhereWhole) {
 
 TEST_F(YearCalendarTextTest, FlaggedDaysListedWithTheReasonAndWhatAppliesInstead) {
   std::vector<DayPlan> year = FixtureYear();
-  Day(year, "0101").flag = "the file name is a pattern";  // used all the same
+  Day(year, "0101").unusable = "the file name is a pattern";  // used all the same
   Render(year, "");
   const std::string header = "Days whose own entry is unusable:";
   const auto at = std::find(lines.begin(), lines.end(), header);
@@ -199,8 +199,8 @@ TEST_F(YearCalendarTextTest, PastTheDigitsSaversShareAStarAndTheLegendNamesTheir
   // 64 savers: New Year, the default, and a time-out of its own on each of 62 days from 0301.
   for (std::size_t i = 0; i < 62; ++i) {
     DayPlan& day = year[60 + i];
-    day.entry = EntryKind::Dated;
-    day.flag.clear();
+    day.entry = Choice::Dated;
+    day.unusable.clear();
     day.writes.timeout = 1000 + static_cast<std::int32_t>(i);
   }
   Render(year, "");
@@ -220,7 +220,7 @@ TEST_F(YearCalendarTextTest, PastTheDigitsSaversShareAStarAndTheLegendNamesTheir
 
 TEST_F(YearCalendarTextTest, AYearWithNothingAppliedSaysSo) {
   std::vector<DayPlan> year;
-  for (const std::string& key : LeapYearKeys()) year.push_back({key, EntryKind::None, "", {}, ""});
+  for (const std::string& key : LeapYearKeys()) year.push_back({key, Choice::None, "", {}, ""});
   Render(year, "0101");
   for (int m = 1; m <= 12; ++m)
     for (int d = 1; d <= kMonthDays[m - 1]; ++d) ASSERT_EQ(At(m, d), '.') << m << "/" << d;
