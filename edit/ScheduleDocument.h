@@ -4,7 +4,6 @@
 // for byte, with the file's own line ends, and a document with no edits saves the bytes it opened.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -32,15 +31,15 @@ struct RemovedCopy {
   std::string text;      // the line's ANSI bytes, without its line break
 };
 
-class ScheduleDocument;
-
 struct OpenResult;
 
 class ScheduleDocument {
  public:
-  // The document of `bytes`. UTF-8 (with or without a byte-order mark) and UTF-16 with a mark, as
-  // SaverPlanCheck tells them, are decoded line by line through `toAnsi`; a line with a character
-  // the code page lacks makes opening fail.
+  // The document of `bytes`. A file SaverPlanCheck tells as UTF-8 (with or without a byte-order
+  // mark) or UTF-16 (its mark, or else the zero byte of its first character, gives the byte
+  // order) is decoded line by line through `toAnsi`; a line with a character the code page lacks
+  // makes opening fail. Bytes after a zero byte, which SaverPlan never reads, are kept as they
+  // are behind the text it reads, and nothing is ever added behind them.
   static OpenResult Open(std::string_view bytes, const platform::TextRules& rules,
                          platform::FromUtf8Fn toAnsi);
 
