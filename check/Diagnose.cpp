@@ -11,6 +11,7 @@
 #include "check/Writer.h"
 #include "platform/AnsiText.h"
 #include "platform/IniText.h"
+#include "platform/TextEncoding.h"
 
 namespace check {
 
@@ -24,15 +25,9 @@ bool IsNumber(std::string_view text) {
   return app::NumberOrDefault(text, 0) != 0 || app::NumberOrDefault(text, 1) != 1;
 }
 
-// Saved as UTF-16: the zero byte of its first character (after any byte-order mark) ends the
-// text, so the reader keeps at most a mark and one byte, and no line of it is read. The bytes
-// FF FE before 8-bit text with no zero byte there are no such file: the text reads on, and they
-// are an odd first line like any other.
+// Saved as UTF-16 (the rule of platform/TextEncoding.h): no line of it is read.
 bool ReadsAsUtf16(const MemIniFile& store) {
-  if (store.GivenSize() < 2 || !store.CutAtZeroByte()) return false;
-  std::string_view kept = store.Text();
-  if (kept.starts_with("\xFF\xFE") || kept.starts_with("\xFE\xFF")) kept.remove_prefix(2);
-  return kept.size() < 2;
+  return platform::ReadsAsUtf16(store.Text(), store.GivenSize());
 }
 
 std::string Number(std::size_t n) {
@@ -72,64 +67,6 @@ std::string StraightQuotes(const platform::TextRules& rules, std::string_view te
     done = at.first + at.second;
   }
   return out.append(text.substr(done));
-}
-
-// The length of the UTF-8 sequence at `text[i]`: 1 for ASCII, 2 to 4 for a well-formed
-// multi-byte sequence (no overlong form, no surrogate, nothing past U+10FFFF), 0 when it is none.
-std::size_t Utf8Length(std::string_view text, std::size_t i) {
-  const auto b = [&](std::size_t k) {
-    return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
-  };
-  const unsigned c = b(0);
-  const auto tail = [&](std::size_t k) { return (b(k) & 0xC0) == 0x80; };
-  if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF) return tail(1) ? 2 : 0;
-  if (c >= 0xE0 && c <= 0xEF) {
-    if (!tail(1) || !tail(2) || (c == 0xE0 && b(1) < 0xA0) || (c == 0xED && b(1) > 0x9F)) return 0;
-    return 3;
-  }
-  if (c >= 0xF0 && c <= 0xF4) {
-    if (!tail(1) || !tail(2) || !tail(3) || (c == 0xF0 && b(1) < 0x90) ||
-        (c == 0xF4 && b(1) > 0x8F))
-      return 0;
-    return 4;
-  }
-  return 0;
-}
-
-// Whether text that is also valid UTF-8 still reads as text of a double-byte code page: every
-// lead byte has a trail byte behind it (0x40 and up, not 0x7F), and no other byte from 0x80
-// stands alone. UTF-8's continuation bytes rarely pass this; text typed in the code page does.
-bool PlausibleDoubleByteText(const platform::LeadByteSet& leads, std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) continue;
-    if (!leads.Contains(c)) return false;
-    if (i + 1 >= text.size()) return false;
-    const auto trail = static_cast<unsigned char>(text[++i]);
-    if (trail < 0x40 || trail == 0x7F) return false;
-  }
-  return true;
-}
-
-// Whether the text is UTF-8: it begins with a byte-order mark, or it is valid UTF-8 with
-// characters beyond ASCII that does not read as text of the double-byte code page. Valid UTF-8
-// with a sequence of three bytes (kana, kanji, full-width forms) counts as UTF-8 even there: text
-// typed in code page 932 is almost never valid UTF-8, where Japanese saved as UTF-8 often passes
-// for its lead and trail bytes.
-bool ReadsAsUtf8(const platform::LeadByteSet& leads, std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) return true;
-  bool beyondAscii = false;
-  bool threeBytes = false;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = Utf8Length(text, i);
-    if (!length) return false;
-    beyondAscii = beyondAscii || length > 1;
-    threeBytes = threeBytes || length > 2;
-    i += length;
-  }
-  if (!beyondAscii) return false;
-  return leads.Empty() || threeBytes || !PlausibleDoubleByteText(leads, text);
 }
 
 // A character that the input method types in full width where the format needs the half-width
@@ -387,7 +324,7 @@ class Diagnoser {
         store_(store),
         index_(index),
         toUtf8_(system.Rules().toUtf8),
-        utf8File_(ReadsAsUtf8(system.Rules().leadBytes, store.Text())) {}
+        utf8File_(platform::ReadsAsUtf8(system.Rules().leadBytes, store.Text())) {}
 
   Diagnosis Run() {
     if (ReadsAsUtf16(store_)) {
@@ -431,35 +368,21 @@ class Diagnoser {
                     fix.empty() ? Say(info.fix) : std::move(fix)});
   }
 
-  // Saved as UTF-8 without a byte-order mark (ReadsAsUtf8), with multi-byte sequences that are
-  // not all curly quotes (told on their own lines). A byte-order mark is told by the lines pass.
+  // Saved as UTF-8 without a byte-order mark (the rule of platform/TextEncoding.h). A
+  // byte-order mark is told by the lines pass.
   void EncodingPass() {
-    const std::string_view text = store_.Text();
-    if (text.starts_with("\xEF\xBB\xBF") || !utf8File_) return;
-    std::vector<std::size_t> lines;
-    std::string_view first;
-    platform::ForEachLine(text, [&](const platform::IniLine& line) {
-      bool wide = false;
-      for (std::size_t i = 0; i < line.text.size();) {
-        const std::size_t length = Utf8Length(line.text, i);
-        const std::string_view sequence = line.text.substr(i, length);
-        if (length > 1 && sequence != "\xE2\x80\x9C" && sequence != "\xE2\x80\x9D") wide = true;
-        i += length;
-      }
-      if (wide) {
-        if (lines.empty()) first = line.text;
-        lines.push_back(line.number);
-      }
-    });
+    const platform::Utf8Lines found =
+        platform::FindUtf8Lines(system_.Rules().leadBytes, store_.Text());
+    const std::vector<std::size_t>& lines = found.lines;
     if (lines.empty()) return;
-    Add(lines.front(), first, ProblemKind::Utf8,
+    Add(lines.front(), found.first, ProblemKind::Utf8,
         lines.size() == 1 ? Say(Text::MsgUtf8One, {Number(lines.front())})
                           : Say(Text::MsgUtf8Many, {Number(lines.size()), Number(lines.front())}));
   }
 
   // Lines that are never read, and the entries of the two sections a run reads.
   void LinesPass() {
-    const bool bom = store_.Text().starts_with("\xEF\xBB\xBF");
+    const bool bom = store_.Text().starts_with(platform::kUtf8Mark);
     const auto& sections = store_.Sections();
     const MemIniFile::Section* option = store_.ReadSection("OPTION");
     const MemIniFile::Section* schedule = store_.ReadSection("Schedule");

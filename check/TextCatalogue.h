@@ -885,3 +885,69 @@ SP_TEXT(ColKind, "Kind", "種類")
 SP_TEXT(ColTheLine, "The line", "行の内容")
 SP_TEXT(ColMakes, "What SaverPlan makes of it", "SaverPlan での扱い")
 SP_TEXT(ColFix, "Fix", "対処")
+
+// ---- The editor's document (edit/DocumentTexts)
+// {1} the line number.
+SP_TEXT(EditInvalidUtf8,
+        "The file begins with a UTF-8 byte-order mark, but line {1} is not UTF-8, so it cannot "
+        "be opened.",
+        "ファイルは UTF-8 のバイト順マークで始まっていますが、{1} 行目が UTF-8 ではないため、開く"
+        "ことができません。")
+SP_TEXT(EditInvalidUtf16,
+        "The file is saved as UTF-16, but line {1} ends in half a character, so it cannot be "
+        "opened.",
+        "ファイルは UTF-16 で保存されていますが、{1} 行目が文字の途中で終わっているため、開くこと"
+        "ができません。")
+// {1} the line number, {2} the line.
+SP_TEXT(EditLineNotInCodePage,
+        "Line {1} holds a character that the ANSI code page of this PC cannot hold, so SaverPlan "
+        "could never read it as written: {2}",
+        "{1} 行目には、この PC の ANSI コード ページで表せない文字が含まれているため、SaverPlan "
+        "は書かれたとおりに読むことができません: {2}")
+SP_TEXT(EditEmptyPath, "No screen-saver file is chosen.",
+        "スクリーン セーバーのファイルが選ばれていません。")
+// {1} the file name.
+SP_TEXT(EditPathHasLineBreak,
+        "The file name {1} holds a line break, which cannot stand in a line of the schedule.",
+        "ファイル名 {1} には改行が含まれているため、スケジュールの 1 行に書くことができません。")
+SP_TEXT(EditPathHasZeroByte,
+        "The file name {1} holds a zero byte, which would end the text that SaverPlan reads.",
+        "ファイル名 {1} には 0 のバイトが含まれているため、SaverPlan が読むテキストがそこで終わっ"
+        "てしまいます。")
+SP_TEXT(EditPathEndsInLeadByte,
+        "The file name {1} ends in half of a double-byte character, so SaverPlan could not read "
+        "it back.",
+        "ファイル名 {1} は 2 バイト文字の途中で終わっているため、SaverPlan は正しく読み戻すことが"
+        "できません。")
+// {1} the key.
+SP_TEXT(EditNotADay,
+        "{1} is no day of the year: a day is written as its month and day in four digits, such "
+        "as 0704 for 4 July.",
+        "{1} は日付ではありません。日付は月と日の 4 桁で書きます (7 月 4 日なら 0704)。")
+// {1} the path.
+SP_TEXT(EditPathNotInCodePage,
+        "The path {1} holds characters that the ANSI code page of this PC cannot hold, and it has "
+        "no short name that can, so SaverPlan could not open it. Move the file to a folder whose "
+        "path has only such characters.",
+        "パス {1} には、この PC の ANSI コード ページで表せない文字が含まれており、表せる短い名前"
+        "もないため、SaverPlan はこのファイルを開けません。ファイルを、パスにそのような文字を含ま"
+        "ないフォルダーに移動してください。")
+// {1} the line number, {2} the key, {3} the line.
+SP_TEXT(EditRemovedCopy,
+        "Line {1} set {2} too, but SaverPlan never read it, as a later line sets it again; it is "
+        "removed: {3}",
+        "{1} 行目も {2} を設定していましたが、後の行で再び設定されているため SaverPlan は読んで"
+        "いませんでした。この行は削除されます: {3}")
+SP_TEXT(EditConvertedUtf8,
+        "The file was saved as UTF-8. It will be saved as ANSI text, the form SaverPlan reads.",
+        "ファイルは UTF-8 で保存されていました。SaverPlan が読む形式である ANSI テキストで保存し"
+        "ます。")
+SP_TEXT(EditConvertedUtf8WithMark,
+        "The file was saved as UTF-8 with a byte-order mark. It will be saved as ANSI text, the "
+        "form SaverPlan reads.",
+        "ファイルはバイト順マーク付きの UTF-8 で保存されていました。SaverPlan が読む形式である "
+        "ANSI テキストで保存します。")
+SP_TEXT(EditConvertedUtf16,
+        "The file was saved as UTF-16. It will be saved as ANSI text, the form SaverPlan reads.",
+        "ファイルは UTF-16 で保存されていました。SaverPlan が読む形式である ANSI テキストで保存し"
+        "ます。")

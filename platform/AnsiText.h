@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ void AsciiLower(char* text, std::size_t size);
 
 // Converts ANSI text to UTF-8 for texts a person reads (MultiByteToWideChar on Windows).
 using ToUtf8Fn = std::string (*)(std::string_view ansi);
+
+// Converts UTF-8 text to the ANSI code page; none when a character has no form there
+// (WideCharToMultiByte with WC_NO_BEST_FIT_CHARS and its used-default flag on Windows).
+using FromUtf8Fn = std::optional<std::string> (*)(std::string_view utf8);
 
 // Each byte as the character of the same code (ISO 8859-1): always valid UTF-8, for tests and
 // tools.

@@ -51,6 +51,7 @@ struct IniLine {
   std::string_view text;     // the line without its line break
   std::string_view trimmed;  // the line without blanks at its ends
   LineKind kind;
+  std::string_view end;  // its line break as written: CR LF, CR, LF, or empty at the text's end
 };
 
 // Calls visit(const IniLine&) for each line of `text` in order. The reader's own walk, shared with
@@ -63,7 +64,10 @@ void ForEachLine(std::string_view text, Visit&& visit) {
   std::size_t start = 0;
   while (lines.Next(line)) {
     const std::string_view trimmed = Trim(line);
-    visit(IniLine{++number, start, lines.Position(), line, trimmed, KindOf(trimmed)});
+    const std::size_t next = lines.Position();
+    const std::size_t broken = start + line.size();
+    visit(IniLine{++number, start, next, line, trimmed, KindOf(trimmed),
+                  text.substr(broken, next - broken)});
     start = lines.Position();
   }
 }

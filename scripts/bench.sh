@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks: the schedule reader on a year's schedule and on about 10 MB and
-# 100 MB of the same content against a memchr floor, then the peak memory of a run over a 100 MB
-# file. Ends with a summary; exits non-zero when a benchmark reports an error or peak memory is
+# 100 MB of the same content against a memchr floor, SaverPlanEdit's document (a year's schedule
+# saved with every day set, open-set-save on growing files), then the peak memory of a run over a
+# 100 MB file. Ends with a summary; exits non-zero when a benchmark reports an error or peak memory is
 # over twice the file size. Takes about a minute.
 #   BENCH_MIN_TIME   seconds of measured time per benchmark and repetition (default 0.2)
 #   BENCH_REPS       repetitions; the summary uses their median (default 5)
@@ -23,6 +24,10 @@ echo "== Benchmarks"
 
 echo "== SaverPlanCheck (a plain check, and with the year) against one reading of the schedule"
 ./build/bench/bench/check_bench --benchmark_min_time="${BENCH_MIN_TIME}"
+
+echo "== SaverPlanEdit's document: a year's schedule saved with all 366 days set (under 50 ms), and"
+echo "   open, set every day, save, on a year, an empty file, 1 MB and 10 MB"
+./build/bench/bench/document_bench --benchmark_min_time="${BENCH_MIN_TIME}"
 
 echo "== Peak memory of a run over a 100 MB schedule"
 peak_status=0

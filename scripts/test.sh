@@ -59,21 +59,22 @@ suite_gcc() {
 }
 
 # The reader with its lookups; the checker's year against its day and the job (no reports, each
-# input also with each byte-order mark in front); and the checker with every report. The
-# checker's targets run some tens of schedules a second under the sanitizers where the reader runs
-# thousands, so they get most of the time: FUZZ_SECONDS (default 120) is shared one part to the
-# reader, three parts to each. Each target's corpus is kept beside the 32-bit Wine's cache and
+# input also with each byte-order mark in front); the checker with every report; and the editor's
+# document with random edits, read back. The checker's targets run some tens of schedules a second
+# under the sanitizers where the reader runs thousands, so they get most of the time:
+# FUZZ_SECONDS (default 120) is shared one part to the reader, three parts to each checker target
+# and two to the document. Each target's corpus is kept beside the 32-bit Wine's cache and
 # grows from run to run; the seeds in fuzz/corpus are read every time.
 suite_fuzz() {
   cmake --preset native >/dev/null
-  cmake --build --preset native --target fuzz_schedule fuzz_decision fuzz_check
+  cmake --build --preset native --target fuzz_schedule fuzz_decision fuzz_check fuzz_document
   : "${FUZZ_SECONDS:=120}"
   source scripts/cache-dir.sh
   local kept=$saverplan_cache/fuzz
   local entry target parts seconds corpus log status
-  for entry in "fuzz_schedule 1" "fuzz_decision 3" "fuzz_check 3"; do
+  for entry in "fuzz_schedule 1" "fuzz_decision 3" "fuzz_check 3" "fuzz_document 2"; do
     read -r target parts <<<"$entry"
-    seconds=$((FUZZ_SECONDS * parts / 7))
+    seconds=$((FUZZ_SECONDS * parts / 9))
     echo "-- $target for $seconds s"
     corpus=$kept/$target
     mkdir -p "$corpus"

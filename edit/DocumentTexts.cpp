@@ -1,0 +1,55 @@
+#include "edit/DocumentTexts.h"
+
+#include "check/Texts.h"
+
+namespace edit {
+
+using check::Say;
+using check::Text;
+
+std::string Describe(const Failure& failure) {
+  const std::string line = std::to_string(failure.line);
+  switch (failure.problem) {
+    case Problem::InvalidUtf8:
+      return Say(Text::EditInvalidUtf8, {line});
+    case Problem::InvalidUtf16:
+      return Say(Text::EditInvalidUtf16, {line});
+    case Problem::LineNotInCodePage:
+      return Say(Text::EditLineNotInCodePage, {line, failure.text});
+    case Problem::EmptyPath:
+      return Say(Text::EditEmptyPath);
+    case Problem::PathHasLineBreak:
+      return Say(Text::EditPathHasLineBreak, {failure.text});
+    case Problem::PathHasZeroByte:
+      return Say(Text::EditPathHasZeroByte, {failure.text});
+    case Problem::PathEndsInLeadByte:
+      return Say(Text::EditPathEndsInLeadByte, {failure.text});
+    case Problem::NotADay:
+      return Say(Text::EditNotADay, {failure.text});
+    case Problem::PathNotInCodePage:
+      return Say(Text::EditPathNotInCodePage, {failure.text});
+  }
+  return {};
+}
+
+std::string Describe(const RemovedCopy& copy, const platform::TextRules& rules) {
+  return Say(Text::EditRemovedCopy,
+             {std::to_string(copy.line), rules.toUtf8(copy.key), rules.toUtf8(copy.text)});
+}
+
+std::string DescribeConversion(SourceForm form) {
+  switch (form) {
+    case SourceForm::Ansi:
+      return {};
+    case SourceForm::Utf8:
+      return Say(Text::EditConvertedUtf8);
+    case SourceForm::Utf8WithMark:
+      return Say(Text::EditConvertedUtf8WithMark);
+    case SourceForm::Utf16Le:
+    case SourceForm::Utf16Be:
+      return Say(Text::EditConvertedUtf16);
+  }
+  return {};
+}
+
+}  // namespace edit

@@ -1,0 +1,21 @@
+// What the editor's document has to say to a person, as sentences of the catalogue
+// (check/TextCatalogue.h) in the current language, in UTF-8.
+#pragma once
+
+#include <string>
+
+#include "edit/EditFailure.h"
+#include "edit/ScheduleDocument.h"
+#include "platform/AnsiText.h"
+
+namespace edit {
+
+std::string Describe(const Failure& failure);
+
+// A removed copy, its line converted with `rules`.
+std::string Describe(const RemovedCopy& copy, const platform::TextRules& rules);
+
+// That a file saved as `form` is saved as ANSI text; empty for an ANSI file.
+std::string DescribeConversion(SourceForm form);
+
+}  // namespace edit

@@ -1,0 +1,663 @@
+// SaverPlanEdit's document: edits change only the line SaverPlan reads for their key, every other
+// byte stays, values read back through the reader and the job's entry test, files saved in UTF-8
+// or UTF-16 open decoded, and paths the code page cannot hold fall back to their short names.
+#include "edit/ScheduleDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "FakeSystem.h"
+#include "app/Numbers.h"
+#include "app/Unit1.h"
+#include "check/Plan.h"
+#include "check/Texts.h"
+#include "edit/AnsiPath.h"
+#include "edit/DocumentTexts.h"
+#include "edit/EntryValue.h"
+#include "platform/IniFile.h"
+
+namespace edit {
+namespace {
+
+using app::ScreenSaverEntry;
+using namespace std::string_literals;
+
+platform::TextRules Rules1252() {
+  return {};
+}
+
+platform::TextRules Rules932() {
+  platform::TextRules rules;
+  rules.leadBytes = platform::CodePage932LeadBytes();
+  return rules;
+}
+
+// Code page 1252 as far as the tests need it: the characters up to U+00FF, each one byte.
+std::optional<std::string> FakeFrom1252(std::string_view utf8) {
+  std::string ansi;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      ansi += static_cast<char>(c);
+    } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
+      ansi += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
+    } else {
+      return std::nullopt;
+    }
+  }
+  return ansi;
+}
+
+// Code page 932 as far as the tests need it: ASCII and a few characters, three of whose second
+// bytes are 0x5C, the backslash.
+std::optional<std::string> FakeFrom932(std::string_view utf8) {
+  static const std::pair<std::string_view, std::string_view> kTable[] = {
+      {"日", "\x93\xFA"}, {"本", "\x96\x7B"}, {"表", "\x95\x5C"}, {"ソ", "\x83\x5C"},
+      {"能", "\x94\x5C"}, {"画", "\x89\xE6"}, {"ぁ", "\x82\x9F"}};
+  std::string ansi;
+  for (std::size_t i = 0; i < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      ansi += utf8[i++];
+      continue;
+    }
+    bool found = false;
+    for (const auto& [from, to] : kTable) {
+      if (utf8.substr(i, from.size()) == from) {
+        ansi += to;
+        i += from.size();
+        found = true;
+        break;
+      }
+    }
+    if (!found) return std::nullopt;
+  }
+  return ansi;
+}
+
+ScheduleDocument OpenOk(std::string_view bytes, const platform::TextRules& rules = Rules1252(),
+                        platform::FromUtf8Fn toAnsi = FakeFrom1252) {
+  OpenResult opened = ScheduleDocument::Open(bytes, rules, toAnsi);
+  EXPECT_FALSE(opened.failure) << "line " << opened.failure->line;
+  if (!opened.document) throw std::runtime_error("the document did not open");
+  return std::move(*opened.document);
+}
+
+ScreenSaverEntry Entry(std::string file, std::int32_t timeout = 600, std::uint8_t active = 1,
+                       std::uint8_t secure = 0) {
+  return {std::move(file), timeout, active, secure};
+}
+
+// What SaverPlan's job makes of the value it reads for `key` in `section`: the reader's lookup,
+// then the entry test with the file present.
+std::optional<ScreenSaverEntry> ReadBack(const std::string& saved, const platform::TextRules& rules,
+                                         std::string_view section, std::string_view key,
+                                         const std::string& file) {
+  const platform::MemIniFile store(saved, rules);
+  const auto found = store.Find(section, key);
+  if (!found) return std::nullopt;
+  testing_support::FakeSystem system;
+  system.rules = rules;
+  system.files[file] = "";
+  ScreenSaverEntry entry;
+  app::ItemList items;
+  if (!app::EntryTest(system, std::string(found->value), entry, items)) return std::nullopt;
+  return entry;
+}
+
+void ExpectSame(const ScreenSaverEntry& got, const ScreenSaverEntry& want) {
+  EXPECT_EQ(got.FileName, want.FileName);
+  EXPECT_EQ(got.Timeout, want.Timeout);
+  EXPECT_EQ(got.Active, want.Active);
+  EXPECT_EQ(got.Secure, want.Secure);
+}
+
+// ---- No edits: the same bytes
+
+TEST(ScheduleDocument, WithNoEditsSavesTheSameBytes) {
+  const std::string files[] = {
+      "",
+      "[Schedule]\r\n0704=a.scr,600,1,0\r\n",
+      "[Schedule]\n0704=a.scr,600,1,0",
+      "[Schedule]\r0704=a.scr\r\r\n\n; mixed\r\n",
+      "  ; comment\r\n[OPTION]\r\nDefScr = x.scr, 1, 1, 0 ;c\r\n[OPTION]\r\ndefenabled=1\r\n",
+      "[Schedule]\r\n0704=a\r\n0704=b\r\n[Other]\r\nk=v\r\n\r\n\r\n",
+      "[Schedule]\r\n0704=a\0\r\n0101=hidden\r\n\0\0tail"s,
+      "\xFF\xFE[Schedule]\r\n0704=\xE9.scr,1,1,0\r\n",      // FF FE before 8-bit text
+      "[Schedule]\r\n0704=\x93\xFA\x96\x7B.scr,1,1,0\r\n",  // code page 932 bytes
+      "[Schedule]\r\n0704=\xE2\x80\x9C"
+      "a.scr\xE2\x80\x9D,1,1,0\r\n",  // UTF-8 curly quotes only
+  };
+  for (const std::string& file : files) {
+    SCOPED_TRACE(testing::PrintToString(file));
+    for (const auto& rules : {Rules1252(), Rules932()}) {
+      const ScheduleDocument doc = OpenOk(file, rules);
+      EXPECT_EQ(doc.Form(), SourceForm::Ansi);
+      EXPECT_EQ(doc.Save(), file);
+    }
+  }
+}
+
+// ---- Edits against small fixtures: the whole file after
+
+struct EditCase {
+  const char* name;
+  std::string before;
+  std::function<void(ScheduleDocument&)> edit;
+  std::string after;
+};
+
+void SetDayOk(ScheduleDocument& doc, std::string_view key, const std::string& file) {
+  EXPECT_FALSE(doc.SetDay(key, Entry(file)));
+}
+
+TEST(ScheduleDocument, EditsChangeOnlyTheLineSaverPlanReads) {
+  const auto day = [](std::string key, std::string file) {
+    return [=](ScheduleDocument& doc) { SetDayOk(doc, key, file); };
+  };
+  const EditCase cases[] = {
+      {"the value replaced; indentation, key, blanks and line end kept",
+       "; days\r\n[Schedule]\r\n\t0704 =  old.scr,1,1,1  \r\nk=v\r\n", day("0704", "new.scr"),
+       "; days\r\n[Schedule]\r\n\t0704 =  new.scr,600,1,0  \r\nk=v\r\n"},
+      {"an empty value replaced", "[Schedule]\r\n0704=\r\n0705 = \r\n",
+       [](ScheduleDocument& doc) {
+         SetDayOk(doc, "0704", "a.scr");
+         SetDayOk(doc, "0705", "b.scr");
+       },
+       "[Schedule]\r\n0704=a.scr,600,1,0\r\n0705 = b.scr,600,1,0\r\n"},
+      {"a new key before the first greater date key",
+       "[Schedule]\r\n0101=a,1,1,0\r\nNote=x\r\n1225=c,1,1,0\r\n", day("0704", "b"),
+       "[Schedule]\r\n0101=a,1,1,0\r\nNote=x\r\n0704=b,600,1,0\r\n1225=c,1,1,0\r\n"},
+      {"the first greater in file order, in a file out of order",
+       "[Schedule]\r\n0501=a,1,1,0\r\n0201=b,1,1,0\r\n0601=c,1,1,0\r\n", day("0301", "n"),
+       "[Schedule]\r\n0301=n,600,1,0\r\n0501=a,1,1,0\r\n0201=b,1,1,0\r\n0601=c,1,1,0\r\n"},
+      {"a new key after the last date key, before what follows it",
+       "[Schedule]\r\n0101=a,1,1,0\r\n; end of the days\r\n\r\n[Other]\r\n", day("0704", "b"),
+       "[Schedule]\r\n0101=a,1,1,0\r\n0704=b,600,1,0\r\n; end of the days\r\n\r\n[Other]\r\n"},
+      {"a new key right after the header when there is no date key", "[Schedule]\r\nNote=x\r\n",
+       day("0704", "b"), "[Schedule]\r\n0704=b,600,1,0\r\nNote=x\r\n"},
+      {"new keys in date order whatever the order of the edits", "[Schedule]\r\n",
+       [](ScheduleDocument& doc) {
+         for (const char* key : {"0704", "0101", "1231", "0229", "0705", "0102"})
+           SetDayOk(doc, key, key);
+       },
+       "[Schedule]\r\n0101=0101,600,1,0\r\n0102=0102,600,1,0\r\n0229=0229,600,1,0\r\n"
+       "0704=0704,600,1,0\r\n0705=0705,600,1,0\r\n1231=1231,600,1,0\r\n"},
+      {"earlier copies in the section read removed, the last edited",
+       "[Schedule]\r\n0704=a,1,1,0\r\n; keep\r\n 0704 = b,1,1,0\r\n0704=c,1,1,0\r\n",
+       day("0704", "n"), "[Schedule]\r\n; keep\r\n0704=n,600,1,0\r\n"},
+      {"the last section of the name is the one edited; an earlier one is kept whole",
+       "[Schedule]\r\n0704=a,1,1,0\r\n[Other]\r\n[schedule]\r\n0101=b,1,1,0\r\n", day("0704", "n"),
+       "[Schedule]\r\n0704=a,1,1,0\r\n[Other]\r\n[schedule]\r\n0101=b,1,1,0\r\n0704=n,600,1,0\r\n"},
+      {"a missing section added at the end, the last line given its line end",
+       "[OPTION]\r\nDefEnabled=1", day("0704", "n"),
+       "[OPTION]\r\nDefEnabled=1\r\n[Schedule]\r\n0704=n,600,1,0\r\n"},
+      {"a key appended after a last line with no line end", "[Schedule]\r\n0101=a,1,1,0",
+       day("0704", "n"), "[Schedule]\r\n0101=a,1,1,0\r\n0704=n,600,1,0\r\n"},
+      {"a new file", "", day("0704", "n"), "[Schedule]\r\n0704=n,600,1,0\r\n"},
+      {"LF line ends", "[Schedule]\n0101=a,1,1,0\n", day("0704", "n"),
+       "[Schedule]\n0101=a,1,1,0\n0704=n,600,1,0\n"},
+      {"CR line ends", "[OPTION]\rDefEnabled=1", day("0704", "n"),
+       "[OPTION]\rDefEnabled=1\r[Schedule]\r0704=n,600,1,0\r"},
+      {"mixed line ends: the first decides", "; a\n[Schedule]\r\n0101=a\r\n", day("0704", "n"),
+       "; a\n[Schedule]\r\n0101=a\r\n0704=n,600,1,0\n"},
+      {"bytes after a zero byte kept behind what is read, nothing added behind them",
+       "[OPTION]\r\nDefEnabled=1\0[Schedule]\r\n0704=hidden\r\n"s, day("0704", "n"),
+       "[OPTION]\r\nDefEnabled=1\r\n[Schedule]\r\n0704=n,600,1,0\r\n\0[Schedule]\r\n0704=hidden\r\n"s},
+      {"a day removed: every copy in the section read goes",
+       "[Schedule]\r\n0704=a\r\n0101=b\r\n0704=c\r\n",
+       [](ScheduleDocument& doc) { EXPECT_FALSE(doc.RemoveDay("0704")); },
+       "[Schedule]\r\n0101=b\r\n"},
+      {"a day removed then set again", "[Schedule]\r\n0101=b\r\n0704=c\r\n1231=d\r\n",
+       [](ScheduleDocument& doc) {
+         EXPECT_FALSE(doc.RemoveDay("0704"));
+         SetDayOk(doc, "0704", "n");
+       },
+       "[Schedule]\r\n0101=b\r\n0704=n,600,1,0\r\n1231=d\r\n"},
+      {"a day added then removed", "[Schedule]\r\n0101=b\r\n",
+       [](ScheduleDocument& doc) {
+         SetDayOk(doc, "0704", "n");
+         EXPECT_FALSE(doc.RemoveDay("0704"));
+       },
+       "[Schedule]\r\n0101=b\r\n"},
+      {"the default: DefScr in place whatever its case, DefEnabled after the last entry",
+       "[OPTION]\r\n  defscr = old.scr,1,1,1\r\nOther=1\r\n\r\n; days\r\n[Schedule]\r\n",
+       [](ScheduleDocument& doc) {
+         EXPECT_FALSE(doc.SetDefault(Entry("d.scr", 300, 1, 1)));
+         doc.SetDefaultEnabled(true);
+       },
+       "[OPTION]\r\n  defscr = d.scr,300,1,1\r\nOther=1\r\nDefEnabled=1\r\n\r\n; days\r\n"
+       "[Schedule]\r\n"},
+      {"[OPTION] added when missing, after a [Schedule] added before it", "; nothing\r\n",
+       [](ScheduleDocument& doc) {
+         SetDayOk(doc, "0704", "n");
+         doc.SetDefaultEnabled(false);
+         EXPECT_FALSE(doc.SetDefault(Entry("d.scr")));
+         SetDayOk(doc, "0101", "m");
+         doc.SetDefaultEnabled(true);
+       },
+       "; nothing\r\n[Schedule]\r\n0101=m,600,1,0\r\n0704=n,600,1,0\r\n[OPTION]\r\n"
+       "DefEnabled=1\r\nDefScr=d.scr,600,1,0\r\n"},
+      {"an [OPTION] with no entries gets its keys right after the header",
+       "[OPTION]\r\n; none yet\r\n[Schedule]\r\n",
+       [](ScheduleDocument& doc) { doc.SetDefaultEnabled(true); },
+       "[OPTION]\r\nDefEnabled=1\r\n; none yet\r\n[Schedule]\r\n"},
+      {"many days at once", "[Schedule]\r\n0704=a\r\n",
+       [](ScheduleDocument& doc) {
+         EXPECT_FALSE(doc.SetDays({"1225", "0704", "0101"}, Entry("x")));
+       },
+       "[Schedule]\r\n0101=x,600,1,0\r\n0704=x,600,1,0\r\n1225=x,600,1,0\r\n"},
+  };
+  for (const EditCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScheduleDocument doc = OpenOk(c.before);
+    c.edit(doc);
+    EXPECT_EQ(doc.Save(), c.after);
+  }
+}
+
+TEST(ScheduleDocument, RemovedCopiesAreReportedWithTheirLines) {
+  ScheduleDocument doc = OpenOk(
+      "[Schedule]\r\n0704=a\r\n0101=b\r\n 0704 = c\r\n0704=d\r\n0101=e\r\n[OPTION]\r\n"
+      "DefScr=x\r\nDEFSCR=y\r\n");
+  EXPECT_TRUE(doc.RemovedCopies().empty());
+  SetDayOk(doc, "0704", "n");
+  ASSERT_FALSE(doc.RemoveDay("0101"));
+  ASSERT_FALSE(doc.SetDefault(Entry("z")));
+  const std::vector<std::tuple<std::size_t, std::string, std::string>> want = {
+      {2, "0704", "0704=a"},
+      {4, "0704", " 0704 = c"},
+      {3, "0101", "0101=b"},
+      {8, "DefScr", "DefScr=x"}};
+  ASSERT_EQ(doc.RemovedCopies().size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(doc.RemovedCopies()[i].line, std::get<0>(want[i]));
+    EXPECT_EQ(doc.RemovedCopies()[i].key, std::get<1>(want[i]));
+    EXPECT_EQ(doc.RemovedCopies()[i].text, std::get<2>(want[i]));
+  }
+  EXPECT_EQ(doc.Save(), "[Schedule]\r\n0704=n,600,1,0\r\n[OPTION]\r\nDEFSCR=z,600,1,0\r\n");
+  // The window tells each in a sentence of the catalogue.
+  EXPECT_EQ(Describe(doc.RemovedCopies()[1], Rules1252()),
+            "Line 4 set 0704 too, but SaverPlan never read it, as a later line sets it again; it "
+            "is removed:  0704 = c");
+}
+
+// ---- Values: what is set is what SaverPlan reads
+
+TEST(ScheduleDocument, EveryValueReadsBackThroughTheReaderAndTheEntryTest) {
+  struct ValueCase {
+    const char* name;
+    platform::TextRules rules;
+    ScreenSaverEntry entry;
+  };
+  const std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  const std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  const ValueCase cases[] = {
+      {"plain", Rules1252(), Entry("C:\\Savers\\Plain.scr", 600, 1, 0)},
+      {"a blank", Rules1252(), Entry("C:\\My Savers\\New Year.scr", 300, 1, 1)},
+      {"a comma", Rules1252(), Entry("C:\\a,b.scr", 60, 0, 1)},
+      {"a tab", Rules1252(), Entry("C:\\a\tb.scr")},
+      {"a quote inside", Rules1252(), Entry("C:\\a\"b.scr")},
+      {"a quote first, doubled quotes", Rules1252(), Entry("\"C:\\a\"\"b\".scr\"")},
+      {"blanks at both ends", Rules1252(), Entry("  a.scr  ")},
+      {"a semicolon and an equals sign", Rules1252(), Entry("C:\\a;b=c.scr")},
+      {"1252 bytes", Rules1252(), Entry("C:\\Caf\xE9 \x93x\x94.scr")},
+      {"932: second bytes 0x5C", Rules932(), Entry("C:\\\x95\x5C\\\x83\x5C\x94\x5C.scr")},
+      {"932: a blank and second bytes 0x5C", Rules932(), Entry("C:\\\x93\xFA \x95\x5C.scr")},
+      {"932: lead bytes before a quote, a comma and a blank", Rules932(),
+       Entry("C:\\\x81\"\x81,\x81 .scr")},
+      {"932: a quote after a character", Rules932(), Entry("C:\\\x93\xFA\"q\".scr")},
+      {"negative time-out", Rules1252(), Entry("a.scr", -1, 0, 0)},
+      {"the smallest time-out", Rules1252(), Entry("a.scr", kMin, 255, 255)},
+      {"the largest time-out", Rules1252(), Entry("a.scr", kMax, 0, 255)},
+  };
+  const std::string fixture =
+      "; days\r\n[OPTION]\r\nDefScr=old\r\n[Schedule]\r\n0704=old\r\n0704 = older\r\n";
+  for (const ValueCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScheduleDocument doc = OpenOk(fixture, c.rules);
+    ASSERT_FALSE(doc.SetDay("0704", c.entry));
+    ASSERT_FALSE(doc.SetDay("0101", c.entry));
+    ASSERT_FALSE(doc.SetDefault(c.entry));
+    const std::string saved = doc.Save();
+    for (const auto& [section, key] : {std::pair{"Schedule", "0704"}, std::pair{"Schedule", "0101"},
+                                       std::pair{"OPTION", "DefScr"}}) {
+      SCOPED_TRACE(key);
+      const auto got = ReadBack(saved, c.rules, section, key, c.entry.FileName);
+      ASSERT_TRUE(got) << saved;
+      ExpectSame(*got, c.entry);
+    }
+  }
+}
+
+TEST(ScheduleDocument, DefEnabledReadsBackAsItsFlag) {
+  for (const std::string& file : {"[OPTION]\r\nDefEnabled=$10 ;x\r\n"s, "[OPTION]\r\n"s, ""s}) {
+    for (const bool enabled : {true, false, true}) {
+      ScheduleDocument doc = OpenOk(file);
+      doc.SetDefaultEnabled(!enabled);
+      doc.SetDefaultEnabled(enabled);
+      const platform::MemIniFile store(doc.Save(), Rules1252());
+      EXPECT_EQ(app::FlagFromText(store.ReadString("OPTION", "DefEnabled", "")), enabled);
+    }
+  }
+}
+
+TEST(ScheduleDocument, RefusedEditsChangeNothing) {
+  const std::string file = "[Schedule]\r\n0704=a\r\n0704=b\r\n";
+  struct Refusal {
+    const char* name;
+    platform::TextRules rules;
+    std::vector<std::string> keys;
+    std::string path;
+    Problem problem;
+    std::string text;
+  };
+  const Refusal cases[] = {
+      {"an empty path", Rules1252(), {"0704"}, "", Problem::EmptyPath, ""},
+      {"a CR", Rules1252(), {"0704"}, "a\r.scr", Problem::PathHasLineBreak, "a\r.scr"},
+      {"an LF", Rules1252(), {"0704"}, "a\n.scr", Problem::PathHasLineBreak, "a\n.scr"},
+      {"a zero byte", Rules1252(), {"0704"}, "a\0.scr"s, Problem::PathHasZeroByte, "a\0.scr"s},
+      {"a lead byte last",
+       Rules932(),
+       {"0704"},
+       "C:\\a\x81",
+       Problem::PathEndsInLeadByte,
+       "C:\\a\xC2\x81"},
+      {"a key of three digits", Rules1252(), {"704"}, "a", Problem::NotADay, "704"},
+      {"no such day", Rules1252(), {"0101", "0230"}, "a", Problem::NotADay, "0230"},
+      {"no such month", Rules1252(), {"1301"}, "a", Problem::NotADay, "1301"},
+      {"not digits", Rules1252(), {"07-4"}, "a", Problem::NotADay, "07-4"},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScheduleDocument doc = OpenOk(file, c.rules);
+    const std::optional<Failure> failure = doc.SetDays(c.keys, Entry(c.path));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->problem, c.problem);
+    EXPECT_EQ(failure->text, c.text);
+    EXPECT_NE(Describe(*failure), "");
+    if (c.problem != Problem::NotADay) {
+      const std::optional<Failure> again = doc.SetDefault(Entry(c.path));
+      ASSERT_TRUE(again);
+      EXPECT_EQ(again->problem, c.problem);
+    }
+    EXPECT_TRUE(doc.RemovedCopies().empty());
+    EXPECT_EQ(doc.Save(), file);
+  }
+  ScheduleDocument doc = OpenOk(file);
+  const std::optional<Failure> failure = doc.RemoveDay("0000");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->problem, Problem::NotADay);
+  EXPECT_EQ(doc.Save(), file);
+}
+
+// A lead byte followed by the byte a value would need (a quote, a comma) is one character to the
+// reader: only a trailing lead byte swallows what follows, and the 932 case above refuses it.
+TEST(ScheduleDocument, AFileNameIsQuotedOnlyWhereTheSplitNeedsIt) {
+  const auto value = [](const platform::TextRules& rules, const std::string& file) {
+    const EntryText written = WriteEntryValue(rules, Entry(file, 600, 1, 0));
+    EXPECT_FALSE(written.failure);
+    return written.value;
+  };
+  EXPECT_EQ(value(Rules1252(), "C:\\a.scr"), "C:\\a.scr,600,1,0");
+  EXPECT_EQ(value(Rules1252(), "C:\\a\"b.scr"), "\"C:\\a\"\"b.scr\",600,1,0");
+  EXPECT_EQ(value(Rules1252(), "C:\\a b.scr"), "\"C:\\a b.scr\",600,1,0");
+  // In 932, 0x5C and the quote behind a lead byte belong to its character: no quoting, no doubling.
+  EXPECT_EQ(value(Rules932(), "C:\\\x95\x5C.scr"), "C:\\\x95\x5C.scr,600,1,0");
+  EXPECT_EQ(value(Rules932(), "C:\\\x81\".scr"), "C:\\\x81\".scr,600,1,0");
+  EXPECT_EQ(value(Rules932(), "C:\\\x81\" a.scr"), "\"C:\\\x81\" a.scr\",600,1,0");
+  // The same bytes in 1252 are a quote of their own.
+  EXPECT_EQ(value(Rules1252(), "C:\\\x81\".scr"), "\"C:\\\x81\"\".scr\",600,1,0");
+}
+
+// ---- Files SaverPlan cannot read as meant
+
+std::string Utf16(std::u16string_view text, bool bigEndian, bool mark) {
+  std::string bytes;
+  if (mark) bytes += bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const char hi = static_cast<char>(unit >> 8);
+    const char lo = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? hi : lo;
+    bytes += bigEndian ? lo : hi;
+  }
+  return bytes;
+}
+
+TEST(ScheduleDocument, UnicodeFilesOpenDecodedToTheCodePage) {
+  struct FormCase {
+    const char* name;
+    platform::TextRules rules;
+    platform::FromUtf8Fn toAnsi;
+    std::string bytes;
+    SourceForm form;
+    std::string ansi;
+  };
+  const std::u16string text16 = u"[Schedule]\r\n0704=C:\\日本\\表.scr,600,1,0\r\n";
+  const std::string ansi932 = "[Schedule]\r\n0704=C:\\\x93\xFA\x96\x7B\\\x95\x5C.scr,600,1,0\r\n";
+  const FormCase cases[] = {
+      {"UTF-8 with a mark, 1252", Rules1252(), FakeFrom1252,
+       "\xEF\xBB\xBF[Schedule]\r\n0704=C:\\Café.scr,600,1,0\r\n", SourceForm::Utf8WithMark,
+       "[Schedule]\r\n0704=C:\\Caf\xE9.scr,600,1,0\r\n"},
+      {"UTF-8 without a mark, 1252", Rules1252(), FakeFrom1252,
+       "[Schedule]\n0704=C:\\Café.scr,600,1,0\n; naïve\n", SourceForm::Utf8,
+       "[Schedule]\n0704=C:\\Caf\xE9.scr,600,1,0\n; na\xEFve\n"},
+      {"UTF-8 without a mark, 932", Rules932(), FakeFrom932,
+       "[Schedule]\r\n0704=C:\\日本\\表.scr,600,1,0\r\n", SourceForm::Utf8, ansi932},
+      {"UTF-16 LE", Rules932(), FakeFrom932, Utf16(text16, false, true), SourceForm::Utf16Le,
+       ansi932},
+      {"UTF-16 BE", Rules932(), FakeFrom932, Utf16(text16, true, true), SourceForm::Utf16Be,
+       ansi932},
+      {"UTF-16 LE without a mark", Rules932(), FakeFrom932, Utf16(text16, false, false),
+       SourceForm::Utf16Le, ansi932},
+      {"UTF-8 with a mark, a zero byte and bytes behind it kept", Rules1252(), FakeFrom1252,
+       "\xEF\xBB\xBF[Schedule]\r\n0704=é\0\xFF\xFE"s, SourceForm::Utf8WithMark,
+       "[Schedule]\r\n0704=\xE9\0\xFF\xFE"s},
+  };
+  for (const FormCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScheduleDocument doc = OpenOk(c.bytes, c.rules, c.toAnsi);
+    EXPECT_EQ(doc.Form(), c.form);
+    EXPECT_TRUE(doc.Converted());
+    EXPECT_NE(DescribeConversion(doc.Form()), "");
+    EXPECT_EQ(doc.Save(), c.ansi);
+  }
+  EXPECT_EQ(DescribeConversion(SourceForm::Ansi), "");
+}
+
+TEST(ScheduleDocument, AFileThatCannotBeDecodedFailsToOpenWithItsLine) {
+  struct FailCase {
+    const char* name;
+    platform::TextRules rules;
+    platform::FromUtf8Fn toAnsi;
+    std::string bytes;
+    Problem problem;
+    std::size_t line;
+    std::string text;
+  };
+  const FailCase cases[] = {
+      {"a character 1252 lacks", Rules1252(), FakeFrom1252,
+       "\xEF\xBB\xBF[Schedule]\r\n; ok é\r\n0704=C:\\日本.scr,600,1,0\r\n",
+       Problem::LineNotInCodePage, 3, "0704=C:\\日本.scr,600,1,0"},
+      {"a character 932 lacks", Rules932(), FakeFrom932,
+       Utf16(u"[Schedule]\n0704=日\n0705=Ω\n", false, true), Problem::LineNotInCodePage, 3,
+       "0705=Ω"},
+      {"a mark before bytes that are no UTF-8", Rules1252(), FakeFrom1252,
+       "\xEF\xBB\xBF[Schedule]\r\n0704=\xE9\r\n", Problem::InvalidUtf8, 2, ""},
+      {"UTF-16 ending in half a unit", Rules1252(), FakeFrom1252,
+       Utf16(u"[Schedule]\r\n07", false, true) + "0", Problem::InvalidUtf16, 2, ""},
+      {"UTF-16 with a lone surrogate", Rules1252(), FakeFrom1252,
+       Utf16(u"[S]\r\n\r\nk=\xD800x", true, true), Problem::InvalidUtf16, 3, ""},
+  };
+  for (const FailCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const OpenResult opened = ScheduleDocument::Open(c.bytes, c.rules, c.toAnsi);
+    EXPECT_FALSE(opened.document);
+    ASSERT_TRUE(opened.failure);
+    EXPECT_EQ(opened.failure->problem, c.problem);
+    EXPECT_EQ(opened.failure->line, c.line);
+    EXPECT_EQ(opened.failure->text, c.text);
+    EXPECT_NE(Describe(*opened.failure).find(std::to_string(c.line)), std::string::npos);
+  }
+}
+
+// Text typed in code page 932 that also happens to be valid UTF-8 stays as it is, as the checker
+// reads it: only a file that reads as no plausible 932 text is taken for UTF-8.
+// The checker's rule: under 932, valid UTF-8 with a three-byte character is Japanese saved as
+// UTF-8, though its bytes also pass for 932; text typed in 932 is no valid UTF-8.
+TEST(ScheduleDocument, Under932ThreeByteUtf8IsUtf8AndTypedTextIsAnsi) {
+  // E3 81 81 E3 81 81: "ぁぁ" in UTF-8, and three characters of 932.
+  const std::string utf8 = "[Schedule]\r\n0704=C:\\\xE3\x81\x81\xE3\x81\x81.scr,600,1,0\r\n";
+  const ScheduleDocument decoded = OpenOk(utf8, Rules932(), FakeFrom932);
+  EXPECT_EQ(decoded.Form(), SourceForm::Utf8);
+  EXPECT_EQ(decoded.Save(), "[Schedule]\r\n0704=C:\\\x82\x9F\x82\x9F.scr,600,1,0\r\n");
+  const std::string typed = "[Schedule]\r\n0704=C:\\\x95\x5C.scr,600,1,0\r\n";  // 表 in 932
+  const ScheduleDocument kept = OpenOk(typed, Rules932(), FakeFrom932);
+  EXPECT_EQ(kept.Form(), SourceForm::Ansi);
+  EXPECT_EQ(kept.Save(), typed);
+  // In 1252 the UTF-8 file holds characters 1252 lacks.
+  const OpenResult opened = ScheduleDocument::Open(utf8, Rules1252(), FakeFrom1252);
+  ASSERT_TRUE(opened.failure);
+  EXPECT_EQ(opened.failure->problem, Problem::LineNotInCodePage);
+  EXPECT_EQ(opened.failure->line, 2u);
+}
+
+TEST(ScheduleDocument, EditsOfADecodedFileReadBackInTheCodePage) {
+  ScheduleDocument doc =
+      OpenOk(Utf16(u"[Schedule]\r\n0704=C:\\日本\\表.scr,600,1,0\r\n", false, true), Rules932(),
+             FakeFrom932);
+  const ScreenSaverEntry entry = Entry("C:\\\x83\x5C\\\x89\xE6 \x94\x5C.scr", 900, 1, 1);
+  ASSERT_FALSE(doc.SetDay("0101", entry));
+  const std::string saved = doc.Save();
+  const auto got = ReadBack(saved, Rules932(), "Schedule", "0101", entry.FileName);
+  ASSERT_TRUE(got);
+  ExpectSame(*got, entry);
+  const auto kept =
+      ReadBack(saved, Rules932(), "Schedule", "0704", "C:\\\x93\xFA\x96\x7B\\\x95\x5C.scr");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->Timeout, 600);
+}
+
+// ---- Paths from the window's Browse
+
+TEST(ScheduleDocument, APathIsWrittenInTheCodePageOrByItsShortName) {
+  struct PathCase {
+    const char* name;
+    platform::FromUtf8Fn toAnsi;
+    std::string path;
+    std::optional<std::string> shortPath;
+    std::string ansi;
+    bool shortName;
+    std::optional<Problem> problem;
+  };
+  const PathCase cases[] = {
+      {"ASCII", FakeFrom1252, "C:\\Savers\\a.scr", "C:\\Savers\\ignored", "C:\\Savers\\a.scr",
+       false, std::nullopt},
+      {"1252 converts", FakeFrom1252, "C:\\Café\\a.scr", std::nullopt, "C:\\Caf\xE9\\a.scr", false,
+       std::nullopt},
+      {"932 converts, second bytes 0x5C", FakeFrom932, "C:\\表\\ソ能.scr", std::nullopt,
+       "C:\\\x95\x5C\\\x83\x5C\x94\x5C.scr", false, std::nullopt},
+      {"Japanese in 1252: the short name", FakeFrom1252, "C:\\日本\\画.scr",
+       "C:\\5E65~1\\7514~1.SCR", "C:\\5E65~1\\7514~1.SCR", true, std::nullopt},
+      {"no short name", FakeFrom1252, "C:\\日本\\画.scr", std::nullopt, "", false,
+       Problem::PathNotInCodePage},
+      {"a short name the code page lacks too", FakeFrom932, "C:\\Ω\\a.scr", "C:\\Ω\\a.scr", "",
+       false, Problem::PathNotInCodePage},
+      {"empty", FakeFrom1252, "", std::nullopt, "", false, Problem::EmptyPath},
+  };
+  for (const PathCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> asked;
+    const AnsiPath got = AnsiPathFor(c.path, c.toAnsi, [&](std::string_view path) {
+      asked.emplace_back(path);
+      return c.shortPath;
+    });
+    EXPECT_EQ(got.path, c.ansi);
+    EXPECT_EQ(got.shortName, c.shortName);
+    ASSERT_EQ(got.failure.has_value(), c.problem.has_value());
+    if (got.failure) {
+      EXPECT_EQ(got.failure->problem, *c.problem);
+      EXPECT_NE(Describe(*got.failure).find(c.path), std::string::npos);
+    }
+    // The short name is asked for only when the path itself does not convert.
+    EXPECT_EQ(asked.size(), !c.path.empty() && !c.toAnsi(c.path) ? 1u : 0u);
+  }
+}
+
+// ---- The texts a person reads
+
+TEST(ScheduleDocument, EveryFailureHasASentenceInBothLanguages) {
+  const Problem problems[] = {
+      Problem::InvalidUtf8,        Problem::InvalidUtf16,     Problem::LineNotInCodePage,
+      Problem::EmptyPath,          Problem::PathHasLineBreak, Problem::PathHasZeroByte,
+      Problem::PathEndsInLeadByte, Problem::NotADay,          Problem::PathNotInCodePage};
+  for (const Problem problem : problems) {
+    const Failure failure{problem, 9, "VALUE"};
+    std::string english;
+    {
+      const check::LanguageScope scope(check::Lang::En);
+      english = Describe(failure);
+    }
+    const check::LanguageScope scope(check::Lang::Ja);
+    const std::string japanese = Describe(failure);
+    SCOPED_TRACE(english);
+    EXPECT_FALSE(english.empty());
+    EXPECT_NE(japanese, english);
+    const bool hasValue = problem != Problem::EmptyPath && problem != Problem::InvalidUtf8 &&
+                          problem != Problem::InvalidUtf16;
+    const bool hasLine = problem == Problem::InvalidUtf8 || problem == Problem::InvalidUtf16 ||
+                         problem == Problem::LineNotInCodePage;
+    for (const std::string& text : {english, japanese}) {
+      EXPECT_EQ(text.find("VALUE") != std::string::npos, hasValue) << text;
+      EXPECT_EQ(text.find('9') != std::string::npos, hasLine) << text;
+    }
+  }
+}
+
+// ---- Cost grows with the schedule, not with the schedule times the edits
+
+void ExpectQuick(const char* what, const std::function<void()>& work) {
+  SCOPED_TRACE(what);
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  const auto seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 3.0);
+}
+
+TEST(ScheduleDocumentLinearTime, AllDaysOnALargeFile) {
+  const std::vector<std::string>& days = check::LeapYearKeys();
+  std::string big = "[OPTION]\r\nDefEnabled=1\r\n[Schedule]\r\n";
+  // 200,000 lines among the days: each new day must find its place without walking them.
+  for (int i = 0; i < 200'000; ++i) big += "k" + std::to_string(i) + "=v\r\n";
+  // And every other day set 100 times over: the earlier copies go in one pass.
+  for (int copy = 0; copy < 100; ++copy)
+    for (std::size_t d = 0; d < days.size(); d += 2) big += days[d] + "=old,1,1,0\r\n";
+  std::vector<std::string> shuffled = days;
+  std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+  ExpectQuick("366 days set one by one and saved", [&] {
+    ScheduleDocument doc = OpenOk(big);
+    for (const std::string& key : shuffled) ASSERT_FALSE(doc.SetDay(key, Entry("n.scr")));
+    const std::string saved = doc.Save();
+    const platform::MemIniFile store(saved, Rules1252());
+    EXPECT_EQ(store.ReadString("Schedule", "0229", ""), "n.scr,600,1,0");
+    EXPECT_EQ(doc.RemovedCopies().size(), 99u * 183u);
+  });
+  ExpectQuick("366 days set at once, removed and set again", [&] {
+    ScheduleDocument doc = OpenOk(big);
+    ASSERT_FALSE(doc.SetDays(days, Entry("a.scr")));
+    for (const std::string& key : shuffled) ASSERT_FALSE(doc.RemoveDay(key));
+    ASSERT_FALSE(doc.SetDays(shuffled, Entry("b.scr")));
+    EXPECT_GT(doc.Save().size(), big.size() / 2);
+  });
+}
+
+}  // namespace
+}  // namespace edit
