@@ -951,3 +951,20 @@ SP_TEXT(EditConvertedUtf16,
         "The file was saved as UTF-16. It will be saved as ANSI text, the form SaverPlan reads.",
         "ファイルは UTF-16 で保存されていました。SaverPlan が読む形式である ANSI テキストで保存し"
         "ます。")
+// {1} the schedule's path.
+SP_TEXT(EditSaveChangedOnDisk,
+        "{1} was changed by another program after it was opened here. Save again to overwrite "
+        "those changes, or open the file again to see them.",
+        "{1} は、ここで開いた後に別のプログラムによって変更されました。その変更を上書きするには"
+        "もう一度保存してください。変更を確認するには、ファイルを開き直してください。")
+// {1} the schedule's path, {2} the system's reason.
+SP_TEXT(EditSaveCannotWrite,
+        "The schedule cannot be saved: no new file can be written in the folder of {1} ({2}). The "
+        "file is unchanged.",
+        "スケジュールを保存できません: {1} のフォルダーに新しいファイルを書き込めません ({2})。"
+        "ファイルは変更されていません。")
+SP_TEXT(EditSaveCannotReplace,
+        "The schedule cannot be saved: {1} cannot be replaced ({2}). It may be read-only or open "
+        "in another program. The file is unchanged.",
+        "スケジュールを保存できません: {1} を置き換えられません ({2})。読み取り専用か、別のプログ"
+        "ラムで開かれている可能性があります。ファイルは変更されていません。")

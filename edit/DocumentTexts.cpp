@@ -37,6 +37,18 @@ std::string Describe(const RemovedCopy& copy, const platform::TextRules& rules) 
              {std::to_string(copy.line), rules.toUtf8(copy.key), rules.toUtf8(copy.text)});
 }
 
+std::string Describe(const SaveFailure& failure, std::string_view path, std::string_view reason) {
+  switch (failure.problem) {
+    case SaveProblem::ChangedOnDisk:
+      return Say(Text::EditSaveChangedOnDisk, {path});
+    case SaveProblem::CannotWrite:
+      return Say(Text::EditSaveCannotWrite, {path, reason});
+    case SaveProblem::CannotReplace:
+      return Say(Text::EditSaveCannotReplace, {path, reason});
+  }
+  return {};
+}
+
 std::string DescribeConversion(SourceForm form) {
   switch (form) {
     case SourceForm::Ansi:

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "edit/EditFailure.h"
+#include "edit/SaveFile.h"
 #include "edit/ScheduleDocument.h"
 #include "platform/AnsiText.h"
 
@@ -14,6 +16,9 @@ std::string Describe(const Failure& failure);
 
 // A removed copy, its line converted with `rules`.
 std::string Describe(const RemovedCopy& copy, const platform::TextRules& rules);
+
+// A refused save of the schedule at `path` (UTF-8); `reason` is the system's text of the error.
+std::string Describe(const SaveFailure& failure, std::string_view path, std::string_view reason);
 
 // That a file saved as `form` is saved as ANSI text; empty for an ANSI file.
 std::string DescribeConversion(SourceForm form);

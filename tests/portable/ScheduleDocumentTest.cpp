@@ -621,6 +621,27 @@ TEST(ScheduleDocument, EveryFailureHasASentenceInBothLanguages) {
   }
 }
 
+TEST(ScheduleDocument, EveryRefusedSaveHasASentenceInBothLanguages) {
+  for (const SaveProblem problem :
+       {SaveProblem::ChangedOnDisk, SaveProblem::CannotWrite, SaveProblem::CannotReplace}) {
+    std::string english;
+    {
+      const check::LanguageScope scope(check::Lang::En);
+      english = Describe(SaveFailure{problem, 5}, "C:\\Tools\\Schedule.txt", "REASON");
+    }
+    const check::LanguageScope scope(check::Lang::Ja);
+    const std::string japanese =
+        Describe(SaveFailure{problem, 5}, "C:\\Tools\\Schedule.txt", "REASON");
+    SCOPED_TRACE(english);
+    EXPECT_NE(japanese, english);
+    for (const std::string& text : {english, japanese}) {
+      EXPECT_NE(text.find("C:\\Tools\\Schedule.txt"), std::string::npos) << text;
+      EXPECT_EQ(text.find("REASON") != std::string::npos, problem != SaveProblem::ChangedOnDisk)
+          << text;
+    }
+  }
+}
+
 // ---- Cost grows with the schedule, not with the schedule times the edits
 
 void ExpectQuick(const char* what, const std::function<void()>& work) {

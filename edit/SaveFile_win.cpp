@@ -1,0 +1,79 @@
+#include "edit/SaveFile_win.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/Owners_win.h"
+
+namespace edit {
+
+namespace {
+
+std::uint64_t Join(DWORD high, DWORD low) {
+  return std::uint64_t{high} << 32 | low;
+}
+
+SaveFailure Failed(SaveProblem problem) {
+  return {problem, static_cast<std::uint32_t>(GetLastError())};
+}
+
+}  // namespace
+
+std::optional<FileStamp> StampOf(const std::wstring& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+  return FileStamp{Join(data.nFileSizeHigh, data.nFileSizeLow),
+                   Join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime)};
+}
+
+std::optional<SaveFailure> SaveFile(const std::wstring& path, std::string_view bytes,
+                                    const std::optional<FileStamp>& opened, bool overwrite) {
+  const std::optional<FileStamp> now = StampOf(path);
+  if (MustAskBeforeSaving(opened, now, overwrite)) return SaveFailure{SaveProblem::ChangedOnDisk};
+
+  const std::wstring saving = path + L".saving";
+  {
+    platform::UniqueFile file(CreateFileW(saving.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid()) return Failed(SaveProblem::CannotWrite);
+    bool written = true;
+    for (std::size_t done = 0; written && done < bytes.size();) {
+      const DWORD part = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
+      DWORD wrote = 0;
+      written =
+          ::WriteFile(file.Get(), bytes.data() + done, part, &wrote, nullptr) && wrote == part;
+      done += wrote;
+    }
+    // The new file is on the disk before it takes the old one's place, so a power cut leaves
+    // one whole file or the other.
+    if (!written || !FlushFileBuffers(file.Get()) || !file.Close()) {
+      const SaveFailure failure = Failed(SaveProblem::CannotWrite);
+      DeleteFileW(saving.c_str());
+      return failure;
+    }
+  }
+
+  if (!now) {
+    if (MoveFileExW(saving.c_str(), path.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return std::nullopt;
+    const SaveFailure failure = Failed(SaveProblem::CannotReplace);
+    DeleteFileW(saving.c_str());
+    return failure;
+  }
+  const std::wstring backup = path + L".bak";
+  if (ReplaceFileW(path.c_str(), saving.c_str(), backup.c_str(), 0, nullptr, nullptr))
+    return std::nullopt;
+  const SaveFailure failure = Failed(SaveProblem::CannotReplace);
+  if (failure.error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+    // The old file is already the backup and the new one did not take its name: put the new one
+    // in place, or else the old one back.
+    if (MoveFileExW(saving.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) return std::nullopt;
+    MoveFileExW(backup.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH);
+  }
+  DeleteFileW(saving.c_str());
+  return failure;
+}
+
+}  // namespace edit

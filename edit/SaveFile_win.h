@@ -1,0 +1,24 @@
+// Writing the document's bytes over the schedule in one step: a new file beside it, flushed to
+// the disk, then put in the old one's place, which is kept as NAME.bak.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "edit/SaveFile.h"
+
+namespace edit {
+
+// The file's size and last-write time; none when there is no such file.
+std::optional<FileStamp> StampOf(const std::wstring& path);
+
+// Saves `bytes` as `path`: written to PATH.saving, flushed (FlushFileBuffers), then put in place
+// by ReplaceFileW with the old file kept as PATH.bak, or by MoveFileExW (write-through) when
+// there was none. Refuses (ChangedOnDisk) when the file's stamp is not `opened` unless
+// `overwrite`. On a failure PATH.saving is gone and the file at `path` is as it was (in the one
+// case where Windows has already moved it to PATH.bak and it cannot be moved back, it is there).
+std::optional<SaveFailure> SaveFile(const std::wstring& path, std::string_view bytes,
+                                    const std::optional<FileStamp>& opened, bool overwrite);
+
+}  // namespace edit

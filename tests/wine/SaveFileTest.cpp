@@ -1,0 +1,131 @@
+// Saving the editor's document under Wine: the old file kept as .bak, a new file made, a file
+// changed since it was opened left alone unless told to overwrite, and refusals that leave the
+// file as it was (a read-only file, a file held open without sharing, a folder that cannot hold
+// the new file).
+#include "edit/SaveFile_win.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "WineSupport.h"
+
+namespace {
+
+using namespace wine_support;
+using edit::SaveFile;
+using edit::SaveProblem;
+using edit::StampOf;
+
+bool Exists(const std::wstring& path) {
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+TEST(SaveFile, ReplacesTheFileAndKeepsTheOldOneAsBak) {
+  ScratchFolder folder;
+  const std::wstring path = folder / L"Schedule.txt";
+  WriteFile(path, "old\r\n");
+  WriteFile(path + L".bak", "older\r\n");
+  const auto opened = StampOf(path);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->size, 5u);
+  EXPECT_FALSE(SaveFile(path, "new\r\n[Schedule]\r\n", opened, false));
+  EXPECT_EQ(ReadFile(path), "new\r\n[Schedule]\r\n");
+  EXPECT_EQ(ReadFile(path + L".bak"), "old\r\n");
+  EXPECT_FALSE(Exists(path + L".saving"));
+  // Saved again with the stamp the save left.
+  const auto saved = StampOf(path);
+  ASSERT_TRUE(saved);
+  EXPECT_FALSE(SaveFile(path, "newer", saved, false));
+  EXPECT_EQ(ReadFile(path), "newer");
+  EXPECT_EQ(ReadFile(path + L".bak"), "new\r\n[Schedule]\r\n");
+}
+
+TEST(SaveFile, MakesANewFile) {
+  ScratchFolder folder;
+  const std::wstring path = folder / L"Schedule.txt";
+  ASSERT_FALSE(StampOf(path));
+  EXPECT_FALSE(SaveFile(path, std::string("[Schedule]\r\n\0tail", 17), std::nullopt, false));
+  EXPECT_EQ(ReadFile(path), std::string("[Schedule]\r\n\0tail", 17));
+  EXPECT_FALSE(Exists(path + L".bak"));
+  EXPECT_FALSE(Exists(path + L".saving"));
+}
+
+TEST(SaveFile, AFileChangedSinceItWasOpenedIsLeftAloneUnlessOverwritten) {
+  ScratchFolder folder;
+  const std::wstring path = folder / L"Schedule.txt";
+  WriteFile(path, "mine\r\n");
+  const auto opened = StampOf(path);
+  WriteFile(path, "theirs, longer\r\n");
+  const auto refused = SaveFile(path, "edited\r\n", opened, false);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->problem, SaveProblem::ChangedOnDisk);
+  EXPECT_EQ(ReadFile(path), "theirs, longer\r\n");
+
+  // The same size, written at another time.
+  WriteFile(path, "mine\r\n");
+  HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  FILETIME later{};
+  later.dwHighDateTime = 0x01F00000;
+  ASSERT_TRUE(SetFileTime(file, nullptr, nullptr, &later));
+  CloseHandle(file);
+  ASSERT_TRUE(SaveFile(path, "edited\r\n", opened, false));
+
+  // A file that appeared where there was none, and one that went.
+  EXPECT_TRUE(SaveFile(path, "edited\r\n", std::nullopt, false));
+  EXPECT_TRUE(SaveFile(folder / L"gone.txt", "edited\r\n", opened, false));
+  EXPECT_FALSE(Exists(folder / L"gone.txt"));
+
+  EXPECT_FALSE(SaveFile(path, "edited\r\n", opened, true));
+  EXPECT_EQ(ReadFile(path), "edited\r\n");
+  EXPECT_EQ(ReadFile(path + L".bak"), "mine\r\n");
+}
+
+TEST(SaveFile, ARefusedReplaceLeavesTheFileAsItWas) {
+  ScratchFolder folder;
+  const std::wstring path = folder / L"Schedule.txt";
+  WriteFile(path, "old\r\n");
+  {
+    // Held open by another program without sharing.
+    HeldFile held(path, GENERIC_READ, 0);
+    ASSERT_TRUE(held.Open());
+    const auto failure = SaveFile(path, "new\r\n", StampOf(path), false);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->problem, SaveProblem::CannotReplace);
+    EXPECT_NE(failure->error, 0u);
+  }
+  EXPECT_EQ(ReadFile(path), "old\r\n");
+  EXPECT_FALSE(Exists(path + L".saving"));
+
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  const auto failure = SaveFile(path, "new\r\n", StampOf(path), false);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->problem, SaveProblem::CannotReplace);
+  EXPECT_EQ(failure->error, static_cast<std::uint32_t>(ERROR_ACCESS_DENIED));
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(ReadFile(path), "old\r\n");
+  EXPECT_FALSE(Exists(path + L".saving"));
+}
+
+TEST(SaveFile, NoNewFileBesideItIsCannotWrite) {
+  ScratchFolder folder;
+  // A folder that is not there.
+  const auto missing = SaveFile(folder / L"none\\Schedule.txt", "new", std::nullopt, false);
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->problem, SaveProblem::CannotWrite);
+  EXPECT_EQ(missing->error, static_cast<std::uint32_t>(ERROR_PATH_NOT_FOUND));
+  // A folder where the new file would go.
+  const std::wstring path = folder / L"Schedule.txt";
+  WriteFile(path, "old\r\n");
+  MakeFolder(path + L".saving");
+  const auto blocked = SaveFile(path, "new", StampOf(path), false);
+  ASSERT_TRUE(blocked);
+  EXPECT_EQ(blocked->problem, SaveProblem::CannotWrite);
+  EXPECT_NE(blocked->error, 0u);
+  EXPECT_EQ(ReadFile(path), "old\r\n");
+}
+
+}  // namespace
