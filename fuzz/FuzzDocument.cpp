@@ -28,22 +28,7 @@ namespace {
     if (!(condition)) __builtin_trap(); \
   } while (0)
 
-// The code page as far as the target needs it: 1252 as Latin-1, 932 as ASCII alone.
-std::optional<std::string> From1252(std::string_view utf8) {
-  std::string ansi;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80) {
-      ansi += static_cast<char>(c);
-    } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
-      ansi += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
-    } else {
-      return std::nullopt;
-    }
-  }
-  return ansi;
-}
-
+// Code page 932 as far as the target needs it: ASCII alone (1252 is Latin-1).
 std::optional<std::string> From932(std::string_view utf8) {
   for (const char c : utf8)
     if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
@@ -159,7 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string file =
       input.ConsumeBytesAsString(input.ConsumeIntegralInRange<std::size_t>(0, size));
 
-  edit::OpenResult opened = edit::ScheduleDocument::Open(file, rules, cp932 ? From932 : From1252);
+  edit::OpenResult opened =
+      edit::ScheduleDocument::Open(file, rules, cp932 ? From932 : platform::Latin1FromUtf8);
   EXPECT(opened.document.has_value() != opened.failure.has_value());
   if (!opened.document) return 0;
   edit::ScheduleDocument& doc = *opened.document;
@@ -170,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A saved document read as ANSI saves the same bytes again. (Latin-1 bytes that are also
     // UTF-8, as C3 A9, read as UTF-8 again: the checker's rule cannot tell them apart.)
     const edit::OpenResult again =
-        edit::ScheduleDocument::Open(before, rules, cp932 ? From932 : From1252);
+        edit::ScheduleDocument::Open(before, rules, cp932 ? From932 : platform::Latin1FromUtf8);
     if (again.document && !again.document->Converted()) EXPECT(again.document->Save() == before);
   }
 

@@ -65,4 +65,19 @@ std::string Latin1ToUtf8(std::string_view ansi) {
   return utf8;
 }
 
+std::optional<std::string> Latin1FromUtf8(std::string_view utf8) {
+  std::string ansi;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      ansi += static_cast<char>(c);
+    } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
+      ansi += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
+    } else {
+      return std::nullopt;
+    }
+  }
+  return ansi;
+}
+
 }  // namespace platform

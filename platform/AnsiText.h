@@ -44,6 +44,11 @@ using FromUtf8Fn = std::optional<std::string> (*)(std::string_view utf8);
 // tools.
 std::string Latin1ToUtf8(std::string_view ansi);
 
+// The way back: UTF-8 of characters up to U+00FF as one byte each; none for any other character
+// (or text that is no UTF-8), as a conversion refuses what its code page lacks. For tests and
+// tools.
+std::optional<std::string> Latin1FromUtf8(std::string_view utf8);
+
 // What the text logic needs from the system.
 struct TextRules {
   LeadByteSet leadBytes;

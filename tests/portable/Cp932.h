@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -137,6 +138,11 @@ inline constexpr Cp932Char kCp932Chars[] = {
     {"\x8D\xCF", "済"},
     {"\x82\xDD", "み"},
     {"\x96\xA2", "未"},
+    // Three whose second byte is 0x5C, the backslash, and a kana whose UTF-8 passes for 932.
+    {"\x95\x5C", "表"},
+    {"\x83\x5C", "ソ"},
+    {"\x94\x5C", "能"},
+    {"\x82\x9F", "ぁ"},
 };
 
 // Code page 932 to UTF-8 for the characters above; any other double-byte character gives U+FFFD,
@@ -158,9 +164,9 @@ inline std::string Cp932ToUtf8(std::string_view ansi) {
   return out;
 }
 
-// UTF-8 made of ASCII and the characters above, in code page 932; aborts on any other character,
-// so that a test never runs on text it did not mean.
-inline std::string Utf8ToCp932(std::string_view utf8) {
+// UTF-8 made of ASCII and the characters above, in code page 932; none for any other character,
+// as the system's conversion refuses a character the code page lacks.
+inline std::optional<std::string> Cp932FromUtf8(std::string_view utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
     if (static_cast<unsigned char>(utf8[i]) < 0x80) {
@@ -175,9 +181,16 @@ inline std::string Utf8ToCp932(std::string_view utf8) {
       found = true;
       break;
     }
-    if (!found) std::abort();
+    if (!found) return std::nullopt;
   }
   return out;
+}
+
+// The same, aborting on any other character, so that a test never runs on text it did not mean.
+inline std::string Utf8ToCp932(std::string_view utf8) {
+  std::optional<std::string> ansi = Cp932FromUtf8(utf8);
+  if (!ansi) std::abort();
+  return *ansi;
 }
 
 // The rules of code page 932 with the conversion above.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "ExpectQuick.h"
 #include "FakeSystem.h"
 #include "app/CommaList.h"
 #include "app/Numbers.h"
@@ -18,14 +19,7 @@ namespace {
 
 constexpr std::size_t kMillion = 1'000'000;
 
-void ExpectQuick(const char* what, const std::function<void()>& work) {
-  SCOPED_TRACE(what);
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  const auto seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 3.0);
-}
+using testing_support::ExpectQuick;
 
 TEST(LinearTime, LongRunsOfLeadBytesBlanksAndDigits) {
   platform::TextRules rules;

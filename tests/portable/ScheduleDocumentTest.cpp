@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "Cp932.h"
+#include "ExpectQuick.h"
 #include "FakeSystem.h"
 #include "app/Numbers.h"
 #include "app/Unit1.h"
@@ -40,50 +42,8 @@ platform::TextRules Rules932() {
   return rules;
 }
 
-// Code page 1252 as far as the tests need it: the characters up to U+00FF, each one byte.
-std::optional<std::string> FakeFrom1252(std::string_view utf8) {
-  std::string ansi;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80) {
-      ansi += static_cast<char>(c);
-    } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
-      ansi += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
-    } else {
-      return std::nullopt;
-    }
-  }
-  return ansi;
-}
-
-// Code page 932 as far as the tests need it: ASCII and a few characters, three of whose second
-// bytes are 0x5C, the backslash.
-std::optional<std::string> FakeFrom932(std::string_view utf8) {
-  static const std::pair<std::string_view, std::string_view> kTable[] = {
-      {"日", "\x93\xFA"}, {"本", "\x96\x7B"}, {"表", "\x95\x5C"}, {"ソ", "\x83\x5C"},
-      {"能", "\x94\x5C"}, {"画", "\x89\xE6"}, {"ぁ", "\x82\x9F"}};
-  std::string ansi;
-  for (std::size_t i = 0; i < utf8.size();) {
-    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-      ansi += utf8[i++];
-      continue;
-    }
-    bool found = false;
-    for (const auto& [from, to] : kTable) {
-      if (utf8.substr(i, from.size()) == from) {
-        ansi += to;
-        i += from.size();
-        found = true;
-        break;
-      }
-    }
-    if (!found) return std::nullopt;
-  }
-  return ansi;
-}
-
 ScheduleDocument OpenOk(std::string_view bytes, const platform::TextRules& rules = Rules1252(),
-                        platform::FromUtf8Fn toAnsi = FakeFrom1252) {
+                        platform::FromUtf8Fn toAnsi = platform::Latin1FromUtf8) {
   OpenResult opened = ScheduleDocument::Open(bytes, rules, toAnsi);
   EXPECT_FALSE(opened.failure) << "line " << opened.failure->line;
   if (!opened.document) throw std::runtime_error("the document did not open");
@@ -443,23 +403,23 @@ TEST(ScheduleDocument, UnicodeFilesOpenDecodedToTheCodePage) {
   const std::u16string text16 = u"[Schedule]\r\n0704=C:\\日本\\表.scr,600,1,0\r\n";
   const std::string ansi932 = "[Schedule]\r\n0704=C:\\\x93\xFA\x96\x7B\\\x95\x5C.scr,600,1,0\r\n";
   const FormCase cases[] = {
-      {"UTF-8 with a mark, 1252", Rules1252(), FakeFrom1252,
+      {"UTF-8 with a mark, 1252", Rules1252(), platform::Latin1FromUtf8,
        "\xEF\xBB\xBF[Schedule]\r\n0704=C:\\Café.scr,600,1,0\r\n", SourceForm::Utf8WithMark,
        "[Schedule]\r\n0704=C:\\Caf\xE9.scr,600,1,0\r\n"},
-      {"UTF-8 without a mark, 1252", Rules1252(), FakeFrom1252,
+      {"UTF-8 without a mark, 1252", Rules1252(), platform::Latin1FromUtf8,
        "[Schedule]\n0704=C:\\Café.scr,600,1,0\n; naïve\n", SourceForm::Utf8,
        "[Schedule]\n0704=C:\\Caf\xE9.scr,600,1,0\n; na\xEFve\n"},
-      {"UTF-8 without a mark, 932", Rules932(), FakeFrom932,
+      {"UTF-8 without a mark, 932", Rules932(), testing_support::Cp932FromUtf8,
        "[Schedule]\r\n0704=C:\\日本\\表.scr,600,1,0\r\n", SourceForm::Utf8, ansi932},
-      {"UTF-16 LE", Rules932(), FakeFrom932, Utf16(text16, false, true), SourceForm::Utf16Le,
-       ansi932},
-      {"UTF-16 BE", Rules932(), FakeFrom932, Utf16(text16, true, true), SourceForm::Utf16Be,
-       ansi932},
-      {"UTF-16 LE without a mark", Rules932(), FakeFrom932, Utf16(text16, false, false),
+      {"UTF-16 LE", Rules932(), testing_support::Cp932FromUtf8, Utf16(text16, false, true),
        SourceForm::Utf16Le, ansi932},
-      {"UTF-8 with a mark, a zero byte and bytes behind it kept", Rules1252(), FakeFrom1252,
-       "\xEF\xBB\xBF[Schedule]\r\n0704=é\0\xFF\xFE"s, SourceForm::Utf8WithMark,
-       "[Schedule]\r\n0704=\xE9\0\xFF\xFE"s},
+      {"UTF-16 BE", Rules932(), testing_support::Cp932FromUtf8, Utf16(text16, true, true),
+       SourceForm::Utf16Be, ansi932},
+      {"UTF-16 LE without a mark", Rules932(), testing_support::Cp932FromUtf8,
+       Utf16(text16, false, false), SourceForm::Utf16Le, ansi932},
+      {"UTF-8 with a mark, a zero byte and bytes behind it kept", Rules1252(),
+       platform::Latin1FromUtf8, "\xEF\xBB\xBF[Schedule]\r\n0704=é\0\xFF\xFE"s,
+       SourceForm::Utf8WithMark, "[Schedule]\r\n0704=\xE9\0\xFF\xFE"s},
   };
   for (const FormCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -483,17 +443,17 @@ TEST(ScheduleDocument, AFileThatCannotBeDecodedFailsToOpenWithItsLine) {
     std::string text;
   };
   const FailCase cases[] = {
-      {"a character 1252 lacks", Rules1252(), FakeFrom1252,
+      {"a character 1252 lacks", Rules1252(), platform::Latin1FromUtf8,
        "\xEF\xBB\xBF[Schedule]\r\n; ok é\r\n0704=C:\\日本.scr,600,1,0\r\n",
        Problem::LineNotInCodePage, 3, "0704=C:\\日本.scr,600,1,0"},
-      {"a character 932 lacks", Rules932(), FakeFrom932,
+      {"a character 932 lacks", Rules932(), testing_support::Cp932FromUtf8,
        Utf16(u"[Schedule]\n0704=日\n0705=Ω\n", false, true), Problem::LineNotInCodePage, 3,
        "0705=Ω"},
-      {"a mark before bytes that are no UTF-8", Rules1252(), FakeFrom1252,
+      {"a mark before bytes that are no UTF-8", Rules1252(), platform::Latin1FromUtf8,
        "\xEF\xBB\xBF[Schedule]\r\n0704=\xE9\r\n", Problem::InvalidUtf8, 2, ""},
-      {"UTF-16 ending in half a unit", Rules1252(), FakeFrom1252,
+      {"UTF-16 ending in half a unit", Rules1252(), platform::Latin1FromUtf8,
        Utf16(u"[Schedule]\r\n07", false, true) + "0", Problem::InvalidUtf16, 2, ""},
-      {"UTF-16 with a lone surrogate", Rules1252(), FakeFrom1252,
+      {"UTF-16 with a lone surrogate", Rules1252(), platform::Latin1FromUtf8,
        Utf16(u"[S]\r\n\r\nk=\xD800x", true, true), Problem::InvalidUtf16, 3, ""},
   };
   for (const FailCase& c : cases) {
@@ -515,15 +475,15 @@ TEST(ScheduleDocument, AFileThatCannotBeDecodedFailsToOpenWithItsLine) {
 TEST(ScheduleDocument, Under932ThreeByteUtf8IsUtf8AndTypedTextIsAnsi) {
   // E3 81 81 E3 81 81: "ぁぁ" in UTF-8, and three characters of 932.
   const std::string utf8 = "[Schedule]\r\n0704=C:\\\xE3\x81\x81\xE3\x81\x81.scr,600,1,0\r\n";
-  const ScheduleDocument decoded = OpenOk(utf8, Rules932(), FakeFrom932);
+  const ScheduleDocument decoded = OpenOk(utf8, Rules932(), testing_support::Cp932FromUtf8);
   EXPECT_EQ(decoded.Form(), SourceForm::Utf8);
   EXPECT_EQ(decoded.Save(), "[Schedule]\r\n0704=C:\\\x82\x9F\x82\x9F.scr,600,1,0\r\n");
   const std::string typed = "[Schedule]\r\n0704=C:\\\x95\x5C.scr,600,1,0\r\n";  // 表 in 932
-  const ScheduleDocument kept = OpenOk(typed, Rules932(), FakeFrom932);
+  const ScheduleDocument kept = OpenOk(typed, Rules932(), testing_support::Cp932FromUtf8);
   EXPECT_EQ(kept.Form(), SourceForm::Ansi);
   EXPECT_EQ(kept.Save(), typed);
   // In 1252 the UTF-8 file holds characters 1252 lacks.
-  const OpenResult opened = ScheduleDocument::Open(utf8, Rules1252(), FakeFrom1252);
+  const OpenResult opened = ScheduleDocument::Open(utf8, Rules1252(), platform::Latin1FromUtf8);
   ASSERT_TRUE(opened.failure);
   EXPECT_EQ(opened.failure->problem, Problem::LineNotInCodePage);
   EXPECT_EQ(opened.failure->line, 2u);
@@ -532,7 +492,7 @@ TEST(ScheduleDocument, Under932ThreeByteUtf8IsUtf8AndTypedTextIsAnsi) {
 TEST(ScheduleDocument, EditsOfADecodedFileReadBackInTheCodePage) {
   ScheduleDocument doc =
       OpenOk(Utf16(u"[Schedule]\r\n0704=C:\\日本\\表.scr,600,1,0\r\n", false, true), Rules932(),
-             FakeFrom932);
+             testing_support::Cp932FromUtf8);
   const ScreenSaverEntry entry = Entry("C:\\\x83\x5C\\\x89\xE6 \x94\x5C.scr", 900, 1, 1);
   ASSERT_FALSE(doc.SetDay("0101", entry));
   const std::string saved = doc.Save();
@@ -558,19 +518,19 @@ TEST(ScheduleDocument, APathIsWrittenInTheCodePageOrByItsShortName) {
     std::optional<Problem> problem;
   };
   const PathCase cases[] = {
-      {"ASCII", FakeFrom1252, "C:\\Savers\\a.scr", "C:\\Savers\\ignored", "C:\\Savers\\a.scr",
-       false, std::nullopt},
-      {"1252 converts", FakeFrom1252, "C:\\Café\\a.scr", std::nullopt, "C:\\Caf\xE9\\a.scr", false,
-       std::nullopt},
-      {"932 converts, second bytes 0x5C", FakeFrom932, "C:\\表\\ソ能.scr", std::nullopt,
-       "C:\\\x95\x5C\\\x83\x5C\x94\x5C.scr", false, std::nullopt},
-      {"Japanese in 1252: the short name", FakeFrom1252, "C:\\日本\\画.scr",
+      {"ASCII", platform::Latin1FromUtf8, "C:\\Savers\\a.scr", "C:\\Savers\\ignored",
+       "C:\\Savers\\a.scr", false, std::nullopt},
+      {"1252 converts", platform::Latin1FromUtf8, "C:\\Café\\a.scr", std::nullopt,
+       "C:\\Caf\xE9\\a.scr", false, std::nullopt},
+      {"932 converts, second bytes 0x5C", testing_support::Cp932FromUtf8, "C:\\表\\ソ能.scr",
+       std::nullopt, "C:\\\x95\x5C\\\x83\x5C\x94\x5C.scr", false, std::nullopt},
+      {"Japanese in 1252: the short name", platform::Latin1FromUtf8, "C:\\日本\\画.scr",
        "C:\\5E65~1\\7514~1.SCR", "C:\\5E65~1\\7514~1.SCR", true, std::nullopt},
-      {"no short name", FakeFrom1252, "C:\\日本\\画.scr", std::nullopt, "", false,
+      {"no short name", platform::Latin1FromUtf8, "C:\\日本\\画.scr", std::nullopt, "", false,
        Problem::PathNotInCodePage},
-      {"a short name the code page lacks too", FakeFrom932, "C:\\Ω\\a.scr", "C:\\Ω\\a.scr", "",
-       false, Problem::PathNotInCodePage},
-      {"empty", FakeFrom1252, "", std::nullopt, "", false, Problem::EmptyPath},
+      {"a short name the code page lacks too", testing_support::Cp932FromUtf8, "C:\\Ω\\a.scr",
+       "C:\\Ω\\a.scr", "", false, Problem::PathNotInCodePage},
+      {"empty", platform::Latin1FromUtf8, "", std::nullopt, "", false, Problem::EmptyPath},
   };
   for (const PathCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -644,14 +604,7 @@ TEST(ScheduleDocument, EveryRefusedSaveHasASentenceInBothLanguages) {
 
 // ---- Cost grows with the schedule, not with the schedule times the edits
 
-void ExpectQuick(const char* what, const std::function<void()>& work) {
-  SCOPED_TRACE(what);
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  const auto seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 3.0);
-}
+using testing_support::ExpectQuick;
 
 TEST(ScheduleDocumentLinearTime, AllDaysOnALargeFile) {
   const std::vector<std::string>& days = check::LeapYearKeys();
