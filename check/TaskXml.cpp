@@ -32,39 +32,46 @@ constexpr std::string_view kResumeQuery =
     "*[System[Provider[@Name='Microsoft-Windows-Power-Troubleshooter'] and EventID=1]]"
     "</Select></Query></QueryList>";
 
+// The task's lines: fixed markup as it stands, and elements whose text (the user's name, the
+// query, paths) goes in escaped.
+struct XmlLines {
+  Writer& w;
+  void Line(std::string_view markup) { w.Raw(markup).NewLine(); }
+  void Element(std::string_view indent, std::string_view tag, std::string_view text) {
+    w.Raw(indent).Element(tag, text).NewLine();
+  }
+};
+
 // At logon, daily just after midnight, on unlock and on resume, for the user `userId`.
 void WriteTriggers(Writer& w, std::string_view userId) {
-  const auto line = [&w](std::string_view markup) -> Writer& { return w.Raw(markup).NewLine(); };
-  const auto element = [&w](std::string_view indent, std::string_view tag, std::string_view text) {
-    w.Raw(indent).Element(tag, text).NewLine();
-  };
+  XmlLines x{w};
   // Each trigger's own elements follow the common ones (Enabled, StartBoundary), in the order the
   // schema's sequences give. Logon and unlock name this user: for all users they would need an
   // administrator.
-  line("  <Triggers>");
-  line("    <LogonTrigger>");
-  line("      <Enabled>true</Enabled>");
-  element("      ", "UserId", userId);
-  line("    </LogonTrigger>");
+  x.Line("  <Triggers>");
+  x.Line("    <LogonTrigger>");
+  x.Line("      <Enabled>true</Enabled>");
+  x.Element("      ", "UserId", userId);
+  x.Line("    </LogonTrigger>");
   // A start boundary without a zone is local time, so the day's first start follows the clock of
   // the PC, summer time included.
-  line("    <CalendarTrigger>");
-  line("      <Enabled>true</Enabled>");
-  line("      <StartBoundary>2000-01-01T00:00:30</StartBoundary>");
-  line("      <ScheduleByDay>");
-  line("        <DaysInterval>1</DaysInterval>");
-  line("      </ScheduleByDay>");
-  line("    </CalendarTrigger>");
-  line("    <SessionStateChangeTrigger>");
-  line("      <Enabled>true</Enabled>");
-  element("      ", "UserId", userId);
-  line("      <StateChange>SessionUnlock</StateChange>");
-  line("    </SessionStateChangeTrigger>");
-  line("    <EventTrigger>");
-  line("      <Enabled>true</Enabled>");
-  element("      ", "Subscription", kResumeQuery);
-  line("    </EventTrigger>");
-  line("  </Triggers>");
+  x.Line("    <CalendarTrigger>");
+  x.Line("      <Enabled>true</Enabled>");
+  x.Line("      <StartBoundary>2000-01-01T00:00:30</StartBoundary>");
+  x.Line("      <ScheduleByDay>");
+  x.Line("        <DaysInterval>1</DaysInterval>");
+  x.Line("      </ScheduleByDay>");
+  x.Line("    </CalendarTrigger>");
+  x.Line("    <SessionStateChangeTrigger>");
+  x.Line("      <Enabled>true</Enabled>");
+  x.Element("      ", "UserId", userId);
+  x.Line("      <StateChange>SessionUnlock</StateChange>");
+  x.Line("    </SessionStateChangeTrigger>");
+  x.Line("    <EventTrigger>");
+  x.Line("      <Enabled>true</Enabled>");
+  x.Element("      ", "Subscription", kResumeQuery);
+  x.Line("    </EventTrigger>");
+  x.Line("  </Triggers>");
 }
 
 }  // namespace
@@ -73,43 +80,39 @@ std::string TaskXml(std::string_view userId, std::string_view program) {
   const std::string_view folder = FolderOf(program);
   std::string xml;
   Writer w(xml, Format::Markup);
-  // A line of fixed markup; the user's name, the query and paths go in through Put, escaped.
-  const auto line = [&w](std::string_view markup) -> Writer& { return w.Raw(markup).NewLine(); };
-  const auto element = [&w](std::string_view indent, std::string_view tag, std::string_view text) {
-    w.Raw(indent).Element(tag, text).NewLine();
-  };
-  line("<?xml version=\"1.0\"?>");
-  line("<Task version=\"1.2\" xmlns=\"http://schemas.microsoft.com/windows/2004/02/mit/task\">");
-  line("  <RegistrationInfo>");
-  element("    ", "Author", userId);
-  line(
+  XmlLines x{w};
+  x.Line("<?xml version=\"1.0\"?>");
+  x.Line("<Task version=\"1.2\" xmlns=\"http://schemas.microsoft.com/windows/2004/02/mit/task\">");
+  x.Line("  <RegistrationInfo>");
+  x.Element("    ", "Author", userId);
+  x.Line(
       "    <Description>Sets the screen saver by the calendar: at logon, just after midnight, "
       "when the session is unlocked and when the PC resumes.</Description>");
-  line("  </RegistrationInfo>");
+  x.Line("  </RegistrationInfo>");
   WriteTriggers(w, userId);
-  line("  <Principals>");
-  line("    <Principal id=\"Author\">");
-  element("      ", "UserId", userId);
-  line("      <LogonType>InteractiveToken</LogonType>");
-  line("      <RunLevel>LeastPrivilege</RunLevel>");
-  line("    </Principal>");
-  line("  </Principals>");
-  line("  <Settings>");
-  line("    <MultipleInstancesPolicy>IgnoreNew</MultipleInstancesPolicy>");
-  line("    <DisallowStartIfOnBatteries>false</DisallowStartIfOnBatteries>");
-  line("    <StopIfGoingOnBatteries>false</StopIfGoingOnBatteries>");
-  line("    <StartWhenAvailable>true</StartWhenAvailable>");
-  line("    <ExecutionTimeLimit>PT1H</ExecutionTimeLimit>");
-  line("  </Settings>");
-  line("  <Actions Context=\"Author\">");
-  line("    <Exec>");
+  x.Line("  <Principals>");
+  x.Line("    <Principal id=\"Author\">");
+  x.Element("      ", "UserId", userId);
+  x.Line("      <LogonType>InteractiveToken</LogonType>");
+  x.Line("      <RunLevel>LeastPrivilege</RunLevel>");
+  x.Line("    </Principal>");
+  x.Line("  </Principals>");
+  x.Line("  <Settings>");
+  x.Line("    <MultipleInstancesPolicy>IgnoreNew</MultipleInstancesPolicy>");
+  x.Line("    <DisallowStartIfOnBatteries>false</DisallowStartIfOnBatteries>");
+  x.Line("    <StopIfGoingOnBatteries>false</StopIfGoingOnBatteries>");
+  x.Line("    <StartWhenAvailable>true</StartWhenAvailable>");
+  x.Line("    <ExecutionTimeLimit>PT1H</ExecutionTimeLimit>");
+  x.Line("  </Settings>");
+  x.Line("  <Actions Context=\"Author\">");
+  x.Line("    <Exec>");
   // Command holds the program's path alone (arguments would have their own element), so nothing
   // follows the path that blanks could be confused with: it takes no quotes, only XML's escapes.
-  element("      ", "Command", program);
-  if (!folder.empty()) element("      ", "WorkingDirectory", folder);
-  line("    </Exec>");
-  line("  </Actions>");
-  line("</Task>");
+  x.Element("      ", "Command", program);
+  if (!folder.empty()) x.Element("      ", "WorkingDirectory", folder);
+  x.Line("    </Exec>");
+  x.Line("  </Actions>");
+  x.Line("</Task>");
   return xml;
 }
 
