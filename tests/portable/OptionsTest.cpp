@@ -37,6 +37,38 @@ TEST(Options, CommandLines) {
   EXPECT_TRUE(o.year && o.json && o.mode == Mode::Check);
 }
 
+// One mode a run, /? over every other; a refused command line still says whether /json was asked
+// for, before or after the fault, so that a script gets its JSON error object.
+TEST(Options, TheModeAndJsonAfterAFault) {
+  struct Case {
+    std::vector<std::string_view> args;
+    Mode mode;
+    bool json;
+    bool refused;
+  } cases[] = {
+      {{}, Mode::Check, false, false},                         // 0
+      {{"/install-task", "/?"}, Mode::Help, false, false},     // 1
+      {{"-REMOVE-TASK"}, Mode::RemoveTask, false, false},      // 2
+      {{"/task-xml", "x.exe"}, Mode::TaskXml, false, false},   // 3
+      {{"/frobnicate", "/json"}, Mode::Check, true, true},     // 4: after the fault
+      {{"--JSON", "/date", "1332"}, Mode::Check, true, true},  // 5: before it
+      {{"/date", "0230", "x.txt"}, Mode::Check, false, true},  // 6
+      {{"/html", "/json"}, Mode::Check, false, false},         // 7: a page named /json
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const ParsedOptions parsed = ParseOptions(cases[i].args);
+    EXPECT_EQ(parsed.options.mode, cases[i].mode) << "row " << i;
+    EXPECT_EQ(parsed.options.json, cases[i].json) << "row " << i;
+    EXPECT_EQ(!parsed.error.empty(), cases[i].refused) << "row " << i;
+  }
+}
+
+// An unknown option is told back as the user typed it, converted from the code page.
+TEST(Options, TheRefusedArgumentIsToldInUtf8) {
+  const ParsedOptions parsed = ParseOptions({"/caf\xE9"}, platform::Latin1ToUtf8);
+  EXPECT_EQ(parsed.error, "Unknown option /caf\xC3\xA9.");
+}
+
 TEST(Options, TaskXmlTakesAPathAndNothingElse) {
   struct Case {
     std::vector<std::string_view> args;
