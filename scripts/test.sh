@@ -133,12 +133,13 @@ suite_win32() {
   cmake --build --preset win32
   bash scripts/check-program.sh build/win32/SaverPlan.exe pei-i386
   bash scripts/check-program.sh build/win32/SaverPlanCheck.exe pei-i386
+  bash scripts/check-program.sh build/win32/SaverPlanEdit.exe pei-i386
   rm -f build/win32/tested.sha256
   bash scripts/wine32-env.sh >/dev/null
   WINE=$PWD/scripts/wine32
   source scripts/wine-env.sh
   ctest --preset win32
-  (cd build/win32 && sha256sum SaverPlan.exe SaverPlanCheck.exe >tested.sha256)
+  (cd build/win32 && sha256sum SaverPlan.exe SaverPlanCheck.exe SaverPlanEdit.exe >tested.sha256)
 }
 
 if [ "${1:-}" = "--suite" ]; then
