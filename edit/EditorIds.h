@@ -51,7 +51,7 @@ inline constexpr int kYearSelected = 1;
 inline constexpr int kMonthColumn = 44;
 inline constexpr int kDayRow = 20;
 inline constexpr int kCellWidth = 26;
-inline constexpr int kCellHeight = 22;
+inline constexpr int kCellHeight = 20;
 inline constexpr int kCellGap = 2;
 
 // The centre of the cell of `day` (0-30) in `month` (0-11), at 96 dots per inch.

@@ -218,6 +218,7 @@ class EditorWindow {
   HFONT font_ = nullptr;
   HFONT bold_ = nullptr;
   int dpi_ = 96;
+  RECT frames_[2]{};
 };
 
 EditorWindow::EditorWindow(std::wstring path, bool benchClose)
@@ -275,7 +276,7 @@ void EditorWindow::MakeControls() {
   year_ = Make(ids::kYearClass, L"", WS_TABSTOP, ids::kYear);
   Make(L"STATIC", T(Text::EditLegendDated), label, ids::kLegend);
 
-  Make(L"BUTTON", L"", BS_GROUPBOX, ids::kDays);
+  Make(L"STATIC", L"", label, ids::kDays);
   Make(L"STATIC", L"", label, ids::kDayNote);
   Make(L"STATIC", T(Text::EditScreenSaver), SS_LEFT, ids::kSaverLabel);
   Make(L"COMBOBOX", L"", combo, ids::kSaver);
@@ -291,7 +292,7 @@ void EditorWindow::MakeControls() {
   Make(L"BUTTON", T(Text::EditSettings), button, ids::kSettings);
   Make(L"BUTTON", T(Text::EditRemove), button, ids::kRemove);
 
-  Make(L"BUTTON", T(Text::EditDefaultGroup), BS_GROUPBOX, ids::kDefaultGroup);
+  Make(L"STATIC", T(Text::EditDefaultGroup), label, ids::kDefaultGroup);
   Make(L"BUTTON", T(Text::EditDefaultEnabled), check, ids::kDefaultEnabled);
   Make(L"STATIC", T(Text::EditDefaultScreenSaver), SS_LEFT, ids::kDefaultSaverLabel);
   Make(L"COMBOBOX", L"", combo, ids::kDefaultSaver);
@@ -309,7 +310,7 @@ void EditorWindow::MakeControls() {
        ids::kFindings, WS_EX_CLIENTEDGE);
   Make(L"BUTTON", T(Text::EditSave), button | BS_DEFPUSHBUTTON, ids::kSave);
   Make(L"BUTTON", T(Text::EditSaveApply), button, ids::kSaveApply);
-  Make(L"EDIT", L"", ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_AUTOVSCROLL, ids::kStatus);
+  Make(L"EDIT", L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, ids::kStatus);
 
   for (const int spinId : {ids::kWaitSpin, ids::kDefaultSpin}) {
     HWND spinControl = GetDlgItem(window_, spinId);
@@ -334,41 +335,44 @@ void EditorWindow::Layout() {
   const int yearWidth = ids::kMonthColumn + 31 * (ids::kCellWidth + ids::kCellGap);
   const int yearHeight = ids::kDayRow + 12 * (ids::kCellHeight + ids::kCellGap);
   Place(ids::kYear, 8, 8, yearWidth, yearHeight);
-  Place(ids::kLegend, 8, 12 + yearHeight, 960, 34);
+  Place(ids::kLegend, 8, 12 + yearHeight, 960, 18);
 
   // The two entries side by side, each as Windows' Screen Saver Settings dialog lays it out.
-  const int top = 50 + yearHeight;
+  const int top = 34 + yearHeight;
   const int width = 476;
   for (const bool forDefault : {false, true}) {
     const int x = forDefault ? 8 + width + 8 : 8;
     const int offset = forDefault ? ids::kDefaultSaverLabel - ids::kSaverLabel : 0;
-    Place(forDefault ? ids::kDefaultGroup : ids::kDays, x, top, width, 214);
+    // A frame drawn by the window itself (a group box's inside is left unpainted under Wine),
+    // its heading a label on the frame's top edge.
+    frames_[forDefault ? 1 : 0] = {S(x), S(top + 8), S(x + width), S(top + 222)};
+    Place(forDefault ? ids::kDefaultGroup : ids::kDays, x + 8, top, width - 16, 18);
     if (forDefault)
       Place(ids::kDefaultEnabled, x + 10, top + 20, width - 20, 36);
     else
       Place(ids::kDayNote, x + 10, top + 20, width - 20, 36);
-    Place(ids::kSaverLabel + offset, x + 10, top + 62, 124, 20);
-    Place(ids::kSaver + offset, x + 136, top + 58, 226, 240);
-    Place(ids::kBrowse + offset, x + 368, top + 57, 98, 26);
-    Place(ids::kWaitLabel + offset, x + 10, top + 94, 124, 20);
-    Place(ids::kWait + offset, x + 136, top + 90, 66, 24);
+    Place(ids::kSaverLabel + offset, x + 10, top + 62, 156, 20);
+    Place(ids::kSaver + offset, x + 168, top + 58, 196, 240);
+    Place(ids::kBrowse + offset, x + 370, top + 57, 96, 26);
+    Place(ids::kWaitLabel + offset, x + 10, top + 94, 156, 20);
+    Place(ids::kWait + offset, x + 168, top + 90, 66, 24);
     SendDlgItemMessageW(window_, ids::kWaitSpin + offset, UDM_SETBUDDY,
                         reinterpret_cast<WPARAM>(GetDlgItem(window_, ids::kWait + offset)), 0);
-    Place(ids::kMinutes + offset, x + 208, top + 94, 56, 20);
+    Place(ids::kMinutes + offset, x + 240, top + 94, 80, 20);
     Place(ids::kSecondsNote + offset, x + 10, top + 118, width - 20, 20);
     Place(ids::kActive + offset, x + 10, top + 140, width - 20, 22);
     Place(ids::kSecure + offset, x + 10, top + 164, width - 20, 22);
   }
-  Place(ids::kPreview, 18, top + 188, 110, 24);
-  Place(ids::kSettings, 134, top + 188, 110, 24);
-  Place(ids::kRemove, 250, top + 188, 224, 24);
+  Place(ids::kPreview, 18, top + 188, 110, 26);
+  Place(ids::kSettings, 134, top + 188, 110, 26);
+  Place(ids::kRemove, 250, top + 188, 224, 26);
 
-  const int below = top + 222;
+  const int below = top + 228;
   Place(ids::kFindingsLabel, 8, below, 960, 20);
-  Place(ids::kFindings, 8, below + 20, 960, 96);
-  Place(ids::kSave, 8, below + 124, 110, 28);
-  Place(ids::kSaveApply, 124, below + 124, 190, 28);
-  Place(ids::kStatus, 322, below + 124, 646, 52);
+  Place(ids::kFindings, 8, below + 20, 960, 84);
+  Place(ids::kSave, 8, below + 112, 110, 28);
+  Place(ids::kSaveApply, 124, below + 112, 190, 28);
+  Place(ids::kStatus, 322, below + 112, 646, 48);
   SendDlgItemMessageW(window_, ids::kDays, WM_SETFONT, reinterpret_cast<WPARAM>(bold_), FALSE);
   SendDlgItemMessageW(window_, ids::kDefaultGroup, WM_SETFONT, reinterpret_cast<WPARAM>(bold_),
                       FALSE);
@@ -394,7 +398,7 @@ bool EditorWindow::Create(HINSTANCE instance, int show) {
   MakeControls();
   Layout();
   if (!pendingStatus_.empty()) Say(pendingStatus_);
-  RECT frame{0, 0, S(976), S(656)};
+  RECT frame{0, 0, S(976), S(34 + ids::kDayRow + 12 * (ids::kCellHeight + ids::kCellGap) + 228 + 168)};
   AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE, 0);
   SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER);
@@ -409,7 +413,14 @@ int EditorWindow::AddSaver(const std::string& ansi) {
     if (CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, savers_[i].ansi.c_str(), -1, ansi.c_str(),
                        -1) == CSTR_EQUAL)
       return static_cast<int>(i);
-  savers_.push_back({platform::AnsiToWide(ansi), ansi});
+  // By its name first, so that the list shows it however long its folder: "Snow (D:\\Savers\\)".
+  const std::wstring path = platform::AnsiToWide(ansi);
+  const std::size_t slash = path.find_last_of(L"\\/");
+  std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+  if (const std::size_t dot = name.rfind(L'.'); dot != std::wstring::npos && dot > 0)
+    name.resize(dot);
+  savers_.push_back(
+      {slash == std::wstring::npos ? path : name + L" (" + path.substr(0, slash + 1) + L")", ansi});
   for (const int id : {ids::kSaver, ids::kDefaultSaver})
     SendDlgItemMessageW(window_, id, CB_ADDSTRING, 0,
                         reinterpret_cast<LPARAM>(savers_.back().shown.c_str()));
@@ -1014,8 +1025,20 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       Layout();
       return 0;
     }
-    case WM_ACTIVATE:
-      return DefWindowProcW(window_, message, wParam, lParam);
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window_, &paint);
+      for (RECT frame : frames_) DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+      EndPaint(window_, &paint);
+      return 0;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      // Labels, check boxes and the group boxes' insides on the dialog colour, as in a dialog.
+      SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
+      if (reinterpret_cast<HWND>(lParam) == GetDlgItem(window_, ids::kStatus))
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     default:
       return DefWindowProcW(window_, message, wParam, lParam);
   }

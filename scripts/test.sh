@@ -122,6 +122,10 @@ suite_win64() {
     "$page_saver_b_light:50000"
   # Kept for a person to look at.
   cp "$page_dir/Year.png" "$page_dir/YearJa.png" build/win64/
+
+  echo "-- SaverPlanEdit's window in English and in Japanese, in a Wine virtual desktop"
+  WINE=$WINE bash scripts/editor-shot.sh build/win64/SaverPlanEdit.exe build/win64/Editor.png en
+  WINE=$WINE bash scripts/editor-shot.sh build/win64/SaverPlanEdit.exe build/win64/EditorJa.png ja
   return "$status"
 }
 

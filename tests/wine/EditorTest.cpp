@@ -41,6 +41,10 @@ class EditorFolder {
   std::wstring Path(const std::wstring& name) const { return folder_ + L"\\" + name; }
   std::string Ansi(const std::wstring& name) const { return wine_support::Ansi(Path(name)); }
   std::string Schedule() const { return ReadFile(Path(L"Schedule.txt")); }
+  // A saver of the folder as the editor's lists name it: "Snow (C:\...\Tools\)".
+  std::wstring Shown(const std::wstring& name) const {
+    return name + L" (" + Wide(Ansi(L"")) + L")";
+  }
   void Schedule(const std::string& bytes) const { WriteFile(Path(L"Schedule.txt"), bytes); }
   std::string UsualText() const {
     return "; kept as it is\r\n[OPTION]\r\nDefEnabled=1\r\nDefScr=" + Ansi(L"Plain.scr") +
@@ -182,15 +186,15 @@ TEST(Editor, SelectsDaysPicksASaverSetsMinutesAndSavesWhatSaverPlanApplies) {
     editor.Click(rangeMonth, 2);
     editor.Click(rangeMonth, 4, MK_SHIFT);
     EXPECT_TRUE(Has(editor.Text(ids::kDays), L"to")) << Utf8(editor.Text(ids::kDays));
-    ASSERT_TRUE(editor.Pick(ids::kSaver, Wide(folder.Ansi(L"Snow.scr"))));
+    ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
     editor.Type(ids::kWait, L"7");
     // A range by dragging: two days of another month, given back to the default at once.
     editor.Drag(rangeMonth + 1, 10, 11);
-    EXPECT_TRUE(editor.Pick(ids::kSaver, Wide(folder.Ansi(L"Snow.scr"))));
+    EXPECT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
     EXPECT_TRUE(editor.Send(ids::kRemove));
     // Today alone: Snow, 9 minutes, the logon screen on resume.
     editor.Click(now.wMonth, now.wDay);
-    ASSERT_TRUE(editor.Pick(ids::kSaver, Wide(folder.Ansi(L"Snow.scr"))));
+    ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
     editor.Type(ids::kWait, L"9");
     editor.Tick(ids::kSecure);
     EXPECT_TRUE(Has(TextOf(editor.Window()), L"*")) << Utf8(TextOf(editor.Window()));
@@ -234,8 +238,8 @@ TEST(Editor, ArrowKeysMoveTheDayAndTheDefaultIsSetInOption) {
     SendMessageW(editor.Item(ids::kYear), WM_KEYDOWN, VK_DOWN, 0);   // 31 January: 29 February
     SendMessageW(editor.Item(ids::kYear), WM_KEYDOWN, VK_RIGHT, 0);  // 1 March
     EXPECT_TRUE(Has(editor.Text(ids::kDays), L"1 March")) << Utf8(editor.Text(ids::kDays));
-    ASSERT_TRUE(editor.Pick(ids::kSaver, Wide(folder.Ansi(L"Snow.scr"))));
-    ASSERT_TRUE(editor.Pick(ids::kDefaultSaver, Wide(folder.Ansi(L"Snow.scr"))));
+    ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
+    ASSERT_TRUE(editor.Pick(ids::kDefaultSaver, folder.Shown(L"Snow")));
     editor.Type(ids::kDefaultWait, L"2");
     EXPECT_TRUE(editor.Send(ids::kSave));
     PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
@@ -253,7 +257,7 @@ TEST(Editor, UnsavedChangesAreAskedAboutOnClose) {
   Editor editor(folder);
   ASSERT_TRUE(editor.Window());
   editor.Click(3, 3);
-  ASSERT_TRUE(editor.Pick(ids::kSaver, Wide(folder.Ansi(L"Snow.scr"))));
+  ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
   // Cancel keeps the window and the edit.
   PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
   HWND box = editor.WaitForBox();
@@ -280,7 +284,7 @@ TEST(Editor, AReadOnlyFileIsKeptAndTheWindowSaysSo) {
   Editor editor(folder);
   ASSERT_TRUE(editor.Window());
   editor.Click(3, 3);
-  ASSERT_TRUE(editor.Pick(ids::kSaver, Wide(folder.Ansi(L"Snow.scr"))));
+  ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
   editor.Press(ids::kSave);
   HWND box = editor.WaitForBox();
   ASSERT_TRUE(box) << "no message";
@@ -305,7 +309,7 @@ TEST(Editor, AUtf8FileIsSavedAsAnsiAfterSayingSo) {
   Editor editor(folder);
   ASSERT_TRUE(editor.Window());
   editor.Click(1, 2);
-  ASSERT_TRUE(editor.Pick(ids::kSaver, Wide(folder.Ansi(L"Snow.scr"))));
+  ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
   editor.Press(ids::kSave);
   HWND box = editor.WaitForBox();
   ASSERT_TRUE(box) << "the conversion is not told";
