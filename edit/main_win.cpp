@@ -22,7 +22,6 @@
 #include "check/Options.h"
 #include "check/Report.h"
 #include "check/Settings.h"
-#include "check/TaskScheduler_win.h"
 #include "check/TaskTime.h"
 #include "check/Texts.h"
 #include "check/YearPage.h"
@@ -148,6 +147,9 @@ std::size_t DayIndexOf(int month, int day) {
 }
 
 // A screen saver the combo boxes offer: its name as shown, and its path as the schedule writes it.
+constexpr int kYearWidth = ids::kMonthColumn + 31 * (ids::kCellWidth + ids::kCellGap);
+constexpr int kYearHeight = ids::kDayRow + 12 * (ids::kCellHeight + ids::kCellGap);
+
 struct Saver {
   std::wstring shown;
   std::string ansi;
@@ -273,7 +275,6 @@ void EditorWindow::MakeControls() {
   const DWORD combo = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
   const DWORD number = WS_TABSTOP | ES_NUMBER | ES_RIGHT | ES_AUTOHSCROLL;
   const DWORD spin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
-  year_ = Make(ids::kYearClass, L"", WS_TABSTOP, ids::kYear);
   Make(L"STATIC", T(Text::EditLegendDated), label, ids::kLegend);
 
   Make(L"STATIC", L"", label, ids::kDays);
@@ -332,9 +333,8 @@ void EditorWindow::Layout() {
   MakeFont();
   for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  const int yearWidth = ids::kMonthColumn + 31 * (ids::kCellWidth + ids::kCellGap);
-  const int yearHeight = ids::kDayRow + 12 * (ids::kCellHeight + ids::kCellGap);
-  Place(ids::kYear, 8, 8, yearWidth, yearHeight);
+  const int yearHeight = kYearHeight;
+  Place(ids::kYear, 8, 8, kYearWidth, kYearHeight);
   Place(ids::kLegend, 8, 12 + yearHeight, 960, 18);
 
   // The two entries side by side, each as Windows' Screen Saver Settings dialog lays it out.
@@ -395,15 +395,32 @@ bool EditorWindow::Create(HINSTANCE instance, int show) {
     ReleaseDC(nullptr, screen);
   }
   if (dpi_ <= 0) dpi_ = 96;
-  MakeControls();
-  Layout();
-  if (!pendingStatus_.empty()) Say(pendingStatus_);
-  RECT frame{0, 0, S(976), S(34 + ids::kDayRow + 12 * (ids::kCellHeight + ids::kCellGap) + 228 + 168)};
+  RECT frame{0, 0, S(976),
+             S(34 + ids::kDayRow + 12 * (ids::kCellHeight + ids::kCellGap) + 228 + 168)};
   AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE, 0);
   SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER);
-  Refresh();
+  // The year first, shown and painted at once; the fields and lists follow it.
+  year_ = Make(ids::kYearClass, L"", WS_TABSTOP, ids::kYear);
+  MakeFont();
+  Place(ids::kYear, 8, 8, kYearWidth, kYearHeight);
   ShowWindow(window_, show);
+  UpdateWindow(window_);
+  if (benchClose_) return true;  // the year is painted: the bench's start ends here
+  // The common controls (version 6, as the manifest asks) for the up-down controls, loaded once
+  // the year is up.
+  if (const HMODULE common = LoadLibraryW(L"comctl32.dll")) {
+    using InitFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    if (const auto init = reinterpret_cast<InitFn>(
+            reinterpret_cast<void*>(GetProcAddress(common, "InitCommonControlsEx")))) {
+      const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
+      init(&controls);
+    }
+  }
+  MakeControls();
+  Layout();
+  if (!pendingStatus_.empty()) Say(pendingStatus_);
+  Refresh();
   SetFocus(year_);
   return true;
 }
@@ -575,7 +592,14 @@ void EditorWindow::Browse(bool forDefault) {
   open.lpstrFile = file;
   open.nMaxFile = sizeof file / sizeof file[0];
   open.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_DONTADDTORECENT;
-  if (!GetOpenFileNameW(&open)) return;
+  // comdlg32 and all it loads are for this dialog alone: loaded when it is first asked for, so
+  // that the window starts without them.
+  static const HMODULE dialogs = LoadLibraryW(L"comdlg32.dll");
+  using OpenFn = BOOL(WINAPI*)(OPENFILENAMEW*);
+  const auto getOpenFileName = dialogs ? reinterpret_cast<OpenFn>(reinterpret_cast<void*>(
+                                             GetProcAddress(dialogs, "GetOpenFileNameW")))
+                                       : nullptr;
+  if (!getOpenFileName || !getOpenFileName(&open)) return;
   const edit::AnsiPath ansi =
       edit::AnsiPathFor(platform::WideToUtf8(file), Utf8ToAnsiStrict, ShortNameOf);
   if (ansi.failure) {
@@ -784,16 +808,13 @@ void EditorWindow::SaveAndApply() {
         platform::LocalTime{now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
     request.date = {now.wMonth, now.wDay};
     request.policies = check::ReadPolicies(system_);
-    const check::TaskQuery task = check::QueryTask();
-    request.task.read = task.result.Ok();
-    request.task.reason = task.result.reason;
-    request.task.registered = task.registered;
-    request.task.program = task.program;
     request.readNow = true;
     request.activeSource =
         UnderWine() ? check::ActiveSource::StoredValue : check::ActiveSource::SystemReport;
     const check::Report report = check::CheckSchedule(system_, request);
-    for (const check::StatusLine& line : check::StatusOf(report))
+    // Whether the schedule is in effect, as SaverPlanCheck says it; the task is SaverPlanCheck's
+    // (its COM libraries would cost every start of this window a third of a second under Wine).
+    for (const check::StatusLine& line : check::EffectLinesOf(report))
       text += L"\r\n" + std::wstring(static_cast<std::size_t>(line.level) * 2, L' ') + W(line.text);
   } catch (const platform::Failure& failure) {
     text += L"\r\n" + W(failure.Message());
@@ -839,6 +860,13 @@ void EditorWindow::PaintYear(HWND year, HDC dc) {
     DrawTextW(dc, number.c_str(), -1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
   const check::YearModel& model = model_->Year();
+  HBRUSH brushes[check::kPaletteSize * 2] = {};
+  SelectObject(dc, bold_);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  const int markHeight = static_cast<int>(metrics.tmHeight);
+  SelectObject(dc, font_);
+  const UINT alignment = SetTextAlign(dc, TA_CENTER | TA_TOP);
   const HBRUSH grey = CreateSolidBrush(ColourOf(check::kNoSaverColour));
   const HBRUSH hatch = CreateHatchBrush(HS_BDIAGONAL, RGB(0x66, 0x66, 0x66));
   const HPEN red = CreatePen(PS_SOLID, S(2), RGB(0xD0, 0, 0));
@@ -861,15 +889,18 @@ void EditorWindow::PaintYear(HWND year, HDC dc) {
         FillRect(dc, &cell, grey);
       } else {
         const check::PaletteColour& colour = check::PaletteOf(info.saver);
-        const HBRUSH brush = CreateSolidBrush(ColourOf(info.dated ? colour.full : colour.light));
+        // One brush of each colour for the whole year.
+        HBRUSH& brush = brushes[(info.saver % check::kPaletteSize) * 2 + (info.dated ? 0 : 1)];
+        if (!brush) brush = CreateSolidBrush(ColourOf(info.dated ? colour.full : colour.light));
         FillRect(dc, &cell, brush);
-        DeleteObject(brush);
         if (info.dated) textColour = ColourOf(colour.text);
         if (model.savers.savers[info.saver].writes.active == 0) FillRect(dc, &cell, hatch);
-        const wchar_t mark[2] = {static_cast<wchar_t>(static_cast<unsigned char>(info.mark)), 0};
+        const wchar_t mark = static_cast<wchar_t>(static_cast<unsigned char>(info.mark));
         SetTextColor(dc, textColour);
         SelectObject(dc, bold_);
-        DrawTextW(dc, mark, 1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        // Centred by the text alignment: no layout of the text for each of the 366 cells.
+        ExtTextOutW(dc, (cell.left + cell.right) / 2, (cell.top + cell.bottom - markHeight) / 2, 0,
+                    nullptr, &mark, 1, nullptr);
         SelectObject(dc, font_);
       }
       const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
@@ -902,6 +933,9 @@ void EditorWindow::PaintYear(HWND year, HDC dc) {
       }
     }
   }
+  SetTextAlign(dc, alignment);
+  for (const HBRUSH brush : brushes)
+    if (brush) DeleteObject(brush);
   DeleteObject(grey);
   DeleteObject(hatch);
   DeleteObject(red);
@@ -933,7 +967,9 @@ LRESULT EditorWindow::HandleYear(HWND year, UINT message, WPARAM wParam, LPARAM 
       EndPaint(year, &paint);
       if (!painted_) {
         painted_ = true;
-        if (benchClose_) PostMessageW(window_, WM_CLOSE, 0, 0);
+        // Ends as the empty window program of the bench ends, with the window up: destroying a
+        // shown window makes Wine wait for a window manager that a bench display has not.
+        if (benchClose_) PostQuitMessage(0);
       }
       return 0;
     }
@@ -1089,8 +1125,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   }
   path = path.empty() ? FolderOfModule() + L"Schedule.txt" : FullPathOf(path);
 
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
-  InitCommonControlsEx(&controls);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = EditorWindow::Procedure;

@@ -6,8 +6,8 @@
 #   check-program.sh PROGRAM FORMAT
 # SaverPlan.exe may import only the four DLLs every Windows program has; the checker also talks
 # to Task Scheduler through COM (ole32, oleaut32, taskschd) and asks for the user's account name
-# (secur32); the editor too, and draws its window with the common controls, the file dialog and
-# GDI (comctl32, comdlg32, gdi32). Names compare without regard to letter case, as Windows loads them.
+# (secur32); the editor draws its window with GDI (gdi32), and loads the common controls and the
+# file dialog (comctl32, comdlg32) only once its year is shown or the dialog is asked for. Names compare without regard to letter case, as Windows loads them.
 set -euo pipefail
 program=$1
 format=$2
@@ -19,7 +19,6 @@ case "$(basename "$program")" in
     limit=$((384 * 1024))
     ;;
   SaverPlanEdit.exe)
-    allowed="$allowed ole32.dll oleaut32.dll taskschd.dll secur32.dll comctl32.dll comdlg32.dll"
     allowed="$allowed gdi32.dll"
     limit=$((384 * 1024))
     ;;
