@@ -404,6 +404,7 @@ bool EditorWindow::Create(HINSTANCE instance, int show) {
   year_ = Make(ids::kYearClass, L"", WS_TABSTOP, ids::kYear);
   MakeFont();
   Place(ids::kYear, 8, 8, kYearWidth, kYearHeight);
+  RefreshTitle();
   ShowWindow(window_, show);
   UpdateWindow(window_);
   if (benchClose_) return true;  // the year is painted: the bench's start ends here

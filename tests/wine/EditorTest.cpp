@@ -64,7 +64,11 @@ class Editor {
     const DWORD until = GetTickCount() + TimeLimit(20000);
     while (!window_ && GetTickCount() < until && process_.Running()) {
       const std::vector<HWND> found = WindowsOf(process_.Id(), ids::kWindowClass);
-      if (!found.empty() && IsWindowVisible(found.front())) window_ = found.front();
+      // Ready once its findings are listed: the year is shown first, the fields follow, and a
+      // message sent from here is only answered once the window is back at its message loop.
+      if (!found.empty() && GetDlgItem(found.front(), ids::kFindings) &&
+          SendMessageW(GetDlgItem(found.front(), ids::kFindings), LB_GETCOUNT, 0, 0) > 0)
+        window_ = found.front();
       if (!window_) Sleep(50);
     }
   }
