@@ -232,6 +232,26 @@ TEST(Editor, SelectsDaysPicksASaverSetsMinutesAndSavesWhatSaverPlanApplies) {
   EXPECT_EQ(DesktopValue("ScreenSaveTimeOut"), "540");
 }
 
+TEST(Editor, SaveAndApplyRunsSaverPlanAndSaysTheScheduleIsInEffect) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  ResetSettings();
+  const SYSTEMTIME now = Today();
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  editor.Click(now.wMonth, now.wDay);
+  ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
+  editor.Type(ids::kWait, L"3");
+  ASSERT_TRUE(editor.Send(ids::kSaveApply));
+  const std::wstring status = editor.Text(ids::kStatus);
+  EXPECT_TRUE(Has(status, L"SaverPlan.exe has run")) << Utf8(status);
+  EXPECT_TRUE(Has(status, L"In effect")) << Utf8(status);
+  EXPECT_EQ(DesktopValue("SCRNSAVE.EXE"), folder.Ansi(L"Snow.scr"));
+  EXPECT_EQ(DesktopValue("ScreenSaveTimeOut"), "180");
+  PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(editor.Program().Finish(), 0u);
+}
+
 TEST(Editor, ArrowKeysMoveTheDayAndTheDefaultIsSetInOption) {
   EditorFolder folder;
   folder.Schedule(folder.UsualText());
