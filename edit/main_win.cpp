@@ -913,7 +913,8 @@ void EditorWindow::PaintYear(HWND year, HDC dc) {
         FillRect(dc, &corner, GetSysColorBrush(COLOR_WINDOW));
         SetTextColor(dc, RGB(0xD0, 0, 0));
         SelectObject(dc, bold_);
-        DrawTextW(dc, L"!", 1, &corner, DT_CENTER | DT_TOP | DT_SINGLELINE);
+        ExtTextOutW(dc, (corner.left + corner.right) / 2, corner.top - S(2), 0, nullptr, L"!", 1,
+                    nullptr);
         SelectObject(dc, font_);
       }
       if (day == today_) {
