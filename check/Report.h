@@ -24,6 +24,10 @@ std::string YearPageOf(const Report& report);
 // Whether the schedule is in effect today and the task, as lines: the text report's last part and
 // the page's status.
 std::vector<StatusLine> StatusOf(const Report& report);
+// Its two parts: whether the schedule is in effect and the settings now (none when they were not
+// read), and the task.
+std::vector<StatusLine> EffectLinesOf(const Report& report);
+std::vector<StatusLine> TaskLinesOf(const Report& report);
 
 // The one JSON object of a check that cannot run, with a stable `kind` ("no-schedule",
 // "schedule-is-folder", "schedule-before-1980", "cannot-open", "bad-option", "cannot-write-page")

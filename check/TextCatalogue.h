@@ -968,3 +968,83 @@ SP_TEXT(EditSaveCannotReplace,
         "in another program. The file is unchanged.",
         "スケジュールを保存できません: {1} を置き換えられません ({2})。読み取り専用か、別のプログ"
         "ラムで開かれている可能性があります。ファイルは変更されていません。")
+
+// ---- SaverPlanEdit's window (edit/main_win). Mnemonics as Windows writes them: "&S" in English,
+// "(&S)" after the Japanese words.
+// {1} the schedule's path; {2} " *" when there are unsaved changes.
+SP_TEXT(EditTitle, "{1}{2} - SaverPlanEdit", "{1}{2} - SaverPlanEdit (スケジュールの編集)")
+SP_TEXT(EditNewSchedule, "(new schedule)", "(新しいスケジュール)")
+// {1} the days selected, as "4 July" or "1 March to 5 March" or "3 days".
+SP_TEXT(EditSelectedDays, "Entry of the day: {1}", "その日のエントリ: {1}")
+SP_TEXT(EditDayRange, "{1} to {2}", "{1}～{2}")
+SP_TEXT(EditDayCount, "{1} days", "{1} 日")
+SP_TEXT(EditDayOwn, "This day has its own entry.", "この日にはその日のエントリがあります。")
+SP_TEXT(EditDayDefault, "This day uses the default entry. Change a field to give it its own.",
+        "この日は既定のエントリを使います。項目を変更すると、その日のエントリになります。")
+SP_TEXT(EditScreenSaver, "&Screen saver:", "スクリーン セーバー(&S):")
+SP_TEXT(EditDefaultScreenSaver, "Screen sa&ver:", "スクリーン セーバー(&V):")
+SP_TEXT(EditBrowse, "&Browse...", "参照(&B)...")
+SP_TEXT(EditDefaultBrowse, "Bro&wse...", "参照(&W)...")
+SP_TEXT(EditWait, "W&ait:", "待ち時間(&A):")
+SP_TEXT(EditDefaultWait, "Wa&it:", "待ち時間(&I):")
+SP_TEXT(EditMinutes, "minutes", "分")
+// {1} the wait in seconds.
+SP_TEXT(EditSecondsKept, "({1} seconds, kept until the minutes are changed)",
+        "({1} 秒。分を変更するまでそのまま保持します)")
+SP_TEXT(EditOn, "Screen saver o&n", "スクリーン セーバーを使う(&N)")
+SP_TEXT(EditDefaultOn, "Screen saver on (d&efault)", "スクリーン セーバーを使う(既定)(&E)")
+SP_TEXT(EditSecure, "On &resume, display logon screen", "再開時にログオン画面に戻る(&R)")
+SP_TEXT(EditDefaultSecure, "On resume, display logon screen (de&fault)",
+        "再開時にログオン画面に戻る (既定)(&F)")
+SP_TEXT(EditPreview, "Pre&view", "プレビュー(&P)")
+SP_TEXT(EditSettings, "Se&ttings...", "設定(&T)...")
+SP_TEXT(EditRemove, "Use the &default on these days", "この日は既定のエントリを使う(&D)")
+SP_TEXT(EditDefaultGroup, "Default entry (days without their own)",
+        "既定のエントリ (その日のエントリがない日)")
+SP_TEXT(EditDefaultEnabled, "&Use the default entry", "既定のエントリを使う(&U)")
+SP_TEXT(EditFindings, "What SaverPlanCheck finds in the schedule as it would be saved:",
+        "保存されるスケジュールについて SaverPlanCheck が見つけた問題:")
+SP_TEXT(EditNoFindings, "No problems: SaverPlan reads this schedule as it is shown.",
+        "問題はありません。SaverPlan はこのスケジュールを表示どおりに読みます。")
+// {1} the line number, {2} what SaverPlan makes of it, {3} the fix; without a line, {1} and {2}.
+SP_TEXT(EditFinding, "Line {1}: {2} {3}", "{1} 行目: {2} {3}")
+SP_TEXT(EditFindingNoLine, "{1} {2}", "{1} {2}")
+SP_TEXT(EditSave, "&Save", "保存(&S)")
+SP_TEXT(EditSaveApply, "Save and appl&y now", "保存して今すぐ適用(&Y)")
+SP_TEXT(EditClose, "Close", "閉じる")
+SP_TEXT(EditLegendDated,
+        "Coloured: the day's own entry. Light: the default entry. Grey: no screen "
+        "saver is set. !: an entry SaverPlan cannot use.",
+        "濃い色: その日のエントリ。薄い色: 既定のエントリ。灰色: スクリーン セーバーは設定されませ"
+        "ん。!: SaverPlan が使えないエントリ。")
+// {1} the schedule's path.
+SP_TEXT(EditAskSave, "Do you want to save the changes to {1}?", "{1} への変更を保存しますか?")
+SP_TEXT(EditAskOverwrite,
+        "{1} was changed by another program after it was opened here. Overwrite those changes?",
+        "{1} は、ここで開いた後に別のプログラムによって変更されました。その変更を上書きしますか?")
+SP_TEXT(EditSaved, "Saved {1}.", "{1} を保存しました。")
+// {1} the schedule's path, {2} why it could not be opened.
+SP_TEXT(EditOpenFailed,
+        "{1} cannot be opened for editing: {2} It is shown empty, and it is not saved over.",
+        "{1} を編集のために開けません: {2} 空のスケジュールを表示します。このファイルには上書き保"
+        "存しません。")
+SP_TEXT(EditNotSavedOverUnopened,
+        "This file could not be opened for editing, so it is not saved over. Correct it in a text "
+        "editor, or check it with SaverPlanCheck.",
+        "このファイルは編集のために開けなかったため、上書き保存しません。テキスト エディターで修正"
+        "するか、SaverPlanCheck で確認してください。")
+// {1} the path of SaverPlan.exe.
+SP_TEXT(EditNoSaverPlan, "The schedule is saved, but SaverPlan.exe was not found at {1}.",
+        "スケジュールは保存しましたが、{1} に SaverPlan.exe が見つかりません。")
+// {1} the system's reason.
+SP_TEXT(EditSaverPlanNotStarted,
+        "The schedule is saved, but SaverPlan.exe could not be started: {1}",
+        "スケジュールは保存しましたが、SaverPlan.exe を起動できません: {1}")
+SP_TEXT(EditAppliedHeading, "SaverPlan.exe has run. As SaverPlanCheck sees it now:",
+        "SaverPlan.exe を実行しました。SaverPlanCheck による現在の状態:")
+SP_TEXT(EditFilter, "Screen savers (*.scr)", "スクリーン セーバー (*.scr)")
+SP_TEXT(EditAllFiles, "All files (*.*)", "すべてのファイル (*.*)")
+// {1} the saver's path, {2} the system's reason.
+SP_TEXT(EditCannotStartSaver, "{1} could not be started: {2}", "{1} を起動できません: {2}")
+SP_TEXT(EditNoSaverChosen, "Choose a screen saver first.",
+        "先にスクリーン セーバーを選んでください。")

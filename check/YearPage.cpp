@@ -20,22 +20,6 @@ void PutPath(Writer& w, std::string_view text) {
   w.Put(text);
 }
 
-// Colours far enough apart to tell savers by; past the last they repeat, and the letters in the
-// cells still tell them apart. Each has its lighter tint for the default entry's days and the text
-// colour that reads on it.
-struct PaletteColour {
-  const char* full;
-  const char* light;
-  const char* text;
-};
-constexpr PaletteColour kPalette[] = {
-    {"#4e79a7", "#b8c9dc", "#fff"}, {"#f28e2b", "#fad2aa", "#000"}, {"#59a14f", "#bdd9b9", "#fff"},
-    {"#b07aa1", "#dfcad9", "#fff"}, {"#76b7b2", "#c8e2e0", "#000"}, {"#edc948", "#f8e9b6", "#000"},
-    {"#9c755f", "#d7c8bf", "#fff"}, {"#ff9da7", "#ffd8dc", "#000"}, {"#2f4b7c", "#acb7ca", "#fff"},
-    {"#8cd17d", "#d1edcb", "#000"},
-};
-constexpr std::size_t kPaletteSize = sizeof kPalette / sizeof kPalette[0];
-
 constexpr char kStyle[] = R"(
 body{font:14px/1.35 "DejaVu Sans",Verdana,Arial,"Yu Gothic UI",Meiryo,"IPAGothic",sans-serif;margin:16px 24px;color:#222;background:#fff}
 h1{font-size:20px;margin:0 0 4px}
@@ -62,7 +46,7 @@ code{font-family:"DejaVu Sans Mono",Consolas,monospace;white-space:pre-wrap;over
 )";
 
 Writer& WriteSaverStyle(Writer& w, std::size_t index) {
-  const PaletteColour& colour = kPalette[index % kPaletteSize];
+  const PaletteColour& colour = PaletteOf(index);
   return w.Raw("--c:")
       .Raw(colour.full)
       .Raw(";--l:")

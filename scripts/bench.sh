@@ -99,13 +99,15 @@ rm -rf "$work"
 trap - EXIT
 
 echo "== Wall time of one whole run under Wine, beside a program that only makes one window and a"
-echo "   check of the same schedule (an entry for each of the 366 days)"
+echo "   check of the same schedule (an entry for each of the 366 days); SaverPlanEdit.exe opens it"
+echo "   and closes itself once the year is painted (/bench-close), within 1.5 times EmptyWindow.exe"
 cmake --preset win64 >/dev/null
-cmake --build --preset win64 --target SaverPlan SaverPlanCheck EmptyWindow
+cmake --build --preset win64 --target SaverPlan SaverPlanCheck SaverPlanEdit EmptyWindow
 source scripts/wine-env.sh
 folder=$(dirname "$WINEPREFIX")/Tools
 mkdir -p "$folder"
-cp build/win64/SaverPlan.exe build/win64/SaverPlanCheck.exe build/win64/EmptyWindow.exe "$folder/"
+cp build/win64/SaverPlan.exe build/win64/SaverPlanCheck.exe build/win64/SaverPlanEdit.exe \
+  build/win64/EmptyWindow.exe "$folder/"
 touch "$folder/Plain.scr"
 windows=$(echo "Z:$folder" | tr / '\\')
 {
@@ -119,5 +121,15 @@ windows=$(echo "Z:$folder" | tr / '\\')
   --command-name "SaverPlan.exe (today's entry applied)" "$WINE SaverPlan.exe" \
   --command-name "EmptyWindow.exe" "$WINE EmptyWindow.exe" \
   --command-name "SaverPlanCheck.exe (the day, to a pipe)" "$WINE SaverPlanCheck.exe" \
-  --command-name "SaverPlanCheck.exe /year" "$WINE SaverPlanCheck.exe /year")
+  --command-name "SaverPlanCheck.exe /year" "$WINE SaverPlanCheck.exe /year" \
+  --command-name "SaverPlanEdit.exe /bench-close (the year painted)" \
+  "$WINE SaverPlanEdit.exe /bench-close" --export-json "$folder/wall.json")
+python3 - "$folder/wall.json" <<'EOF'
+import json, sys
+runs = {r["command"]: r["mean"] for r in json.load(open(sys.argv[1]))["results"]}
+empty = next(t for name, t in runs.items() if name.startswith("EmptyWindow"))
+edit = next(t for name, t in runs.items() if name.startswith("SaverPlanEdit"))
+print(f"SaverPlanEdit.exe showing the year: {edit / empty:.2f} x EmptyWindow.exe (limit 1.5)")
+sys.exit(0 if edit <= 1.5 * empty else 1)
+EOF
 "$WINE" reg query 'HKCU\Control Panel\Desktop' /v SCRNSAVE.EXE 2>/dev/null | tr -d '\r' | grep SCRNSAVE

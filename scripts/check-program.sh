@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Checks a built program: its format (pei-i386 or pei-x86-64), that it imports only the system
 # DLLs allowed for it, and that it stays within its size: 128 KB for SaverPlan.exe, which runs at
-# every logon, and 384 KB for SaverPlanCheck.exe, which explains a schedule in two languages.
+# every logon, and 384 KB for SaverPlanCheck.exe, which explains a schedule in two languages, and
+# for SaverPlanEdit.exe, the window that makes one.
 #   check-program.sh PROGRAM FORMAT
 # SaverPlan.exe may import only the four DLLs every Windows program has; the checker also talks
 # to Task Scheduler through COM (ole32, oleaut32, taskschd) and asks for the user's account name
-# (secur32). Names compare without regard to letter case, as Windows loads them.
+# (secur32); the editor draws its window with GDI (gdi32), and loads the common controls and the
+# file dialog (comctl32, comdlg32) only once its year is shown or the dialog is asked for. Names compare without regard to letter case, as Windows loads them.
 set -euo pipefail
 program=$1
 format=$2
@@ -14,6 +16,10 @@ limit=$((128 * 1024))
 case "$(basename "$program")" in
   SaverPlanCheck.exe)
     allowed="$allowed ole32.dll oleaut32.dll taskschd.dll secur32.dll"
+    limit=$((384 * 1024))
+    ;;
+  SaverPlanEdit.exe)
+    allowed="$allowed gdi32.dll"
     limit=$((384 * 1024))
     ;;
 esac

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the package users download: dist/SaverPlan-VERSION.zip, holding the shipped 32-bit
-# SaverPlan.exe and SaverPlanCheck.exe exactly as the i686 tests ran them (run first when they have
+# SaverPlan.exe, SaverPlanCheck.exe and SaverPlanEdit.exe exactly as the i686 tests ran them (run first when they have
 # not run on these very files), the commented sample schedule (Schedule.example.txt, which
 # does nothing until renamed) and README.txt, the texts in ASCII with CR LF line ends, and their
 # Japanese versions: README-ja.txt in UTF-8 with a byte-order mark and Schedule.example-ja.txt in
 # code page 932, both with CR LF line ends. The
 # version is the one set in project() in CMakeLists.txt, as the build wrote it into
-# generated/app/Version.h; both programs' version resources must carry it. Works on a fresh
+# generated/app/Version.h; every program's version resource must carry it. Works on a fresh
 # machine: installs what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +16,7 @@ echo "== Windows i686: the shipped programs"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
 build=build/win32
-programs=(SaverPlan.exe SaverPlanCheck.exe)
+programs=(SaverPlan.exe SaverPlanCheck.exe SaverPlanEdit.exe)
 for program in "${programs[@]}"; do
   [ -f "$build/$program" ] || {
     echo "release: $build/$program is missing: the win32 build makes no such program" >&2
@@ -47,7 +47,7 @@ name=SaverPlan-$version
 stage=$(mktemp -d /tmp/saverplan-release.XXXXXX)
 trap 'rm -rf "$stage"' EXIT
 mkdir "$stage/$name"
-cp "$build/SaverPlan.exe" "$build/SaverPlanCheck.exe" "$stage/$name/"
+cp "$build/SaverPlan.exe" "$build/SaverPlanCheck.exe" "$build/SaverPlanEdit.exe" "$stage/$name/"
 (cd "$stage/$name" && sha256sum --quiet -c "$OLDPWD/$build/tested.sha256")
 # Every text is kept with LF in the repository; Notepad of older Windows shows only CR LF as line
 # ends. The substitutions run on bytes (LC_ALL=C): LF is never the second byte of a code page 932

@@ -14,6 +14,7 @@ if [ "${1:-}" != run ]; then
     g++ clang libclang-rt-14-dev clang-format googletest libbenchmark-dev hyperfine zip unzip
     chromium fonts-dejavu-core python3  # the year page rendered and its screenshot checked
     fonts-ipafont-gothic                # ... in Japanese too: without a CJK font, boxes
+    imagemagick                         # the screenshot of SaverPlanEdit's window (import)
   )
 fi
 missing=()

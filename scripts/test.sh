@@ -122,6 +122,10 @@ suite_win64() {
     "$page_saver_b_light:50000"
   # Kept for a person to look at.
   cp "$page_dir/Year.png" "$page_dir/YearJa.png" build/win64/
+
+  echo "-- SaverPlanEdit's window in English and in Japanese, in a Wine virtual desktop"
+  WINE=$WINE bash scripts/editor-shot.sh build/win64/SaverPlanEdit.exe build/win64/Editor.png en
+  WINE=$WINE bash scripts/editor-shot.sh build/win64/SaverPlanEdit.exe build/win64/EditorJa.png ja
   return "$status"
 }
 
@@ -133,12 +137,13 @@ suite_win32() {
   cmake --build --preset win32
   bash scripts/check-program.sh build/win32/SaverPlan.exe pei-i386
   bash scripts/check-program.sh build/win32/SaverPlanCheck.exe pei-i386
+  bash scripts/check-program.sh build/win32/SaverPlanEdit.exe pei-i386
   rm -f build/win32/tested.sha256
   bash scripts/wine32-env.sh >/dev/null
   WINE=$PWD/scripts/wine32
   source scripts/wine-env.sh
   ctest --preset win32
-  (cd build/win32 && sha256sum SaverPlan.exe SaverPlanCheck.exe >tested.sha256)
+  (cd build/win32 && sha256sum SaverPlan.exe SaverPlanCheck.exe SaverPlanEdit.exe >tested.sha256)
 }
 
 if [ "${1:-}" = "--suite" ]; then

@@ -238,10 +238,13 @@ TEST(Texts, JapaneseTermsAreOnePerConcept) {
     ASSERT_GT(source.text.size(), 1000u);
     const std::string& text = source.text;
     // Resuming from sleep is スリープからの再開時; any other 再開時 is the secure item, which is
-    // Windows' own check box, so it stands in brackets.
+    // Windows' own check box, so it stands in brackets, or is SaverPlanEdit's check box itself,
+    // labelled as Windows labels it, with its mnemonic.
     EXPECT_EQ(Count(text, in(source, "再開時")),
               Count(text, in(source, "スリープからの再開時")) +
-                  Count(text, in(source, "[再開時にログオン画面に戻る]")));
+                  Count(text, in(source, "[再開時にログオン画面に戻る]")) +
+                  Count(text, in(source, "再開時にログオン画面に戻る(&")) +
+                  Count(text, in(source, "再開時にログオン画面に戻る (")));
     // The words not used for these concepts: サンプル, 対処, 問題, キー, 日ごとに, the column names
     // of Task Scheduler, and Win+R spelt out.
     for (const char* other : {"見本", "直し方", "間違い", "名前は", "別の名前", "同じ名前の行",

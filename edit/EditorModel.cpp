@@ -1,0 +1,244 @@
+#include "edit/EditorModel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/CommaList.h"
+#include "app/Numbers.h"
+#include "check/Plan.h"
+#include "platform/Failure.h"
+
+namespace edit {
+
+namespace {
+
+// The day `months` months on from `day`, on the same day of the month or the month's last.
+std::size_t MonthsOn(std::size_t day, int months) {
+  const std::optional<platform::LocalDate> date = check::DateOfKey(check::LeapYearKeys()[day]);
+  const int month = std::clamp(date->month - 1 + months, 0, 11);
+  const int dayOfMonth = std::min(date->day, check::kLeapYearMonthDays[month]);
+  std::size_t index = 0;
+  for (int m = 0; m < month; ++m) index += static_cast<std::size_t>(check::kLeapYearMonthDays[m]);
+  return index + static_cast<std::size_t>(dayOfMonth - 1);
+}
+
+}  // namespace
+
+WaitShown ShowWait(std::int32_t seconds) {
+  WaitShown shown;
+  shown.seconds = seconds;
+  shown.wholeMinutes = seconds >= 0 && seconds % 60 == 0;
+  shown.minutes = seconds / 60;
+  return shown;
+}
+
+EditorModel::EditorModel(platform::System& system, std::string schedulePath,
+                         platform::FromUtf8Fn toAnsi, std::size_t today)
+    : system_(system),
+      served_(system, schedulePath),
+      schedulePath_(std::move(schedulePath)),
+      toAnsi_(toAnsi),
+      today_(std::min(today, kDays - 1)),
+      selection_{today_},
+      anchor_(today_) {}
+
+std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes) {
+  std::optional<Failure> failure;
+  OpenResult opened = ScheduleDocument::Open(bytes.value_or(""), system_.Rules(), toAnsi_);
+  if (!opened.document) {
+    failure = opened.failure;
+    opened = ScheduleDocument::Open("", system_.Rules(), toAnsi_);
+  }
+  document_ = std::move(opened.document);
+  dirty_ = false;
+  Recheck();
+  return failure;
+}
+
+void EditorModel::Recheck() {
+  std::string bytes = document_->Save();
+  store_ = std::make_unique<platform::MemIniFile>(bytes, system_.Rules());
+  index_ = check::IndexSchedule(*store_);
+  served_.Serve(std::move(bytes));
+  check::CheckRequest request;
+  request.scheduleFile = schedulePath_;
+  request.date = *check::DateOfKey(check::LeapYearKeys()[today_]);
+  request.year = true;
+  checkFailure_.clear();
+  try {
+    report_ = check::CheckSchedule(served_, request);
+  } catch (const platform::Failure& failure) {
+    report_ = {};
+    checkFailure_ = failure.Message();
+  }
+  if (report_.year.size() == kDays) {
+    year_ = check::ModelOf(report_.year);
+  } else {
+    year_ = check::ModelOf({});
+  }
+  findings_ = report_.problems;
+  findings_.insert(findings_.end(), report_.warnings.begin(), report_.warnings.end());
+}
+
+bool EditorModel::Selected(std::size_t day) const {
+  return std::binary_search(selection_.begin(), selection_.end(), day);
+}
+
+void EditorModel::Select(std::size_t day) {
+  anchor_ = std::min(day, kDays - 1);
+  selection_ = {anchor_};
+}
+
+void EditorModel::SelectTo(std::size_t day) {
+  day = std::min(day, kDays - 1);
+  selection_.clear();
+  for (std::size_t d = std::min(anchor_, day); d <= std::max(anchor_, day); ++d)
+    selection_.push_back(d);
+}
+
+void EditorModel::Toggle(std::size_t day) {
+  if (day >= kDays) return;
+  const auto at = std::lower_bound(selection_.begin(), selection_.end(), day);
+  if (at != selection_.end() && *at == day) {
+    if (selection_.size() > 1) selection_.erase(at);
+  } else {
+    selection_.insert(at, day);
+    anchor_ = day;
+  }
+}
+
+void EditorModel::Move(int days, bool extend) {
+  // The far end of a range moves with Shift; else the day moved to is selected alone.
+  const std::size_t from =
+      extend && !selection_.empty()
+          ? (selection_.front() == anchor_ ? selection_.back() : selection_.front())
+          : anchor_;
+  const long long to =
+      std::clamp(static_cast<long long>(from) + days, 0LL, static_cast<long long>(kDays) - 1);
+  if (extend)
+    SelectTo(static_cast<std::size_t>(to));
+  else
+    Select(static_cast<std::size_t>(to));
+}
+
+void EditorModel::MoveMonth(int months, bool extend) {
+  const std::size_t from =
+      extend && !selection_.empty()
+          ? (selection_.front() == anchor_ ? selection_.back() : selection_.front())
+          : anchor_;
+  const std::size_t to = MonthsOn(from, months);
+  if (extend)
+    SelectTo(to);
+  else
+    Select(to);
+}
+
+std::optional<std::string_view> EditorModel::OwnValue(std::size_t day) const {
+  if (day >= kDays || !index_.days[day]) return std::nullopt;
+  return index_.days[day]->value;
+}
+
+EntryFields EditorModel::FieldsOf(std::string_view value) const {
+  app::ItemList items;
+  app::SplitCommaList(system_.Rules().leadBytes, value, items);
+  EntryFields fields;
+  if (!items.empty()) fields.file = items[0];
+  // As the entry test reads them: the low 8 bits of the flags.
+  if (items.size() > 1) fields.seconds = app::NumberOrDefault(items[1], 3000);
+  if (items.size() > 2) fields.active = (app::NumberOrDefault(items[2], 0) & 0xFF) != 0;
+  if (items.size() > 3) fields.secure = (app::NumberOrDefault(items[3], 0) & 0xFF) != 0;
+  fields.own = true;
+  return fields;
+}
+
+app::ScreenSaverEntry EditorModel::EntryOf(const EntryFields& fields) const {
+  app::ScreenSaverEntry entry;
+  entry.FileName = fields.file;
+  entry.Timeout = fields.seconds;
+  entry.Active = fields.active ? 1 : 0;
+  entry.Secure = fields.secure ? 1 : 0;
+  return entry;
+}
+
+EntryFields EditorModel::SelectionFields() const {
+  if (const std::optional<std::string_view> own = OwnValue(anchor_)) return FieldsOf(*own);
+  EntryFields fields = DefaultFields();
+  fields.own = false;
+  return fields;
+}
+
+std::optional<Failure> EditorModel::SetSelection(const EntryFields& fields) {
+  std::vector<std::string> keys;
+  keys.reserve(selection_.size());
+  for (const std::size_t day : selection_) keys.push_back(check::LeapYearKeys()[day]);
+  if (std::optional<Failure> failure = document_->SetDays(keys, EntryOf(fields))) return failure;
+  dirty_ = true;
+  Recheck();
+  return std::nullopt;
+}
+
+std::optional<Failure> EditorModel::RemoveSelection() {
+  bool removed = false;
+  for (const std::size_t day : selection_) {
+    if (!OwnValue(day)) continue;
+    if (std::optional<Failure> failure = document_->RemoveDay(check::LeapYearKeys()[day]))
+      return failure;
+    removed = true;
+  }
+  if (removed) {
+    dirty_ = true;
+    Recheck();
+  }
+  return std::nullopt;
+}
+
+EntryFields EditorModel::DefaultFields() const {
+  if (index_.defScr) return FieldsOf(index_.defScr->value);
+  return {};
+}
+
+bool EditorModel::DefaultEnabled() const {
+  return index_.defEnabled && app::FlagFromText(index_.defEnabled->value);
+}
+
+std::optional<Failure> EditorModel::SetDefault(const EntryFields& fields) {
+  if (std::optional<Failure> failure = document_->SetDefault(EntryOf(fields))) return failure;
+  dirty_ = true;
+  Recheck();
+  return std::nullopt;
+}
+
+void EditorModel::SetDefaultEnabled(bool enabled) {
+  if (enabled == DefaultEnabled()) return;
+  document_->SetDefaultEnabled(enabled);
+  dirty_ = true;
+  Recheck();
+}
+
+DayCell EditorModel::Cell(std::size_t day) const {
+  DayCell cell;
+  if (day >= report_.year.size()) return cell;
+  const check::DayPlan& plan = report_.year[day];
+  cell.saver = day < year_.savers.saverOfDay.size() ? year_.savers.saverOfDay[day]
+                                                    : check::YearSavers::kNoSaver;
+  if (cell.saver != check::YearSavers::kNoSaver) cell.mark = year_.savers.savers[cell.saver].mark;
+  cell.dated = plan.entry == check::Choice::Dated;
+  cell.unusable = !plan.unusable.empty();
+  return cell;
+}
+
+std::optional<std::size_t> EditorModel::DayOfFinding(const check::Problem& finding) const {
+  if (finding.line == 0) return std::nullopt;
+  for (std::size_t day = 0; day < kDays; ++day)
+    if (index_.days[day] && index_.days[day]->line == finding.line) return day;
+  // A line never read, such as an earlier copy of a key: its key when it names a day.
+  const std::string_view text = finding.text;
+  const std::size_t equals = text.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  std::string_view key = text.substr(0, equals);
+  while (!key.empty() && (key.front() == ' ' || key.front() == '\t')) key.remove_prefix(1);
+  while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
+  return check::DayIndex(key);
+}
+
+}  // namespace edit

@@ -1,0 +1,174 @@
+// What SaverPlanEdit's window shows and what its clicks mean, decided here and not in the window:
+// the document, the days selected, the fields of the selection and of the default entry, whether
+// there are unsaved edits, and the checker's own plan of the year and findings on the text as it
+// would be saved. The window only shows this and turns clicks into calls on it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/Check.h"
+#include "check/Diagnose.h"
+#include "check/YearModel.h"
+#include "edit/EditFailure.h"
+#include "edit/ScheduleDocument.h"
+#include "platform/IniFile.h"
+#include "platform/System.h"
+
+namespace edit {
+
+// The fields of one entry, as Windows' Screen Saver Settings dialog shows them.
+struct EntryFields {
+  std::string file;            // the screen-saver file as the schedule writes it (ANSI bytes)
+  std::int32_t seconds = 600;  // the wait; shown in minutes when whole minutes
+  bool active = true;          // on or off
+  bool secure = false;         // on resume, display the logon screen
+  bool own = false;            // the day has its own entry (for a day's fields)
+  bool operator==(const EntryFields&) const = default;
+};
+
+// The wait as the window shows it: whole minutes, or else the seconds as they are.
+struct WaitShown {
+  std::int32_t minutes = 0;
+  bool wholeMinutes = true;  // false: show `seconds`, kept until the minutes are changed
+  std::int32_t seconds = 0;
+};
+WaitShown ShowWait(std::int32_t seconds);
+
+// One cell of the year: which saver applies, by which entry, and whether the day's own entry is
+// one SaverPlan cannot use.
+struct DayCell {
+  std::size_t saver = check::YearSavers::kNoSaver;  // index into Year().savers.savers
+  char mark = ' ';
+  bool dated = false;     // the day's own entry applies
+  bool unusable = false;  // the day has an entry SaverPlan cannot use
+};
+
+// The System the checker runs against for the editor: the schedule's path serves the document's
+// bytes as they would be saved; everything else goes to the real system.
+class DocumentSystem final : public platform::System {
+ public:
+  DocumentSystem(platform::System& real, std::string schedulePath)
+      : real_(real), schedulePath_(std::move(schedulePath)) {}
+  void Serve(std::string bytes) { bytes_ = std::move(bytes); }
+
+  const platform::TextRules& Rules() const override { return real_.Rules(); }
+  platform::LocalDate Today() override { return real_.Today(); }
+  std::string ModulePath() override { return real_.ModulePath(); }
+  platform::FileTestResult FileTest(const std::string& name) override {
+    return name == schedulePath_ ? platform::FileTestResult::Present : real_.FileTest(name);
+  }
+  std::string ReadWholeFile(const std::string& path) override {
+    return path == schedulePath_ ? bytes_ : real_.ReadWholeFile(path);
+  }
+  std::uint32_t GetShortPathNameA(const char* longPath, char* buffer, std::uint32_t size) override {
+    return real_.GetShortPathNameA(longPath, buffer, size);
+  }
+  long RegOpenKeyExA(platform::KeyHandle root, const char* subKey, std::uint32_t options,
+                     std::uint32_t access, platform::KeyHandle* result) override {
+    return real_.RegOpenKeyExA(root, subKey, options, access, result);
+  }
+  long RegSetValueExA(platform::KeyHandle key, const char* name, std::uint32_t type,
+                      const unsigned char* data, std::uint32_t size) override {
+    return real_.RegSetValueExA(key, name, type, data, size);
+  }
+  long RegCloseKey(platform::KeyHandle key) override { return real_.RegCloseKey(key); }
+  long RegQueryValueExA(platform::KeyHandle key, const char* name, std::uint32_t* type,
+                        unsigned char* data, std::uint32_t* size) override {
+    return real_.RegQueryValueExA(key, name, type, data, size);
+  }
+  std::optional<platform::LocalTime> LastWriteTime(const std::string& path) override {
+    return real_.LastWriteTime(path);
+  }
+  bool SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
+                             std::uint32_t winIni) override {
+    return real_.SystemParametersInfoA(action, uiParam, pvParam, winIni);
+  }
+
+ private:
+  platform::System& real_;
+  std::string schedulePath_;
+  std::string bytes_;
+};
+
+class EditorModel {
+ public:
+  static constexpr std::size_t kDays = 366;
+
+  // The schedule at `schedulePath` (ANSI) opened from `bytes`; none for a schedule that does not
+  // exist yet, which starts empty. `system` is the real one; `today` the day it is (index in
+  // check::LeapYearKeys()), selected first.
+  EditorModel(platform::System& system, std::string schedulePath, platform::FromUtf8Fn toAnsi,
+              std::size_t today);
+
+  // Opens the document; on a failure the model keeps an empty document and says why.
+  std::optional<Failure> Open(const std::optional<std::string>& bytes);
+
+  // The selection: days by their index in check::LeapYearKeys(), in calendar order.
+  const std::vector<std::size_t>& Selection() const { return selection_; }
+  std::size_t Anchor() const { return anchor_; }
+  bool Selected(std::size_t day) const;
+  void Select(std::size_t day);      // that day alone; it becomes the anchor
+  void SelectTo(std::size_t day);    // the range from the anchor to the day (Shift-click, drag)
+  void Toggle(std::size_t day);      // adds or takes away one day (Ctrl-click)
+  void Move(int days, bool extend);  // the arrow keys: the anchor moved, alone or as a range
+  void MoveMonth(int months, bool extend);
+
+  // The fields of the selection: the anchor day's own entry, or the default's values when it has
+  // none (own = false).
+  EntryFields SelectionFields() const;
+  // Sets every selected day's own entry; a refusal changes nothing.
+  std::optional<Failure> SetSelection(const EntryFields& fields);
+  // Gives the selected days back to the default.
+  std::optional<Failure> RemoveSelection();
+
+  EntryFields DefaultFields() const;  // own = whether [OPTION] DefScr is set
+  bool DefaultEnabled() const;
+  std::optional<Failure> SetDefault(const EntryFields& fields);
+  void SetDefaultEnabled(bool enabled);
+
+  bool Dirty() const { return dirty_; }
+  const ScheduleDocument& Document() const { return *document_; }
+  std::string Bytes() const { return document_->Save(); }
+  void MarkSaved() { dirty_ = false; }
+
+  // The checker on the text as it would be saved: the year, its model, the findings.
+  const check::Report& Report() const { return report_; }
+  const check::YearModel& Year() const { return year_; }
+  DayCell Cell(std::size_t day) const;
+  // The problems and then the warnings, as the findings list shows them.
+  const std::vector<check::Problem>& Findings() const { return findings_; }
+  // The day a finding is about: a line of the [Schedule] section whose key is a day.
+  std::optional<std::size_t> DayOfFinding(const check::Problem& finding) const;
+  // Why the check could not run (no report then); empty when it ran.
+  const std::string& CheckFailure() const { return checkFailure_; }
+
+ private:
+  void Recheck();
+  std::optional<std::string_view> OwnValue(std::size_t day) const;
+  EntryFields FieldsOf(std::string_view value) const;
+  app::ScreenSaverEntry EntryOf(const EntryFields& fields) const;
+
+  platform::System& system_;
+  DocumentSystem served_;
+  std::string schedulePath_;
+  platform::FromUtf8Fn toAnsi_;
+  std::size_t today_;
+  std::optional<ScheduleDocument> document_;
+  std::vector<std::size_t> selection_;
+  std::size_t anchor_ = 0;
+  bool dirty_ = false;
+  std::unique_ptr<platform::MemIniFile> store_;  // the bytes the check read; the index points in
+  check::Report report_;
+  check::YearModel year_{};
+  check::ScheduleIndex index_;
+  std::vector<check::Problem> findings_;
+  std::string checkFailure_;
+};
+
+}  // namespace edit

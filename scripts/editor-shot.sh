@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# A screenshot of the real SaverPlanEdit.exe, drawn inside a Wine virtual desktop (which draws the
+# frame and title bar as Windows would) on the X display of scripts/wine-env.sh, for a person to
+# look at. Run with wine-env.sh sourced.
+#   editor-shot.sh EXE OUT.png en|ja
+# The schedule shown: a default and dated days of two savers, one day whose saver is missing.
+set -euo pipefail
+exe=$1
+out=$2
+lang=$3
+folder=$(dirname "$WINEPREFIX")/editor-shot-$lang
+mkdir -p "$folder"
+cp "$exe" "$folder/SaverPlanEdit.exe"
+touch "$folder/Plain.scr" "$folder/Snow.scr" "$folder/Ribbons.scr"
+windows=$(echo "Z:$folder" | tr / '\\')
+{
+  printf '; Made by hand, kept as it is\r\n[OPTION]\r\nDefEnabled=1\r\n'
+  printf 'DefScr=%s\\Plain.scr,600,1,0\r\n[Schedule]\r\n' "$windows"
+  for day in 0101 0102 0103 0714 0715 1224 1225; do
+    printf '%s=%s\\Snow.scr,300,1,1\r\n' "$day" "$windows"
+  done
+  printf '0401=%s\\Ribbons.scr,90,1,0\r\n0402=%s\\Ribbons.scr,90,0,0\r\n' "$windows" "$windows"
+  printf '0501=%s\\Missing.scr,60,1,0\r\n0501=%s\\Snow.scr,60,1,0\r\n' "$windows" "$windows"
+  printf '0601=%s\\Missing.scr,60,1,0\r\n' "$windows"
+} >"$folder/Schedule.txt"
+locale=C.UTF-8
+[ "$lang" = ja ] && locale=ja_JP.UTF-8
+cd "$folder"
+LC_ALL=$locale timeout 60 "$WINE" explorer /desktop=Edit,1024x768 SaverPlanEdit.exe /lang "$lang" \
+  >/dev/null 2>&1 &
+shown=$!
+cd - >/dev/null
+# The window is up within a few seconds (more under emulation); the picture is taken after it.
+sleep "${SHOT_WAIT:-12}"
+import -window root -display "$DISPLAY" "$out"
+kill "$shown" 2>/dev/null || true
+echo "screenshot: $out"

@@ -1,0 +1,233 @@
+// SaverPlanEdit's model: the selection, the fields it shows, edits through the document, and the
+// checker's year and findings on the bytes as they would be saved, against a fake system.
+#include "edit/EditorModel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FakeSystem.h"
+#include "check/Plan.h"
+
+namespace edit {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr char kSchedule[] = "D:\\Tools\\Schedule.txt";
+
+std::optional<std::string> AsciiOnly(std::string_view utf8) {
+  for (const char c : utf8)
+    if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+  return std::string(utf8);
+}
+
+std::size_t Day(const char* key) {
+  return *check::DayIndex(key);
+}
+
+class EditorModelTest : public ::testing::Test {
+ protected:
+  EditorModelTest() {
+    system.files["C:\\Savers\\Snow.scr"] = "";
+    system.files["C:\\Savers\\Plain.scr"] = "";
+    system.files["D:\\Tools\\SaverPlan.exe"] = "";
+  }
+
+  EditorModel Opened(const std::string& bytes, const char* today = "0704") {
+    EditorModel model(system, kSchedule, AsciiOnly, Day(today));
+    EXPECT_FALSE(model.Open(bytes));
+    return model;
+  }
+
+  testing_support::FakeSystem system;
+};
+
+// A comment, a dated day, a day whose saver is missing, and the default, in LF line ends.
+const std::string kFile =
+    "; my schedule\n[OPTION]\nDefEnabled=1\nDefScr=C:\\Savers\\Plain.scr,600,1,0\n[Schedule]\n"
+    "0101=C:\\Savers\\Snow.scr,90,1,1\n0102=C:\\Savers\\Gone.scr,60,1,0\n";
+
+TEST_F(EditorModelTest, TheYearShowsDatedDefaultAndUnusableDaysAsTheCheckerPlansThem) {
+  const EditorModel model = Opened(kFile);
+  const DayCell snow = model.Cell(Day("0101"));
+  const DayCell gone = model.Cell(Day("0102"));
+  const DayCell plain = model.Cell(Day("0704"));
+  EXPECT_TRUE(snow.dated);
+  EXPECT_FALSE(snow.unusable);
+  EXPECT_EQ(model.Year().savers.savers[snow.saver].fileName, "C:\\Savers\\Snow.scr");
+  // The unusable day falls back to the default, which it shares with every other day.
+  EXPECT_FALSE(gone.dated);
+  EXPECT_TRUE(gone.unusable);
+  EXPECT_EQ(gone.saver, plain.saver);
+  EXPECT_NE(snow.mark, plain.mark);
+  EXPECT_EQ(model.Year().savers.savers[plain.saver].fileName, "C:\\Savers\\Plain.scr");
+  // The checker's finding on the missing saver, which leads to its day.
+  ASSERT_FALSE(model.Findings().empty());
+  bool found = false;
+  for (const check::Problem& finding : model.Findings())
+    if (finding.line == 7) {
+      found = true;
+      EXPECT_EQ(model.DayOfFinding(finding), Day("0102"));
+    }
+  EXPECT_TRUE(found);
+  EXPECT_FALSE(model.Dirty());
+  EXPECT_EQ(model.Bytes(), kFile);
+}
+
+TEST_F(EditorModelTest, WithNoDefaultAndNoEntryNothingAppliesAndTheDayIsGrey) {
+  const EditorModel model = Opened("");
+  const DayCell cell = model.Cell(Day("0301"));
+  EXPECT_EQ(cell.saver, check::YearSavers::kNoSaver);
+  EXPECT_FALSE(cell.dated);
+  EXPECT_FALSE(model.DefaultEnabled());
+  EXPECT_FALSE(model.DefaultFields().own);
+}
+
+TEST_F(EditorModelTest, FieldsOfTheSelectionAreTheDaysOwnEntryOrElseTheDefaults) {
+  EditorModel model = Opened(kFile);
+  model.Select(Day("0101"));
+  const EntryFields snow = model.SelectionFields();
+  EXPECT_EQ(snow.file, "C:\\Savers\\Snow.scr");
+  EXPECT_EQ(snow.seconds, 90);
+  EXPECT_TRUE(snow.active);
+  EXPECT_TRUE(snow.secure);
+  EXPECT_TRUE(snow.own);
+  model.Select(Day("0501"));
+  const EntryFields other = model.SelectionFields();
+  EXPECT_FALSE(other.own);
+  EXPECT_EQ(other.file, "C:\\Savers\\Plain.scr");
+  EXPECT_EQ(other.seconds, 600);
+  EXPECT_TRUE(model.DefaultEnabled());
+}
+
+TEST_F(EditorModelTest, ARangeSetsEveryDayAndKeepsEveryOtherLine) {
+  EditorModel model = Opened(kFile);
+  model.Select(Day("0228"));
+  model.SelectTo(Day("0301"));
+  ASSERT_EQ(model.Selection(), (std::vector<std::size_t>{Day("0228"), Day("0229"), Day("0301")}));
+  EntryFields fields = model.SelectionFields();
+  fields.file = "C:\\Savers\\Snow.scr";
+  fields.seconds = 300;
+  fields.secure = false;
+  ASSERT_FALSE(model.SetSelection(fields));
+  EXPECT_TRUE(model.Dirty());
+  EXPECT_EQ(model.Bytes(),
+            "; my schedule\n[OPTION]\nDefEnabled=1\nDefScr=C:\\Savers\\Plain.scr,600,1,0\n"
+            "[Schedule]\n0101=C:\\Savers\\Snow.scr,90,1,1\n0102=C:\\Savers\\Gone.scr,60,1,0\n"
+            "0228=C:\\Savers\\Snow.scr,300,1,0\n0229=C:\\Savers\\Snow.scr,300,1,0\n"
+            "0301=C:\\Savers\\Snow.scr,300,1,0\n");
+  // The year follows at once: the three days are dated, with the saver of 0101's file.
+  for (const char* key : {"0228", "0229", "0301"}) {
+    EXPECT_TRUE(model.Cell(Day(key)).dated) << key;
+    EXPECT_EQ(model.Year().savers.savers[model.Cell(Day(key)).saver].fileName,
+              "C:\\Savers\\Snow.scr");
+  }
+  model.MarkSaved();
+  EXPECT_FALSE(model.Dirty());
+}
+
+TEST_F(EditorModelTest, RemoveGivesTheDaysBackToTheDefaultAndTheFindingGoes) {
+  EditorModel model = Opened(kFile);
+  const std::size_t before = model.Findings().size();
+  model.Select(Day("0101"));
+  model.SelectTo(Day("0102"));
+  ASSERT_FALSE(model.RemoveSelection());
+  EXPECT_FALSE(model.Cell(Day("0101")).dated);
+  EXPECT_FALSE(model.Cell(Day("0102")).unusable);
+  EXPECT_LT(model.Findings().size(), before);
+  EXPECT_EQ(model.Bytes(),
+            "; my schedule\n[OPTION]\nDefEnabled=1\nDefScr=C:\\Savers\\Plain.scr,600,1,0\n"
+            "[Schedule]\n");
+}
+
+TEST_F(EditorModelTest, TheDefaultAndItsSwitchAreWrittenInOption) {
+  EditorModel model = Opened("[Schedule]\r\n0101=C:\\Savers\\Snow.scr,60,1,0\r\n");
+  EntryFields fields;
+  fields.file = "C:\\Savers\\Plain.scr";
+  fields.seconds = 120;
+  ASSERT_FALSE(model.SetDefault(fields));
+  model.SetDefaultEnabled(true);
+  EXPECT_TRUE(model.DefaultEnabled());
+  EXPECT_EQ(model.DefaultFields().seconds, 120);
+  EXPECT_EQ(model.Year().savers.savers[model.Cell(Day("0704")).saver].fileName,
+            "C:\\Savers\\Plain.scr");
+  model.SetDefaultEnabled(false);
+  EXPECT_EQ(model.Cell(Day("0704")).saver, check::YearSavers::kNoSaver);
+}
+
+TEST_F(EditorModelTest, ARefusedEditChangesNothing) {
+  EditorModel model = Opened(kFile);
+  model.Select(Day("0101"));
+  EntryFields fields = model.SelectionFields();
+  fields.file.clear();
+  const std::optional<Failure> failure = model.SetSelection(fields);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->problem, Problem::EmptyPath);
+  EXPECT_FALSE(model.Dirty());
+  EXPECT_EQ(model.Bytes(), kFile);
+}
+
+TEST(EditorWait, SecondsThatAreNoWholeMinutesAreShownAsTheyAre) {
+  struct Row {
+    std::int32_t seconds;
+    bool whole;
+    std::int32_t minutes;
+  };
+  for (const Row& row : {Row{600, true, 10}, Row{90, false, 1}, Row{0, true, 0}, Row{59, false, 0},
+                         Row{-60, false, -1}}) {
+    const WaitShown shown = ShowWait(row.seconds);
+    EXPECT_EQ(shown.wholeMinutes, row.whole) << row.seconds;
+    EXPECT_EQ(shown.minutes, row.minutes) << row.seconds;
+    EXPECT_EQ(shown.seconds, row.seconds);
+  }
+}
+
+TEST_F(EditorModelTest, ArrowsMoveTheDayAndShiftMakesARange) {
+  struct Row {
+    const char* from;
+    int days;
+    int months;
+    bool extend;
+    std::vector<const char*> selected;
+  };
+  const Row rows[] = {
+      {"0131", 1, 0, false, {"0201"}},
+      {"0131", 0, 1, false, {"0229"}},   // the month's last day when it is shorter
+      {"0101", -1, 0, false, {"0101"}},  // no day before the first
+      {"1231", 0, 1, false, {"1231"}},
+      {"0301", 2, 0, true, {"0301", "0302", "0303"}},
+      {"0301", -1, 0, true, {"0229", "0301"}},
+  };
+  EditorModel model = Opened(kFile);
+  for (const Row& row : rows) {
+    model.Select(Day(row.from));
+    if (row.months)
+      model.MoveMonth(row.months, row.extend);
+    else
+      model.Move(row.days, row.extend);
+    std::vector<std::size_t> expected;
+    for (const char* key : row.selected) expected.push_back(Day(key));
+    EXPECT_EQ(model.Selection(), expected) << row.from << " " << row.days << " " << row.months;
+  }
+  model.Select(Day("0105"));
+  model.Toggle(Day("0110"));
+  model.Toggle(Day("0103"));
+  EXPECT_EQ(model.Selection(), (std::vector<std::size_t>{Day("0103"), Day("0105"), Day("0110")}));
+  model.Toggle(Day("0105"));
+  EXPECT_EQ(model.Selection(), (std::vector<std::size_t>{Day("0103"), Day("0110")}));
+}
+
+TEST_F(EditorModelTest, AFileThatCannotBeOpenedStartsEmptyAndSaysWhy) {
+  EditorModel model(system, kSchedule, AsciiOnly, Day("0704"));
+  // UTF-8 with a mark, with a character the fake code page lacks.
+  const std::optional<Failure> failure =
+      model.Open("\xEF\xBB\xBF[Schedule]\r\n0101=C:\\S\xC3\xA9.scr,60,1,0\r\n"s);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->problem, Problem::LineNotInCodePage);
+  EXPECT_EQ(model.Bytes(), "");
+}
+
+}  // namespace
+}  // namespace edit

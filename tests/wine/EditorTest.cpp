@@ -1,0 +1,374 @@
+// The real SaverPlanEdit.exe under Wine, driven by messages as a user's clicks would send them:
+// days selected on the year, a saver picked, minutes set, saved; the file's bytes; SaverPlan.exe
+// then applies it; unsaved changes asked about on close; a read-only file kept and the refusal
+// said; a UTF-8 file converted. The path of the built editor is the first argument, that of
+// SaverPlan.exe the second.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "WineSupport.h"
+#include "edit/EditorIds.h"
+
+namespace {
+
+using namespace wine_support;
+namespace ids = edit_ids;
+
+std::wstring EditorPath;     // SaverPlanEdit.exe as built
+std::wstring SaverPlanPath;  // SaverPlan.exe as built
+
+constexpr int kMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+bool Has(const std::wstring& text, const std::wstring& part) {
+  return text.find(part) != std::wstring::npos;
+}
+
+// A folder with both programs, two savers and a schedule: Plain by default, Snow on 1 January.
+class EditorFolder {
+ public:
+  EditorFolder() : folder_(scratch_ / L"Tools") {
+    MakeFolder(folder_);
+    CopyFileW(EditorPath.c_str(), Path(L"SaverPlanEdit.exe").c_str(), FALSE);
+    CopyFileW(SaverPlanPath.c_str(), Path(L"SaverPlan.exe").c_str(), FALSE);
+    WriteFile(Path(L"Plain.scr"), "");
+    WriteFile(Path(L"Snow.scr"), "");
+  }
+  std::wstring Path(const std::wstring& name) const { return folder_ + L"\\" + name; }
+  std::string Ansi(const std::wstring& name) const { return wine_support::Ansi(Path(name)); }
+  std::string Schedule() const { return ReadFile(Path(L"Schedule.txt")); }
+  // A saver of the folder as the editor's lists name it: "Snow (C:\...\Tools\)".
+  std::wstring Shown(const std::wstring& name) const {
+    return name + L" (" + Wide(Ansi(L"")) + L")";
+  }
+  void Schedule(const std::string& bytes) const { WriteFile(Path(L"Schedule.txt"), bytes); }
+  std::string UsualText() const {
+    return "; kept as it is\r\n[OPTION]\r\nDefEnabled=1\r\nDefScr=" + Ansi(L"Plain.scr") +
+           ",600,1,0\r\n[Schedule]\r\n0101=" + Ansi(L"Snow.scr") + ",300,1,1\r\n";
+  }
+
+ private:
+  ScratchFolder scratch_;
+  std::wstring folder_;
+};
+
+// The editor started on a folder's Schedule.txt, its window found.
+class Editor {
+ public:
+  explicit Editor(const EditorFolder& folder, const std::wstring& arguments = L"/lang en")
+      : process_({folder.Path(L"SaverPlanEdit.exe"), arguments, folder.Path(L"")}) {
+    const DWORD until = GetTickCount() + TimeLimit(20000);
+    while (!window_ && GetTickCount() < until && process_.Running()) {
+      const std::vector<HWND> found = WindowsOf(process_.Id(), ids::kWindowClass);
+      // Ready once its findings are listed: the year is shown first, the fields follow, and a
+      // message sent from here is only answered once the window is back at its message loop.
+      if (!found.empty() && GetDlgItem(found.front(), ids::kFindings) &&
+          SendMessageW(GetDlgItem(found.front(), ids::kFindings), LB_GETCOUNT, 0, 0) > 0)
+        window_ = found.front();
+      if (!window_) Sleep(50);
+    }
+  }
+  HWND Window() const { return window_; }
+  HWND Item(int id) const { return GetDlgItem(window_, id); }
+  Process& Program() { return process_; }
+
+  // A click on a day of the year (month 1-12, day 1-31), with Shift or Ctrl as `keys` says.
+  void Click(int month, int day, WPARAM keys = 0) const {
+    const LPARAM at = MAKELPARAM(ids::CellCentreX(day - 1), ids::CellCentreY(month - 1));
+    SendMessageW(Item(ids::kYear), WM_LBUTTONDOWN, MK_LBUTTON | keys, at);
+    SendMessageW(Item(ids::kYear), WM_LBUTTONUP, keys, at);
+  }
+  // A drag over the year from one day to another.
+  void Drag(int month, int fromDay, int toDay) const {
+    HWND year = Item(ids::kYear);
+    SendMessageW(year, WM_LBUTTONDOWN, MK_LBUTTON,
+                 MAKELPARAM(ids::CellCentreX(fromDay - 1), ids::CellCentreY(month - 1)));
+    for (int day = fromDay + 1; day <= toDay; ++day)
+      SendMessageW(year, WM_MOUSEMOVE, MK_LBUTTON,
+                   MAKELPARAM(ids::CellCentreX(day - 1), ids::CellCentreY(month - 1)));
+    SendMessageW(year, WM_LBUTTONUP, 0,
+                 MAKELPARAM(ids::CellCentreX(toDay - 1), ids::CellCentreY(month - 1)));
+  }
+  // Picks the saver shown as `shown` in a combo box, as a user's choice in its list does.
+  bool Pick(int combo, const std::wstring& shown) const {
+    const LRESULT at = SendMessageW(Item(combo), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                    reinterpret_cast<LPARAM>(shown.c_str()));
+    if (at < 0) return false;
+    SendMessageW(Item(combo), CB_SETCURSEL, static_cast<WPARAM>(at), 0);
+    SendMessageW(window_, WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(Item(combo)));
+    return true;
+  }
+  void Type(int id, const std::wstring& text) const {
+    SendMessageW(Item(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  }
+  void Tick(int id) const {
+    SendMessageW(Item(id), BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageW(window_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(Item(id)));
+  }
+  // Presses a button by posting its command: a save may show a message box, which a sent
+  // message would wait behind.
+  void Press(int id) const {
+    PostMessageW(window_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(Item(id)));
+  }
+  // The control's text, asked of the control itself: an edit control keeps its own.
+  std::wstring Text(int id) const {
+    wchar_t text[4096] = L"";
+    SendMessageW(Item(id), WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text));
+    return text;
+  }
+  // Waits until the status line says `part` (a command posted has then run); false when it does
+  // not within the time limit.
+  bool WaitForStatus(const std::wstring& part) const {
+    const DWORD until = GetTickCount() + TimeLimit(15000);
+    while (GetTickCount() < until) {
+      if (Has(Text(ids::kStatus), part)) return true;
+      Sleep(50);
+    }
+    return false;
+  }
+
+  // The message box the editor shows, once it appears; null when none appears in time.
+  HWND WaitForBox() {
+    const DWORD until = GetTickCount() + TimeLimit(15000);
+    while (GetTickCount() < until) {
+      for (HWND box : WindowsOf(process_.Id(), L"#32770"))
+        if (IsWindowVisible(box)) return box;
+      Sleep(50);
+    }
+    return nullptr;
+  }
+  // Waits until the window is back at its message loop or in a message box's: a message sent
+  // from another thread is taken there, so a command that ran on has then ended or is asking.
+  void Settle() const {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, TimeLimit(15000), &result);
+  }
+  // Presses a button and waits for its command to end; false when it does not end in time (a
+  // message box it should not have shown, say).
+  bool Send(int id) const {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(window_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(Item(id)), SMTO_NORMAL, TimeLimit(15000),
+                               &result) != 0;
+  }
+
+ private:
+  Process process_;
+  HWND window_ = nullptr;
+};
+
+// Answers a message box and waits until it is gone.
+void Answer(HWND box, int button) {
+  PostMessageW(box, WM_COMMAND, static_cast<WPARAM>(button), 0);
+  const DWORD until = GetTickCount() + TimeLimit(15000);
+  while (IsWindow(box) && GetTickCount() < until) Sleep(20);
+}
+
+// Today, as month and day, and a month that is not today's.
+SYSTEMTIME Today() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return now;
+}
+
+TEST(Editor, SelectsDaysPicksASaverSetsMinutesAndSavesWhatSaverPlanApplies) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  const SYSTEMTIME now = Today();
+  const int rangeMonth = now.wMonth == 5 ? 6 : 5;
+  {
+    Editor editor(folder);
+    ASSERT_TRUE(editor.Window()) << "no window";
+    // A range by Shift-click: three days of rangeMonth get Snow for 7 minutes.
+    editor.Click(rangeMonth, 2);
+    editor.Click(rangeMonth, 4, MK_SHIFT);
+    EXPECT_TRUE(Has(editor.Text(ids::kDays), L"to")) << Utf8(editor.Text(ids::kDays));
+    ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
+    editor.Type(ids::kWait, L"7");
+    // A range by dragging: two days of another month, given back to the default at once.
+    editor.Drag(rangeMonth + 1, 10, 11);
+    EXPECT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
+    EXPECT_TRUE(editor.Send(ids::kRemove));
+    // Today alone: Snow, 9 minutes, the logon screen on resume.
+    editor.Click(now.wMonth, now.wDay);
+    ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
+    editor.Type(ids::kWait, L"9");
+    editor.Tick(ids::kSecure);
+    EXPECT_TRUE(Has(TextOf(editor.Window()), L"*")) << Utf8(TextOf(editor.Window()));
+    EXPECT_TRUE(editor.Send(ids::kSave));
+    EXPECT_TRUE(Has(editor.Text(ids::kStatus), L"Saved")) << Utf8(editor.Text(ids::kStatus));
+    EXPECT_FALSE(Has(TextOf(editor.Window()), L"*"));
+    PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(editor.Program().Finish(), 0u);
+  }
+  // The file: every line that was there kept, the new days in date order after 0101.
+  std::map<std::string, std::string> days;
+  char key[5];
+  for (int day = 2; day <= 4; ++day) {
+    std::snprintf(key, sizeof key, "%02d%02d", rangeMonth, day);
+    days[key] = folder.Ansi(L"Snow.scr") + ",420,1,0";
+  }
+  std::snprintf(key, sizeof key, "%02d%02d", now.wMonth, now.wDay);
+  const std::string todayKey = key;
+  days[todayKey] = folder.Ansi(L"Snow.scr") + ",540,1,1";
+  std::string expected = folder.UsualText();
+  if (days.count("0101")) expected.resize(expected.find("0101="));  // today is 1 January
+  for (const auto& [day, value] : days) expected += day + "=" + value + "\r\n";
+  EXPECT_EQ(folder.Schedule(), expected);
+  EXPECT_EQ(ReadFile(folder.Path(L"Schedule.txt.bak")), folder.UsualText());
+
+  // SaverPlan.exe applies today's entry as the editor wrote it.
+  ResetSettings();
+  EXPECT_EQ(RunToEnd({folder.Path(L"SaverPlan.exe"), L"", folder.Path(L"")}).exitCode, 0u);
+  EXPECT_EQ(DesktopValue("SCRNSAVE.EXE"), folder.Ansi(L"Snow.scr"));
+  EXPECT_EQ(DesktopValue("ScreenSaverIsSecure"), "1");
+  EXPECT_EQ(DesktopValue("ScreenSaveTimeOut"), "540");
+}
+
+TEST(Editor, SaveAndApplyRunsSaverPlanAndSaysTheScheduleIsInEffect) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  ResetSettings();
+  const SYSTEMTIME now = Today();
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  editor.Click(now.wMonth, now.wDay);
+  ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
+  editor.Type(ids::kWait, L"3");
+  ASSERT_TRUE(editor.Send(ids::kSaveApply));
+  const std::wstring status = editor.Text(ids::kStatus);
+  EXPECT_TRUE(Has(status, L"SaverPlan.exe has run")) << Utf8(status);
+  EXPECT_TRUE(Has(status, L"In effect")) << Utf8(status);
+  EXPECT_EQ(DesktopValue("SCRNSAVE.EXE"), folder.Ansi(L"Snow.scr"));
+  EXPECT_EQ(DesktopValue("ScreenSaveTimeOut"), "180");
+  PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(editor.Program().Finish(), 0u);
+}
+
+TEST(Editor, ArrowKeysMoveTheDayAndTheDefaultIsSetInOption) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  {
+    Editor editor(folder);
+    ASSERT_TRUE(editor.Window());
+    editor.Click(1, 31);
+    SendMessageW(editor.Item(ids::kYear), WM_KEYDOWN, VK_DOWN, 0);   // 31 January: 29 February
+    SendMessageW(editor.Item(ids::kYear), WM_KEYDOWN, VK_RIGHT, 0);  // 1 March
+    EXPECT_TRUE(Has(editor.Text(ids::kDays), L"1 March")) << Utf8(editor.Text(ids::kDays));
+    ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
+    ASSERT_TRUE(editor.Pick(ids::kDefaultSaver, folder.Shown(L"Snow")));
+    editor.Type(ids::kDefaultWait, L"2");
+    EXPECT_TRUE(editor.Send(ids::kSave));
+    PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(editor.Program().Finish(), 0u);
+  }
+  EXPECT_EQ(folder.Schedule(),
+            "; kept as it is\r\n[OPTION]\r\nDefEnabled=1\r\nDefScr=" + folder.Ansi(L"Snow.scr") +
+                ",120,1,0\r\n[Schedule]\r\n0101=" + folder.Ansi(L"Snow.scr") +
+                ",300,1,1\r\n0301=" + folder.Ansi(L"Snow.scr") + ",600,1,0\r\n");
+}
+
+TEST(Editor, UnsavedChangesAreAskedAboutOnClose) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  editor.Click(3, 3);
+  ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
+  // Cancel keeps the window and the edit.
+  PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
+  HWND box = editor.WaitForBox();
+  ASSERT_TRUE(box) << "no question on close";
+  EXPECT_TRUE(Has(BoxText(box), L"save the changes")) << Utf8(BoxText(box));
+  Answer(box, IDCANCEL);
+  editor.Settle();
+  EXPECT_TRUE(editor.Program().Running());
+  EXPECT_TRUE(IsWindow(editor.Window()));
+  // Don't save closes it and leaves the file as it was.
+  PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
+  box = editor.WaitForBox();
+  ASSERT_TRUE(box);
+  Answer(box, IDNO);
+  EXPECT_EQ(editor.Program().Finish(), 0u);
+  EXPECT_EQ(folder.Schedule(), folder.UsualText());
+}
+
+TEST(Editor, AReadOnlyFileIsKeptAndTheWindowSaysSo) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  const std::wstring path = folder.Path(L"Schedule.txt");
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  editor.Click(3, 3);
+  ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
+  editor.Press(ids::kSave);
+  HWND box = editor.WaitForBox();
+  ASSERT_TRUE(box) << "no message";
+  EXPECT_TRUE(Has(BoxText(box), L"cannot be saved")) << Utf8(BoxText(box));
+  const std::wstring said = BoxText(box);
+  Answer(box, IDOK);
+  editor.Settle();
+  EXPECT_EQ(editor.Text(ids::kStatus), said);
+  EXPECT_TRUE(Has(TextOf(editor.Window()), L"*"));  // the edit stays in the window
+  EXPECT_EQ(folder.Schedule(), folder.UsualText());
+  // Writable again, the same edit saves.
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_TRUE(editor.Send(ids::kSave));
+  EXPECT_NE(folder.Schedule().find("0303=" + folder.Ansi(L"Snow.scr")), std::string::npos);
+  PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(editor.Program().Finish(), 0u);
+}
+
+TEST(Editor, AUtf8FileIsSavedAsAnsiAfterSayingSo) {
+  EditorFolder folder;
+  folder.Schedule("\xEF\xBB\xBF[Schedule]\r\n0101=" + folder.Ansi(L"Snow.scr") + ",300,1,1\r\n");
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  editor.Click(1, 2);
+  ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
+  editor.Press(ids::kSave);
+  HWND box = editor.WaitForBox();
+  ASSERT_TRUE(box) << "the conversion is not told";
+  EXPECT_TRUE(Has(BoxText(box), L"UTF-8")) << Utf8(BoxText(box));
+  Answer(box, IDOK);
+  editor.Settle();
+  EXPECT_EQ(folder.Schedule(), "[Schedule]\r\n0101=" + folder.Ansi(L"Snow.scr") +
+                                   ",300,1,1\r\n0102=" + folder.Ansi(L"Snow.scr") + ",600,1,0\r\n");
+  PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(editor.Program().Finish(), 0u);
+}
+
+TEST(Editor, AMissingFileStartsANewScheduleInTheUsersLanguage) {
+  EditorFolder folder;
+  {
+    Editor editor(folder, GetACP() == 932 ? L"" : L"/lang ja");
+    ASSERT_TRUE(editor.Window());
+    EXPECT_TRUE(Has(TextOf(editor.Window()), L"新しいスケジュール"))
+        << Utf8(TextOf(editor.Window()));
+    EXPECT_TRUE(Has(editor.Text(ids::kSaverLabel), L"スクリーン セーバー"));
+    PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(editor.Program().Finish(), 0u);
+  }
+  EXPECT_EQ(folder.Schedule(), "<missing>");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: editor_tests PATH-OF-SaverPlanEdit.exe PATH-OF-SaverPlan.exe\n");
+    return 2;
+  }
+  EditorPath = Wide(argv[1]);
+  SaverPlanPath = Wide(argv[2]);
+  return RUN_ALL_TESTS();
+}
