@@ -1012,6 +1012,8 @@ SP_TEXT(EditFindingNoLine, "{1} {2}", "{1} {2}")
 SP_TEXT(EditSave, "&Save", "保存(&S)")
 SP_TEXT(EditSaveApply, "Save and appl&y now", "保存して今すぐ適用(&Y)")
 SP_TEXT(EditClose, "Close", "閉じる")
+// {1} the savers by their letters: "A = Snow (300 s),  B = Plain (600 s)".
+SP_TEXT(EditSaverLegend, "Screen savers: {1}", "スクリーン セーバー: {1}")
 SP_TEXT(EditLegendDated,
         "Coloured: the day's own entry. Light: the default entry. Grey: no screen "
         "saver is set. !: an entry SaverPlan cannot use.",

@@ -36,6 +36,7 @@ enum : int {
   kDefaultSecondsNote = 138,
   kDefaultActive = 139,
   kDefaultSecure = 140,
+  kSaverLegend = 148,  // which letter is which saver
   kLegend = 149,
   kFindingsLabel = 150,
   kFindings = 151,  // a list box; a click on a finding selects its day

@@ -276,6 +276,7 @@ void EditorWindow::MakeControls() {
   const DWORD number = WS_TABSTOP | ES_NUMBER | ES_RIGHT | ES_AUTOHSCROLL;
   const DWORD spin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
   Make(L"STATIC", T(Text::EditLegendDated), label, ids::kLegend);
+  Make(L"STATIC", L"", label | SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS, ids::kSaverLegend);
 
   Make(L"STATIC", L"", label, ids::kDays);
   Make(L"STATIC", L"", label, ids::kDayNote);
@@ -335,10 +336,11 @@ void EditorWindow::Layout() {
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   const int yearHeight = kYearHeight;
   Place(ids::kYear, 8, 8, kYearWidth, kYearHeight);
-  Place(ids::kLegend, 8, 12 + yearHeight, 960, 18);
+  Place(ids::kSaverLegend, 8, 12 + yearHeight, 960, 18);
+  Place(ids::kLegend, 8, 30 + yearHeight, 960, 18);
 
   // The two entries side by side, each as Windows' Screen Saver Settings dialog lays it out.
-  const int top = 34 + yearHeight;
+  const int top = 52 + yearHeight;
   const int width = 476;
   for (const bool forDefault : {false, true}) {
     const int x = forDefault ? 8 + width + 8 : 8;
@@ -396,7 +398,7 @@ bool EditorWindow::Create(HINSTANCE instance, int show) {
   }
   if (dpi_ <= 0) dpi_ = 96;
   RECT frame{0, 0, S(976),
-             S(34 + ids::kDayRow + 12 * (ids::kCellHeight + ids::kCellGap) + 228 + 168)};
+             S(52 + ids::kDayRow + 12 * (ids::kCellHeight + ids::kCellGap) + 228 + 168)};
   AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE, 0);
   SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER);
@@ -551,6 +553,21 @@ void EditorWindow::Refresh() {
   // Every saver the year names is offered, beside those of the system folder.
   for (const check::YearSaver& saver : model_->Year().savers.savers)
     if (const std::optional<std::string> ansi = Utf8ToAnsiStrict(saver.fileName)) AddSaver(*ansi);
+  // Which letter is which saver: "A = Snow (300 s),  B = Plain (600 s)".
+  std::string legend;
+  for (const check::YearSaver& saver : model_->Year().savers.savers) {
+    std::string_view name = saver.fileName;
+    if (const std::size_t slash = name.find_last_of("\\/"); slash != std::string_view::npos)
+      name.remove_prefix(slash + 1);
+    if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos && dot > 0)
+      name = name.substr(0, dot);
+    // The wait, and off, tell apart two savers of one file.
+    legend += (legend.empty() ? "" : ",  ") + std::string(1, saver.mark) + " = " +
+              std::string(name) + " (" + check::Say(Text::ShortSeconds, {saver.writes.timeout}) +
+              (saver.writes.active ? "" : ", " + check::Say(Text::Off)) + ")";
+  }
+  SetDlgItemTextW(window_, ids::kSaverLegend,
+                  legend.empty() ? L"" : T(Text::EditSaverLegend, {legend}).c_str());
   RefreshFields();
   RefreshFindings();
   RefreshTitle();
@@ -1090,8 +1107,14 @@ LRESULT CALLBACK EditorWindow::Procedure(HWND window, UINT message, WPARAM wPara
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
   auto* self = reinterpret_cast<EditorWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  return self ? self->Handle(message, wParam, lParam)
-              : DefWindowProcW(window, message, wParam, lParam);
+  // No failure may cross the system's call into this procedure: it is told and the window goes on.
+  try {
+    return self ? self->Handle(message, wParam, lParam)
+                : DefWindowProcW(window, message, wParam, lParam);
+  } catch (const std::exception& failure) {
+    MessageBoxW(window, W(failure.what()).c_str(), L"SaverPlanEdit", MB_OK | MB_ICONERROR);
+    return 0;
+  }
 }
 
 LRESULT CALLBACK EditorWindow::YearProcedure(HWND window, UINT message, WPARAM wParam,
@@ -1101,8 +1124,13 @@ LRESULT CALLBACK EditorWindow::YearProcedure(HWND window, UINT message, WPARAM w
         window, GWLP_USERDATA,
         reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
   auto* self = reinterpret_cast<EditorWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  return self ? self->HandleYear(window, message, wParam, lParam)
-              : DefWindowProcW(window, message, wParam, lParam);
+  try {
+    return self ? self->HandleYear(window, message, wParam, lParam)
+                : DefWindowProcW(window, message, wParam, lParam);
+  } catch (const std::exception& failure) {
+    MessageBoxW(window, W(failure.what()).c_str(), L"SaverPlanEdit", MB_OK | MB_ICONERROR);
+    return 0;
+  }
 }
 
 }  // namespace
