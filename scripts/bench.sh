@@ -117,7 +117,8 @@ windows=$(echo "Z:$folder" | tr / '\\')
       $((60 + day))
   done
 } >"$folder/Schedule.txt"
-(cd "$folder" && hyperfine --warmup 3 --runs "${HYPERFINE_RUNS:-20}" -N \
+# A check exits 1 when it finds problems: a result, not a failure of the run (-i).
+(cd "$folder" && hyperfine --warmup 3 --runs "${HYPERFINE_RUNS:-20}" -N -i \
   --command-name "SaverPlan.exe (today's entry applied)" "$WINE SaverPlan.exe" \
   --command-name "EmptyWindow.exe" "$WINE EmptyWindow.exe" \
   --command-name "SaverPlanCheck.exe (the day, to a pipe)" "$WINE SaverPlanCheck.exe" \
