@@ -109,14 +109,15 @@ struct HalfWidthLine {
 // made of digits alone, and outside quotes the commas, blanks and quotes between the items (curly
 // quotes there are straightened too). The file item keeps its digits: a file may be named so.
 // None when the line holds no such character.
-std::optional<HalfWidthLine> HalfWidthOf(std::string_view line) {
-  HalfWidthLine out;
-  const auto note = [&out](std::string_view wide) {
-    if (std::find(out.chars.begin(), out.chars.end(), wide) == out.chars.end())
-      out.chars.emplace_back(wide);
-  };
+// The full-width characters found, each once, in the order met.
+void NoteWide(HalfWidthLine& out, std::string_view wide) {
+  if (std::find(out.chars.begin(), out.chars.end(), wide) == out.chars.end())
+    out.chars.emplace_back(wide);
+}
+
+// The line without the blanks and ideographic spaces at its ends.
+std::string_view TrimWideSpaces(std::string_view t, HalfWidthLine& out) {
   constexpr std::string_view kSpace = "\xE3\x80\x80";
-  std::string_view t = line;
   for (bool trimmed = true; trimmed;) {
     t = platform::Trim(t);
     trimmed = false;
@@ -128,12 +129,101 @@ std::optional<HalfWidthLine> HalfWidthOf(std::string_view line) {
       t.remove_suffix(3);
       trimmed = true;
     }
-    if (trimmed) note(kSpace);
+    if (trimmed) NoteWide(out, kSpace);
   }
+  return t;
+}
+
+// An entry's value with the separators and quotes between its items half-width (outside quotes;
+// curly quotes straightened too).
+std::string HalfWidthSeparators(std::string_view value, HalfWidthLine& out) {
+  std::string items;
+  bool quoted = false;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char half = HalfWidthAt(value, i);
+    const bool curly = value.substr(i, 3) == "\xE2\x80\x9C" || value.substr(i, 3) == "\xE2\x80\x9D";
+    if (value[i] == '"' || half == '"' || curly) {
+      if (half == '"') NoteWide(out, value.substr(i, 3));
+      items += '"';
+      quoted = !quoted;
+      if (value[i] != '"') i += 2;
+    } else if (!quoted && (half == ',' || half == ' ')) {
+      NoteWide(out, value.substr(i, 3));
+      items += half;
+      i += 2;
+    } else {
+      items += value[i];
+    }
+  }
+  return items;
+}
+
+// An item made of digits alone, some of them full-width, in half-width digits; any other item as
+// it is (a file may be named with full-width digits).
+void AppendItem(std::string_view item, HalfWidthLine& out) {
+  bool digits = !item.empty();
+  bool wide = false;
+  for (std::size_t k = 0; digits && k < item.size(); ++k) {
+    const char half = HalfWidthAt(item, k);
+    wide = wide || (half >= '0' && half <= '9');
+    if (half >= '0' && half <= '9')
+      k += 2;
+    else
+      digits = item[k] >= '0' && item[k] <= '9';
+  }
+  if (!digits || !wide) {
+    out.line += item;
+    return;
+  }
+  for (std::size_t k = 0; k < item.size(); ++k) {
+    const char half = HalfWidthAt(item, k);
+    if (half) {
+      NoteWide(out, item.substr(k, 3));
+      out.line += half;
+      k += 2;
+    } else {
+      out.line += item[k];
+    }
+  }
+}
+
+// An entry line, its '=' at `equals`: the key's digits and blanks, the '=', the separators and the
+// items of digits alone in half-width.
+void HalfWidthEntry(std::string_view t, std::size_t equals, HalfWidthLine& out) {
+  for (std::size_t i = 0; i < equals; ++i) {
+    const char half = HalfWidthAt(t, i);
+    if (half == ' ' || (half >= '0' && half <= '9')) {
+      NoteWide(out, t.substr(i, 3));
+      out.line += half;
+      i += 2;
+    } else {
+      out.line += t[i];
+    }
+  }
+  if (t[equals] != '=') NoteWide(out, t.substr(equals, 3));
+  out.line += '=';
+  const std::string items = HalfWidthSeparators(t.substr(equals + (t[equals] == '=' ? 1 : 3)), out);
+  std::size_t start = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i <= items.size(); ++i) {
+    const bool end =
+        i == items.size() ||
+        (!quoted && (items[i] == ',' || platform::IsBlank(static_cast<unsigned char>(items[i]))));
+    if (i < items.size() && items[i] == '"') quoted = !quoted;
+    if (!end) continue;
+    AppendItem(std::string_view(items).substr(start, i - start), out);
+    if (i < items.size()) out.line += items[i];
+    start = i + 1;
+  }
+}
+
+std::optional<HalfWidthLine> HalfWidthOf(std::string_view line) {
+  HalfWidthLine out;
+  const std::string_view t = TrimWideSpaces(line, out);
   if (t.empty()) return std::nullopt;
   const auto wideAt = [&t](std::size_t i, char half) { return HalfWidthAt(t, i) == half; };
   if (wideAt(0, ';')) {
-    note(t.substr(0, 3));
+    NoteWide(out, t.substr(0, 3));
     out.line = ";" + std::string(t.substr(3));
   } else if (t[0] == ';') {
     out.line = t;
@@ -141,86 +231,17 @@ std::optional<HalfWidthLine> HalfWidthOf(std::string_view line) {
              (t.back() == ']' || (t.size() >= 3 && wideAt(t.size() - 3, ']')))) {
     const std::size_t open = t[0] == '[' ? 1 : 3;
     const std::size_t close = t.back() == ']' ? 1 : 3;
-    if (open == 3) note(t.substr(0, 3));
-    if (close == 3) note(t.substr(t.size() - 3));
+    if (open == 3) NoteWide(out, t.substr(0, 3));
+    if (close == 3) NoteWide(out, t.substr(t.size() - 3));
     out.line = "[" + std::string(t.substr(open, t.size() - open - close)) + "]";
     out.header = true;
   } else {
     std::size_t equals = 0;
     while (equals < t.size() && t[equals] != '=' && !wideAt(equals, '=')) ++equals;
-    if (equals == t.size()) {
+    if (equals == t.size())
       out.line = t;
-    } else {
-      // The key: digits and blanks.
-      for (std::size_t i = 0; i < equals; ++i) {
-        const char half = HalfWidthAt(t, i);
-        if (half == ' ' || (half >= '0' && half <= '9')) {
-          note(t.substr(i, 3));
-          out.line += half;
-          i += 2;
-        } else {
-          out.line += t[i];
-        }
-      }
-      const std::size_t value = equals + (t[equals] == '=' ? 1 : 3);
-      if (t[equals] != '=') note(t.substr(equals, 3));
-      out.line += '=';
-      // The items: separators and quotes outside quotes, then items of digits alone.
-      std::string items;
-      bool quoted = false;
-      for (std::size_t i = value; i < t.size(); ++i) {
-        const char half = HalfWidthAt(t, i);
-        const bool curly = t.substr(i, 3) == "\xE2\x80\x9C" || t.substr(i, 3) == "\xE2\x80\x9D";
-        if (t[i] == '"' || half == '"' || curly) {
-          if (half == '"') note(t.substr(i, 3));
-          items += '"';
-          quoted = !quoted;
-          if (t[i] != '"') i += 2;
-        } else if (!quoted && (half == ',' || half == ' ')) {
-          note(t.substr(i, 3));
-          items += half;
-          i += 2;
-        } else {
-          items += t[i];
-        }
-      }
-      std::size_t start = 0;
-      quoted = false;
-      for (std::size_t i = 0; i <= items.size(); ++i) {
-        const bool end = i == items.size() ||
-                         (!quoted && (items[i] == ',' ||
-                                      platform::IsBlank(static_cast<unsigned char>(items[i]))));
-        if (i < items.size() && items[i] == '"') quoted = !quoted;
-        if (!end) continue;
-        const std::string_view item = std::string_view(items).substr(start, i - start);
-        bool digits = !item.empty();
-        bool wide = false;
-        for (std::size_t k = 0; digits && k < item.size(); ++k) {
-          const char half = HalfWidthAt(item, k);
-          wide = wide || (half >= '0' && half <= '9');
-          if (half >= '0' && half <= '9')
-            k += 2;
-          else
-            digits = item[k] >= '0' && item[k] <= '9';
-        }
-        if (digits && wide) {
-          for (std::size_t k = 0; k < item.size(); ++k) {
-            const char half = HalfWidthAt(item, k);
-            if (half) {
-              note(item.substr(k, 3));
-              out.line += half;
-              k += 2;
-            } else {
-              out.line += item[k];
-            }
-          }
-        } else {
-          out.line += item;
-        }
-        if (i < items.size()) out.line += items[i];
-        start = i + 1;
-      }
-    }
+    else
+      HalfWidthEntry(t, equals, out);
   }
   if (out.chars.empty()) return std::nullopt;
   return out;
@@ -381,81 +402,98 @@ class Diagnoser {
   }
 
   // Lines that are never read, and the entries of the two sections a run reads.
-  void LinesPass() {
-    const bool bom = store_.Text().starts_with(platform::kUtf8Mark);
-    const auto& sections = store_.Sections();
-    const MemIniFile::Section* option = store_.ReadSection("OPTION");
-    const MemIniFile::Section* schedule = store_.ReadSection("Schedule");
+  // What the lines pass knows as it walks the file.
+  struct LinesState {
+    bool bom = false;
+    const MemIniFile::Section* option = nullptr;
+    const MemIniFile::Section* schedule = nullptr;
     std::size_t section = 0;  // 1 + the index of the current section; 0 before the first header
     std::size_t hider = 0;    // the broken header whose lines these are; 0 when none
-    platform::ForEachLine(store_.Text(), [&](const platform::IniLine& line) {
-      lastLine_ = line.number;
-      lastText_ = line.text;
-      using platform::LineKind;
-      if (line.kind == LineKind::Header) {
-        ++section;
-        hider = 0;
-        return;
-      }
-      if (line.kind == LineKind::Empty || line.kind == LineKind::Comment) return;
-      if (line.number == 1 && bom) {
-        const std::string_view behind = platform::Trim(line.trimmed.substr(3));
-        if (platform::KindOf(behind) == LineKind::Header) {
-          broken_.push_back(
-              {1, line.text, std::string(platform::HeaderName(behind)), true, {}, {}, {}});
-          hider = 1;
-        } else {
-          Add(1, line.text, ProblemKind::ByteOrderMark, Say(Text::MsgBom));
-        }
-        return;
-      }
-      // Typed with the input method on: a header with full-width brackets hides the lines under
-      // it as a broken header does; the problems of any other such line are told as one.
-      if (BeyondAscii(line.text)) {
-        if (std::optional<HalfWidthLine> half = HalfWidthOf(Typed(line.text))) {
-          if (half->header) {
-            broken_.push_back({line.number, line.text, {}, false, {}, {}, std::move(half)});
-            hider = line.number;
-            return;
-          }
-          fullWidth_.push_back({line.number, line.text, std::move(*half)});
-        }
-      }
-      if (hider && line.trimmed.front() != '[') {
-        hiddenBy_[line.number] = hider;
-        broken_.back().hidden.push_back(line.number);
-      }
-      // The section the line now belongs to; empty before the first header.
-      const std::string where = section ? U(sections[section - 1].name) : std::string();
-      if (line.trimmed.front() == '[') {
-        // "[Schedule] ; my days": the name meant is what stands between the brackets.
-        const std::size_t close = line.trimmed.find(']');
-        std::string meant;
-        if (close != std::string_view::npos)
-          meant = std::string(platform::Trim(line.trimmed.substr(1, close - 1)));
-        broken_.push_back({line.number, line.text, meant, false, where, {}, {}});
-        hider = line.number;
-        return;
-      }
-      if (!section) {
-        Add(line.number, line.text, ProblemKind::BeforeFirstHeader,
-            Say(Text::MsgBeforeFirstHeader));
-        return;
-      }
-      const MemIniFile::Section* current = &sections[section - 1];
-      if (current != option && current != schedule) return;  // told once per section
-      if (line.kind == LineKind::Bare) {
-        Add(line.number, line.text, ProblemKind::NoEquals, Say(Text::MsgNoEquals));
-        return;
-      }
-      const platform::NameValue entry = platform::SplitEntry(line.trimmed);
-      entries_.push_back(
-          {line.number, line.text, entry.name, store_.UpperName(entry.name), entry.value, current});
-    });
-    MarkWhatCounts(option);
-    MarkWhatCounts(schedule);
-    BrokenHeaders(option, schedule);
+  };
+
+  void LinesPass() {
+    LinesState state;
+    state.bom = store_.Text().starts_with(platform::kUtf8Mark);
+    state.option = store_.ReadSection("OPTION");
+    state.schedule = store_.ReadSection("Schedule");
+    platform::ForEachLine(store_.Text(), [&](const platform::IniLine& line) { Line(line, state); });
+    MarkWhatCounts(state.option);
+    MarkWhatCounts(state.schedule);
+    BrokenHeaders(state.option, state.schedule);
     DuplicateKeys();
+  }
+
+  // The first line behind a UTF-8 byte-order mark: the header it spoils (which then hides the
+  // lines under it), or the mark alone.
+  void MarkedFirstLine(const platform::IniLine& line, LinesState& state) {
+    const std::string_view behind = platform::Trim(line.trimmed.substr(3));
+    if (platform::KindOf(behind) == platform::LineKind::Header) {
+      broken_.push_back(
+          {1, line.text, std::string(platform::HeaderName(behind)), true, {}, {}, {}});
+      state.hider = 1;
+    } else {
+      Add(1, line.text, ProblemKind::ByteOrderMark, Say(Text::MsgBom));
+    }
+  }
+
+  // Typed with the input method on: a header with full-width brackets hides the lines under it as
+  // a broken header does (true); the problems of any other such line are told as one.
+  bool TellFullWidth(const platform::IniLine& line, LinesState& state) {
+    if (!BeyondAscii(line.text)) return false;
+    std::optional<HalfWidthLine> half = HalfWidthOf(Typed(line.text));
+    if (!half) return false;
+    if (half->header) {
+      broken_.push_back({line.number, line.text, {}, false, {}, {}, std::move(half)});
+      state.hider = line.number;
+      return true;
+    }
+    fullWidth_.push_back({line.number, line.text, std::move(*half)});
+    return false;
+  }
+
+  // One line of the file: where it stands and what a run makes of it.
+  void Line(const platform::IniLine& line, LinesState& state) {
+    lastLine_ = line.number;
+    lastText_ = line.text;
+    using platform::LineKind;
+    if (line.kind == LineKind::Header) {
+      ++state.section;
+      state.hider = 0;
+      return;
+    }
+    if (line.kind == LineKind::Empty || line.kind == LineKind::Comment) return;
+    if (line.number == 1 && state.bom) return MarkedFirstLine(line, state);
+    if (TellFullWidth(line, state)) return;
+    if (state.hider && line.trimmed.front() != '[') {
+      hiddenBy_[line.number] = state.hider;
+      broken_.back().hidden.push_back(line.number);
+    }
+    const auto& sections = store_.Sections();
+    // The section the line now belongs to; empty before the first header.
+    const std::string where = state.section ? U(sections[state.section - 1].name) : std::string();
+    if (line.trimmed.front() == '[') {
+      // "[Schedule] ; my days": the name meant is what stands between the brackets.
+      const std::size_t close = line.trimmed.find(']');
+      std::string meant;
+      if (close != std::string_view::npos)
+        meant = std::string(platform::Trim(line.trimmed.substr(1, close - 1)));
+      broken_.push_back({line.number, line.text, meant, false, where, {}, {}});
+      state.hider = line.number;
+      return;
+    }
+    if (!state.section) {
+      Add(line.number, line.text, ProblemKind::BeforeFirstHeader, Say(Text::MsgBeforeFirstHeader));
+      return;
+    }
+    const MemIniFile::Section* current = &sections[state.section - 1];
+    if (current != state.option && current != state.schedule) return;  // told once per section
+    if (line.kind == LineKind::Bare) {
+      Add(line.number, line.text, ProblemKind::NoEquals, Say(Text::MsgNoEquals));
+      return;
+    }
+    const platform::NameValue entry = platform::SplitEntry(line.trimmed);
+    entries_.push_back(
+        {line.number, line.text, entry.name, store_.UpperName(entry.name), entry.value, current});
   }
 
   // Each header that opens no section, told once with the lines it hides: the lines up to the
