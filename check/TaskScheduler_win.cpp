@@ -9,6 +9,7 @@
 
 #include <string_view>
 
+#include "check/TaskTime.h"
 #include "check/TaskXml.h"
 #include "platform/Owners_win.h"
 #include "platform/System_win.h"
@@ -207,6 +208,26 @@ TaskQuery QueryTask() {
   VARIANT_BOOL enabled = VARIANT_FALSE;
   if (SUCCEEDED(task->get_Enabled(&enabled))) query.enabled = enabled != VARIANT_FALSE;
   return query;
+}
+
+TaskStatus TaskStatusOf(const TaskQuery& query) {
+  TaskStatus task;
+  task.read = query.result.Ok();
+  task.reason = query.result.reason;
+  task.registered = query.registered;
+  task.program = query.program;
+  return task;
+}
+
+TaskHistory TaskHistoryOf(const TaskQuery& query) {
+  TaskHistory task;
+  if (query.lastRun && query.lastResult != kTaskHasNotRun)
+    task.lastRun = TimeOfOleDate(*query.lastRun);
+  if (query.lastResult) task.lastResult = static_cast<std::int32_t>(*query.lastResult);
+  task.lastResultText = query.lastResultText;
+  if (query.nextRun) task.nextRun = TimeOfOleDate(*query.nextRun);
+  task.enabled = query.enabled;
+  return task;
 }
 
 }  // namespace check

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "check/TaskStatus.h"
+
 namespace check {
 
 // What a call gave: its HRESULT (0 or more is success) and, for a failure, one line with the
@@ -58,5 +60,10 @@ struct TaskQuery {
   std::optional<bool> enabled;
 };
 TaskQuery QueryTask();
+
+// What a check takes in of a query: whether the task is there and what it starts, and its history
+// (a last run time is none while the task has not run).
+TaskStatus TaskStatusOf(const TaskQuery& query);
+TaskHistory TaskHistoryOf(const TaskQuery& query);
 
 }  // namespace check

@@ -981,22 +981,21 @@ SP_TEXT(EditDayCount, "{1} days", "{1} 日")
 SP_TEXT(EditDayOwn, "This day has its own entry.", "この日にはその日のエントリがあります。")
 SP_TEXT(EditDayDefault, "This day uses the default entry. Change a field to give it its own.",
         "この日は既定のエントリを使います。項目を変更すると、その日のエントリになります。")
-SP_TEXT(EditScreenSaver, "&Screen saver:", "スクリーン セーバー(&S):")
-SP_TEXT(EditDefaultScreenSaver, "Screen sa&ver:", "スクリーン セーバー(&V):")
+SP_TEXT(EditScreenSaver, "Scree&n saver:", "スクリーン セーバー(&N):")
+SP_TEXT(EditDefaultScreenSaver, "S&creen saver:", "スクリーン セーバー(&C):")
 SP_TEXT(EditBrowse, "&Browse...", "参照(&B)...")
 SP_TEXT(EditDefaultBrowse, "Bro&wse...", "参照(&W)...")
 SP_TEXT(EditWait, "W&ait:", "待ち時間(&A):")
 SP_TEXT(EditDefaultWait, "Wa&it:", "待ち時間(&I):")
 SP_TEXT(EditMinutes, "minutes", "分")
 // {1} the wait in seconds.
-SP_TEXT(EditSecondsKept, "({1} seconds, kept until the minutes are changed)",
-        "({1} 秒。分を変更するまでそのまま保持します)")
-SP_TEXT(EditOn, "Screen saver o&n", "スクリーン セーバーを使う(&N)")
+SP_TEXT(EditSecondsKept, "(kept as {1} seconds)", "({1} 秒のまま保持)")
+SP_TEXT(EditOn, "Screen saver &on", "スクリーン セーバーを使う(&O)")
 SP_TEXT(EditDefaultOn, "Screen saver on (d&efault)", "スクリーン セーバーを使う(既定)(&E)")
 SP_TEXT(EditSecure, "On &resume, display logon screen", "再開時にログオン画面に戻る(&R)")
 SP_TEXT(EditDefaultSecure, "On resume, display logon screen (de&fault)",
         "再開時にログオン画面に戻る (既定)(&F)")
-SP_TEXT(EditPreview, "Pre&view", "プレビュー(&P)")
+SP_TEXT(EditPreview, "Pre&view", "プレビュー(&V)")
 SP_TEXT(EditSettings, "Se&ttings...", "設定(&T)...")
 SP_TEXT(EditRemove, "Use the &default on these days", "この日は既定のエントリを使う(&D)")
 SP_TEXT(EditDefaultGroup, "Default entry (days without their own)",
@@ -1044,6 +1043,23 @@ SP_TEXT(EditSaverPlanNotStarted,
         "スケジュールは保存しましたが、SaverPlan.exe を起動できません: {1}")
 SP_TEXT(EditAppliedHeading, "SaverPlan.exe has run. As SaverPlanCheck sees it now:",
         "SaverPlan.exe を実行しました。SaverPlanCheck による現在の状態:")
+// The task "SaverPlan" in SaverPlanEdit's window: its state in one line, the button, and what
+// registering it gave. {1} the path of SaverPlan.exe.
+SP_TEXT(
+    EditTaskMissing,
+    "Task \"SaverPlan\": not registered. Register it to keep SaverPlan current after midnight "
+    "and sleep.",
+    "タスク \"SaverPlan\": 登録されていません。登録すると、午前 0 時を過ぎたときやスリープからの"
+    "再開時にも SaverPlan が設定を更新します。")
+SP_TEXT(EditRegisterTask, "Re&gister the task", "タスクを登録(&G)")
+SP_TEXT(EditTaskNoSaverPlan,
+        "The task was not registered: SaverPlan.exe was not found at {1}. Keep SaverPlanEdit.exe "
+        "beside SaverPlan.exe.",
+        "タスクを登録できませんでした: {1} に SaverPlan.exe が見つかりません。SaverPlanEdit.exe を "
+        "SaverPlan.exe と同じフォルダーに置いてください。")
+// {1} the system's reason.
+SP_TEXT(EditTaskNotRegistered, "The task \"SaverPlan\" was not registered: {1}",
+        "タスク \"SaverPlan\" を登録できませんでした: {1}")
 SP_TEXT(EditFilter, "Screen savers (*.scr)", "スクリーン セーバー (*.scr)")
 SP_TEXT(EditAllFiles, "All files (*.*)", "すべてのファイル (*.*)")
 // {1} the saver's path, {2} the system's reason.

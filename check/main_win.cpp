@@ -62,26 +62,6 @@ std::vector<std::string> FilesBeside(const platform::LeadByteSet& leads,
   return names;
 }
 
-check::TaskStatus StatusOf(const check::TaskQuery& query) {
-  check::TaskStatus task;
-  task.read = query.result.Ok();
-  task.reason = query.result.reason;
-  task.registered = query.registered;
-  task.program = query.program;
-  return task;
-}
-
-check::TaskHistory HistoryOf(const check::TaskQuery& query) {
-  check::TaskHistory task;
-  if (query.lastRun && query.lastResult != check::kTaskHasNotRun)
-    task.lastRun = check::TimeOfOleDate(*query.lastRun);
-  if (query.lastResult) task.lastResult = static_cast<std::int32_t>(*query.lastResult);
-  task.lastResultText = query.lastResultText;
-  if (query.nextRun) task.nextRun = check::TimeOfOleDate(*query.nextRun);
-  task.enabled = query.enabled;
-  return task;
-}
-
 // Wine's ntdll exports wine_get_version; Windows' does not.
 bool UnderWine() {
   const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
@@ -202,8 +182,8 @@ int Check(const Console& console, const check::Options& options) {
     request.year = options.year || !options.html.empty();
     request.policies = check::ReadPolicies(system);
     const check::TaskQuery task = check::QueryTask();
-    request.task = StatusOf(task);
-    request.taskHistory = HistoryOf(task);
+    request.task = check::TaskStatusOf(task);
+    request.taskHistory = check::TaskHistoryOf(task);
     request.readNow = true;
     // On/off as Windows itself reports it; under Wine that report is the X server's state, not the
     // setting, so there the stored value is read (ActiveSource).

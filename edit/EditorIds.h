@@ -43,6 +43,8 @@ enum : int {
   kSave = 160,      // also Ctrl+S
   kSaveApply = 161,
   kStatus = 162,  // what the last save or apply said, as plain text
+  kTask = 163,    // the task "SaverPlan" in one line, once Task Scheduler has answered
+  kRegisterTask = 164,
 };
 
 inline constexpr int kYearSelected = 1;

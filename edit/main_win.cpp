@@ -22,6 +22,7 @@
 #include "check/Options.h"
 #include "check/Report.h"
 #include "check/Settings.h"
+#include "check/TaskScheduler_win.h"
 #include "check/TaskTime.h"
 #include "check/Texts.h"
 #include "check/YearPage.h"
@@ -149,6 +150,18 @@ std::size_t DayIndexOf(int month, int day) {
 // A screen saver the combo boxes offer: its name as shown, and its path as the schedule writes it.
 constexpr int kYearWidth = ids::kMonthColumn + 31 * (ids::kCellWidth + ids::kCellGap);
 constexpr int kYearHeight = ids::kDayRow + 12 * (ids::kCellHeight + ids::kCellGap);
+// Below the year: the legend, the two entries, the findings' label, then (after the findings, whose
+// height gives way on a small screen) the save row and the task row. At 96 dots per inch.
+constexpr int kEntriesTop = 52 + kYearHeight;
+constexpr int kFindingsTop = kEntriesTop + 206;
+constexpr int kFindingsTallest = 84;
+constexpr int kFindingsLeast = 48;
+constexpr int ClientHeight(int findings) {
+  return kFindingsTop + 20 + findings + 8 + 52 + 42;
+}
+// Posted once the window is up: Task Scheduler is asked then, so that loading COM (a third of a
+// second under Wine) is not part of the start.
+constexpr UINT kAskTask = WM_APP + 1;
 
 struct Saver {
   std::wstring shown;
@@ -194,6 +207,8 @@ class EditorWindow {
   void PaintYear(HWND year, HDC dc);
   bool Save();
   void SaveAndApply();
+  void RefreshTask();
+  void RegisterTask();
   bool MayClose();
   int Box(const std::wstring& text, UINT type) {
     return MessageBoxW(window_, text.c_str(), L"SaverPlanEdit", type);
@@ -220,6 +235,7 @@ class EditorWindow {
   HFONT font_ = nullptr;
   HFONT bold_ = nullptr;
   int dpi_ = 96;
+  int findingsHeight_ = kFindingsTallest;
   RECT frames_[2]{};
 };
 
@@ -313,6 +329,8 @@ void EditorWindow::MakeControls() {
   Make(L"BUTTON", T(Text::EditSave), button | BS_DEFPUSHBUTTON, ids::kSave);
   Make(L"BUTTON", T(Text::EditSaveApply), button, ids::kSaveApply);
   Make(L"EDIT", L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, ids::kStatus);
+  Make(L"BUTTON", T(Text::EditRegisterTask), button, ids::kRegisterTask);
+  Make(L"STATIC", L"", label, ids::kTask);
 
   for (const int spinId : {ids::kWaitSpin, ids::kDefaultSpin}) {
     HWND spinControl = GetDlgItem(window_, spinId);
@@ -340,14 +358,14 @@ void EditorWindow::Layout() {
   Place(ids::kLegend, 8, 30 + yearHeight, 960, 18);
 
   // The two entries side by side, each as Windows' Screen Saver Settings dialog lays it out.
-  const int top = 52 + yearHeight;
+  const int top = kEntriesTop;
   const int width = 476;
   for (const bool forDefault : {false, true}) {
     const int x = forDefault ? 8 + width + 8 : 8;
     const int offset = forDefault ? ids::kDefaultSaverLabel - ids::kSaverLabel : 0;
     // A frame drawn by the window itself (a group box's inside is left unpainted under Wine),
     // its heading a label on the frame's top edge.
-    frames_[forDefault ? 1 : 0] = {S(x), S(top + 8), S(x + width), S(top + 222)};
+    frames_[forDefault ? 1 : 0] = {S(x), S(top + 8), S(x + width), S(top + 200)};
     Place(forDefault ? ids::kDefaultGroup : ids::kDays, x + 8, top, width - 16, 18);
     if (forDefault)
       Place(ids::kDefaultEnabled, x + 10, top + 20, width - 20, 36);
@@ -360,21 +378,23 @@ void EditorWindow::Layout() {
     Place(ids::kWait + offset, x + 168, top + 90, 66, 24);
     SendDlgItemMessageW(window_, ids::kWaitSpin + offset, UDM_SETBUDDY,
                         reinterpret_cast<WPARAM>(GetDlgItem(window_, ids::kWait + offset)), 0);
-    Place(ids::kMinutes + offset, x + 240, top + 94, 80, 20);
-    Place(ids::kSecondsNote + offset, x + 10, top + 118, width - 20, 20);
-    Place(ids::kActive + offset, x + 10, top + 140, width - 20, 22);
-    Place(ids::kSecure + offset, x + 10, top + 164, width - 20, 22);
+    Place(ids::kMinutes + offset, x + 240, top + 94, 52, 20);
+    Place(ids::kSecondsNote + offset, x + 292, top + 94, width - 302, 20);
+    Place(ids::kActive + offset, x + 10, top + 118, width - 20, 22);
+    Place(ids::kSecure + offset, x + 10, top + 142, width - 20, 22);
   }
-  Place(ids::kPreview, 18, top + 188, 110, 26);
-  Place(ids::kSettings, 134, top + 188, 110, 26);
-  Place(ids::kRemove, 250, top + 188, 224, 26);
+  Place(ids::kPreview, 18, top + 166, 110, 26);
+  Place(ids::kSettings, 134, top + 166, 110, 26);
+  Place(ids::kRemove, 250, top + 166, 224, 26);
 
-  const int below = top + 228;
-  Place(ids::kFindingsLabel, 8, below, 960, 20);
-  Place(ids::kFindings, 8, below + 20, 960, 84);
-  Place(ids::kSave, 8, below + 112, 110, 28);
-  Place(ids::kSaveApply, 124, below + 112, 190, 28);
-  Place(ids::kStatus, 322, below + 112, 646, 48);
+  Place(ids::kFindingsLabel, 8, kFindingsTop, 960, 20);
+  Place(ids::kFindings, 8, kFindingsTop + 20, 960, findingsHeight_);
+  const int saveRow = kFindingsTop + 20 + findingsHeight_ + 8;
+  Place(ids::kSave, 8, saveRow, 110, 28);
+  Place(ids::kSaveApply, 124, saveRow, 190, 28);
+  Place(ids::kStatus, 322, saveRow, 646, 48);
+  Place(ids::kRegisterTask, 8, saveRow + 54, 306, 28);
+  Place(ids::kTask, 322, saveRow + 52, 646, 36);  // two lines, as long as a reason may be
   SendDlgItemMessageW(window_, ids::kDays, WM_SETFONT, reinterpret_cast<WPARAM>(bold_), FALSE);
   SendDlgItemMessageW(window_, ids::kDefaultGroup, WM_SETFONT, reinterpret_cast<WPARAM>(bold_),
                       FALSE);
@@ -397,9 +417,20 @@ bool EditorWindow::Create(HINSTANCE instance, int show) {
     ReleaseDC(nullptr, screen);
   }
   if (dpi_ <= 0) dpi_ = 96;
-  RECT frame{0, 0, S(976),
-             S(52 + ids::kDayRow + 12 * (ids::kCellHeight + ids::kCellGap) + 228 + 168)};
+  RECT frame{0, 0, S(976), S(ClientHeight(findingsHeight_))};
   AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE, 0);
+  // On a screen too low for the whole window (768 dots, say) the findings' list gives way.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    const int over = (frame.bottom - frame.top) - (monitor.rcWork.bottom - monitor.rcWork.top);
+    if (over > 0) {
+      findingsHeight_ = std::max(kFindingsLeast, kFindingsTallest - MulDiv(over, 96, dpi_) - 1);
+      frame = {0, 0, S(976), S(ClientHeight(findingsHeight_))};
+      AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE,
+                         0);
+    }
+  }
   SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER);
   // The year first, shown and painted at once; the fields and lists follow it.
@@ -425,6 +456,7 @@ bool EditorWindow::Create(HINSTANCE instance, int show) {
   if (!pendingStatus_.empty()) Say(pendingStatus_);
   Refresh();
   SetFocus(year_);
+  PostMessageW(window_, kAskTask, 0, 0);
   return true;
 }
 
@@ -746,6 +778,9 @@ void EditorWindow::OnCommand(int id, int code) {
     case ids::kSaveApply:
       SaveAndApply();
       return;
+    case ids::kRegisterTask:
+      RegisterTask();
+      return;
     case IDCANCEL:
       PostMessageW(window_, WM_CLOSE, 0, 0);
       return;
@@ -840,6 +875,38 @@ void EditorWindow::SaveAndApply() {
   Say(text);
 }
 
+// The task in one line, as SaverPlanCheck words it, with its next run when it has one.
+void EditorWindow::RefreshTask() {
+  const check::TaskQuery query = check::QueryTask();
+  check::Report report;
+  report.task = check::TaskStatusOf(query);
+  report.taskHistory = check::TaskHistoryOf(query);
+  std::string line;
+  if (report.task.read && !report.task.registered)
+    line = check::Say(Text::EditTaskMissing);
+  else
+    line = check::TaskLinesOf(report).front().text;
+  if (report.task.registered && report.taskHistory.nextRun)
+    line += "  " + check::Say(Text::NextRun, {check::TimeText(*report.taskHistory.nextRun)});
+  SetDlgItemTextW(window_, ids::kTask, W(line).c_str());
+}
+
+// Registers the task for the SaverPlan.exe beside this program, as SaverPlanCheck /install-task
+// does, then shows it as Task Scheduler now has it.
+void EditorWindow::RegisterTask() {
+  const std::wstring program = FolderOfModule() + L"SaverPlan.exe";
+  const std::string shown = platform::WideToUtf8(program);
+  const DWORD attributes = GetFileAttributesW(program.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    Say(T(Text::EditTaskNoSaverPlan, {shown}));
+    return;
+  }
+  const check::TaskResult result = check::InstallTask(shown);
+  Say(result.Ok() ? T(Text::TaskInstalled, {shown})
+                  : T(Text::EditTaskNotRegistered, {result.reason}));
+  RefreshTask();
+}
+
 bool EditorWindow::MayClose() {
   if (!model_->Dirty()) return true;
   switch (Box(T(Text::EditAskSave, {pathUtf8_}), MB_YESNOCANCEL | MB_ICONWARNING)) {
@@ -877,13 +944,19 @@ void EditorWindow::PaintYear(HWND year, HDC dc) {
     const std::wstring number = Decimal(static_cast<unsigned long>(d + 1));
     DrawTextW(dc, number.c_str(), -1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
+  for (int m = 0; m < 12; ++m) {
+    RECT label{0, S(ids::kDayRow + m * rowStep), S(ids::kMonthColumn - 4),
+               S(ids::kDayRow + m * rowStep + ids::kCellHeight)};
+    DrawTextW(dc, W(check::MonthName(m)).c_str(), -1, &label,
+              DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+  }
+  // Every text in the cells is bold: one font for all 366 of them.
   const check::YearModel& model = model_->Year();
   HBRUSH brushes[check::kPaletteSize * 2] = {};
   SelectObject(dc, bold_);
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   const int markHeight = static_cast<int>(metrics.tmHeight);
-  SelectObject(dc, font_);
   const UINT alignment = SetTextAlign(dc, TA_CENTER | TA_TOP);
   const HBRUSH grey = CreateSolidBrush(ColourOf(check::kNoSaverColour));
   const HBRUSH hatch = CreateHatchBrush(HS_BDIAGONAL, RGB(0x66, 0x66, 0x66));
@@ -891,11 +964,6 @@ void EditorWindow::PaintYear(HWND year, HDC dc) {
   const HPEN selected = CreatePen(PS_SOLID, S(3), RGB(0, 0x60, 0xFF));
   const HPEN today = CreatePen(PS_SOLID, S(2), RGB(0, 0, 0));
   for (int m = 0; m < 12; ++m) {
-    RECT label{0, S(ids::kDayRow + m * rowStep), S(ids::kMonthColumn - 4),
-               S(ids::kDayRow + m * rowStep + ids::kCellHeight)};
-    SetTextColor(dc, RGB(0x55, 0x55, 0x55));
-    DrawTextW(dc, W(check::MonthName(m)).c_str(), -1, &label,
-              DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
     for (int d = 0; d < check::kLeapYearMonthDays[m]; ++d) {
       const std::size_t day = DayIndexOf(m, d);
       RECT cell{S(ids::kMonthColumn + d * step), S(ids::kDayRow + m * rowStep),
@@ -915,11 +983,9 @@ void EditorWindow::PaintYear(HWND year, HDC dc) {
         if (model.savers.savers[info.saver].writes.active == 0) FillRect(dc, &cell, hatch);
         const wchar_t mark = static_cast<wchar_t>(static_cast<unsigned char>(info.mark));
         SetTextColor(dc, textColour);
-        SelectObject(dc, bold_);
         // Centred by the text alignment: no layout of the text for each of the 366 cells.
         ExtTextOutW(dc, (cell.left + cell.right) / 2, (cell.top + cell.bottom - markHeight) / 2, 0,
                     nullptr, &mark, 1, nullptr);
-        SelectObject(dc, font_);
       }
       const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
       if (info.unusable) {
@@ -929,10 +995,8 @@ void EditorWindow::PaintYear(HWND year, HDC dc) {
         RECT corner{cell.right - S(9), cell.top, cell.right, cell.top + S(12)};
         FillRect(dc, &corner, GetSysColorBrush(COLOR_WINDOW));
         SetTextColor(dc, RGB(0xD0, 0, 0));
-        SelectObject(dc, bold_);
         ExtTextOutW(dc, (corner.left + corner.right) / 2, corner.top - S(2), 0, nullptr, L"!", 1,
                     nullptr);
-        SelectObject(dc, font_);
       }
       if (day == today_) {
         const HGDIOBJ oldPen = SelectObject(dc, today);
@@ -1070,6 +1134,9 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
+      return 0;
+    case kAskTask:
+      RefreshTask();
       return 0;
     case WM_DPICHANGED: {
       dpi_ = HIWORD(wParam);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "WineSupport.h"
+#include "check/TaskScheduler_win.h"
 #include "edit/EditorIds.h"
 
 namespace {
@@ -122,6 +123,15 @@ class Editor {
     wchar_t text[4096] = L"";
     SendMessageW(Item(id), WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text));
     return text;
+  }
+  // Waits until the control `id` says `part`; false when it does not within the time limit.
+  bool WaitForText(int id, const std::wstring& part) const {
+    const DWORD until = GetTickCount() + TimeLimit(15000);
+    while (GetTickCount() < until) {
+      if (Has(Text(id), part)) return true;
+      Sleep(50);
+    }
+    return false;
   }
   // Waits until the status line says `part` (a command posted has then run); false when it does
   // not within the time limit.
@@ -358,6 +368,28 @@ TEST(Editor, AMissingFileStartsANewScheduleInTheUsersLanguage) {
     EXPECT_EQ(editor.Program().Finish(), 0u);
   }
   EXPECT_EQ(folder.Schedule(), "<missing>");
+}
+
+// The task is asked about once the window is up, and the button registers it for the SaverPlan.exe
+// beside the editor. (Wine keeps no action of a task, so what it starts is read back from the
+// editor's own words, not from Task Scheduler.)
+TEST(Editor, ShowsTheTaskAndRegistersItForTheSaverPlanBesideIt) {
+  ASSERT_TRUE(check::RemoveTask().Ok());
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  EXPECT_TRUE(editor.WaitForText(ids::kTask, L"not registered")) << Utf8(editor.Text(ids::kTask));
+  editor.Press(ids::kRegisterTask);
+  EXPECT_TRUE(editor.WaitForStatus(L"now starts " + folder.Path(L"SaverPlan.exe")))
+      << Utf8(editor.Text(ids::kStatus));
+  EXPECT_TRUE(editor.WaitForText(ids::kTask, L"Task \"SaverPlan\": registered"))
+      << Utf8(editor.Text(ids::kTask));
+  const check::TaskQuery query = check::QueryTask();
+  EXPECT_TRUE(query.registered) << query.result.reason;
+  EXPECT_TRUE(check::RemoveTask().Ok());
+  PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(editor.Program().Finish(), 0u);
 }
 
 }  // namespace
