@@ -22,8 +22,54 @@ using platform::ComRef;
 
 constexpr HRESULT kNoSuchTask = HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);  // 0x80070002
 
+// COM, OLE automation and secur32, loaded from the system folder when the task is first asked
+// about rather than at the start of every program that may ask: SaverPlanEdit's window opens
+// without them. Loaded once, kept for the life of the process.
+struct Libraries {
+  decltype(&::CoInitializeEx) coInitializeEx = nullptr;
+  decltype(&::CoInitializeSecurity) coInitializeSecurity = nullptr;
+  decltype(&::CoUninitialize) coUninitialize = nullptr;
+  decltype(&::CoCreateInstance) coCreateInstance = nullptr;
+  decltype(&::SysAllocStringLen) sysAllocStringLen = nullptr;
+  decltype(&::SysStringLen) sysStringLen = nullptr;
+  decltype(&::SysFreeString) sysFreeString = nullptr;
+  decltype(&::VariantInit) variantInit = nullptr;
+  decltype(&::VariantClear) variantClear = nullptr;
+  decltype(&::GetUserNameExW) getUserNameExW = nullptr;
+  HRESULT missing = S_OK;  // why one of them could not be had
+};
+
+template <class Function>
+void Find(HMODULE library, const char* name, Function& function, HRESULT& missing) {
+  if (library)
+    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+  if (!function && missing == S_OK) missing = HRESULT_FROM_WIN32(GetLastError());
+}
+
+const Libraries& Api() {
+  static const Libraries libraries = [] {
+    Libraries found;
+    const HMODULE ole32 = LoadLibraryExW(L"ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    Find(ole32, "CoInitializeEx", found.coInitializeEx, found.missing);
+    Find(ole32, "CoInitializeSecurity", found.coInitializeSecurity, found.missing);
+    Find(ole32, "CoUninitialize", found.coUninitialize, found.missing);
+    Find(ole32, "CoCreateInstance", found.coCreateInstance, found.missing);
+    const HMODULE automation =
+        LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    Find(automation, "SysAllocStringLen", found.sysAllocStringLen, found.missing);
+    Find(automation, "SysStringLen", found.sysStringLen, found.missing);
+    Find(automation, "SysFreeString", found.sysFreeString, found.missing);
+    Find(automation, "VariantInit", found.variantInit, found.missing);
+    Find(automation, "VariantClear", found.variantClear, found.missing);
+    const HMODULE security = LoadLibraryExW(L"secur32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    Find(security, "GetUserNameExW", found.getUserNameExW, found.missing);
+    return found;
+  }();
+  return libraries;
+}
+
 bool FreeBstr(BSTR value) {
-  SysFreeString(value);
+  Api().sysFreeString(value);
   return true;
 }
 
@@ -32,21 +78,21 @@ class Bstr : public platform::UniqueOwner<BSTR, FreeBstr> {
  public:
   Bstr() = default;
   explicit Bstr(const std::wstring& text)
-      : UniqueOwner(SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {}
+      : UniqueOwner(Api().sysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {}
   std::wstring Text() const {
-    return Valid() ? std::wstring(Get(), SysStringLen(Get())) : std::wstring();
+    return Valid() ? std::wstring(Get(), Api().sysStringLen(Get())) : std::wstring();
   }
 };
 
 // Owns a VARIANT: empty, or holding a string.
 class Variant {
  public:
-  Variant() { VariantInit(&value_); }
+  Variant() { Api().variantInit(&value_); }
   explicit Variant(const std::wstring& text) : Variant() {
     value_.vt = VT_BSTR;
-    value_.bstrVal = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    value_.bstrVal = Api().sysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
   }
-  ~Variant() { VariantClear(&value_); }
+  ~Variant() { Api().variantClear(&value_); }
   Variant(const Variant&) = delete;
   Variant& operator=(const Variant&) = delete;
   const VARIANT& Get() const { return value_; }
@@ -56,18 +102,21 @@ class Variant {
 };
 
 // COM on this thread for the life of the object. A thread that has COM in the other apartment
-// model already (RPC_E_CHANGED_MODE) can use it as it is, and must not uninitialise it.
+// model already (RPC_E_CHANGED_MODE) can use it as it is, and must not uninitialise it. Fails
+// when the libraries cannot be had, before any of them is called.
 class ComSession {
  public:
-  ComSession() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {
+  ComSession() : result_(Api().missing) {
+    if (FAILED(result_)) return;
+    result_ = Api().coInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     // Task Scheduler's own examples ask for packet privacy and let the service impersonate the
     // caller, who it registers the task for. Only the first call in a process counts; later ones
     // give RPC_E_TOO_LATE, which is no failure.
-    CoInitializeSecurity(nullptr, -1, nullptr, nullptr, RPC_C_AUTHN_LEVEL_PKT_PRIVACY,
-                         RPC_C_IMP_LEVEL_IMPERSONATE, nullptr, 0, nullptr);
+    Api().coInitializeSecurity(nullptr, -1, nullptr, nullptr, RPC_C_AUTHN_LEVEL_PKT_PRIVACY,
+                               RPC_C_IMP_LEVEL_IMPERSONATE, nullptr, 0, nullptr);
   }
   ~ComSession() {
-    if (SUCCEEDED(result_)) CoUninitialize();
+    if (SUCCEEDED(result_)) Api().coUninitialize();
   }
   ComSession(const ComSession&) = delete;
   ComSession& operator=(const ComSession&) = delete;
@@ -80,8 +129,8 @@ class ComSession {
 // The root folder of the local Task Scheduler.
 HRESULT OpenRootFolder(ComRef<ITaskFolder>& folder) {
   ComRef<ITaskService> service;
-  HRESULT result = CoCreateInstance(CLSID_TaskScheduler, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_ITaskService, service.OutVoid());
+  HRESULT result = Api().coCreateInstance(CLSID_TaskScheduler, nullptr, CLSCTX_INPROC_SERVER,
+                                          IID_ITaskService, service.OutVoid());
   if (FAILED(result)) return result;
   const Variant none;  // this computer, the current user, no password
   result = service->Connect(none.Get(), none.Get(), none.Get(), none.Get());
@@ -127,10 +176,12 @@ TaskResult ResultOf(long code) {
 }
 
 UserIdResult CurrentUserId() {
+  const Libraries& api = Api();
+  if (FAILED(api.missing)) return {ResultOf(api.missing), {}};
   ULONG size = 0;
-  GetUserNameExW(NameSamCompatible, nullptr, &size);  // the size, counting the NUL
+  api.getUserNameExW(NameSamCompatible, nullptr, &size);  // the size, counting the NUL
   std::wstring name(size, L'\0');
-  if (size == 0 || !GetUserNameExW(NameSamCompatible, name.data(), &size))
+  if (size == 0 || !api.getUserNameExW(NameSamCompatible, name.data(), &size))
     return {ResultOf(HRESULT_FROM_WIN32(GetLastError())), {}};
   name.resize(size);  // now without the NUL
   return {ResultOf(S_OK), platform::WideToUtf8(name)};
