@@ -147,7 +147,33 @@ std::size_t DayIndexOf(int month, int day) {
   return index + static_cast<std::size_t>(day);
 }
 
-// A screen saver the combo boxes offer: its name as shown, and its path as the schedule writes it.
+// A file's name without its folder and extension.
+std::wstring FileTitle(const std::wstring& path) {
+  const std::size_t slash = path.find_last_of(L"\\/");
+  std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+  if (const std::size_t dot = name.rfind(L'.'); dot != std::wstring::npos && dot > 0)
+    name.resize(dot);
+  return name;
+}
+
+// A screen saver's name as Windows' Screen Saver Settings dialog gives it: the description in
+// its string resource 1 (IDS_DESCRIPTION), or else its file name without the extension (a saver
+// with no such string, or a file that is no program). The file is mapped for its resources only,
+// so none of its code runs; with both flags, as for any resource module, the loader also finds a
+// system saver's strings in its language file (.mui).
+std::wstring SaverName(const std::wstring& path) {
+  std::wstring name = FileTitle(path);
+  if (const HMODULE module = LoadLibraryExW(
+          path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {
+    // With no buffer, the string in the module itself: a description of any length, whole.
+    const wchar_t* description = nullptr;
+    const int length = LoadStringW(module, 1, reinterpret_cast<wchar_t*>(&description), 0);
+    if (length > 0 && description) name.assign(description, static_cast<std::size_t>(length));
+    FreeLibrary(module);
+  }
+  return name;
+}
+
 constexpr int kYearWidth = ids::kMonthColumn + 31 * (ids::kCellWidth + ids::kCellGap);
 constexpr int kYearHeight = ids::kDayRow + 12 * (ids::kCellHeight + ids::kCellGap);
 // Below the year: the legend, the two entries, the findings' label, then (after the findings, whose
@@ -163,8 +189,11 @@ constexpr int ClientHeight(int findings) {
 // second under Wine) is not part of the start.
 constexpr UINT kAskTask = WM_APP + 1;
 
+// A screen saver the combo boxes offer: its name as shown (with its folder unless it is a system
+// saver), its name alone for the legend, and its path as the schedule writes it.
 struct Saver {
   std::wstring shown;
+  std::wstring name;
   std::string ansi;
 };
 
@@ -465,22 +494,24 @@ int EditorWindow::AddSaver(const std::string& ansi) {
     if (CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, savers_[i].ansi.c_str(), -1, ansi.c_str(),
                        -1) == CSTR_EQUAL)
       return static_cast<int>(i);
-  // By its name first, so that the list shows it however long its folder: "Snow (D:\\Savers\\)".
+  // By its name first, so that the list shows it however long its folder:
+  // "Snowfall (D:\\Savers\\)". A bare file name has no folder to read it from: it is listed as
+  // it is written.
   const std::wstring path = platform::AnsiToWide(ansi);
   const std::size_t slash = path.find_last_of(L"\\/");
-  std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
-  if (const std::size_t dot = name.rfind(L'.'); dot != std::wstring::npos && dot > 0)
-    name.resize(dot);
-  savers_.push_back(
-      {slash == std::wstring::npos ? path : name + L" (" + path.substr(0, slash + 1) + L")", ansi});
+  if (slash == std::wstring::npos) {
+    savers_.push_back({path, FileTitle(path), ansi});
+  } else {
+    const std::wstring name = SaverName(path);
+    savers_.push_back({name + L" (" + path.substr(0, slash + 1) + L")", name, ansi});
+  }
   for (const int id : {ids::kSaver, ids::kDefaultSaver})
     SendDlgItemMessageW(window_, id, CB_ADDSTRING, 0,
                         reinterpret_cast<LPARAM>(savers_.back().shown.c_str()));
   return static_cast<int>(savers_.size() - 1);
 }
 
-// The savers installed in the system folder, by file name without its extension (Windows' own
-// names are in each saver's resources, which would mean loading every one at start).
+// The savers installed in the system folder, by the names Windows' own dialog gives them.
 void EditorWindow::LoadSystemSavers() {
   wchar_t folder[MAX_PATH];
   const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
@@ -495,7 +526,9 @@ void EditorWindow::LoadSystemSavers() {
     const edit::AnsiPath ansi =
         edit::AnsiPathFor(platform::WideToUtf8(base + name), Utf8ToAnsiStrict, ShortNameOf);
     if (ansi.failure) continue;
-    savers_.push_back({name.substr(0, name.rfind(L'.')), ansi.path});
+    // Named from the long path: the schedule's may be the short one.
+    const std::wstring shown = SaverName(base + name);
+    savers_.push_back({shown, shown, ansi.path});
   } while (FindNextFileW(search, &found));
   FindClose(search);
   // The combo boxes list them in the order kept here, so each item's index is its saver's.
@@ -582,20 +615,18 @@ void EditorWindow::RefreshTitle() {
 }
 
 void EditorWindow::Refresh() {
-  // Every saver the year names is offered, beside those of the system folder.
-  for (const check::YearSaver& saver : model_->Year().savers.savers)
-    if (const std::optional<std::string> ansi = Utf8ToAnsiStrict(saver.fileName)) AddSaver(*ansi);
-  // Which letter is which saver: "A = Snow (300 s),  B = Plain (600 s)".
+  // Every saver the year names is offered, beside those of the system folder; the legend says
+  // which letter is which, by the lists' names without the folder: "A = Snow (300 s),  B = Plain
+  // (600 s)".
   std::string legend;
   for (const check::YearSaver& saver : model_->Year().savers.savers) {
-    std::string_view name = saver.fileName;
-    if (const std::size_t slash = name.find_last_of("\\/"); slash != std::string_view::npos)
-      name.remove_prefix(slash + 1);
-    if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos && dot > 0)
-      name = name.substr(0, dot);
+    const std::optional<std::string> ansi = Utf8ToAnsiStrict(saver.fileName);
+    const std::wstring name = ansi ? savers_[static_cast<std::size_t>(AddSaver(*ansi))].name
+                                   : FileTitle(W(saver.fileName));
     // The wait, and off, tell apart two savers of one file.
     legend += (legend.empty() ? "" : ",  ") + std::string(1, saver.mark) + " = " +
-              std::string(name) + " (" + check::Say(Text::ShortSeconds, {saver.writes.timeout}) +
+              platform::WideToUtf8(name) + " (" +
+              check::Say(Text::ShortSeconds, {saver.writes.timeout}) +
               (saver.writes.active ? "" : ", " + check::Say(Text::Off)) + ")";
   }
   SetDlgItemTextW(window_, ids::kSaverLegend,

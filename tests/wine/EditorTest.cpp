@@ -1,8 +1,9 @@
 // The real SaverPlanEdit.exe under Wine, driven by messages as a user's clicks would send them:
 // days selected on the year, a saver picked, minutes set, saved; the file's bytes; SaverPlan.exe
 // then applies it; unsaved changes asked about on close; a read-only file kept and the refusal
-// said; a UTF-8 file converted. The path of the built editor is the first argument, that of
-// SaverPlan.exe the second.
+// said; a UTF-8 file converted; savers named as Windows names them, and started for Preview and
+// Settings; Ctrl+S pressed on the keyboard. The path of the built editor is the first argument,
+// that of SaverPlan.exe the second, that of the test saver (TestSaver_win.cpp) the third.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@ namespace ids = edit_ids;
 
 std::wstring EditorPath;     // SaverPlanEdit.exe as built
 std::wstring SaverPlanPath;  // SaverPlan.exe as built
+std::wstring TestSaverPath;  // a saver described as "Test Snowfall", which notes how it was started
 
 constexpr int kMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -40,9 +42,14 @@ class EditorFolder {
     WriteFile(Path(L"Snow.scr"), "");
   }
   std::wstring Path(const std::wstring& name) const { return folder_ + L"\\" + name; }
+  // The test saver, under the name given.
+  void AddTestSaver(const std::wstring& name) const {
+    EXPECT_TRUE(CopyFileW(TestSaverPath.c_str(), Path(name).c_str(), FALSE));
+  }
   std::string Ansi(const std::wstring& name) const { return wine_support::Ansi(Path(name)); }
   std::string Schedule() const { return ReadFile(Path(L"Schedule.txt")); }
-  // A saver of the folder as the editor's lists name it: "Snow (C:\...\Tools\)".
+  // A saver of the folder as the editor's lists name it, by its description or else its file
+  // name: "Snow (C:\...\Tools\)".
   std::wstring Shown(const std::wstring& name) const {
     return name + L" (" + Wide(Ansi(L"")) + L")";
   }
@@ -56,6 +63,37 @@ class EditorFolder {
   ScratchFolder scratch_;
   std::wstring folder_;
 };
+
+// The test saver in the system folder, where Windows' own savers are, until the end of the scope.
+// Named after this process, so that no other run's copy is taken for it.
+class SystemSaver {
+ public:
+  SystemSaver() {
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    path_ = std::wstring(folder, length) + L"\\SaverPlanTest" +
+            std::to_wstring(GetCurrentProcessId()) + L".scr";
+    EXPECT_TRUE(CopyFileW(TestSaverPath.c_str(), path_.c_str(), FALSE)) << Utf8(path_);
+  }
+  ~SystemSaver() { DeleteFileW(path_.c_str()); }
+  SystemSaver(const SystemSaver&) = delete;
+  SystemSaver& operator=(const SystemSaver&) = delete;
+  std::string Ansi() const { return wine_support::Ansi(path_); }
+
+ private:
+  std::wstring path_;
+};
+
+// The file's bytes once they are `expected`, or as they are when they do not become so in time.
+std::string WaitForFile(const std::wstring& path, const std::string& expected) {
+  const DWORD until = GetTickCount() + TimeLimit(15000);
+  std::string bytes = ReadFile(path);
+  while (bytes != expected && GetTickCount() < until) {
+    Sleep(50);
+    bytes = ReadFile(path);
+  }
+  return bytes;
+}
 
 // The editor started on a folder's Schedule.txt, its window found.
 class Editor {
@@ -104,6 +142,11 @@ class Editor {
                  reinterpret_cast<LPARAM>(Item(combo)));
     return true;
   }
+  // Whether a combo box lists `shown`, the whole text of an item.
+  bool Lists(int combo, const std::wstring& shown) const {
+    return SendMessageW(Item(combo), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                        reinterpret_cast<LPARAM>(shown.c_str())) >= 0;
+  }
   void Type(int id, const std::wstring& text) const {
     SendMessageW(Item(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
   }
@@ -133,16 +176,25 @@ class Editor {
     }
     return false;
   }
-  // Waits until the status line says `part` (a command posted has then run); false when it does
-  // not within the time limit.
-  bool WaitForStatus(const std::wstring& part) const {
-    const DWORD until = GetTickCount() + TimeLimit(15000);
-    while (GetTickCount() < until) {
-      if (Has(Text(ids::kStatus), part)) return true;
-      Sleep(50);
+  // Ctrl+S on the keyboard, as the system's input: the window is brought to the front to take
+  // it. False when it cannot be (the keys would go elsewhere) or the input is refused.
+  bool PressCtrlS() const {
+    SetForegroundWindow(window_);
+    const DWORD until = GetTickCount() + TimeLimit(5000);
+    while (GetForegroundWindow() != window_ && GetTickCount() < until) Sleep(20);
+    if (GetForegroundWindow() != window_) return false;
+    INPUT keys[4]{};
+    const WORD codes[4] = {VK_CONTROL, 'S', 'S', VK_CONTROL};
+    for (int i = 0; i < 4; ++i) {
+      keys[i].type = INPUT_KEYBOARD;
+      keys[i].ki.wVk = codes[i];
+      keys[i].ki.wScan = static_cast<WORD>(MapVirtualKeyW(codes[i], MAPVK_VK_TO_VSC));
+      keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
     }
-    return false;
+    return SendInput(4, keys, sizeof keys[0]) == 4;
   }
+  // Waits until the status line says `part` (a command posted has then run).
+  bool WaitForStatus(const std::wstring& part) const { return WaitForText(ids::kStatus, part); }
 
   // The message box the editor shows, once it appears; null when none appears in time.
   HWND WaitForBox() {
@@ -356,6 +408,74 @@ TEST(Editor, AUtf8FileIsSavedAsAnsiAfterSayingSo) {
   EXPECT_EQ(editor.Program().Finish(), 0u);
 }
 
+TEST(Editor, SaversAreListedByTheirDescriptionsOrElseByTheirFileNames) {
+  EditorFolder folder;
+  folder.AddTestSaver(L"Snowfall.scr");
+  const std::string before = "[OPTION]\r\nDefEnabled=1\r\nDefScr=" + folder.Ansi(L"Plain.scr") +
+                             ",600,1,0\r\n[Schedule]\r\n0101=" + folder.Ansi(L"Snowfall.scr") +
+                             ",300,1,0\r\n";
+  folder.Schedule(before);
+  const SystemSaver system;
+  {
+    Editor editor(folder);
+    ASSERT_TRUE(editor.Window());
+    // Named in the schedule: by its description, with its folder; an empty file by its name. The
+    // legend names them as the lists do, without the folder.
+    for (const int combo : {ids::kSaver, ids::kDefaultSaver}) {
+      EXPECT_TRUE(editor.Lists(combo, folder.Shown(L"Test Snowfall")));
+      EXPECT_TRUE(editor.Lists(combo, folder.Shown(L"Plain")));
+    }
+    const std::wstring legend = editor.Text(ids::kSaverLegend);
+    EXPECT_TRUE(Has(legend, L" = Test Snowfall (300 s)")) << Utf8(legend);
+    EXPECT_TRUE(Has(legend, L" = Plain (600 s)")) << Utf8(legend);
+    // In the system folder: by its description alone. Picked, its path is saved.
+    EXPECT_TRUE(editor.Lists(ids::kDefaultSaver, L"Test Snowfall"));
+    editor.Click(3, 3);
+    ASSERT_TRUE(editor.Pick(ids::kSaver, L"Test Snowfall"));
+    EXPECT_TRUE(Has(editor.Text(ids::kSaverLegend), L" = Test Snowfall (600 s)"))
+        << Utf8(editor.Text(ids::kSaverLegend));
+    EXPECT_TRUE(editor.Send(ids::kSave));
+    PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(editor.Program().Finish(), 0u);
+  }
+  EXPECT_EQ(folder.Schedule(), before + "0303=" + system.Ansi() + ",600,1,0\r\n");
+}
+
+TEST(Editor, PreviewAndSettingsStartTheSelectedDaysSaver) {
+  EditorFolder folder;
+  folder.AddTestSaver(L"Snowfall.scr");
+  folder.Schedule("[OPTION]\r\nDefEnabled=1\r\nDefScr=" + folder.Ansi(L"Plain.scr") +
+                  ",600,1,0\r\n[Schedule]\r\n0101=" + folder.Ansi(L"Snowfall.scr") +
+                  ",300,1,0\r\n");
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  editor.Click(1, 1);
+  const std::wstring ran = folder.Path(L"Snowfall.scr.ran");
+  EXPECT_TRUE(editor.Send(ids::kPreview));
+  EXPECT_EQ(WaitForFile(ran, "/s\n"), "/s\n");
+  EXPECT_TRUE(editor.Send(ids::kSettings));
+  EXPECT_EQ(WaitForFile(ran, "/s\n/c\n"), "/s\n/c\n");
+  PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(editor.Program().Finish(), 0u);
+}
+
+TEST(Editor, CtrlSOnTheKeyboardSaves) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  editor.Click(3, 3);
+  ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
+  EXPECT_TRUE(Has(TextOf(editor.Window()), L"*"));
+  ASSERT_TRUE(editor.PressCtrlS()) << "the window cannot take the keyboard";
+  EXPECT_TRUE(editor.WaitForStatus(L"Saved")) << Utf8(editor.Text(ids::kStatus));
+  EXPECT_FALSE(Has(TextOf(editor.Window()), L"*")) << Utf8(TextOf(editor.Window()));
+  EXPECT_EQ(folder.Schedule(),
+            folder.UsualText() + "0303=" + folder.Ansi(L"Snow.scr") + ",600,1,0\r\n");
+  PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(editor.Program().Finish(), 0u);
+}
+
 TEST(Editor, AMissingFileStartsANewScheduleInTheUsersLanguage) {
   EditorFolder folder;
   {
@@ -396,11 +516,14 @@ TEST(Editor, ShowsTheTaskAndRegistersItForTheSaverPlanBesideIt) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: editor_tests PATH-OF-SaverPlanEdit.exe PATH-OF-SaverPlan.exe\n");
+  if (argc < 4) {
+    std::fprintf(stderr,
+                 "usage: editor_tests PATH-OF-SaverPlanEdit.exe PATH-OF-SaverPlan.exe "
+                 "PATH-OF-TestSaver.exe\n");
     return 2;
   }
   EditorPath = Wide(argv[1]);
   SaverPlanPath = Wide(argv[2]);
+  TestSaverPath = Wide(argv[3]);
   return RUN_ALL_TESTS();
 }
