@@ -185,6 +185,8 @@ constexpr int kFindingsLeast = 48;
 constexpr int ClientHeight(int findings) {
   return kFindingsTop + 20 + findings + 8 + 52 + 42;
 }
+constexpr DWORD kWindowStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 // Posted once the window is up: Task Scheduler is asked then, so that loading COM (a third of a
 // second under Wine) is not part of the start.
 constexpr UINT kAskTask = WM_APP + 1;
@@ -211,6 +213,9 @@ class EditorWindow {
   LRESULT HandleYear(HWND year, UINT message, WPARAM wParam, LPARAM lParam);
 
   int S(int value) const { return MulDiv(value, dpi_, 96); }
+  // The window's outer size at its DPI; on a screen too low for the whole window (768 dots, say)
+  // the findings' list gives way, down to kFindingsLeast.
+  SIZE FrameSize(int workHeight);
   HWND Make(const wchar_t* type, const std::wstring& text, DWORD style, int id, DWORD exStyle = 0);
   void MakeControls();
   void Layout();
@@ -430,38 +435,54 @@ void EditorWindow::Layout() {
   InvalidateRect(window_, nullptr, TRUE);
 }
 
-bool EditorWindow::Create(HINSTANCE instance, int show) {
-  window_ =
-      CreateWindowExW(0, ids::kWindowClass, L"SaverPlanEdit",
-                      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
-                      CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
-  if (!window_) return false;
+// The DPI of the screens as a whole, which a window has until it is placed on a screen of its own.
+int SystemDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : 96;
+}
+
+int WindowDpi(HWND window) {
   using DpiForWindow = UINT(WINAPI*)(HWND);
-  if (const auto dpiFor = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
-          GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow"))))
-    dpi_ = static_cast<int>(dpiFor(window_));
-  else {
-    HDC screen = GetDC(nullptr);
-    dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+  static const auto dpiFor = reinterpret_cast<DpiForWindow>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  const int dpi = dpiFor ? static_cast<int>(dpiFor(window)) : 0;
+  return dpi > 0 ? dpi : SystemDpi();
+}
+
+SIZE EditorWindow::FrameSize(int workHeight) {
+  auto outer = [&](int findings) {
+    RECT frame{0, 0, S(976), S(ClientHeight(findings))};
+    AdjustWindowRectEx(&frame, kWindowStyle, FALSE, 0);
+    return SIZE{frame.right - frame.left, frame.bottom - frame.top};
+  };
+  const int over = outer(kFindingsTallest).cy - workHeight;
+  findingsHeight_ = over > 0
+                        ? std::max(kFindingsLeast, kFindingsTallest - MulDiv(over, 96, dpi_) - 1)
+                        : kFindingsTallest;
+  return outer(findingsHeight_);
+}
+
+bool EditorWindow::Create(HINSTANCE instance, int show) {
+  // Made at its size for the main screen, where a new window opens, since sizing a window once it
+  // is made costs as much as painting the whole year; one that opens on a screen of another DPI
+  // is sized again for it.
+  dpi_ = SystemDpi();
+  RECT work{0, 0, 0, 32767};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  SIZE size = FrameSize(work.bottom - work.top);
+  window_ = CreateWindowExW(0, ids::kWindowClass, L"SaverPlanEdit", kWindowStyle, CW_USEDEFAULT,
+                            CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, this);
+  if (!window_) return false;
+  if (const int dpi = WindowDpi(window_); dpi != dpi_) {
+    dpi_ = dpi;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
+    size = FrameSize(monitor.rcWork.bottom - monitor.rcWork.top);
+    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
   }
-  if (dpi_ <= 0) dpi_ = 96;
-  RECT frame{0, 0, S(976), S(ClientHeight(findingsHeight_))};
-  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE, 0);
-  // On a screen too low for the whole window (768 dots, say) the findings' list gives way.
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  if (GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor)) {
-    const int over = (frame.bottom - frame.top) - (monitor.rcWork.bottom - monitor.rcWork.top);
-    if (over > 0) {
-      findingsHeight_ = std::max(kFindingsLeast, kFindingsTallest - MulDiv(over, 96, dpi_) - 1);
-      frame = {0, 0, S(976), S(ClientHeight(findingsHeight_))};
-      AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE,
-                         0);
-    }
-  }
-  SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER);
   // The year first, shown and painted at once; the fields and lists follow it.
   year_ = Make(ids::kYearClass, L"", WS_TABSTOP, ids::kYear);
   MakeFont();
@@ -994,6 +1015,7 @@ void EditorWindow::PaintYear(HWND year, HDC dc) {
   const HPEN red = CreatePen(PS_SOLID, S(2), RGB(0xD0, 0, 0));
   const HPEN selected = CreatePen(PS_SOLID, S(3), RGB(0, 0x60, 0xFF));
   const HPEN today = CreatePen(PS_SOLID, S(2), RGB(0, 0, 0));
+  const bool focused = GetFocus() == year;  // asked once: each asking is a call to the system
   for (int m = 0; m < 12; ++m) {
     for (int d = 0; d < check::kLeapYearMonthDays[m]; ++d) {
       const std::size_t day = DayIndexOf(m, d);
@@ -1040,7 +1062,7 @@ void EditorWindow::PaintYear(HWND year, HDC dc) {
         SelectObject(dc, oldPen);
       }
       SelectObject(dc, oldBrush);
-      if (GetFocus() == year && day == model_->Anchor()) {
+      if (focused && day == model_->Anchor()) {
         RECT focus = cell;
         InflateRect(&focus, -S(4), -S(4));
         DrawFocusRect(dc, &focus);
