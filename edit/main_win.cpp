@@ -362,7 +362,7 @@ void EditorWindow::MakeControls() {
        ids::kFindings, WS_EX_CLIENTEDGE);
   Make(L"BUTTON", T(Text::EditSave), button | BS_DEFPUSHBUTTON, ids::kSave);
   Make(L"BUTTON", T(Text::EditSaveApply), button, ids::kSaveApply);
-  Make(L"EDIT", L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, ids::kStatus);
+  Make(L"EDIT", L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, ids::kStatus);
   Make(L"BUTTON", T(Text::EditRegisterTask), button, ids::kRegisterTask);
   Make(L"STATIC", L"", label, ids::kTask);
 
