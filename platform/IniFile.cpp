@@ -60,6 +60,11 @@ std::vector<std::optional<MemIniFile::Found>> MemIniFile::FindEach(
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(),
             [&](std::size_t a, std::size_t b) { return NameBefore(wanted[a], wanted[b]); });
+  // A name asked for many times is looked for once, by the first of its run in `order`; the
+  // others take its answer at the end, so that the cost does not grow with the repeats.
+  std::vector<std::size_t> distinct;
+  for (const std::size_t i : order)
+    if (distinct.empty() || wanted[distinct.back()] != wanted[i]) distinct.push_back(i);
 
   std::string scratch;
   std::size_t number = read->line;
@@ -71,18 +76,20 @@ std::vector<std::optional<MemIniFile::Found>> MemIniFile::FindEach(
     if (KindOf(trimmed) != LineKind::Entry) continue;
     const NameValue entry = SplitEntry(trimmed);
     auto at =
-        std::lower_bound(order.begin(), order.end(), entry.name.size(),
+        std::lower_bound(distinct.begin(), distinct.end(), entry.name.size(),
                          [&](std::size_t i, std::size_t size) { return wanted[i].size() < size; });
-    if (at == order.end() || wanted[*at].size() != entry.name.size()) continue;
+    if (at == distinct.end() || wanted[*at].size() != entry.name.size()) continue;
     scratch.assign(entry.name);
     rules_.upper(scratch.data(), scratch.size());
-    at = std::lower_bound(at, order.end(), scratch, [&](std::size_t i, const std::string& name) {
+    at = std::lower_bound(at, distinct.end(), scratch, [&](std::size_t i, const std::string& name) {
       return NameBefore(wanted[i], name);
     });
     // The last one in the section counts: a later entry of the name replaces an earlier one.
-    for (; at != order.end() && wanted[*at] == scratch; ++at)
+    if (at != distinct.end() && wanted[*at] == scratch)
       found[*at] = Found{number, line, entry.value};
   }
+  for (std::size_t k = 1; k < order.size(); ++k)
+    if (wanted[order[k]] == wanted[order[k - 1]]) found[order[k]] = found[order[k - 1]];
   return found;
 }
 

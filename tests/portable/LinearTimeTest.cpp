@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ExpectQuick.h"
 #include "FakeSystem.h"
@@ -82,6 +83,16 @@ TEST(LinearTime, LongLinesAndManyShortOnes) {
     const platform::MemIniFile ini(text, rules);
     EXPECT_EQ(ini.ReadString("S0", "k", ""), "0");
     EXPECT_EQ(ini.ReadString("S99999", "k", ""), "99999");
+  });
+  // As the checker asks, with every entry's name: one key set 100,000 times, each copy asked for.
+  ExpectQuick("one key asked for 100,000 times", [&] {
+    std::string text = "[Schedule]\n";
+    for (int i = 0; i < 100'000; ++i) text += "0704=" + std::to_string(i) + "\n";
+    const platform::MemIniFile ini(text, rules);
+    const auto each = ini.FindEach("Schedule", std::vector<std::string>(100'000, "0704"));
+    ASSERT_EQ(each.size(), 100'000u);
+    EXPECT_TRUE(each.front() && each.front()->line == 100'001u);
+    EXPECT_TRUE(each.back() && each.back()->value == "99999");
   });
 }
 
