@@ -145,33 +145,19 @@ std::string Hex(unsigned long value) {
   return text;
 }
 
-std::wstring SystemText(HRESULT code, DWORD source, HMODULE module) {
-  wchar_t* buffer = nullptr;
-  const DWORD length = FormatMessageW(
-      source | FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS, module,
-      static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  std::wstring text(buffer ? buffer : L"", length);
-  LocalFree(buffer);
-  return text;
-}
-
 }  // namespace
 
 TaskResult ResultOf(long code) {
   TaskResult result{code, {}};
   if (code == S_OK) return result;
-  std::wstring text = SystemText(code, FORMAT_MESSAGE_FROM_SYSTEM, nullptr);
+  std::string text = platform::SystemMessage(static_cast<unsigned long>(code));
   if (text.empty()) {
     // Task Scheduler's own codes (0x8004xxxx) have their texts in its DLL.
     if (HMODULE taskschd = GetModuleHandleW(L"taskschd.dll"))
-      text = SystemText(code, FORMAT_MESSAGE_FROM_HMODULE, taskschd);
+      text = platform::SystemMessage(static_cast<unsigned long>(code), taskschd);
   }
-  // One line: the system's texts end in CR LF, and some run over several lines.
-  for (wchar_t& c : text)
-    if (c == L'\r' || c == L'\n') c = L' ';
-  while (!text.empty() && text.back() == L' ') text.pop_back();
   result.reason = Hex(static_cast<unsigned long>(code)) + ": " +
-                  (text.empty() ? std::string("(no text)") : platform::WideToUtf8(text));
+                  (text.empty() ? std::string("(no text)") : text);
   return result;
 }
 
@@ -247,10 +233,7 @@ TaskQuery QueryTask() {
     query.lastResult = code;
     // ResultOf tells no words for success; the system has them.
     query.lastResultText =
-        code == S_OK
-            ? Hex(0) + ": " +
-                  platform::WideToUtf8(SystemText(S_OK, FORMAT_MESSAGE_FROM_SYSTEM, nullptr))
-            : ResultOf(code).reason;
+        code == S_OK ? Hex(0) + ": " + platform::SystemMessage(S_OK) : ResultOf(code).reason;
     while (!query.lastResultText.empty() &&
            (query.lastResultText.back() == '\n' || query.lastResultText.back() == '\r' ||
             query.lastResultText.back() == ' ' || query.lastResultText.back() == '.'))

@@ -13,7 +13,6 @@
 #include "check/Paths.h"
 #include "check/Report.h"
 #include "check/TaskScheduler_win.h"
-#include "check/TaskTime.h"
 #include "check/TaskXml.h"
 #include "check/Texts.h"
 #include "platform/Owners_win.h"
@@ -60,18 +59,6 @@ std::vector<std::string> FilesBeside(const platform::LeadByteSet& leads,
   } while (FindNextFileA(search, &found));
   FindClose(search);
   return names;
-}
-
-// Wine's ntdll exports wine_get_version; Windows' does not.
-bool UnderWine() {
-  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  return ntdll && GetProcAddress(ntdll, "wine_get_version");
-}
-
-platform::LocalTime Clock() {
-  SYSTEMTIME now{};
-  GetLocalTime(&now);
-  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
 }
 
 // A check that cannot run: its one-line reason on standard error and, for /json, one JSON object
@@ -175,7 +162,7 @@ int Check(const Console& console, const check::Options& options) {
         check::ScheduleToCheck(system, options.path.empty() ? "" : FullPath(options.path));
     shown = platform::AnsiToUtf8(request.scheduleFile);
     // The clock is read once: a check across midnight cannot mix two days.
-    request.clock = Clock();
+    request.clock = platform::LocalNow();
     request.date =
         options.date.value_or(platform::LocalDate{request.clock->month, request.clock->day});
     request.besides = FilesBeside(system.Rules().leadBytes, request.scheduleFile);
@@ -187,8 +174,8 @@ int Check(const Console& console, const check::Options& options) {
     request.readNow = true;
     // On/off as Windows itself reports it; under Wine that report is the X server's state, not the
     // setting, so there the stored value is read (ActiveSource).
-    request.activeSource =
-        UnderWine() ? check::ActiveSource::StoredValue : check::ActiveSource::SystemReport;
+    request.activeSource = platform::UnderWine() ? check::ActiveSource::StoredValue
+                                                 : check::ActiveSource::SystemReport;
     const check::Report report = check::CheckSchedule(system, request);
     return Finish(console, options, system, request, report);
   } catch (const check::CannotCheck& failure) {

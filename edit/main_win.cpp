@@ -31,6 +31,7 @@
 #include "edit/EditorIds.h"
 #include "edit/EditorModel.h"
 #include "edit/SaveFile_win.h"
+#include "platform/DecimalText.h"
 #include "platform/System_win.h"
 
 namespace {
@@ -38,16 +39,6 @@ namespace {
 namespace ids = edit_ids;
 using check::Say;
 using check::Text;
-
-// A number in decimal, without the C library's formatting (which would take 18 KB of the program).
-std::wstring Decimal(unsigned long number) {
-  std::wstring digits;
-  do {
-    digits.insert(digits.begin(), static_cast<wchar_t>(L'0' + number % 10));
-    number /= 10;
-  } while (number);
-  return digits;
-}
 
 std::wstring W(const std::string& utf8) {
   return platform::Utf8ToWide(utf8);
@@ -88,17 +79,12 @@ std::optional<std::string> ShortNameOf(std::string_view utf8Path) {
   return platform::WideToUtf8(shortName);
 }
 
+// The system's text for `error`, to end a sentence of the catalogue's: without its full stop.
 std::string SystemMessage(DWORD error) {
-  wchar_t* text = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring message = length ? std::wstring(text, length) : L"error " + Decimal(error);
-  if (text) LocalFree(text);
-  while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' ||
-                              message.back() == L' ' || message.back() == L'.'))
-    message.pop_back();
-  return platform::WideToUtf8(message);
+  std::string message = platform::SystemMessage(error);
+  if (message.empty()) return "error " + platform::DecimalText(error);
+  while (!message.empty() && message.back() == '.') message.pop_back();
+  return message;
 }
 
 std::wstring FolderOfModule() {
@@ -114,23 +100,6 @@ std::wstring FullPathOf(const std::wstring& path) {
   if (length == 0 || length >= size) return path;
   full.resize(length);
   return full;
-}
-
-std::optional<std::string> ReadBytes(const std::wstring& path) {
-  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-  std::string bytes;
-  char buffer[65536];
-  DWORD got = 0;
-  while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
-  CloseHandle(file);
-  return bytes;
-}
-
-bool UnderWine() {
-  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  return ntdll && GetProcAddress(ntdll, "wine_get_version");
 }
 
 COLORREF ColourOf(const char* hex) {
@@ -279,12 +248,11 @@ EditorWindow::EditorWindow(std::wstring path, bool benchClose)
   // The checker reads the schedule by its ANSI name; a name the code page lacks is served all the
   // same, since the model serves the bytes by this very name.
   pathAnsi_ = Utf8ToAnsiStrict(pathUtf8_).value_or(pathUtf8_);
-  SYSTEMTIME now{};
-  GetLocalTime(&now);
-  today_ = check::DayIndex(app::DateKey({now.wMonth, now.wDay})).value_or(0);
+  today_ = check::DayIndex(app::DateKey(system_.Today())).value_or(0);
   model_ = std::make_unique<edit::EditorModel>(system_, pathAnsi_, Utf8ToAnsiStrict, today_);
   stamp_ = edit::StampOf(path_);
-  const std::optional<std::string> bytes = stamp_ ? ReadBytes(path_) : std::nullopt;
+  const std::optional<std::string> bytes =
+      stamp_ ? platform::ReadWholeFileWide(path_) : std::nullopt;
   if (stamp_ && !bytes) {
     openFailed_ = true;
   }
@@ -328,34 +296,41 @@ void EditorWindow::MakeControls() {
   Make(L"STATIC", T(Text::EditLegendDated), label, ids::kLegend);
   Make(L"STATIC", L"", label | SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS, ids::kSaverLegend);
 
-  Make(L"STATIC", L"", label, ids::kDays);
-  Make(L"STATIC", L"", label, ids::kDayNote);
-  Make(L"STATIC", T(Text::EditScreenSaver), SS_LEFT, ids::kSaverLabel);
-  Make(L"COMBOBOX", L"", combo, ids::kSaver);
-  Make(L"BUTTON", T(Text::EditBrowse), button, ids::kBrowse);
-  Make(L"STATIC", T(Text::EditWait), SS_LEFT, ids::kWaitLabel);
-  Make(L"EDIT", L"", number, ids::kWait, WS_EX_CLIENTEDGE);
-  Make(UPDOWN_CLASSW, L"", spin, ids::kWaitSpin);
-  Make(L"STATIC", T(Text::EditMinutes), label, ids::kMinutes);
-  Make(L"STATIC", L"", label, ids::kSecondsNote);
-  Make(L"BUTTON", T(Text::EditOn), check, ids::kActive);
-  Make(L"BUTTON", T(Text::EditSecure), check, ids::kSecure);
-  Make(L"BUTTON", T(Text::EditPreview), button, ids::kPreview);
-  Make(L"BUTTON", T(Text::EditSettings), button, ids::kSettings);
-  Make(L"BUTTON", T(Text::EditRemove), button, ids::kRemove);
-
-  Make(L"STATIC", T(Text::EditDefaultGroup), label, ids::kDefaultGroup);
-  Make(L"BUTTON", T(Text::EditDefaultEnabled), check, ids::kDefaultEnabled);
-  Make(L"STATIC", T(Text::EditDefaultScreenSaver), SS_LEFT, ids::kDefaultSaverLabel);
-  Make(L"COMBOBOX", L"", combo, ids::kDefaultSaver);
-  Make(L"BUTTON", T(Text::EditDefaultBrowse), button, ids::kDefaultBrowse);
-  Make(L"STATIC", T(Text::EditDefaultWait), SS_LEFT, ids::kDefaultWaitLabel);
-  Make(L"EDIT", L"", number, ids::kDefaultWait, WS_EX_CLIENTEDGE);
-  Make(UPDOWN_CLASSW, L"", spin, ids::kDefaultSpin);
-  Make(L"STATIC", T(Text::EditMinutes), label, ids::kDefaultMinutes);
-  Make(L"STATIC", L"", label, ids::kDefaultSecondsNote);
-  Make(L"BUTTON", T(Text::EditDefaultOn), check, ids::kDefaultActive);
-  Make(L"BUTTON", T(Text::EditDefaultSecure), check, ids::kDefaultSecure);
+  // The two entries' fields, the day's then the default's in tab order, as Windows' Screen Saver
+  // Settings dialog has them; the default's ids are the day's moved by `offset`, as in Layout.
+  struct EntryTexts {
+    Text saver, browse, wait, on, secure;
+  };
+  for (const bool forDefault : {false, true}) {
+    const int offset = forDefault ? ids::kDefaultSaverLabel - ids::kSaverLabel : 0;
+    const EntryTexts texts =
+        forDefault ? EntryTexts{Text::EditDefaultScreenSaver, Text::EditDefaultBrowse,
+                                Text::EditDefaultWait, Text::EditDefaultOn, Text::EditDefaultSecure}
+                   : EntryTexts{Text::EditScreenSaver, Text::EditBrowse, Text::EditWait,
+                                Text::EditOn, Text::EditSecure};
+    if (forDefault) {
+      Make(L"STATIC", T(Text::EditDefaultGroup), label, ids::kDefaultGroup);
+      Make(L"BUTTON", T(Text::EditDefaultEnabled), check, ids::kDefaultEnabled);
+    } else {
+      Make(L"STATIC", L"", label, ids::kDays);
+      Make(L"STATIC", L"", label, ids::kDayNote);
+    }
+    Make(L"STATIC", T(texts.saver), SS_LEFT, ids::kSaverLabel + offset);
+    Make(L"COMBOBOX", L"", combo, ids::kSaver + offset);
+    Make(L"BUTTON", T(texts.browse), button, ids::kBrowse + offset);
+    Make(L"STATIC", T(texts.wait), SS_LEFT, ids::kWaitLabel + offset);
+    Make(L"EDIT", L"", number, ids::kWait + offset, WS_EX_CLIENTEDGE);
+    Make(UPDOWN_CLASSW, L"", spin, ids::kWaitSpin + offset);
+    Make(L"STATIC", T(Text::EditMinutes), label, ids::kMinutes + offset);
+    Make(L"STATIC", L"", label, ids::kSecondsNote + offset);
+    Make(L"BUTTON", T(texts.on), check, ids::kActive + offset);
+    Make(L"BUTTON", T(texts.secure), check, ids::kSecure + offset);
+    if (!forDefault) {
+      Make(L"BUTTON", T(Text::EditPreview), button, ids::kPreview);
+      Make(L"BUTTON", T(Text::EditSettings), button, ids::kSettings);
+      Make(L"BUTTON", T(Text::EditRemove), button, ids::kRemove);
+    }
+  }
 
   Make(L"STATIC", T(Text::EditFindings), label, ids::kFindingsLabel);
   Make(L"LISTBOX", L"", WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
@@ -907,18 +882,13 @@ void EditorWindow::SaveAndApply() {
   try {
     check::CheckRequest request;
     request.scheduleFile = pathAnsi_;
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    request.clock =
-        platform::LocalTime{now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
-    request.date = {now.wMonth, now.wDay};
+    request.clock = platform::LocalNow();
+    request.date = {request.clock->month, request.clock->day};
     request.policies = check::ReadPolicies(system_);
     request.readNow = true;
-    request.activeSource =
-        UnderWine() ? check::ActiveSource::StoredValue : check::ActiveSource::SystemReport;
+    request.activeSource = platform::UnderWine() ? check::ActiveSource::StoredValue
+                                                 : check::ActiveSource::SystemReport;
     const check::Report report = check::CheckSchedule(system_, request);
-    // Whether the schedule is in effect, as SaverPlanCheck says it; the task is SaverPlanCheck's
-    // (its COM libraries would cost every start of this window a third of a second under Wine).
     for (const check::StatusLine& line : check::EffectLinesOf(report))
       text += L"\r\n" + std::wstring(static_cast<std::size_t>(line.level) * 2, L' ') + W(line.text);
   } catch (const platform::Failure& failure) {
@@ -993,7 +963,7 @@ void EditorWindow::PaintYear(HWND year, HDC dc) {
   for (int d = 0; d < 31; ++d) {
     RECT cell{S(ids::kMonthColumn + d * step), 0, S(ids::kMonthColumn + d * step + ids::kCellWidth),
               S(ids::kDayRow)};
-    const std::wstring number = Decimal(static_cast<unsigned long>(d + 1));
+    const std::wstring number = W(platform::DecimalText(static_cast<std::uint32_t>(d + 1)));
     DrawTextW(dc, number.c_str(), -1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
   for (int m = 0; m < 12; ++m) {

@@ -1,6 +1,9 @@
 // The real system: every call goes straight to Win32.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/System.h"
 
 namespace platform {
@@ -34,6 +37,21 @@ class WinSystem final : public System {
 // The running program's path in UTF-16, whole however long (GetModuleFileNameW): for names the
 // ANSI code page cannot write. WinSystem::ModulePath is the same in ANSI.
 std::wstring ModulePathWide();
+
+// A file read whole by its UTF-16 name, as ReadWhole reads it, while others may have it open for
+// reading or writing; nothing when it cannot be opened or read whole.
+std::optional<std::string> ReadWholeFileWide(const std::wstring& path);
+
+// The system's text for an error or HRESULT `code` (FormatMessageW), from the system or from
+// `module` when given, as one line: its line breaks made blanks, no blanks at the end. Empty when
+// there is none.
+std::string SystemMessage(unsigned long code, void* module = nullptr);
+
+// The local date and time now.
+LocalTime LocalNow();
+
+// Whether this runs under Wine (whose ntdll exports wine_get_version; Windows' does not).
+bool UnderWine();
 
 // Texts the user reads, between the system's ANSI code page, UTF-8 and UTF-16.
 std::wstring AnsiToWide(const std::string& ansi);

@@ -114,6 +114,11 @@ class Editor {
   HWND Window() const { return window_; }
   HWND Item(int id) const { return GetDlgItem(window_, id); }
   Process& Program() { return process_; }
+  // Closes the window as its close button does and waits for the program's exit code.
+  DWORD Close() {
+    PostMessageW(window_, WM_CLOSE, 0, 0);
+    return process_.Finish();
+  }
 
   // A click on a day of the year (month 1-12, day 1-31), with Shift or Ctrl as `keys` says.
   void Click(int month, int day, WPARAM keys = 0) const {
@@ -267,8 +272,7 @@ TEST(Editor, SelectsDaysPicksASaverSetsMinutesAndSavesWhatSaverPlanApplies) {
     EXPECT_TRUE(editor.Send(ids::kSave));
     EXPECT_TRUE(Has(editor.Text(ids::kStatus), L"Saved")) << Utf8(editor.Text(ids::kStatus));
     EXPECT_FALSE(Has(TextOf(editor.Window()), L"*"));
-    PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(editor.Program().Finish(), 0u);
+    EXPECT_EQ(editor.Close(), 0u);
   }
   // The file: every line that was there kept, the new days in date order after 0101.
   std::map<std::string, std::string> days;
@@ -310,8 +314,7 @@ TEST(Editor, SaveAndApplyRunsSaverPlanAndSaysTheScheduleIsInEffect) {
   EXPECT_TRUE(Has(status, L"In effect")) << Utf8(status);
   EXPECT_EQ(DesktopValue("SCRNSAVE.EXE"), folder.Ansi(L"Snow.scr"));
   EXPECT_EQ(DesktopValue("ScreenSaveTimeOut"), "180");
-  PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(editor.Program().Finish(), 0u);
+  EXPECT_EQ(editor.Close(), 0u);
 }
 
 TEST(Editor, ArrowKeysMoveTheDayAndTheDefaultIsSetInOption) {
@@ -328,8 +331,7 @@ TEST(Editor, ArrowKeysMoveTheDayAndTheDefaultIsSetInOption) {
     ASSERT_TRUE(editor.Pick(ids::kDefaultSaver, folder.Shown(L"Snow")));
     editor.Type(ids::kDefaultWait, L"2");
     EXPECT_TRUE(editor.Send(ids::kSave));
-    PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(editor.Program().Finish(), 0u);
+    EXPECT_EQ(editor.Close(), 0u);
   }
   EXPECT_EQ(folder.Schedule(),
             "; kept as it is\r\n[OPTION]\r\nDefEnabled=1\r\nDefScr=" + folder.Ansi(L"Snow.scr") +
@@ -385,8 +387,7 @@ TEST(Editor, AReadOnlyFileIsKeptAndTheWindowSaysSo) {
   SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_TRUE(editor.Send(ids::kSave));
   EXPECT_NE(folder.Schedule().find("0303=" + folder.Ansi(L"Snow.scr")), std::string::npos);
-  PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(editor.Program().Finish(), 0u);
+  EXPECT_EQ(editor.Close(), 0u);
 }
 
 TEST(Editor, AUtf8FileIsSavedAsAnsiAfterSayingSo) {
@@ -404,8 +405,7 @@ TEST(Editor, AUtf8FileIsSavedAsAnsiAfterSayingSo) {
   editor.Settle();
   EXPECT_EQ(folder.Schedule(), "[Schedule]\r\n0101=" + folder.Ansi(L"Snow.scr") +
                                    ",300,1,1\r\n0102=" + folder.Ansi(L"Snow.scr") + ",600,1,0\r\n");
-  PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(editor.Program().Finish(), 0u);
+  EXPECT_EQ(editor.Close(), 0u);
 }
 
 TEST(Editor, SaversAreListedByTheirDescriptionsOrElseByTheirFileNames) {
@@ -435,8 +435,7 @@ TEST(Editor, SaversAreListedByTheirDescriptionsOrElseByTheirFileNames) {
     EXPECT_TRUE(Has(editor.Text(ids::kSaverLegend), L" = Test Snowfall (600 s)"))
         << Utf8(editor.Text(ids::kSaverLegend));
     EXPECT_TRUE(editor.Send(ids::kSave));
-    PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(editor.Program().Finish(), 0u);
+    EXPECT_EQ(editor.Close(), 0u);
   }
   EXPECT_EQ(folder.Schedule(), before + "0303=" + system.Ansi() + ",600,1,0\r\n");
 }
@@ -455,8 +454,7 @@ TEST(Editor, PreviewAndSettingsStartTheSelectedDaysSaver) {
   EXPECT_EQ(WaitForFile(ran, "/s\n"), "/s\n");
   EXPECT_TRUE(editor.Send(ids::kSettings));
   EXPECT_EQ(WaitForFile(ran, "/s\n/c\n"), "/s\n/c\n");
-  PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(editor.Program().Finish(), 0u);
+  EXPECT_EQ(editor.Close(), 0u);
 }
 
 TEST(Editor, CtrlSOnTheKeyboardSaves) {
@@ -472,8 +470,7 @@ TEST(Editor, CtrlSOnTheKeyboardSaves) {
   EXPECT_FALSE(Has(TextOf(editor.Window()), L"*")) << Utf8(TextOf(editor.Window()));
   EXPECT_EQ(folder.Schedule(),
             folder.UsualText() + "0303=" + folder.Ansi(L"Snow.scr") + ",600,1,0\r\n");
-  PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(editor.Program().Finish(), 0u);
+  EXPECT_EQ(editor.Close(), 0u);
 }
 
 TEST(Editor, AMissingFileStartsANewScheduleInTheUsersLanguage) {
@@ -484,8 +481,7 @@ TEST(Editor, AMissingFileStartsANewScheduleInTheUsersLanguage) {
     EXPECT_TRUE(Has(TextOf(editor.Window()), L"新しいスケジュール"))
         << Utf8(TextOf(editor.Window()));
     EXPECT_TRUE(Has(editor.Text(ids::kSaverLabel), L"スクリーン セーバー"));
-    PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(editor.Program().Finish(), 0u);
+    EXPECT_EQ(editor.Close(), 0u);
   }
   EXPECT_EQ(folder.Schedule(), "<missing>");
 }
@@ -508,8 +504,7 @@ TEST(Editor, ShowsTheTaskAndRegistersItForTheSaverPlanBesideIt) {
   const check::TaskQuery query = check::QueryTask();
   EXPECT_TRUE(query.registered) << query.result.reason;
   EXPECT_TRUE(check::RemoveTask().Ok());
-  PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(editor.Program().Finish(), 0u);
+  EXPECT_EQ(editor.Close(), 0u);
 }
 
 }  // namespace
