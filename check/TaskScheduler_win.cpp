@@ -12,6 +12,7 @@
 #include "check/TaskTime.h"
 #include "check/TaskXml.h"
 #include "platform/Owners_win.h"
+#include "platform/SystemInfo_win.h"
 #include "platform/System_win.h"
 
 namespace check {

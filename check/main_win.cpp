@@ -16,6 +16,7 @@
 #include "check/TaskXml.h"
 #include "check/Texts.h"
 #include "platform/Owners_win.h"
+#include "platform/SystemInfo_win.h"
 #include "platform/System_win.h"
 
 namespace {

@@ -32,6 +32,7 @@
 #include "edit/EditorModel.h"
 #include "edit/SaveFile_win.h"
 #include "platform/DecimalText.h"
+#include "platform/SystemInfo_win.h"
 #include "platform/System_win.h"
 
 namespace {

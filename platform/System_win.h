@@ -42,17 +42,6 @@ std::wstring ModulePathWide();
 // reading or writing; nothing when it cannot be opened or read whole.
 std::optional<std::string> ReadWholeFileWide(const std::wstring& path);
 
-// The system's text for an error or HRESULT `code` (FormatMessageW), from the system or from
-// `module` when given, as one line: its line breaks made blanks, no blanks at the end. Empty when
-// there is none.
-std::string SystemMessage(unsigned long code, void* module = nullptr);
-
-// The local date and time now.
-LocalTime LocalNow();
-
-// Whether this runs under Wine (whose ntdll exports wine_get_version; Windows' does not).
-bool UnderWine();
-
 // Texts the user reads, between the system's ANSI code page, UTF-8 and UTF-16.
 std::wstring AnsiToWide(const std::string& ansi);
 std::wstring Utf8ToWide(const std::string& utf8);
