@@ -93,12 +93,13 @@ TEST(ScheduleDocument, WithNoEditsSavesTheSameBytes) {
       "[Schedule]\r\n0704=\x93\xFA\x96\x7B.scr,1,1,0\r\n",  // code page 932 bytes
       "[Schedule]\r\n0704=\xE2\x80\x9C"
       "a.scr\xE2\x80\x9D,1,1,0\r\n",  // UTF-8 curly quotes only
-      // Bytes that are no UTF-8: overlong forms of '/', the lead bytes C0 and C1, a lone 80.
-      "[Schedule]\r\n0704=a\xC0\xAF"
+      // Bytes that are no UTF-8, some behind a character that is: overlong forms of '/', the lead
+      // bytes C0 and C1, a lone 80.
+      "[Schedule]\r\n0704=\xC3\xA9\xC0\xAF"
       "b.scr,1,1,0\r\n",
       "[Schedule]\r\n0704=a\xE0\x80\xAF"
       "b.scr,1,1,0\r\n",
-      "; \xC1\xBF\r\n", "; \x80\r\n",
+      "; Caf\xC3\xA9 \xC1\xBF\r\n", "; Caf\xC3\xA9 \x80\r\n",
       "ab\0cd"s,  // two bytes before the zero byte: no UTF-16 character
   };
   for (const std::string& file : files) {
