@@ -40,16 +40,16 @@ std::string Number(std::size_t n) {
 // code page 1252 (only where they are no lead bytes), as their UTF-8 bytes E2 80 9C and E2 80 9D,
 // or as a double-byte character of the code page that converts to one of them (81 67 and 81 68 in
 // code page 932, what the Japanese input method types for a quote). In a file saved as UTF-8
-// (`utf8`) only its own curly quotes count: 93 and 94 within another character (the last byte of
-// 間, say) are none. Gives the position and length, or npos.
+// (`utf8`), 93 and 94 within another UTF-8 character (the last byte of 間, say) are none. Gives
+// the position and length, or npos.
 std::pair<std::size_t, std::size_t> FindCurlyQuote(const platform::TextRules& rules, bool utf8,
                                                    std::string_view text, std::size_t from = 0) {
   const platform::LeadByteSet& leads = rules.leadBytes;
   for (std::size_t i = from; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (text.substr(i, 3) == "\xE2\x80\x9C" || text.substr(i, 3) == "\xE2\x80\x9D") return {i, 3};
-    if (utf8) {
-      i += std::max<std::size_t>(platform::Utf8Length(text, i), 1) - 1;
+    if (const std::size_t length = utf8 ? platform::Utf8Length(text, i) : 0; length > 1) {
+      i += length - 1;
       continue;
     }
     if (leads.Empty() && (c == 0x93 || c == 0x94)) return {i, 1};
