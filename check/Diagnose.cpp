@@ -39,29 +39,34 @@ std::string Number(std::size_t n) {
 // Where a curly double quote stands in ANSI text: “ and ” as the single bytes 0x93 and 0x94 of
 // code page 1252 (only where they are no lead bytes), as their UTF-8 bytes E2 80 9C and E2 80 9D,
 // or as a double-byte character of the code page that converts to one of them (81 67 and 81 68 in
-// code page 932, what the Japanese input method types for a quote). Gives the position and
-// length, or npos.
-std::pair<std::size_t, std::size_t> FindCurlyQuote(const platform::TextRules& rules,
+// code page 932, what the Japanese input method types for a quote). In a file saved as UTF-8
+// (`utf8`), 93 and 94 within another UTF-8 character (the last byte of 間, say) are none. Gives
+// the position and length, or npos.
+std::pair<std::size_t, std::size_t> FindCurlyQuote(const platform::TextRules& rules, bool utf8,
                                                    std::string_view text, std::size_t from = 0) {
   const platform::LeadByteSet& leads = rules.leadBytes;
   for (std::size_t i = from; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (text.substr(i, 3) == "\xE2\x80\x9C" || text.substr(i, 3) == "\xE2\x80\x9D") return {i, 3};
+    if (const std::size_t length = utf8 ? platform::Utf8Length(text, i) : 0; length > 1) {
+      i += length - 1;
+      continue;
+    }
     if (leads.Empty() && (c == 0x93 || c == 0x94)) return {i, 1};
     if (leads.Contains(c) && i + 1 < text.size()) {
-      const std::string utf8 = rules.toUtf8(text.substr(i, 2));
-      if (utf8 == "\xE2\x80\x9C" || utf8 == "\xE2\x80\x9D") return {i, 2};
+      const std::string converted = rules.toUtf8(text.substr(i, 2));
+      if (converted == "\xE2\x80\x9C" || converted == "\xE2\x80\x9D") return {i, 2};
       ++i;
     }
   }
   return {std::string_view::npos, 0};
 }
 
-std::string StraightQuotes(const platform::TextRules& rules, std::string_view text) {
+std::string StraightQuotes(const platform::TextRules& rules, bool utf8, std::string_view text) {
   std::string out;
   std::size_t done = 0;
-  for (auto at = FindCurlyQuote(rules, text); at.first != std::string_view::npos;
-       at = FindCurlyQuote(rules, text, done)) {
+  for (auto at = FindCurlyQuote(rules, utf8, text); at.first != std::string_view::npos;
+       at = FindCurlyQuote(rules, utf8, text, done)) {
     out.append(text.substr(done, at.first - done));
     out += '"';
     done = at.first + at.second;
@@ -648,8 +653,13 @@ class Diagnoser {
   // A line typed with full-width characters where the format needs half-width ones is told once,
   // in place of the problems they cause on it (a file's encoding and a zero byte are no such
   // problems). A line that reads well all the same is left alone: a file may be named with them.
+  // So is a time-out with an ideographic space before its unit ("10　分"): the fix in seconds
+  // mends the whole item, where the half-width line would still carry the unit.
   void FullWidthPass() {
     for (const FullWidthLine& wide : fullWidth_) {
+      if (wide.half.chars == std::vector<std::string>{"\xE3\x80\x80"} &&
+          std::find(unitLines_.begin(), unitLines_.end(), wide.line) != unitLines_.end())
+        continue;
       const auto spoiled = [&wide](const Problem& p) {
         return p.line == wide.line && p.kind != InfoOf(ProblemKind::Utf8).name &&
                p.kind != InfoOf(ProblemKind::ByteOrderMark).name &&
@@ -732,9 +742,10 @@ class Diagnoser {
   void CheckEntry(const Located& at, const std::string& key) {
     const platform::TextRules& rules = system_.Rules();
     const platform::LeadByteSet& leads = rules.leadBytes;
-    if (FindCurlyQuote(rules, at.value).first != std::string_view::npos) {
+    if (FindCurlyQuote(rules, utf8File_, at.value).first != std::string_view::npos) {
       Add(at.line, at.text, ProblemKind::CurlyQuotes, Say(Text::MsgCurlyQuotes),
-          Say(Text::FixCurlyQuotesLine, {U(StraightQuotes(rules, platform::Trim(at.text)))}));
+          Say(Text::FixCurlyQuotesLine,
+              {U(StraightQuotes(rules, utf8File_, platform::Trim(at.text)))}));
       return;
     }
     const std::string_view value = WithoutComment(at.value);
@@ -785,6 +796,7 @@ class Diagnoser {
   void CheckTimeout(const Located& at, const std::string& item) {
     if (!IsNumber(item)) {
       const std::optional<std::int64_t> seconds = SecondsWithUnit(Typed(item));
+      if (seconds) unitLines_.push_back(at.line);
       Add(at.line, at.text, ProblemKind::NotANumber, Say(Text::MsgTimeoutNotANumber, {Typed(item)}),
           seconds ? Say(Text::FixSecondsNoUnit, {*seconds}) : Say(Text::FixTimeoutSeconds));
       return;
@@ -853,6 +865,7 @@ class Diagnoser {
     HalfWidthLine half;
   };
   std::vector<FullWidthLine> fullWidth_;
+  std::vector<std::size_t> unitLines_;  // lines whose time-out was told with its unit converted
   std::vector<BrokenHeader> broken_;
   std::map<std::size_t, std::size_t> hiddenBy_;  // line -> the broken header above it
   std::vector<SeenEntry> entries_;               // of the sections a run reads, in line order

@@ -20,6 +20,10 @@ SaveFailure Failed(SaveProblem problem) {
 
 }  // namespace
 
+bool SystemReplace(const wchar_t* replaced, const wchar_t* replacement, const wchar_t* backup) {
+  return ReplaceFileW(replaced, replacement, backup, 0, nullptr, nullptr);
+}
+
 std::optional<FileStamp> StampOf(const std::wstring& path) {
   WIN32_FILE_ATTRIBUTE_DATA data;
   if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
@@ -28,7 +32,8 @@ std::optional<FileStamp> StampOf(const std::wstring& path) {
 }
 
 std::optional<SaveFailure> SaveFile(const std::wstring& path, std::string_view bytes,
-                                    const std::optional<FileStamp>& opened, bool overwrite) {
+                                    const std::optional<FileStamp>& opened, bool overwrite,
+                                    ReplaceFn replace) {
   const std::optional<FileStamp> now = StampOf(path);
   if (MustAskBeforeSaving(opened, now, overwrite)) return SaveFailure{SaveProblem::ChangedOnDisk};
 
@@ -63,8 +68,7 @@ std::optional<SaveFailure> SaveFile(const std::wstring& path, std::string_view b
     return failure;
   }
   const std::wstring backup = path + L".bak";
-  if (ReplaceFileW(path.c_str(), saving.c_str(), backup.c_str(), 0, nullptr, nullptr))
-    return std::nullopt;
+  if (replace(path.c_str(), saving.c_str(), backup.c_str())) return std::nullopt;
   const SaveFailure failure = Failed(SaveProblem::CannotReplace);
   if (failure.error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
     // The old file is already the backup and the new one did not take its name: put the new one

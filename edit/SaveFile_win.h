@@ -13,12 +13,21 @@ namespace edit {
 // The file's size and last-write time; none when there is no such file.
 std::optional<FileStamp> StampOf(const std::wstring& path);
 
+// Puts `replacement` in the place of `replaced`, which becomes `backup`; false, with the system's
+// error set (GetLastError), when it cannot. SystemReplace is ReplaceFileW; a test puts a stand-in
+// in its place to fail as Windows can, half way, where Wine never does.
+using ReplaceFn = bool (*)(const wchar_t* replaced, const wchar_t* replacement,
+                           const wchar_t* backup);
+bool SystemReplace(const wchar_t* replaced, const wchar_t* replacement, const wchar_t* backup);
+
 // Saves `bytes` as `path`: written to PATH.saving, flushed (FlushFileBuffers), then put in place
-// by ReplaceFileW with the old file kept as PATH.bak, or by MoveFileExW (write-through) when
-// there was none. Refuses (ChangedOnDisk) when the file's stamp is not `opened` unless
-// `overwrite`. On a failure PATH.saving is gone and the file at `path` is as it was (in the one
-// case where Windows has already moved it to PATH.bak and it cannot be moved back, it is there).
+// by `replace` with the old file kept as PATH.bak, or by MoveFileExW (write-through) when there
+// was none. Refuses (ChangedOnDisk) when the file's stamp is not `opened` unless `overwrite`. On a
+// failure PATH.saving is gone and the file at `path` is as it was (in the one case where Windows
+// has already moved it to PATH.bak and it cannot be moved back, it is there). When the replace
+// fails after the old file became PATH.bak, the new file is moved in place: the save is done.
 std::optional<SaveFailure> SaveFile(const std::wstring& path, std::string_view bytes,
-                                    const std::optional<FileStamp>& opened, bool overwrite);
+                                    const std::optional<FileStamp>& opened, bool overwrite,
+                                    ReplaceFn replace = SystemReplace);
 
 }  // namespace edit

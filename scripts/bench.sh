@@ -8,6 +8,7 @@
 #   BENCH_REPS       repetitions; the summary uses their median (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/on-exit.sh
 bash scripts/setup.sh
 
 echo "== Building (bench preset, warnings as errors)"
@@ -15,7 +16,7 @@ cmake --preset bench >/dev/null
 cmake --build --preset bench
 
 work=$(mktemp -d /tmp/saverplan-bench.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+on_exit "rm -rf '$work'"
 
 echo "== Benchmarks"
 ./build/bench/bench/schedule_bench --benchmark_min_time="${BENCH_MIN_TIME:=0.2}" \
@@ -95,8 +96,7 @@ if [ "$peak_status" -ne 0 ] || [ "$summary_status" -ne 0 ]; then
   echo "bench: FAILED (peak memory tool exit $peak_status, summary exit $summary_status)"
   exit 1
 fi
-rm -rf "$work"
-trap - EXIT
+rm -rf "$work"  # the 100 MB schedule, not kept through the Wine part
 
 echo "== Wall time of one whole run under Wine, beside a program that only makes one window and a"
 echo "   check of the same schedule (an entry for each of the 366 days); SaverPlanEdit.exe opens it"
@@ -109,14 +109,12 @@ mkdir -p "$folder"
 cp build/win64/SaverPlan.exe build/win64/SaverPlanCheck.exe build/win64/SaverPlanEdit.exe \
   build/win64/EmptyWindow.exe "$folder/"
 touch "$folder/Plain.scr"
-windows=$(echo "Z:$folder" | tr / '\\')
-{
-  printf '[OPTION]\r\nDefEnabled=1\r\nDefScr=%s\\Plain.scr,600,1,0\r\n[Schedule]\r\n' "$windows"
-  for day in $(seq 0 365); do
-    printf '%s=%s\\Plain.scr,%d,1,0\r\n' "$(date -d "2024-01-01 +$day days" +%m%d)" "$windows" \
-      $((60 + day))
-  done
-} >"$folder/Schedule.txt"
+source scripts/sample-schedule.sh
+days=()
+for day in $(seq 0 365); do
+  days+=("$(date -d "2024-01-01 +$day days" +%m%d)=Plain.scr,$((60 + day)),1,0")
+done
+schedule_text "$folder" "${days[@]}" >"$folder/Schedule.txt"
 # A check exits 1 when it finds problems: a result, not a failure of the run (-i).
 (cd "$folder" && hyperfine --warmup 3 --runs "${HYPERFINE_RUNS:-20}" -N -i \
   --command-name "SaverPlan.exe (today's entry applied)" "$WINE SaverPlan.exe" \

@@ -5,6 +5,7 @@
 # fails. The PNG is decoded with Python's standard library alone.
 #   usage: scripts/check-page.sh PAGE.html OUT.png [#RRGGBB:PIXELS ...]
 set -euo pipefail
+source "$(dirname "$0")/on-exit.sh"
 if [ $# -lt 2 ]; then
   echo "usage: $0 PAGE.html OUT.png [#RRGGBB:PIXELS ...]" >&2
   exit 2
@@ -14,7 +15,7 @@ out=$2
 shift 2
 
 profile=$(mktemp -d /tmp/saverplan-chromium.XXXXXX)
-trap 'rm -rf "$profile"' EXIT
+on_exit "rm -rf '$profile'"
 rm -f "$out"
 # No background networking: this machine reaches no network, and the page needs none.
 timeout 60 chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \

@@ -12,16 +12,13 @@ folder=$(dirname "$WINEPREFIX")/editor-shot-$lang
 mkdir -p "$folder"
 cp "$exe" "$folder/SaverPlanEdit.exe"
 touch "$folder/Plain.scr" "$folder/Snow.scr" "$folder/Ribbons.scr"
-windows=$(echo "Z:$folder" | tr / '\\')
+source "$(dirname "$0")/sample-schedule.sh"
 {
-  printf '; Made by hand, kept as it is\r\n[OPTION]\r\nDefEnabled=1\r\n'
-  printf 'DefScr=%s\\Plain.scr,600,1,0\r\n[Schedule]\r\n' "$windows"
-  for day in 0101 0102 0103 0714 0715 1224 1225; do
-    printf '%s=%s\\Snow.scr,300,1,1\r\n' "$day" "$windows"
-  done
-  printf '0401=%s\\Ribbons.scr,90,1,0\r\n0402=%s\\Ribbons.scr,90,0,0\r\n' "$windows" "$windows"
-  printf '0501=%s\\Missing.scr,60,1,0\r\n0501=%s\\Snow.scr,60,1,0\r\n' "$windows" "$windows"
-  printf '0601=%s\\Missing.scr,60,1,0\r\n' "$windows"
+  printf '; Made by hand, kept as it is\r\n'
+  days=()
+  for day in 0101 0102 0103 0714 0715 1224 1225; do days+=("$day=Snow.scr,300,1,1"); done
+  schedule_text "$folder" "${days[@]}" 0401=Ribbons.scr,90,1,0 0402=Ribbons.scr,90,0,0 \
+    0501=Missing.scr,60,1,0 0501=Snow.scr,60,1,0 0601=Missing.scr,60,1,0
 } >"$folder/Schedule.txt"
 locale=C.UTF-8
 [ "$lang" = ja ] && locale=ja_JP.UTF-8

@@ -15,7 +15,8 @@ folder=$(dirname "$WINEPREFIX")/Tools
 mkdir -p "$folder/My Savers"
 cp build/win64/SaverPlan.exe build/win64/SaverPlanCheck.exe "$folder/"
 touch "$folder/Plain.scr" "$folder/My Savers/Aquariums.scr"
-windows=$(echo "Z:$folder" | tr / '\\')
+source scripts/sample-schedule.sh
+windows=$(windows_path "$folder")
 escaped=$(printf '%s' "$windows" | sed 's/[\\&|]/\\&/g')  # for the replacement text of sed
 today=$(date +%m%d)
 sed -e "s|@FOLDER@|$escaped|g" -e "s|@TODAY@|$today|g" sample/Schedule.txt >"$folder/Schedule.txt"

@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth locales
+  x11-utils  # xdpyinfo: wine-env.sh waits until its Xvfb answers
 )
 if [ "${1:-}" != run ]; then
   packages+=(

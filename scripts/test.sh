@@ -30,6 +30,7 @@ declare -A titles=(
 )
 
 suite_formatting() {
+  [ -n "$(git ls-files '*.cpp' '*.h')" ] || { echo "formatting: no C++ file found" >&2; return 1; }
   git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 }
 
@@ -42,6 +43,7 @@ suite_native() {
 suite_page() {
   cmake --preset native >/dev/null
   cmake --build --preset native --target year_page_fixture
+  page_colours ./build/native/tests/portable/year_page_fixture
   local page_dir
   page_dir=$(mktemp -d /tmp/saverplan-page.XXXXXX)
   on_exit "rm -rf '$page_dir'"
@@ -102,14 +104,14 @@ suite_win64() {
   ctest --preset win64 || status=$?
 
   echo "-- The year page of the real SaverPlanCheck.exe, in headless Chromium"
-  local page_dir windows
+  page_colours "$WINE" build/win64/tests/portable/year_page_fixture.exe
+  local page_dir
   page_dir=$(dirname "$WINEPREFIX")/page
   mkdir -p "$page_dir"
   cp build/win64/SaverPlanCheck.exe "$page_dir/"
   touch "$page_dir/Plain.scr" "$page_dir/Snow.scr"
-  windows=$(echo "Z:$page_dir" | tr / '\\')
-  printf '[OPTION]\r\nDefEnabled=1\r\nDefScr=%s\\Plain.scr,600,1,0\r\n[Schedule]\r\n0101=%s\\Snow.scr,300,1,1\r\n' \
-    "$windows" "$windows" >"$page_dir/Schedule.txt"
+  source scripts/sample-schedule.sh
+  schedule_text "$page_dir" 0101=Snow.scr,300,1,1 >"$page_dir/Schedule.txt"
   (cd "$page_dir" && timeout 60 "$WINE" SaverPlanCheck.exe /html Year.html >/dev/null) || true
   # Snow (saver A, one day in full colour) and the default's tint of Plain (saver B) on the others;
   # then the same page in Japanese, drawn with the CJK font the set-up installs.
@@ -159,7 +161,7 @@ for name in "${chosen[@]}"; do
 done
 
 logs=$(mktemp -d /tmp/saverplan-tests.XXXXXX)
-trap 'rm -rf "$logs"' EXIT
+on_exit "rm -rf '$logs'"
 declare -A results times counts
 failed=0
 for name in "${chosen[@]}"; do

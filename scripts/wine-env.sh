@@ -10,20 +10,57 @@ export WINEDLLOVERRIDES="mscoree=;mshtml="
 export WINEPREFIX="$(mktemp -d /tmp/saverplan-wine.XXXXXX)/prefix"
 mkdir -p "$(dirname "$WINEPREFIX")"
 
-for display in $(seq 90 140); do
-  [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-
+xvfb_pid=""
 wine_cleanup() {
   WINEPREFIX="$WINEPREFIX" wineserver -k >/dev/null 2>&1 || true
-  kill "$xvfb_pid" >/dev/null 2>&1 || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" >/dev/null 2>&1 || true
   rm -rf "$(dirname "$WINEPREFIX")"
 }
 on_exit wine_cleanup
+
+# Whether the X server of display $1 takes a connection: xdpyinfo (x11-utils) asks it, else its
+# socket is there.
+xvfb_answers() {
+  if command -v xdpyinfo >/dev/null; then
+    timeout 5 xdpyinfo -display ":$1" >/dev/null 2>&1
+  else
+    [ -S "/tmp/.X11-unix/X$1" ]
+  fi
+}
+
+# An Xvfb on a free display, used only once it answers. Another run may take the display between
+# the look and the start: that Xvfb ends at once, and the next display is tried.
+xvfb_log=$(dirname "$WINEPREFIX")/xvfb.log
+xvfb_state=none
+for display in $(seq 90 140); do
+  if [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; then continue; fi
+  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$xvfb_log" 2>&1 &
+  xvfb_pid=$!
+  xvfb_state=silent
+  for _ in $(seq 100); do  # up to about 10 s
+    if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+      xvfb_state=ended
+      break
+    fi
+    if xvfb_answers "$display"; then
+      xvfb_state=answers
+      break
+    fi
+    sleep 0.1
+  done
+  [ "$xvfb_state" = ended ] || break
+  xvfb_pid=""
+done
+if [ "$xvfb_state" != answers ]; then
+  case $xvfb_state in
+    none) echo "wine-env: no free X display from :90 to :140 for Xvfb" >&2 ;;
+    silent) echo "wine-env: Xvfb on :$display did not answer within 10 s" >&2 ;;
+    ended) echo "wine-env: Xvfb ended on every display tried, last :$display" >&2 ;;
+  esac
+  [ ! -s "$xvfb_log" ] || sed 's/^/  Xvfb: /' "$xvfb_log" >&2
+  return 1
+fi
+export DISPLAY=":$display"
 
 # Make the prefix now (about ten seconds) and keep its wineserver alive between programs.
 "$WINE" wineboot -i >/dev/null 2>&1 || true

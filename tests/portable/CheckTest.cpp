@@ -103,6 +103,8 @@ TEST(CheckProblems, EachKindNamesItsLine) {
       {"\xFF\xFE[OPTION]\nDefEnabled=1\n", "before-first-header@1 before-first-header@2"},
       // A zero byte further on cuts the text there; that is no UTF-16 file.
       {std::string("\xFF\xFE;ab\0", 6), "before-first-header@1 zero-byte@1(1)"},
+      // Two bytes before the zero byte are a character of no UTF-16 file: 8-bit text.
+      {std::string("ab\0[OPTION]", 11), "before-first-header@1 zero-byte@1(1)"},
       {"DefEnabled=1\n" + option, "before-first-header@1"},
       // The header is no header, so the key below it belongs to [OPTION]: told once, as the
       // header's problem with the line it hides.
@@ -168,6 +170,11 @@ TEST(CheckProblems, EachMistakeOnceWithAFixThatWorks) {
       {day + "0704=D:\\Savers\\Snow.scr,900,on,yes\n", "not-a-number@5 not-a-number@5", "",
        "Write 1 in place of \"on\": the on/off item is 1 to turn the screen saver on, or 0 to "
        "turn it off."},
+      // The words in any letter case.
+      {day + "0704=D:\\Savers\\Snow.scr,900,On,0\n", "not-a-number@5", "",
+       "Write 1 in place of \"On\": the on/off item"},
+      {day + "0704=D:\\Savers\\Snow.scr,900,1,YES\n", "not-a-number@5", "",
+       "Write 1 in place of \"YES\": the secure item"},
       {day + "0704=D:\\Savers\\Snow.scr,900,1,maybe\n", "not-a-number@5", "",
        "Write 1 to ask for the password when the screen saver ends, or 0 not to ask."},
       // 2: curly quotes in code page 1252, and as UTF-8 bytes: one problem, straight quotes.
@@ -200,6 +207,11 @@ TEST(CheckProblems, EachMistakeOnceWithAFixThatWorks) {
       {day + "0704=D:\\Savers\\Snow.scr,10min,1,0\n", "not-a-number@5", "", "without a unit: 600."},
       {day + "0704=D:\\Savers\\Snow.scr,5 minutes,1,0\n", "not-a-number@5", "",
        "Write the time-out as a number of seconds, without a unit: 300."},
+      // Six digits at most before a unit: a longer number is no time-out with a unit.
+      {day + "0704=D:\\Savers\\Snow.scr,999999m,1,0\n", "not-a-number@5", "",
+       "without a unit: 59999940."},
+      {day + "0704=D:\\Savers\\Snow.scr,1000000m,1,0\n", "not-a-number@5", "",
+       "such as 600 for 10 minutes."},
       {day + "0704=D:\\Savers\\Snow.scr,ten,1,0\n", "not-a-number@5", "",
        "Write the time-out as a number of seconds, such as 600 for 10 minutes."},
       // 5: a byte-order mark once, with the lines it hides.
@@ -279,6 +291,7 @@ TEST(CheckProblems, Utf8InADoubleByteCodePageOnlyWhereNoPlausibleText) {
   } cases[] = {
       {"; \xE6\x97\xA5\xE6\x9C\xAC\n", "utf8@5(5)"},  // "Nihon" in UTF-8: A5 and AC stand alone
       {"; \x93\xFA\x96\x7B\n", ""},                   // "Nihon" in code page 932
+      {"; \xCE\xA9\n", "utf8@5(5)"},  // "Omega" in UTF-8: CE is no lead byte, so no 932 text
   };
   for (const Case& c : cases) {
     Fixture fixture(day + c.line);
@@ -348,6 +361,8 @@ TEST(CheckProblems, JapaneseInputOneProblemEachWithAFixThatWorks) {
        halfWidth + "0704=D:\\Savers\\Snow.scr,600, 1,0", true},
       {day + "0704=D:\\Savers\\Snow.scr,６００,1,０\n", 5, "full-width",
        halfWidth + "0704=D:\\Savers\\Snow.scr,600,1,0", true},
+      {day + "0704=D:\\Savers\\Snow.scr,１９９,1,0\n", 5, "full-width",
+       halfWidth + "0704=D:\\Savers\\Snow.scr,199,1,0", true},
       // 9-10: both at once: the full-width line straightens its curly quotes too.
       {day + "0704=“D:\\Savers\\New Year.scr”，300，1，1\n", 5, "full-width",
        halfWidth + "0704=\"D:\\Savers\\New Year.scr\",300,1,1", true},
@@ -373,6 +388,16 @@ TEST(CheckProblems, JapaneseInputOneProblemEachWithAFixThatWorks) {
        seconds + "600.",
        false,
        {"utf8", "not-a-number", "unlikely-value"}},
+      {day + "0704=D:\\Savers\\Snow.scr,1時間,1,0\n", 5, "not-a-number", seconds + "3600.", false},
+      {day + "0704=D:\\Savers\\Snow.scr,30秒間,1,0\n", 5, "not-a-number", seconds + "30.", false},
+      // An ideographic space before the unit: the fix in seconds mends the whole item. Read
+      // under 932, the UTF-8 file's 分 takes the comma behind it as its trail byte.
+      {day + "0704=D:\\Savers\\Snow.scr,10　分,1,0\n",
+       5,
+       "not-a-number",
+       seconds + "600.",
+       false,
+       {"utf8", "full-width"}},
       // 14-19: on/off and secure in Windows' Japanese words.
       {day + "0704=D:\\Savers\\Snow.scr,600,オン,0\n", 5, "not-a-number",
        "Write 1 in place of \"オン" + onOff, false},
@@ -493,7 +518,10 @@ TEST(CheckProblems, FullWidthCharactersAreNamedWithTheirHalfWidthForms) {
 TEST(CheckProblems, FullWidthCharactersInAFileNameThatReadsWellAreNoProblem) {
   const std::string day =
       "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n[Schedule]\n";
-  for (const std::string file : {"D:\\Savers\\雪１，２.scr", "\"D:\\Savers\\雪　０.scr\""}) {
+  // Nor are characters whose bytes are those of curly quotes in code page 1252: 93 begins 日,
+  // and ends ン; 94 ends ヴ.
+  for (const std::string file : {"D:\\Savers\\雪１，２.scr", "\"D:\\Savers\\雪　０.scr\"",
+                                 "D:\\Savers\\日本.scr", "D:\\Savers\\ヴァイオリン.scr"}) {
     const std::string schedule = testing_support::Utf8ToCp932(day + "0704=" + file + ",600,1,0\n");
     Fixture fixture(schedule);
     fixture.system.rules = testing_support::Cp932Rules();
@@ -539,6 +567,28 @@ TEST(CheckProblems, Utf16IsToldWithoutALine) {
   EXPECT_NE(text.find("1 problem:\n  schedule:\n    The file is saved as UTF-16"),
             std::string::npos)
       << text;
+}
+
+// A file saved as UTF-8 is told once, quoting the first line that shows it: not a line of curly
+// quotes alone, not a later line.
+TEST(CheckProblems, TheUtf8ProblemQuotesTheFirstLineBeyondAscii) {
+  const std::string day =
+      "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n[Schedule]\n";
+  const struct Case {
+    std::string schedule;
+    std::string quoted;
+  } cases[] = {
+      {day + "; Caf\xC3\xA9\n; na\xC3\xAFve\n", "; Caf\xC3\xA9"},
+      {day + "; \xE2\x80\x9Cnote\xE2\x80\x9D\n; na\xC3\xAFve\n; Caf\xC3\xA9\n", "; na\xC3\xAFve"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.schedule);
+    Fixture fixture(c.schedule);
+    const Report report = fixture.Check();
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_EQ(report.problems[0].kind, "utf8");
+    EXPECT_EQ(report.problems[0].text, platform::Latin1ToUtf8(c.quoted));
+  }
 }
 
 TEST(CheckProblems, ProblemsQuoteTheLineAndTheFixShowsTheQuotedPath) {

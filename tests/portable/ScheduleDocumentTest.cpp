@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,9 +84,7 @@ void ExpectSame(const ScreenSaverEntry& got, const ScreenSaverEntry& want) {
 
 TEST(ScheduleDocument, WithNoEditsSavesTheSameBytes) {
   const std::string files[] = {
-      "",
-      "[Schedule]\r\n0704=a.scr,600,1,0\r\n",
-      "[Schedule]\n0704=a.scr,600,1,0",
+      "", "[Schedule]\r\n0704=a.scr,600,1,0\r\n", "[Schedule]\n0704=a.scr,600,1,0",
       "[Schedule]\r0704=a.scr\r\r\n\n; mixed\r\n",
       "  ; comment\r\n[OPTION]\r\nDefScr = x.scr, 1, 1, 0 ;c\r\n[OPTION]\r\ndefenabled=1\r\n",
       "[Schedule]\r\n0704=a\r\n0704=b\r\n[Other]\r\nk=v\r\n\r\n\r\n",
@@ -94,6 +93,14 @@ TEST(ScheduleDocument, WithNoEditsSavesTheSameBytes) {
       "[Schedule]\r\n0704=\x93\xFA\x96\x7B.scr,1,1,0\r\n",  // code page 932 bytes
       "[Schedule]\r\n0704=\xE2\x80\x9C"
       "a.scr\xE2\x80\x9D,1,1,0\r\n",  // UTF-8 curly quotes only
+      // Bytes that are no UTF-8, some behind a character that is: overlong forms of '/', the lead
+      // bytes C0 and C1, a lone 80.
+      "[Schedule]\r\n0704=\xC3\xA9\xC0\xAF"
+      "b.scr,1,1,0\r\n",
+      "[Schedule]\r\n0704=a\xE0\x80\xAF"
+      "b.scr,1,1,0\r\n",
+      "; Caf\xC3\xA9 \xC1\xBF\r\n", "; Caf\xC3\xA9 \x80\r\n",
+      "ab\0cd"s,  // two bytes before the zero byte: no UTF-16 character
   };
   for (const std::string& file : files) {
     SCOPED_TRACE(testing::PrintToString(file));
@@ -274,6 +281,9 @@ TEST(ScheduleDocument, EveryValueReadsBackThroughTheReaderAndTheEntryTest) {
       {"932: lead bytes before a quote, a comma and a blank", Rules932(),
        Entry("C:\\\x81\"\x81,\x81 .scr")},
       {"932: a quote after a character", Rules932(), Entry("C:\\\x93\xFA\"q\".scr")},
+      {"932: a double-byte character last", Rules932(), Entry("C:\\Savers\\\x93\xFA\x96\x7B")},
+      {"932: last, a character whose second byte is a lead byte", Rules932(),
+       Entry("C:\\\x88\x9F")},
       {"negative time-out", Rules1252(), Entry("a.scr", -1, 0, 0)},
       {"the smallest time-out", Rules1252(), Entry("a.scr", kMin, 255, 255)},
       {"the largest time-out", Rules1252(), Entry("a.scr", kMax, 0, 255)},
@@ -417,6 +427,9 @@ TEST(ScheduleDocument, UnicodeFilesOpenDecodedToTheCodePage) {
        SourceForm::Utf16Be, ansi932},
       {"UTF-16 LE without a mark", Rules932(), testing_support::Cp932FromUtf8,
        Utf16(text16, false, false), SourceForm::Utf16Le, ansi932},
+      {"UTF-8 without a mark, a zero byte and bytes behind it kept", Rules1252(),
+       platform::Latin1FromUtf8, "[Schedule]\r\n0704=é\0\xFF\xFE"s, SourceForm::Utf8,
+       "[Schedule]\r\n0704=\xE9\0\xFF\xFE"s},
       {"UTF-8 with a mark, a zero byte and bytes behind it kept", Rules1252(),
        platform::Latin1FromUtf8, "\xEF\xBB\xBF[Schedule]\r\n0704=é\0\xFF\xFE"s,
        SourceForm::Utf8WithMark, "[Schedule]\r\n0704=\xE9\0\xFF\xFE"s},
@@ -449,6 +462,9 @@ TEST(ScheduleDocument, AFileThatCannotBeDecodedFailsToOpenWithItsLine) {
       {"a character 932 lacks", Rules932(), testing_support::Cp932FromUtf8,
        Utf16(u"[Schedule]\n0704=日\n0705=Ω\n", false, true), Problem::LineNotInCodePage, 3,
        "0705=Ω"},
+      // CE is no lead byte of 932: the bytes of Ω are UTF-8, not two half-width katakana.
+      {"two-byte UTF-8 under 932", Rules932(), testing_support::Cp932FromUtf8,
+       "[Schedule]\r\n; Ω\r\n", Problem::LineNotInCodePage, 2, "; Ω"},
       {"a mark before bytes that are no UTF-8", Rules1252(), platform::Latin1FromUtf8,
        "\xEF\xBB\xBF[Schedule]\r\n0704=\xE9\r\n", Problem::InvalidUtf8, 2, ""},
       {"UTF-16 ending in half a unit", Rules1252(), platform::Latin1FromUtf8,
@@ -558,6 +574,7 @@ TEST(ScheduleDocument, EveryFailureHasASentenceInBothLanguages) {
       Problem::InvalidUtf8,        Problem::InvalidUtf16,     Problem::LineNotInCodePage,
       Problem::EmptyPath,          Problem::PathHasLineBreak, Problem::PathHasZeroByte,
       Problem::PathEndsInLeadByte, Problem::NotADay,          Problem::PathNotInCodePage};
+  std::set<std::string> seen;  // each problem its own sentence, in each language
   for (const Problem problem : problems) {
     const Failure failure{problem, 9, "VALUE"};
     std::string english;
@@ -577,7 +594,23 @@ TEST(ScheduleDocument, EveryFailureHasASentenceInBothLanguages) {
     for (const std::string& text : {english, japanese}) {
       EXPECT_EQ(text.find("VALUE") != std::string::npos, hasValue) << text;
       EXPECT_EQ(text.find('9') != std::string::npos, hasLine) << text;
+      EXPECT_TRUE(seen.insert(text).second) << "told of another problem too: " << text;
     }
+  }
+}
+
+// UTF-8 with a mark, without one and UTF-16: each conversion is told as what it was.
+TEST(ScheduleDocument, EachConversionHasASentenceOfItsOwn) {
+  std::set<std::string> seen;
+  for (const check::Lang lang : {check::Lang::En, check::Lang::Ja}) {
+    const check::LanguageScope scope(lang);
+    for (const SourceForm form :
+         {SourceForm::Utf8, SourceForm::Utf8WithMark, SourceForm::Utf16Le}) {
+      const std::string text = DescribeConversion(form);
+      EXPECT_NE(text, "");
+      EXPECT_TRUE(seen.insert(text).second) << "told of another conversion too: " << text;
+    }
+    EXPECT_EQ(DescribeConversion(SourceForm::Utf16Be), DescribeConversion(SourceForm::Utf16Le));
   }
 }
 

@@ -1,12 +1,13 @@
 // Saving the editor's document under Wine: the old file kept as .bak, a new file made, a file
 // changed since it was opened left alone unless told to overwrite, and refusals that leave the
 // file as it was (a read-only file, a file held open without sharing, a folder that cannot hold
-// the new file).
+// the new file, a replace that fails half way).
 #include "edit/SaveFile_win.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "WineSupport.h"
@@ -108,6 +109,70 @@ TEST(SaveFile, ARefusedReplaceLeavesTheFileAsItWas) {
   SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(ReadFile(path), "old\r\n");
   EXPECT_FALSE(Exists(path + L".saving"));
+}
+
+// Stand-ins for ReplaceFileW failing half way, as Windows can and Wine never does.
+bool OldMovedNewNot(const wchar_t* replaced, const wchar_t*, const wchar_t* backup) {
+  MoveFileExW(replaced, backup, MOVEFILE_REPLACE_EXISTING);
+  SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT_2);
+  return false;
+}
+
+bool OldMovedNewGone(const wchar_t* replaced, const wchar_t* replacement, const wchar_t* backup) {
+  MoveFileExW(replaced, backup, MOVEFILE_REPLACE_EXISTING);
+  DeleteFileW(replacement);  // taken away by another program
+  SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT_2);
+  return false;
+}
+
+bool OldNotMoved(const wchar_t*, const wchar_t*, const wchar_t*) {
+  SetLastError(ERROR_UNABLE_TO_REMOVE_REPLACED);
+  return false;
+}
+
+bool NewNotMoved(const wchar_t*, const wchar_t*, const wchar_t*) {
+  SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
+  return false;
+}
+
+// Whatever step of the replace fails, a whole file is at the path: the new one when it can still
+// take its place, else the old one, moved back from the backup where Windows had already put it.
+TEST(SaveFile, AReplaceThatFailsHalfWayLeavesAWholeFileAtThePath) {
+  const struct Case {
+    const char* name;
+    edit::ReplaceFn replace;
+    std::uint32_t error;  // 0: saved
+    std::string atPath;
+    std::optional<std::string> backup;
+  } cases[] = {
+      {"the old file became the backup, the new one did not move", OldMovedNewNot, 0, "new\r\n",
+       "old\r\n"},
+      {"the old file became the backup, the new one is gone", OldMovedNewGone,
+       ERROR_UNABLE_TO_MOVE_REPLACEMENT_2, "old\r\n", std::nullopt},
+      {"the old file could not be moved", OldNotMoved, ERROR_UNABLE_TO_REMOVE_REPLACED, "old\r\n",
+       "older\r\n"},
+      {"the new file could not be moved", NewNotMoved, ERROR_UNABLE_TO_MOVE_REPLACEMENT, "old\r\n",
+       "older\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const std::wstring path = folder / L"Schedule.txt";
+    WriteFile(path, "old\r\n");
+    WriteFile(path + L".bak", "older\r\n");
+    const auto failure = SaveFile(path, "new\r\n", StampOf(path), false, c.replace);
+    if (c.error) {
+      ASSERT_TRUE(failure);
+      EXPECT_EQ(failure->problem, SaveProblem::CannotReplace);
+      EXPECT_EQ(failure->error, c.error);
+    } else {
+      EXPECT_FALSE(failure);
+    }
+    EXPECT_EQ(ReadFile(path), c.atPath);
+    EXPECT_EQ(Exists(path + L".bak"), c.backup.has_value());
+    if (c.backup) EXPECT_EQ(ReadFile(path + L".bak"), *c.backup);
+    EXPECT_FALSE(Exists(path + L".saving"));
+  }
 }
 
 TEST(SaveFile, NoNewFileBesideItIsCannotWrite) {
