@@ -6,6 +6,7 @@
 #include "app/CommaList.h"
 #include "app/Numbers.h"
 #include "check/Plan.h"
+#include "edit/EntryValue.h"
 #include "platform/Failure.h"
 
 namespace edit {
@@ -50,13 +51,14 @@ std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes
     opened = ScheduleDocument::Open("", system_.Rules(), toAnsi_);
   }
   document_ = std::move(opened.document);
-  dirty_ = false;
+  savedBytes_ = document_->Save();
   Recheck();
   return failure;
 }
 
 void EditorModel::Recheck() {
   std::string bytes = document_->Save();
+  dirty_ = bytes != savedBytes_;
   store_ = std::make_unique<platform::MemIniFile>(bytes, system_.Rules());
   index_ = check::IndexSchedule(*store_);
   served_.Serve(std::move(bytes));
@@ -161,35 +163,104 @@ app::ScreenSaverEntry EditorModel::EntryOf(const EntryFields& fields) const {
 }
 
 EntryFields EditorModel::SelectionFields() const {
-  if (const std::optional<std::string_view> own = OwnValue(anchor_)) return FieldsOf(*own);
+  return DayFields(anchor_);
+}
+
+EntryFields EditorModel::DayFields(std::size_t day) const {
+  if (const std::optional<std::string_view> own = OwnValue(day)) return FieldsOf(*own);
   EntryFields fields = DefaultFields();
   fields.own = false;
   return fields;
 }
 
-std::optional<Failure> EditorModel::SetSelection(const EntryFields& fields) {
-  std::vector<std::string> keys;
-  keys.reserve(selection_.size());
-  for (const std::size_t day : selection_) keys.push_back(check::LeapYearKeys()[day]);
-  if (std::optional<Failure> failure = document_->SetDays(keys, EntryOf(fields))) return failure;
-  dirty_ = true;
-  Recheck();
-  return std::nullopt;
+bool EditorModel::SameFile(std::string_view a, std::string_view b) const {
+  if (a.size() != b.size()) return false;
+  std::string upperA(a);
+  std::string upperB(b);
+  system_.Rules().upper(upperA.data(), upperA.size());
+  system_.Rules().upper(upperB.data(), upperB.size());
+  return upperA == upperB;
 }
 
-std::optional<Failure> EditorModel::RemoveSelection() {
-  bool removed = false;
+bool EditorModel::Changes(const FieldEdit& edit, const EntryFields& now) const {
+  return (edit.file && !SameFile(*edit.file, now.file)) ||
+         (edit.seconds && *edit.seconds != now.seconds) ||
+         (edit.active && *edit.active != now.active) || (edit.secure && *edit.secure != now.secure);
+}
+
+EntryFields EditorModel::Applied(const FieldEdit& edit, EntryFields fields) const {
+  if (edit.file && !SameFile(*edit.file, fields.file)) fields.file = *edit.file;
+  if (edit.seconds) fields.seconds = *edit.seconds;
+  if (edit.active) fields.active = *edit.active;
+  if (edit.secure) fields.secure = *edit.secure;
+  fields.own = true;
+  return fields;
+}
+
+SelectionView EditorModel::ViewSelection() const {
+  SelectionView view;
+  const auto merge = [&](auto& state, const auto& value) {
+    if (view.days == 0)
+      state.value = value;
+    else if (!state.mixed && !(state.value == value))
+      state = {{}, true};
+  };
+  for (const std::size_t day : selection_) {
+    const EntryFields fields = DayFields(day);
+    merge(view.file, fields.file);
+    merge(view.seconds, fields.seconds);
+    merge(view.active, fields.active);
+    merge(view.secure, fields.secure);
+    if (fields.own) ++view.own;
+    ++view.days;
+  }
+  return view;
+}
+
+EditOutcome EditorModel::EditSelection(const FieldEdit& edit) {
+  // The days that change, grouped by the entry each gets, so that each entry is written once.
+  std::vector<std::pair<EntryFields, std::vector<std::string>>> groups;
+  std::size_t changed = 0;
+  for (const std::size_t day : selection_) {
+    const EntryFields now = DayFields(day);
+    if (!Changes(edit, now)) continue;
+    const EntryFields next = Applied(edit, now);
+    auto group = std::find_if(groups.begin(), groups.end(),
+                              [&](const auto& known) { return known.first == next; });
+    if (group == groups.end()) group = groups.insert(groups.end(), {next, {}});
+    group->second.push_back(check::LeapYearKeys()[day]);
+    ++changed;
+  }
+  // Every value is checked before any is written, so a refusal changes nothing.
+  for (const auto& [fields, keys] : groups)
+    if (EntryText written = WriteEntryValue(system_.Rules(), EntryOf(fields)); written.failure)
+      return Refused(std::move(*written.failure));
+  for (const auto& [fields, keys] : groups)
+    if (std::optional<Failure> failure = document_->SetDays(keys, EntryOf(fields)))
+      return Refused(std::move(*failure));
+  if (changed) Edited();
+  return {std::nullopt, changed};
+}
+
+std::optional<Failure> EditorModel::SetSelection(const EntryFields& fields) {
+  return EditSelection({fields.file, fields.seconds, fields.active, fields.secure}).failure;
+}
+
+std::size_t EditorModel::OwnInSelection() const {
+  return static_cast<std::size_t>(std::count_if(selection_.begin(), selection_.end(),
+                                                [&](std::size_t day) { return OwnValue(day); }));
+}
+
+EditOutcome EditorModel::ReturnSelectionToDefault() {
+  std::size_t changed = 0;
   for (const std::size_t day : selection_) {
     if (!OwnValue(day)) continue;
     if (std::optional<Failure> failure = document_->RemoveDay(check::LeapYearKeys()[day]))
-      return failure;
-    removed = true;
+      return Refused(std::move(*failure));
+    ++changed;
   }
-  if (removed) {
-    dirty_ = true;
-    Recheck();
-  }
-  return std::nullopt;
+  if (changed) Edited();
+  return {std::nullopt, changed};
 }
 
 EntryFields EditorModel::DefaultFields() const {
@@ -202,16 +273,35 @@ bool EditorModel::DefaultEnabled() const {
 }
 
 std::optional<Failure> EditorModel::SetDefault(const EntryFields& fields) {
-  if (std::optional<Failure> failure = document_->SetDefault(EntryOf(fields))) return failure;
-  dirty_ = true;
-  Recheck();
-  return std::nullopt;
+  return EditDefault({fields.file, fields.seconds, fields.active, fields.secure}).failure;
+}
+
+EditOutcome EditorModel::EditDefault(const FieldEdit& edit) {
+  const EntryFields now = DefaultFields();
+  // A default that is not set yet is written whole, whatever its fields read.
+  if (index_.defScr && !Changes(edit, now)) return {};
+  if (std::optional<Failure> failure = document_->SetDefault(EntryOf(Applied(edit, now))))
+    return Refused(std::move(*failure));
+  Edited();
+  return {std::nullopt, 1};
 }
 
 void EditorModel::SetDefaultEnabled(bool enabled) {
   if (enabled == DefaultEnabled()) return;
   document_->SetDefaultEnabled(enabled);
-  dirty_ = true;
+  Edited();
+}
+
+void EditorModel::MarkSaved() {
+  savedBytes_ = Bytes();
+  dirty_ = false;
+}
+
+EditOutcome EditorModel::Refused(Failure failure) {
+  return {std::move(failure), 0};
+}
+
+void EditorModel::Edited() {
   Recheck();
 }
 

@@ -40,6 +40,54 @@ struct WaitShown {
 };
 WaitShown ShowWait(std::int32_t seconds);
 
+// The wait as Windows' Screen Saver Settings dialog takes it: 1 to 9999 minutes. For the window's
+// up-down control and the minutes box.
+inline constexpr std::int32_t kMinWaitMinutes = 1;
+inline constexpr std::int32_t kMaxWaitMinutes = 9999;
+
+// What is typed in a minutes box (UTF-8, blanks around it allowed, digits ASCII or full-width) as
+// the seconds to set: 0 is taken as 1 minute, more than 9999 as 9999. None while it is no number
+// (empty, a sign, a letter, half typed): the wait is then left as it is.
+std::optional<std::int32_t> SecondsFromMinutesText(std::string_view typed);
+
+// One field of the selection: its value when every selected day agrees (a day on the default
+// counts with the default's value), or mixed (value then unset).
+template <typename T>
+struct FieldState {
+  T value{};
+  bool mixed = false;
+  bool operator==(const FieldState&) const = default;
+};
+
+// The selection as the entry panel shows it: each field agreed or mixed, and how many of the
+// selected days have their own entry.
+struct SelectionView {
+  FieldState<std::string> file;  // ANSI bytes, as the schedule writes it
+  FieldState<std::int32_t> seconds;
+  FieldState<bool> active;
+  FieldState<bool> secure;
+  std::size_t days = 0;  // days selected
+  std::size_t own = 0;   // of them, days with their own entry
+  bool NoneOwn() const { return own == 0; }
+  bool AllOwn() const { return days > 0 && own == days; }
+  bool SomeOwn() const { return own > 0 && own < days; }
+};
+
+// A change of some fields of an entry; fields left unset stay as each day has them.
+struct FieldEdit {
+  std::optional<std::string> file;  // ANSI bytes
+  std::optional<std::int32_t> seconds;
+  std::optional<bool> active;
+  std::optional<bool> secure;
+};
+
+// What an edit did: refused (nothing changed), or the number of days (or 1 for the default) it
+// changed; 0 when it changed nothing and the document's bytes are as they were.
+struct EditOutcome {
+  std::optional<Failure> failure;
+  std::size_t changed = 0;
+};
+
 // One cell of the year: which saver applies, by which entry, and whether the day's own entry is
 // one SaverPlan cannot use.
 struct DayCell {
@@ -119,23 +167,41 @@ class EditorModel {
   void Move(int days, bool extend);  // the arrow keys: the anchor moved, alone or as a range
   void MoveMonth(int months, bool extend);
 
-  // The fields of the selection: the anchor day's own entry, or the default's values when it has
-  // none (own = false).
+  // The fields of the anchor day alone: its own entry, or the default's values when it has none
+  // (own = false). For a selection of many days, ViewSelection tells what they share.
   EntryFields SelectionFields() const;
-  // Sets every selected day's own entry; a refusal changes nothing.
+  // Every selected day's fields, agreed or mixed, and how many days have their own entry.
+  SelectionView ViewSelection() const;
+  // Changes the fields `edit` sets on every selected day whose value differs, each day keeping
+  // its other items (a day on the default takes the default's items plus the change). Every
+  // value is checked first: a refusal changes nothing. A change to no day leaves the bytes alone.
+  EditOutcome EditSelection(const FieldEdit& edit);
+  // Sets every selected day's own entry to `fields` whole; days already so are left alone; a
+  // refusal changes nothing.
   std::optional<Failure> SetSelection(const EntryFields& fields);
-  // Gives the selected days back to the default.
-  std::optional<Failure> RemoveSelection();
+  // How many selected days have their own entry, that is, how many RemoveSelection would change.
+  std::size_t OwnInSelection() const;
+  // Gives the selected days back to the default; `changed` is the number of days that had an
+  // entry of their own (0: nothing changed).
+  EditOutcome ReturnSelectionToDefault();
+  std::optional<Failure> RemoveSelection() { return ReturnSelectionToDefault().failure; }
 
   EntryFields DefaultFields() const;  // own = whether [OPTION] DefScr is set
   bool DefaultEnabled() const;
+  // Sets [OPTION] DefScr whole; the same value again changes nothing.
   std::optional<Failure> SetDefault(const EntryFields& fields);
+  // Changes the fields `edit` sets in DefScr, keeping the others; a value the same as before
+  // changes nothing (changed 0).
+  EditOutcome EditDefault(const FieldEdit& edit);
+  // DefEnabled; set to what it reads already, it changes nothing.
   void SetDefaultEnabled(bool enabled);
 
+  // Whether the document's bytes differ from those opened or last saved.
   bool Dirty() const { return dirty_; }
   const ScheduleDocument& Document() const { return *document_; }
   std::string Bytes() const { return document_->Save(); }
-  void MarkSaved() { dirty_ = false; }
+  // The document's bytes are now those of the file (after a save the window made itself).
+  void MarkSaved();
 
   // The checker on the text as it would be saved: the year, its model, the findings.
   const check::Report& Report() const { return report_; }
@@ -152,6 +218,12 @@ class EditorModel {
   void Recheck();
   std::optional<std::string_view> OwnValue(std::size_t day) const;
   EntryFields FieldsOf(std::string_view value) const;
+  EntryFields DayFields(std::size_t day) const;  // its own entry, or else the default's
+  bool SameFile(std::string_view a, std::string_view b) const;
+  bool Changes(const FieldEdit& edit, const EntryFields& now) const;
+  EntryFields Applied(const FieldEdit& edit, EntryFields fields) const;
+  static EditOutcome Refused(Failure failure);
+  void Edited();
   app::ScreenSaverEntry EntryOf(const EntryFields& fields) const;
 
   platform::System& system_;
@@ -163,6 +235,7 @@ class EditorModel {
   std::vector<std::size_t> selection_;
   std::size_t anchor_ = 0;
   bool dirty_ = false;
+  std::string savedBytes_;                       // the bytes opened or last saved
   std::unique_ptr<platform::MemIniFile> store_;  // the bytes the check read; the index points in
   check::Report report_;
   check::YearModel year_{};

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "FakeSystem.h"
 #include "check/Plan.h"
+#include "platform/IniFile.h"
 
 namespace edit {
 namespace {
@@ -167,6 +169,163 @@ TEST_F(EditorModelTest, ARefusedEditChangesNothing) {
   EXPECT_EQ(failure->problem, Problem::EmptyPath);
   EXPECT_FALSE(model.Dirty());
   EXPECT_EQ(model.Bytes(), kFile);
+}
+
+// 23 to 27 December selected; 24 to 26 have their own entry (another saver, 5 minutes, secure
+// on), 23 and 27 use the default.
+const std::string kChristmas =
+    "[OPTION]\r\nDefEnabled=1\r\nDefScr=C:\\Savers\\Plain.scr,600,1,0\r\n[Schedule]\r\n"
+    "1224=C:\\Savers\\Snow.scr,300,1,1\r\n1225=C:\\Savers\\Snow.scr,300,1,1\r\n"
+    "1226=C:\\Savers\\Snow.scr,300,1,1\r\n";
+
+class MixedSelectionTest : public EditorModelTest {
+ protected:
+  EditorModel Christmas() {
+    EditorModel model = Opened(kChristmas);
+    model.Select(Day("1223"));
+    model.SelectTo(Day("1227"));
+    return model;
+  }
+  // The value each of 23 to 27 December reads in [Schedule], "" for none.
+  static std::vector<std::string> Days(const EditorModel& model) {
+    const platform::MemIniFile store(model.Bytes(), platform::TextRules{});
+    std::vector<std::string> values;
+    for (const char* key : {"1223", "1224", "1225", "1226", "1227"})
+      values.push_back(store.ReadString("Schedule", key, ""));
+    return values;
+  }
+};
+
+TEST_F(MixedSelectionTest, EachFieldIsItsSharedValueOrMixedAndTheOwnDaysAreCounted) {
+  EditorModel model = Christmas();
+  const SelectionView view = model.ViewSelection();
+  EXPECT_TRUE(view.file.mixed);
+  EXPECT_TRUE(view.seconds.mixed);
+  EXPECT_EQ(view.active, (FieldState<bool>{true, false}));
+  EXPECT_TRUE(view.secure.mixed);
+  EXPECT_EQ(view.days, 5u);
+  EXPECT_EQ(view.own, 3u);
+  EXPECT_TRUE(view.SomeOwn());
+  EXPECT_EQ(model.OwnInSelection(), 3u);
+  // Only the dated days: they agree, and all are their own.
+  model.Select(Day("1224"));
+  model.SelectTo(Day("1226"));
+  const SelectionView dated = model.ViewSelection();
+  EXPECT_EQ(dated.file, (FieldState<std::string>{"C:\\Savers\\Snow.scr", false}));
+  EXPECT_EQ(dated.seconds, (FieldState<std::int32_t>{300, false}));
+  EXPECT_EQ(dated.secure, (FieldState<bool>{true, false}));
+  EXPECT_TRUE(dated.AllOwn());
+  // Only default days: the default's values, none their own.
+  model.Select(Day("1227"));
+  model.SelectTo(Day("1228"));
+  const SelectionView byDefault = model.ViewSelection();
+  EXPECT_EQ(byDefault.file.value, "C:\\Savers\\Plain.scr");
+  EXPECT_EQ(byDefault.seconds.value, 600);
+  EXPECT_TRUE(byDefault.NoneOwn());
+}
+
+TEST_F(MixedSelectionTest, AChangeToOneFieldChangesThatFieldOnEveryDayAndKeepsTheirOtherItems) {
+  struct Row {
+    const char* what;
+    FieldEdit edit;
+    std::size_t changed;
+    std::vector<std::string> days;
+  };
+  const std::string plain = "C:\\Savers\\Plain.scr", snow = "C:\\Savers\\Snow.scr";
+  const Row rows[] = {
+      // Ticking "On resume" alone: the default days get their own entry from the default's
+      // items; the dated days are secure already and stay as they are.
+      {"secure",
+       {.secure = true},
+       2,
+       {plain + ",600,1,1", snow + ",300,1,1", snow + ",300,1,1", snow + ",300,1,1",
+        plain + ",600,1,1"}},
+      {"wait",
+       {.seconds = 120},
+       5,
+       {plain + ",120,1,0", snow + ",120,1,1", snow + ",120,1,1", snow + ",120,1,1",
+        plain + ",120,1,0"}},
+      {"off",
+       {.active = false},
+       5,
+       {plain + ",600,0,0", snow + ",300,0,1", snow + ",300,0,1", snow + ",300,0,1",
+        plain + ",600,0,0"}},
+      {"saver",
+       {.file = snow},
+       2,
+       {snow + ",600,1,0", snow + ",300,1,1", snow + ",300,1,1", snow + ",300,1,1",
+        snow + ",600,1,0"}},
+  };
+  for (const Row& row : rows) {
+    EditorModel model = Christmas();
+    const EditOutcome outcome = model.EditSelection(row.edit);
+    EXPECT_FALSE(outcome.failure) << row.what;
+    EXPECT_EQ(outcome.changed, row.changed) << row.what;
+    EXPECT_EQ(Days(model), row.days) << row.what;
+    EXPECT_TRUE(model.Dirty()) << row.what;
+  }
+}
+
+TEST_F(MixedSelectionTest, AnEditThatChangesNothingLeavesTheBytesAndIsNotDirty) {
+  struct Row {
+    const char* what;
+    std::function<std::size_t(EditorModel&)> edit;
+  };
+  const Row rows[] = {
+      {"remove on default days",
+       [](EditorModel& m) {
+         m.Select(Day("1227"));
+         m.SelectTo(Day("1229"));
+         return m.ReturnSelectionToDefault().changed;
+       }},
+      {"a switch set to its value",
+       [](EditorModel& m) { return m.EditSelection({.active = true}).changed; }},
+      {"the same saver again",
+       [](EditorModel& m) {
+         m.Select(Day("1224"));
+         m.SelectTo(Day("1226"));
+         return m.EditSelection({.file = "c:\\savers\\SNOW.scr"}).changed;
+       }},
+      {"the same wait on the dated days",
+       [](EditorModel& m) {
+         m.Select(Day("1225"));
+         return m.EditSelection({.seconds = 300, .secure = true}).changed;
+       }},
+      {"the same default",
+       [](EditorModel& m) {
+         return m.EditDefault({.file = "C:\\Savers\\Plain.scr", .seconds = 600}).changed;
+       }},
+      {"the default switch set to its value",
+       [](EditorModel& m) {
+         m.SetDefaultEnabled(true);
+         return std::size_t{0};
+       }},
+  };
+  for (const Row& row : rows) {
+    EditorModel model = Christmas();
+    EXPECT_EQ(row.edit(model), 0u) << row.what;
+    EXPECT_EQ(model.Bytes(), kChristmas) << row.what;
+    EXPECT_FALSE(model.Dirty()) << row.what;
+  }
+}
+
+TEST_F(MixedSelectionTest, RemovingSaysHowManyDaysGoBackToTheDefault) {
+  EditorModel model = Christmas();
+  const EditOutcome outcome = model.ReturnSelectionToDefault();
+  EXPECT_FALSE(outcome.failure);
+  EXPECT_EQ(outcome.changed, 3u);
+  EXPECT_EQ(Days(model), std::vector<std::string>(5, ""));
+  EXPECT_EQ(model.ViewSelection().own, 0u);
+}
+
+TEST_F(MixedSelectionTest, ARefusedFieldChangesNoDay) {
+  EditorModel model = Christmas();
+  // A line break in the file name would split the line: no day is written.
+  const EditOutcome outcome = model.EditSelection({.file = "C:\\Savers\\A\nB.scr"});
+  ASSERT_TRUE(outcome.failure);
+  EXPECT_EQ(outcome.changed, 0u);
+  EXPECT_EQ(model.Bytes(), kChristmas);
+  EXPECT_FALSE(model.Dirty());
 }
 
 TEST(EditorWait, SecondsThatAreNoWholeMinutesAreShownAsTheyAre) {
