@@ -25,6 +25,42 @@ std::size_t MonthsOn(std::size_t day, int months) {
 
 }  // namespace
 
+std::optional<std::int32_t> SecondsFromMinutesText(std::string_view typed) {
+  // Blanks: ASCII space and tab, and the ideographic space (U+3000) a Japanese IME types.
+  constexpr std::string_view kBlanks[] = {" ", "\t", "\xE3\x80\x80"};
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const std::string_view blank : kBlanks) {
+      if (typed.starts_with(blank)) {
+        typed.remove_prefix(blank.size());
+        trimmed = true;
+      }
+      if (typed.ends_with(blank)) {
+        typed.remove_suffix(blank.size());
+        trimmed = true;
+      }
+    }
+  }
+  if (typed.empty()) return std::nullopt;
+  std::int32_t minutes = 0;
+  while (!typed.empty()) {
+    int digit = 0;
+    if (typed[0] >= '0' && typed[0] <= '9') {
+      digit = typed[0] - '0';
+      typed.remove_prefix(1);
+    } else if (typed.size() >= 3 && typed.starts_with("\xEF\xBC") &&
+               static_cast<unsigned char>(typed[2]) >= 0x90 &&
+               static_cast<unsigned char>(typed[2]) <= 0x99) {
+      digit = static_cast<unsigned char>(typed[2]) - 0x90;  // U+FF10 to U+FF19
+      typed.remove_prefix(3);
+    } else {
+      return std::nullopt;
+    }
+    minutes = std::min(minutes * 10 + digit, kMaxWaitMinutes + 1);
+  }
+  return std::clamp(minutes, kMinWaitMinutes, kMaxWaitMinutes) * 60;
+}
+
 WaitShown ShowWait(std::int32_t seconds) {
   WaitShown shown;
   shown.seconds = seconds;

@@ -10,6 +10,7 @@
 
 #include "FakeSystem.h"
 #include "check/Plan.h"
+#include "edit/ProgramHead.h"
 #include "platform/IniFile.h"
 
 namespace edit {
@@ -341,6 +342,63 @@ TEST(EditorWait, SecondsThatAreNoWholeMinutesAreShownAsTheyAre) {
     EXPECT_EQ(shown.minutes, row.minutes) << row.seconds;
     EXPECT_EQ(shown.seconds, row.seconds);
   }
+}
+
+TEST(EditorWait, MinutesTypedAreTheSecondsToSetWithinWindowsLimits) {
+  struct Row {
+    const char* typed;
+    std::optional<std::int32_t> seconds;
+  };
+  const Row rows[] = {
+      {"5", 300},
+      {"  15\t", 900},
+      {"0", 60},                          // Windows' least: 1 minute
+      {"9999", 599940},                   // and its most
+      {"10000", 599940},                  //
+      {"99999999999999999", 599940},      // no overflow on the way
+      {"\xEF\xBC\x91\xEF\xBC\x92", 720},  // full-width "１２"
+      {"\xE3\x80\x80"
+       "3\xE3\x80\x80",
+       180},  // ideographic blanks around it
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"-5", std::nullopt},
+      {"1 5", std::nullopt},
+      {"5m", std::nullopt},
+      {"\xEF\xBC", std::nullopt},  // half a full-width digit
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(SecondsFromMinutesText(row.typed), row.seconds) << row.typed;
+  EXPECT_EQ(kMinWaitMinutes, 1);
+  EXPECT_EQ(kMaxWaitMinutes, 9999);
+}
+
+TEST(ProgramHeadTest, OnlyAnMzHeaderPointingAtAPeHeaderIsAProgram) {
+  std::string program(0x80, '\0');
+  program[0] = 'M';
+  program[1] = 'Z';
+  program[0x3C] = 0x40;
+  program.replace(0x40, 4, "PE\0\0"s);
+  std::string farHeader = program;  // the PE header beyond the bytes read
+  farHeader[0x3C] = 0x7E;
+  std::string dosOnly = program;
+  dosOnly.replace(0x40, 4, "NE\0\0"s);
+  struct Row {
+    const char* what;
+    std::string head;
+    ProgramHead verdict;
+  };
+  const Row rows[] = {
+      {"program", program, ProgramHead::Program},
+      {"empty", "", ProgramHead::Empty},
+      {"text", "[Schedule]\r\n0101=C:\\Savers\\Snow.scr,60,1,0\r\n", ProgramHead::NoProgram},
+      {"MZ alone", "MZ", ProgramHead::NoProgram},
+      {"no PE header", dosOnly, ProgramHead::NoProgram},
+      {"PE header cut off", farHeader, ProgramHead::NoProgram},
+      {"offset far beyond", std::string(program).replace(0x3C, 4, "\xFF\xFF\xFF\xFF"s),
+       ProgramHead::NoProgram},
+  };
+  for (const Row& row : rows) EXPECT_EQ(ExamineProgramHead(row.head), row.verdict) << row.what;
 }
 
 TEST_F(EditorModelTest, ArrowsMoveTheDayAndShiftMakesARange) {
