@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/CommaList.h"
+#include "app/DateKey.h"
 #include "app/Numbers.h"
 #include "check/Plan.h"
 #include "edit/EntryValue.h"
@@ -98,10 +99,13 @@ void EditorModel::Recheck() {
   store_ = std::make_unique<platform::MemIniFile>(bytes, system_.Rules());
   index_ = check::IndexSchedule(*store_);
   served_.Serve(std::move(bytes));
+  // The day it is now, read at each check: a window left open past midnight moves on with it.
+  today_ = DayOfToday();
   check::CheckRequest request;
   request.scheduleFile = schedulePath_;
   request.date = *check::DateOfKey(check::LeapYearKeys()[today_]);
   request.year = true;
+  request.parsed = store_.get();
   checkFailure_.clear();
   try {
     report_ = check::CheckSchedule(served_, request);
@@ -116,6 +120,16 @@ void EditorModel::Recheck() {
   }
   findings_ = report_.problems;
   findings_.insert(findings_.end(), report_.warnings.begin(), report_.warnings.end());
+}
+
+std::size_t EditorModel::DayOfToday() const {
+  return check::DayIndex(app::DateKey(system_.Today())).value_or(today_);
+}
+
+bool EditorModel::ClockMoved() {
+  if (DayOfToday() == today_) return false;
+  Recheck();
+  return true;
 }
 
 bool EditorModel::Selected(std::size_t day) const {

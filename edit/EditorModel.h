@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "check/Check.h"
@@ -79,6 +80,12 @@ struct FieldEdit {
   std::optional<std::int32_t> seconds;
   std::optional<bool> active;
   std::optional<bool> secure;
+
+  // A change of one field.
+  static FieldEdit File(std::string file) { return {std::move(file), {}, {}, {}}; }
+  static FieldEdit Seconds(std::int32_t seconds) { return {{}, seconds, {}, {}}; }
+  static FieldEdit Active(bool active) { return {{}, {}, active, {}}; }
+  static FieldEdit Secure(bool secure) { return {{}, {}, {}, secure}; }
 };
 
 // What an edit did: refused (nothing changed), or the number of days (or 1 for the default) it
@@ -149,13 +156,21 @@ class EditorModel {
   static constexpr std::size_t kDays = 366;
 
   // The schedule at `schedulePath` (ANSI) opened from `bytes`; none for a schedule that does not
-  // exist yet, which starts empty. `system` is the real one; `today` the day it is (index in
-  // check::LeapYearKeys()), selected first.
+  // exist yet, which starts empty. `system` is the real one; `today` the day selected first (index
+  // in check::LeapYearKeys()); each check reads the day it is from the system.
   EditorModel(platform::System& system, std::string schedulePath, platform::FromUtf8Fn toAnsi,
               std::size_t today);
 
   // Opens the document; on a failure the model keeps an empty document and says why.
   std::optional<Failure> Open(const std::optional<std::string>& bytes);
+
+  // The day it is, as the last check read it from the system (index in check::LeapYearKeys()):
+  // the day the year marks as today and the check plans as the day.
+  std::size_t Today() const { return today_; }
+  // Reads the date again and, when the day has changed since the last check (midnight passed),
+  // checks again for the new day and says so; the window calls it from a timer and repaints when
+  // it answers true. The selection stays.
+  bool ClockMoved();
 
   // The selection: days by their index in check::LeapYearKeys(), in calendar order.
   const std::vector<std::size_t>& Selection() const { return selection_; }
@@ -216,6 +231,7 @@ class EditorModel {
 
  private:
   void Recheck();
+  std::size_t DayOfToday() const;
   std::optional<std::string_view> OwnValue(std::size_t day) const;
   EntryFields FieldsOf(std::string_view value) const;
   EntryFields DayFields(std::size_t day) const;  // its own entry, or else the default's

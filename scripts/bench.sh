@@ -29,6 +29,9 @@ echo "== SaverPlanEdit's document: a year's schedule saved with all 366 days set
 echo "   open, set every day, save, on a year, an empty file, 1 MB and 10 MB"
 ./build/bench/bench/document_bench --benchmark_min_time="${BENCH_MIN_TIME}"
 
+echo "== SaverPlanEdit's model: one field edit and its refresh on a year's schedule (under 16 ms)"
+./build/bench/bench/editor_bench --benchmark_min_time="${BENCH_MIN_TIME}"
+
 echo "== Peak memory of a run over a 100 MB schedule"
 peak_status=0
 if [ -x /usr/bin/time ]; then

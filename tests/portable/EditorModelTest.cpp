@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FakeSystem.h"
+#include "check/Check.h"
 #include "check/Plan.h"
 #include "edit/ProgramHead.h"
 #include "platform/IniFile.h"
@@ -237,22 +238,22 @@ TEST_F(MixedSelectionTest, AChangeToOneFieldChangesThatFieldOnEveryDayAndKeepsTh
       // Ticking "On resume" alone: the default days get their own entry from the default's
       // items; the dated days are secure already and stay as they are.
       {"secure",
-       {.secure = true},
+       FieldEdit::Secure(true),
        2,
        {plain + ",600,1,1", snow + ",300,1,1", snow + ",300,1,1", snow + ",300,1,1",
         plain + ",600,1,1"}},
       {"wait",
-       {.seconds = 120},
+       FieldEdit::Seconds(120),
        5,
        {plain + ",120,1,0", snow + ",120,1,1", snow + ",120,1,1", snow + ",120,1,1",
         plain + ",120,1,0"}},
       {"off",
-       {.active = false},
+       FieldEdit::Active(false),
        5,
        {plain + ",600,0,0", snow + ",300,0,1", snow + ",300,0,1", snow + ",300,0,1",
         plain + ",600,0,0"}},
       {"saver",
-       {.file = snow},
+       FieldEdit::File(snow),
        2,
        {snow + ",600,1,0", snow + ",300,1,1", snow + ",300,1,1", snow + ",300,1,1",
         snow + ",600,1,0"}},
@@ -280,21 +281,21 @@ TEST_F(MixedSelectionTest, AnEditThatChangesNothingLeavesTheBytesAndIsNotDirty) 
          return m.ReturnSelectionToDefault().changed;
        }},
       {"a switch set to its value",
-       [](EditorModel& m) { return m.EditSelection({.active = true}).changed; }},
+       [](EditorModel& m) { return m.EditSelection(FieldEdit::Active(true)).changed; }},
       {"the same saver again",
        [](EditorModel& m) {
          m.Select(Day("1224"));
          m.SelectTo(Day("1226"));
-         return m.EditSelection({.file = "c:\\savers\\SNOW.scr"}).changed;
+         return m.EditSelection(FieldEdit::File("c:\\savers\\SNOW.scr")).changed;
        }},
       {"the same wait on the dated days",
        [](EditorModel& m) {
          m.Select(Day("1225"));
-         return m.EditSelection({.seconds = 300, .secure = true}).changed;
+         return m.EditSelection({{}, 300, {}, true}).changed;
        }},
       {"the same default",
        [](EditorModel& m) {
-         return m.EditDefault({.file = "C:\\Savers\\Plain.scr", .seconds = 600}).changed;
+         return m.EditDefault({"C:\\Savers\\Plain.scr", 600, {}, {}}).changed;
        }},
       {"the default switch set to its value",
        [](EditorModel& m) {
@@ -322,11 +323,66 @@ TEST_F(MixedSelectionTest, RemovingSaysHowManyDaysGoBackToTheDefault) {
 TEST_F(MixedSelectionTest, ARefusedFieldChangesNoDay) {
   EditorModel model = Christmas();
   // A line break in the file name would split the line: no day is written.
-  const EditOutcome outcome = model.EditSelection({.file = "C:\\Savers\\A\nB.scr"});
+  const EditOutcome outcome = model.EditSelection(FieldEdit::File("C:\\Savers\\A\nB.scr"));
   ASSERT_TRUE(outcome.failure);
   EXPECT_EQ(outcome.changed, 0u);
   EXPECT_EQ(model.Bytes(), kChristmas);
   EXPECT_FALSE(model.Dirty());
+}
+
+TEST_F(EditorModelTest, AWindowLeftOpenPastMidnightMovesToTheNewDay) {
+  system.today = {12, 31};
+  EditorModel model = Opened(kFile, "1231");
+  EXPECT_EQ(model.Today(), Day("1231"));
+  EXPECT_EQ(model.Report().day.key, "1231");
+  EXPECT_FALSE(model.ClockMoved());  // the same day: nothing to do
+  system.today = {1, 1};
+  EXPECT_TRUE(model.ClockMoved());
+  EXPECT_EQ(model.Today(), Day("0101"));
+  // The check plans the new day: 1 January has its own entry.
+  EXPECT_EQ(model.Report().day.key, "0101");
+  EXPECT_EQ(model.Report().day.entry, check::Choice::Dated);
+  EXPECT_FALSE(model.ClockMoved());
+  EXPECT_EQ(model.Selection(), std::vector<std::size_t>{Day("1231")});  // the selection stays
+  // Any check reads the day again: an edit after midnight plans the day it is.
+  system.today = {1, 2};
+  model.Select(Day("0301"));
+  ASSERT_FALSE(model.EditSelection(FieldEdit::File("C:\\Savers\\Snow.scr")).failure);
+  EXPECT_EQ(model.Today(), Day("0102"));
+}
+
+// The check given the editor's parsed store says what it says parsing the bytes itself; a store
+// of other bytes is not used.
+TEST_F(EditorModelTest, TheCheckOnTheEditorsStoreSaysWhatItSaysOnItsOwnParse) {
+  const std::string bytes = kFile + "0103=C:\\Savers\\Snow.scr,abc,1,0\n0101=again\n";
+  DocumentSystem served(system, kSchedule);
+  served.Serve(bytes);
+  check::CheckRequest request;
+  request.scheduleFile = kSchedule;
+  request.date = {7, 4};
+  request.year = true;
+  const check::Report alone = check::CheckSchedule(served, request);
+  const auto same = [&](const check::Report& report, const char* what) {
+    const auto texts = [](const check::Report& r) {
+      std::vector<std::string> all;
+      for (const auto* list : {&r.problems, &r.warnings})
+        for (const check::Problem& p : *list)
+          all.push_back(std::to_string(p.line) + p.kind + p.text + p.message + p.fix);
+      for (const check::DayPlan& day : r.year)
+        all.push_back(day.key + day.fileName + day.unusable + day.writes.scrnsave +
+                      std::to_string(day.writes.timeout));
+      all.insert(all.end(), r.why.begin(), r.why.end());
+      return all;
+    };
+    EXPECT_EQ(texts(report), texts(alone)) << what;
+  };
+  ASSERT_FALSE(alone.problems.empty());
+  const platform::MemIniFile store(bytes, system.rules);
+  request.parsed = &store;
+  same(check::CheckSchedule(served, request), "the same bytes");
+  const platform::MemIniFile other("[Schedule]\n0704=C:\\Savers\\Plain.scr,60,1,0\n", system.rules);
+  request.parsed = &other;
+  same(check::CheckSchedule(served, request), "other bytes");
 }
 
 TEST(EditorWait, SecondsThatAreNoWholeMinutesAreShownAsTheyAre) {
