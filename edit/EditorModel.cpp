@@ -7,6 +7,8 @@
 #include "app/DateKey.h"
 #include "app/Numbers.h"
 #include "check/Plan.h"
+#include "check/Texts.h"
+#include "edit/DocumentTexts.h"
 #include "edit/EntryValue.h"
 #include "platform/Failure.h"
 
@@ -78,9 +80,15 @@ EditorModel::EditorModel(platform::System& system, std::string schedulePath,
       toAnsi_(toAnsi),
       today_(std::min(today, kDays - 1)),
       selection_{today_},
-      anchor_(today_) {}
+      anchor_(today_),
+      shownPath_(system.Rules().toUtf8(schedulePath_)) {}
 
 std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes) {
+  return Open(bytes, std::nullopt);
+}
+
+std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes,
+                                         const std::optional<FileStamp>& stamp) {
   std::optional<Failure> failure;
   OpenResult opened = ScheduleDocument::Open(bytes.value_or(""), system_.Rules(), toAnsi_);
   if (!opened.document) {
@@ -89,8 +97,62 @@ std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes
   }
   document_ = std::move(opened.document);
   savedBytes_ = document_->Save();
+  stamp_ = stamp;
+  // A file that is there but cannot be read is no file to save over, as one that cannot be
+  // decoded is not.
+  openFailed_ = failure.has_value() || (stamp && !bytes);
+  conversionTold_ = false;
+  removedTold_ = 0;
+  asked_ = Asked::Nothing;
+  Say(failure ? check::Say(check::Text::EditOpenFailed, {shownPath_, Describe(*failure)}) : "");
+  // Until it is saved, SaverPlan reads the file as it is on disk, not the document shown.
+  onDisk_ = openFailed_ || document_->Converted();
+  if (onDisk_) CheckDisk(bytes);
   Recheck();
   return failure;
+}
+
+void EditorModel::CheckDisk(const std::optional<std::string>& bytes) {
+  diskFindings_.clear();
+  diskFailure_.clear();
+  DocumentSystem disk(system_, schedulePath_);
+  platform::System* checked = &system_;  // a file not read: the check says why it cannot be
+  if (bytes) {
+    disk.Serve(*bytes);
+    checked = &disk;
+  }
+  check::CheckRequest request;
+  request.scheduleFile = schedulePath_;
+  request.date = *check::DateOfKey(check::LeapYearKeys()[DayOfToday()]);
+  try {
+    const check::Report report = check::CheckSchedule(*checked, request);
+    diskFindings_ = report.problems;
+    diskFindings_.insert(diskFindings_.end(), report.warnings.begin(), report.warnings.end());
+  } catch (const platform::Failure& failure) {
+    diskFailure_ = failure.Message();
+  }
+}
+
+void EditorModel::TakeFindings() {
+  if (onDisk_) {
+    findings_ = diskFindings_;
+    return;
+  }
+  findings_ = report_.problems;
+  findings_.insert(findings_.end(), report_.warnings.begin(), report_.warnings.end());
+}
+
+std::string EditorModel::FindingsHeading() const {
+  return onDisk_ ? check::Say(check::Text::EditFindingsOnDisk) : std::string();
+}
+
+void EditorModel::Say(std::string utf8) {
+  status_ = std::move(utf8);
+  ++statusGeneration_;
+}
+
+void EditorModel::SetStatus(std::string utf8) {
+  Say(std::move(utf8));
 }
 
 void EditorModel::Recheck() {
@@ -118,8 +180,7 @@ void EditorModel::Recheck() {
   } else {
     year_ = check::ModelOf({});
   }
-  findings_ = report_.problems;
-  findings_.insert(findings_.end(), report_.warnings.begin(), report_.warnings.end());
+  TakeFindings();
 }
 
 std::size_t EditorModel::DayOfToday() const {
@@ -310,6 +371,10 @@ EditOutcome EditorModel::ReturnSelectionToDefault() {
     ++changed;
   }
   if (changed) Edited();
+  using check::Text;
+  Say(changed == 0   ? check::Say(Text::EditReturnedNone)
+      : changed == 1 ? check::Say(Text::EditReturnedOne)
+                     : check::Say(Text::EditReturnedMany, {changed}));
   return {std::nullopt, changed};
 }
 
@@ -345,14 +410,113 @@ void EditorModel::SetDefaultEnabled(bool enabled) {
 void EditorModel::MarkSaved() {
   savedBytes_ = Bytes();
   dirty_ = false;
+  onDisk_ = false;
+  TakeFindings();
 }
 
 EditOutcome EditorModel::Refused(Failure failure) {
+  Say(Describe(failure));
   return {std::move(failure), 0};
 }
 
 void EditorModel::Edited() {
+  Say("");
   Recheck();
+}
+
+std::string EditorModel::OwnershipText() const {
+  using check::Text;
+  const SelectionView view = ViewSelection();
+  if (view.days == 1) return check::Say(view.own ? Text::EditDayOwn : Text::EditDayDefault);
+  if (view.AllOwn()) return check::Say(Text::EditDaysAllOwn, {view.days});
+  if (view.NoneOwn()) return check::Say(Text::EditDaysNoneOwn, {view.days});
+  return check::Say(Text::EditDaysSomeOwn, {view.own, view.days});
+}
+
+// ---- Saving
+
+SaveStep EditorModel::BeginSave() {
+  asked_ = Asked::Nothing;
+  if (openFailed_) {
+    Say(check::Say(check::Text::EditNotSavedOverUnopened));
+    return {SaveAction::Refuse, status_, false};
+  }
+  return NextSaveStep();
+}
+
+SaveStep EditorModel::NextSaveStep() {
+  if (document_->Converted() && !conversionTold_) {
+    asked_ = Asked::Conversion;
+    return {SaveAction::AskConversion, DescribeConversion(document_->Form()), false};
+  }
+  const std::vector<RemovedCopy>& removed = document_->RemovedCopies();
+  if (removed.size() > removedTold_) {
+    std::string told;
+    for (std::size_t i = removedTold_; i < removed.size(); ++i)
+      told += Describe(removed[i], system_.Rules()) + "\n";
+    asked_ = Asked::RemovedCopies;
+    return {SaveAction::AskRemovedCopies, told, false};
+  }
+  asked_ = Asked::Nothing;
+  return {SaveAction::Write, {}, false};
+}
+
+SaveStep EditorModel::Answer(bool ok) {
+  const Asked asked = std::exchange(asked_, Asked::Nothing);
+  if (!ok) return {SaveAction::Cancelled, {}, false};
+  switch (asked) {
+    case Asked::Conversion:
+      conversionTold_ = true;
+      return NextSaveStep();
+    case Asked::RemovedCopies:
+      removedTold_ = document_->RemovedCopies().size();
+      return NextSaveStep();
+    case Asked::DropEdits:
+      return {SaveAction::Reload, {}, false};
+    case Asked::Nothing:
+    case Asked::ChangedOnDisk:
+      break;
+  }
+  return {SaveAction::Cancelled, {}, false};
+}
+
+SaveStep EditorModel::AnswerChangedOnDisk(ChangedAnswer answer) {
+  if (std::exchange(asked_, Asked::Nothing) != Asked::ChangedOnDisk)
+    return {SaveAction::Cancelled, {}, false};
+  switch (answer) {
+    case ChangedAnswer::Overwrite:
+      return {SaveAction::Write, {}, true};
+    case ChangedAnswer::Reload:
+      if (!dirty_) return {SaveAction::Reload, {}, false};
+      asked_ = Asked::DropEdits;
+      return {SaveAction::AskDropEdits, check::Say(check::Text::EditAskDropEdits, {shownPath_})};
+    case ChangedAnswer::Cancel:
+      break;
+  }
+  return {SaveAction::Cancelled, {}, false};
+}
+
+SaveStep EditorModel::Written(const std::optional<SaveFailure>& failure,
+                              const std::optional<FileStamp>& stampNow, std::string_view reason) {
+  if (!failure) {
+    stamp_ = stampNow;
+    MarkSaved();
+    Say(check::Say(check::Text::EditSaved, {shownPath_}));
+    return {SaveAction::Done, status_, false};
+  }
+  if (failure->problem == SaveProblem::ChangedOnDisk) {
+    asked_ = Asked::ChangedOnDisk;
+    return {SaveAction::AskChangedOnDisk,
+            check::Say(check::Text::EditAskChangedOnDisk, {shownPath_})};
+  }
+  Say(Describe(*failure, shownPath_, reason));
+  return {SaveAction::Failed, status_, false};
+}
+
+SaveStep EditorModel::Reloaded(const std::optional<std::string>& bytes,
+                               const std::optional<FileStamp>& stamp) {
+  if (!Open(bytes, stamp)) Say(check::Say(check::Text::EditReloaded, {shownPath_}));
+  return {SaveAction::Reopened, status_, false};
 }
 
 DayCell EditorModel::Cell(std::size_t day) const {
@@ -369,7 +533,8 @@ DayCell EditorModel::Cell(std::size_t day) const {
 
 std::optional<std::size_t> EditorModel::DayOfFinding(const check::Problem& finding) const {
   if (finding.line == 0) return std::nullopt;
-  for (std::size_t day = 0; day < kDays; ++day)
+  // The lines of the file on disk are not the document's: only the finding's own key tells.
+  for (std::size_t day = 0; day < kDays && !onDisk_; ++day)
     if (index_.days[day] && index_.days[day]->line == finding.line) return day;
   // A line never read, such as an earlier copy of a key: its key when it names a day.
   const std::string_view text = finding.text;

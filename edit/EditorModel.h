@@ -17,6 +17,7 @@
 #include "check/Diagnose.h"
 #include "check/YearModel.h"
 #include "edit/EditFailure.h"
+#include "edit/SaveFile.h"
 #include "edit/ScheduleDocument.h"
 #include "platform/IniFile.h"
 #include "platform/System.h"
@@ -151,6 +152,30 @@ class DocumentSystem final : public platform::System {
   std::string bytes_;
 };
 
+// The next step of a save, for the window to take; each step's answer goes back to the model,
+// which gives the step after it.
+enum class SaveAction : unsigned char {
+  Refuse,            // the file could not be opened for editing: show `text`; nothing is saved
+  AskConversion,     // OK or Cancel on `text` (the file is saved as ANSI), asked once: Answer
+  AskRemovedCopies,  // OK or Cancel on `text` (earlier copies of keys the edits removed): Answer
+  Write,             // SaveFile(path, Bytes(), OpenedStamp(), overwrite), then Written
+  AskChangedOnDisk,  // Reload, Overwrite or Cancel on `text`: AnswerChangedOnDisk
+  AskDropEdits,      // OK or Cancel on `text`: reloading loses the edits: Answer
+  Reload,            // read the file and its stamp now, then Reloaded
+  Reopened,          // the document is the file on disk again: refresh everything; not saved
+  Failed,            // the file could not be written: show `text` (also the status)
+  Done,              // saved: the status says so
+  Cancelled,         // nothing saved
+};
+
+struct SaveStep {
+  SaveAction action = SaveAction::Cancelled;
+  std::string text;        // UTF-8, for the steps that show one
+  bool overwrite = false;  // for Write
+};
+
+enum class ChangedAnswer : unsigned char { Reload, Overwrite, Cancel };
+
 class EditorModel {
  public:
   static constexpr std::size_t kDays = 366;
@@ -163,6 +188,20 @@ class EditorModel {
 
   // Opens the document; on a failure the model keeps an empty document and says why.
   std::optional<Failure> Open(const std::optional<std::string>& bytes);
+  // Opens the document of the file as the window found it: its bytes (none when it cannot be
+  // read, or when there is no file, then with no stamp) and its stamp for the save's check. A file
+  // that is there but cannot be read, or cannot be decoded, opens empty, is never saved over
+  // (BeginSave refuses), and the status says why; its findings, and those of a converted file,
+  // are the file's on disk until it is saved.
+  std::optional<Failure> Open(const std::optional<std::string>& bytes,
+                              const std::optional<FileStamp>& stamp);
+  // The schedule's path as a person reads it (UTF-8), for the texts of the status and the save;
+  // by default the ANSI path converted.
+  void SetShownPath(std::string utf8) { shownPath_ = std::move(utf8); }
+  // The file's stamp as it was opened or last saved; none when there was no file.
+  const std::optional<FileStamp>& OpenedStamp() const { return stamp_; }
+  // Whether the file could not be opened for editing (it is shown empty and never saved over).
+  bool OpenFailed() const { return openFailed_; }
 
   // The day it is, as the last check read it from the system (index in check::LeapYearKeys()):
   // the day the year marks as today and the check plans as the day.
@@ -218,16 +257,49 @@ class EditorModel {
   // The document's bytes are now those of the file (after a save the window made itself).
   void MarkSaved();
 
+  // The save, as steps: BeginSave gives the first, and each answer the next, until Done, Failed,
+  // Refuse, Reopened or Cancelled.
+  SaveStep BeginSave();
+  // The answer to AskConversion, AskRemovedCopies or AskDropEdits (OK: true).
+  SaveStep Answer(bool ok);
+  // The answer to AskChangedOnDisk: Overwrite writes over the file, Reload asks (when there are
+  // edits) and then reopens it from disk, Cancel stops.
+  SaveStep AnswerChangedOnDisk(ChangedAnswer answer);
+  // What SaveFile said for Write: none (saved; `stampNow` is the file's stamp after it) or its
+  // failure, with `reason`, the system's text of its error.
+  SaveStep Written(const std::optional<SaveFailure>& failure,
+                   const std::optional<FileStamp>& stampNow, std::string_view reason);
+  // The file read again for Reload, as Open takes it.
+  SaveStep Reloaded(const std::optional<std::string>& bytes, const std::optional<FileStamp>& stamp);
+
+  // The status line's text (UTF-8): what the last action said. An edit clears it, so an old
+  // "Saved" is never shown over unsaved edits; the generation grows at each change, so a text
+  // the window made from an older one can be dropped.
+  const std::string& Status() const { return status_; }
+  std::uint64_t StatusGeneration() const { return statusGeneration_; }
+  // A status of the window's own (the result of Save and apply, say).
+  void SetStatus(std::string utf8);
+
+  // What the entry panel says of the selection's own entries: the single day's own or default
+  // sentence, or for many days all, none or some of them (with the counts).
+  std::string OwnershipText() const;
   // The checker on the text as it would be saved: the year, its model, the findings.
   const check::Report& Report() const { return report_; }
   const check::YearModel& Year() const { return year_; }
   DayCell Cell(std::size_t day) const;
-  // The problems and then the warnings, as the findings list shows them.
+  // The problems and then the warnings, as the findings list shows them: of the text as it would
+  // be saved, or, while FindingsOnDisk, of the file as it is on disk.
   const std::vector<check::Problem>& Findings() const { return findings_; }
+  // Whether the findings are those of the file on disk: a file opened converted, or one that
+  // could not be opened, until it is saved. The list is then headed by FindingsHeading().
+  bool FindingsOnDisk() const { return onDisk_; }
+  // The line heading the findings (UTF-8); empty when they are the document's.
+  std::string FindingsHeading() const;
   // The day a finding is about: a line of the [Schedule] section whose key is a day.
   std::optional<std::size_t> DayOfFinding(const check::Problem& finding) const;
-  // Why the check could not run (no report then); empty when it ran.
-  const std::string& CheckFailure() const { return checkFailure_; }
+  // Why the check could not run (no report then); empty when it ran. While FindingsOnDisk, that
+  // of the check of the file on disk.
+  const std::string& CheckFailure() const { return onDisk_ ? diskFailure_ : checkFailure_; }
 
  private:
   void Recheck();
@@ -238,7 +310,11 @@ class EditorModel {
   bool SameFile(std::string_view a, std::string_view b) const;
   bool Changes(const FieldEdit& edit, const EntryFields& now) const;
   EntryFields Applied(const FieldEdit& edit, EntryFields fields) const;
-  static EditOutcome Refused(Failure failure);
+  EditOutcome Refused(Failure failure);
+  SaveStep NextSaveStep();
+  void CheckDisk(const std::optional<std::string>& bytes);
+  void TakeFindings();
+  void Say(std::string utf8);
   void Edited();
   app::ScreenSaverEntry EntryOf(const EntryFields& fields) const;
 
@@ -251,7 +327,19 @@ class EditorModel {
   std::vector<std::size_t> selection_;
   std::size_t anchor_ = 0;
   bool dirty_ = false;
-  std::string savedBytes_;                       // the bytes opened or last saved
+  std::string savedBytes_;  // the bytes opened or last saved
+  std::optional<FileStamp> stamp_;
+  std::string shownPath_;
+  bool openFailed_ = false;
+  bool conversionTold_ = false;
+  std::size_t removedTold_ = 0;
+  enum class Asked : unsigned char { Nothing, Conversion, RemovedCopies, DropEdits, ChangedOnDisk };
+  Asked asked_ = Asked::Nothing;
+  std::string status_;
+  std::uint64_t statusGeneration_ = 0;
+  bool onDisk_ = false;  // the findings are the file's on disk
+  std::vector<check::Problem> diskFindings_;
+  std::string diskFailure_;
   std::unique_ptr<platform::MemIniFile> store_;  // the bytes the check read; the index points in
   check::Report report_;
   check::YearModel year_{};

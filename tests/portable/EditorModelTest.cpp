@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -383,6 +384,221 @@ TEST_F(EditorModelTest, TheCheckOnTheEditorsStoreSaysWhatItSaysOnItsOwnParse) {
   const platform::MemIniFile other("[Schedule]\n0704=C:\\Savers\\Plain.scr,60,1,0\n", system.rules);
   request.parsed = &other;
   same(check::CheckSchedule(served, request), "other bytes");
+}
+
+// ---- Saving, as steps
+
+// `text` as UTF-16 LE with its mark.
+std::string Utf16(std::string_view text) {
+  std::string units = "\xFF\xFE";
+  for (const char c : text) {
+    units += c;
+    units += '\0';
+  }
+  return units;
+}
+
+const FileStamp kOpened{100, 1};
+const FileStamp kAfter{120, 2};
+
+class EditorSaveTest : public EditorModelTest {
+ protected:
+  EditorModel OpenedWith(const std::optional<std::string>& bytes,
+                         const std::optional<FileStamp>& stamp = kOpened) {
+    EditorModel model(system, kSchedule, AsciiOnly, Day("0704"));
+    model.Open(bytes, stamp);
+    return model;
+  }
+};
+
+TEST_F(EditorSaveTest, APlainFileIsWrittenAtOnceAndTheStatusSaysSavedUntilTheNextEdit) {
+  EditorModel model = OpenedWith(kFile);
+  model.Select(Day("0301"));
+  ASSERT_FALSE(model.EditSelection(FieldEdit::File("C:\\Savers\\Snow.scr")).failure);
+  const SaveStep write = model.BeginSave();
+  EXPECT_EQ(write.action, SaveAction::Write);
+  EXPECT_FALSE(write.overwrite);
+  const SaveStep done = model.Written(std::nullopt, kAfter, "");
+  EXPECT_EQ(done.action, SaveAction::Done);
+  EXPECT_EQ(model.Status(), "Saved D:\\Tools\\Schedule.txt.");
+  EXPECT_EQ(model.OpenedStamp(), kAfter);
+  EXPECT_FALSE(model.Dirty());
+  const std::uint64_t generation = model.StatusGeneration();
+  ASSERT_FALSE(model.EditSelection(FieldEdit::Seconds(120)).failure);
+  EXPECT_EQ(model.Status(), "");  // no "Saved" over an unsaved edit
+  EXPECT_GT(model.StatusGeneration(), generation);
+  // A refused edit says why; a return to the default says how many days.
+  EXPECT_TRUE(model.EditSelection(FieldEdit::File("")).failure);
+  EXPECT_EQ(model.Status(), "No screen-saver file is chosen.");
+  model.SelectTo(Day("0302"));
+  EXPECT_EQ(model.ReturnSelectionToDefault().changed, 1u);
+  EXPECT_EQ(model.Status(), "1 day now uses the default entry.");
+}
+
+TEST_F(EditorSaveTest, AFileThatCouldNotBeOpenedIsNeverSavedOver) {
+  system.locked.insert(kSchedule);
+  struct Row {
+    const char* what;
+    std::optional<std::string> bytes;
+  };
+  const Row rows[] = {
+      {"unreadable", std::nullopt},
+      {"not in the code page", "\xEF\xBB\xBF[Schedule]\r\n0101=C:\\S\xC3\xA9.scr,60,1,0\r\n"s},
+  };
+  for (const Row& row : rows) {
+    EditorModel model = OpenedWith(row.bytes);
+    EXPECT_TRUE(model.OpenFailed()) << row.what;
+    const SaveStep step = model.BeginSave();
+    EXPECT_EQ(step.action, SaveAction::Refuse) << row.what;
+    EXPECT_NE(step.text.find("could not be opened for editing"), std::string::npos) << row.what;
+  }
+}
+
+TEST_F(EditorSaveTest, TheConversionIsAskedOnceAndCancelStops) {
+  EditorModel model = OpenedWith(Utf16(kFile));
+  SaveStep step = model.BeginSave();
+  ASSERT_EQ(step.action, SaveAction::AskConversion);
+  EXPECT_FALSE(step.text.empty());
+  EXPECT_EQ(model.Answer(false).action, SaveAction::Cancelled);
+  ASSERT_EQ(model.BeginSave().action, SaveAction::AskConversion);  // cancelled: asked again
+  step = model.Answer(true);
+  ASSERT_EQ(step.action, SaveAction::Write);
+  ASSERT_EQ(model.Written(std::nullopt, kAfter, "").action, SaveAction::Done);
+  EXPECT_EQ(model.BeginSave().action, SaveAction::Write);       // told once
+  EXPECT_EQ(model.Answer(true).action, SaveAction::Cancelled);  // nothing was asked
+}
+
+TEST_F(EditorSaveTest, EarlierCopiesTheEditsRemovedAreListedOnceEach) {
+  EditorModel model = OpenedWith(
+      "[Schedule]\n0101=C:\\Savers\\Plain.scr,60,1,0\n"
+      "0101=C:\\Savers\\Snow.scr,60,1,0\n");
+  model.Select(Day("0101"));
+  ASSERT_FALSE(model.EditSelection(FieldEdit::Seconds(300)).failure);
+  const SaveStep asked = model.BeginSave();
+  ASSERT_EQ(asked.action, SaveAction::AskRemovedCopies);
+  EXPECT_NE(asked.text.find("0101=C:\\Savers\\Plain.scr,60,1,0"), std::string::npos) << asked.text;
+  EXPECT_EQ(model.Answer(true).action, SaveAction::Write);
+  EXPECT_EQ(model.BeginSave().action, SaveAction::Write);
+}
+
+TEST_F(EditorSaveTest, AFileChangedOnDiskIsReloadedOverwrittenOrLeft) {
+  const SaveFailure changed{SaveProblem::ChangedOnDisk, 0};
+  const std::string onDisk = "[OPTION]\nDefEnabled=0\n";
+  struct Row {
+    const char* what;
+    ChangedAnswer answer;
+    bool edited;
+    std::vector<SaveAction> steps;  // after AskChangedOnDisk, each answered with OK
+  };
+  const Row rows[] = {
+      {"overwrite", ChangedAnswer::Overwrite, true, {SaveAction::Write}},
+      {"cancel", ChangedAnswer::Cancel, true, {SaveAction::Cancelled}},
+      {"reload, edits asked about",
+       ChangedAnswer::Reload,
+       true,
+       {SaveAction::AskDropEdits, SaveAction::Reload, SaveAction::Reopened}},
+      {"reload, no edits",
+       ChangedAnswer::Reload,
+       false,
+       {SaveAction::Reload, SaveAction::Reopened}},
+  };
+  for (const Row& row : rows) {
+    EditorModel model = OpenedWith(kFile);
+    if (row.edited) ASSERT_FALSE(model.EditSelection(FieldEdit::Seconds(120)).failure);
+    ASSERT_EQ(model.BeginSave().action, SaveAction::Write);
+    const SaveStep asked = model.Written(changed, kAfter, "");
+    ASSERT_EQ(asked.action, SaveAction::AskChangedOnDisk) << row.what;
+    EXPECT_NE(asked.text.find("changed by another program"), std::string::npos);
+    SaveStep step = model.AnswerChangedOnDisk(row.answer);
+    for (const SaveAction expected : row.steps) {
+      ASSERT_EQ(step.action, expected) << row.what;
+      if (step.action == SaveAction::AskDropEdits)
+        step = model.Answer(true);
+      else if (step.action == SaveAction::Reload)
+        step = model.Reloaded(onDisk, kAfter);
+      else if (step.action == SaveAction::Write)
+        EXPECT_TRUE(step.overwrite) << row.what;
+    }
+    if (row.answer == ChangedAnswer::Reload) {
+      EXPECT_EQ(model.Bytes(), onDisk) << row.what;
+      EXPECT_FALSE(model.Dirty()) << row.what;
+      EXPECT_EQ(model.OpenedStamp(), kAfter) << row.what;
+      EXPECT_EQ(model.Status(), "Reopened D:\\Tools\\Schedule.txt as it is on disk.");
+    } else {
+      EXPECT_TRUE(model.Dirty()) << row.what;
+    }
+  }
+  // Cancelling the question on the edits keeps them.
+  EditorModel model = OpenedWith(kFile);
+  ASSERT_FALSE(model.EditSelection(FieldEdit::Seconds(120)).failure);
+  model.BeginSave();
+  model.Written(changed, kAfter, "");
+  ASSERT_EQ(model.AnswerChangedOnDisk(ChangedAnswer::Reload).action, SaveAction::AskDropEdits);
+  EXPECT_EQ(model.Answer(false).action, SaveAction::Cancelled);
+  EXPECT_TRUE(model.Dirty());
+}
+
+TEST_F(EditorSaveTest, AFailedWriteSaysWhyAndKeepsTheEdits) {
+  EditorModel model = OpenedWith(kFile);
+  ASSERT_FALSE(model.EditSelection(FieldEdit::Seconds(120)).failure);
+  model.BeginSave();
+  const SaveStep failed =
+      model.Written(SaveFailure{SaveProblem::CannotWrite, 5}, std::nullopt, "Access is denied");
+  EXPECT_EQ(failed.action, SaveAction::Failed);
+  EXPECT_NE(failed.text.find("Access is denied"), std::string::npos) << failed.text;
+  EXPECT_EQ(model.Status(), failed.text);
+  EXPECT_TRUE(model.Dirty());
+  EXPECT_EQ(model.OpenedStamp(), kOpened);
+}
+
+// ---- Findings of the file on disk
+
+TEST_F(EditorSaveTest, AConvertedFilesFindingsAreThoseOfTheFileOnDiskUntilItIsSaved) {
+  EditorModel model = OpenedWith(Utf16(kFile));
+  EXPECT_TRUE(model.FindingsOnDisk());
+  EXPECT_NE(model.FindingsHeading().find("as it is saved on disk"), std::string::npos);
+  const auto kinds = [&] {
+    std::vector<std::string> all;
+    for (const check::Problem& finding : model.Findings()) all.push_back(finding.kind);
+    return all;
+  };
+  // SaverPlan reads nothing of a UTF-16 file; the year shows the schedule as it would be saved.
+  EXPECT_EQ(kinds(), std::vector<std::string>{"utf16"});
+  EXPECT_TRUE(model.Cell(Day("0101")).dated);
+  // An edit does not change what is on disk.
+  ASSERT_FALSE(model.EditSelection(FieldEdit::Seconds(120)).failure);
+  EXPECT_EQ(kinds(), std::vector<std::string>{"utf16"});
+  ASSERT_EQ(model.BeginSave().action, SaveAction::AskConversion);
+  ASSERT_EQ(model.Answer(true).action, SaveAction::Write);
+  model.Written(std::nullopt, kAfter, "");
+  EXPECT_FALSE(model.FindingsOnDisk());
+  EXPECT_EQ(model.FindingsHeading(), "");
+  const std::vector<std::string> after = kinds();
+  EXPECT_EQ(std::count(after.begin(), after.end(), "utf16"), 0);
+}
+
+TEST_F(EditorSaveTest, AFileThatCouldNotBeReadSaysSoInPlaceOfNoProblems) {
+  system.locked.insert(kSchedule);
+  const EditorModel model = OpenedWith(std::nullopt);
+  EXPECT_TRUE(model.FindingsOnDisk());
+  EXPECT_FALSE(model.CheckFailure().empty());
+  // A plain file opened as it is: the document's own findings, no heading.
+  const EditorModel plain = OpenedWith(kFile);
+  EXPECT_FALSE(plain.FindingsOnDisk());
+  EXPECT_EQ(plain.FindingsHeading(), "");
+  EXPECT_TRUE(plain.CheckFailure().empty());
+}
+
+TEST_F(MixedSelectionTest, ThePanelSaysHowManyOfTheDaysHaveTheirOwnEntry) {
+  EditorModel model = Christmas();
+  EXPECT_EQ(model.OwnershipText().rfind("3 of these 5 days have their own entry", 0), 0u);
+  model.Select(Day("1224"));
+  EXPECT_EQ(model.OwnershipText(), "This day has its own entry.");
+  model.SelectTo(Day("1226"));
+  EXPECT_EQ(model.OwnershipText(), "All 3 days have their own entry.");
+  model.Select(Day("1227"));
+  model.SelectTo(Day("1228"));
+  EXPECT_EQ(model.OwnershipText().rfind("These 2 days use the default entry.", 0), 0u);
 }
 
 TEST(EditorWait, SecondsThatAreNoWholeMinutesAreShownAsTheyAre) {
