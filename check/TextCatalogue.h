@@ -1089,9 +1089,11 @@ SP_TEXT(EditReturnedMany, "{1} days now use the default entry.",
 SP_TEXT(EditReturnedNone, "These days use the default entry already; nothing was changed.",
         "これらの日は既に既定のエントリを使っています。変更はありません。")
 // The legend of the year. {1} the saver's letter, {2} its name, {3} its wait (ShortMinutes, or
-// ShortSeconds when it is no whole number of minutes).
+// ShortSeconds when it is no whole number of minutes), with "off" and "logon screen" added by
+// EditLegendAnd where they apply, so that two savers of one file read apart.
 SP_TEXT(EditLegendSaver, "{1} = {2} ({3})", "{1} = {2} ({3})")
-SP_TEXT(EditLegendSaverOff, "{1} = {2} ({3}, off)", "{1} = {2} ({3}、オフ)")
+SP_TEXT(EditLegendAnd, "{1}, {2}", "{1}、{2}")
+SP_TEXT(EditLegendSecure, "logon screen", "ログオン画面")
 // {1} a number of minutes.
 SP_TEXT(ShortMinutes, "{1} min", "{1} 分")
 // Heads the findings while they are those of the file on disk: a file opened converted, or one

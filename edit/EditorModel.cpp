@@ -8,6 +8,7 @@
 #include "app/Numbers.h"
 #include "check/Plan.h"
 #include "check/Texts.h"
+#include "check/YearPage.h"
 #include "edit/DocumentTexts.h"
 #include "edit/EntryValue.h"
 #include "platform/Failure.h"
@@ -15,6 +16,8 @@
 namespace edit {
 
 namespace {
+
+constexpr std::size_t kNoLetter = static_cast<std::size_t>(-1);
 
 // The day `months` months on from `day`, on the same day of the month or the month's last.
 std::size_t MonthsOn(std::size_t day, int months) {
@@ -24,6 +27,19 @@ std::size_t MonthsOn(std::size_t day, int months) {
   std::size_t index = 0;
   for (int m = 0; m < month; ++m) index += static_cast<std::size_t>(check::kLeapYearMonthDays[m]);
   return index + static_cast<std::size_t>(dayOfMonth - 1);
+}
+
+// A saver's wait in the legend, in minutes when whole, with "off" and "logon screen" where they
+// apply: what tells apart two savers of one file.
+std::string LegendDetails(const check::Writes& writes) {
+  using check::Text;
+  const WaitShown wait = ShowWait(writes.timeout);
+  std::string details = wait.wholeMinutes ? check::Say(Text::ShortMinutes, {wait.minutes})
+                                          : check::Say(Text::ShortSeconds, {wait.seconds});
+  if (!writes.active) details = check::Say(Text::EditLegendAnd, {details, check::Say(Text::Off)});
+  if (writes.secure != "0")
+    details = check::Say(Text::EditLegendAnd, {details, check::Say(Text::EditLegendSecure)});
+  return details;
 }
 
 }  // namespace
@@ -180,7 +196,88 @@ void EditorModel::Recheck() {
   } else {
     year_ = check::ModelOf({});
   }
+  KeepLetters();
   TakeFindings();
+}
+
+void EditorModel::KeepLetters() {
+  const std::vector<check::YearSaver>& savers = year_.savers.savers;
+  const std::vector<std::size_t> before = std::exchange(letterOf_, {});
+  letterOf_.assign(savers.size(), kNoLetter);
+  std::vector<bool> held(lettered_.size(), false);
+  const auto find = [&](const check::YearSaver& saver) {
+    for (std::size_t k = 0; k < lettered_.size(); ++k)
+      if (lettered_[k].first == saver.fileName && lettered_[k].second == saver.writes) return k;
+    return kNoLetter;
+  };
+  // Savers of the last check keep theirs first, then savers back again take theirs if free.
+  std::vector<bool> heldBefore(lettered_.size(), false);
+  for (const std::size_t k : before) heldBefore[k] = true;
+  for (const bool returning : {false, true})
+    for (std::size_t i = 0; i < savers.size(); ++i) {
+      const std::size_t k = find(savers[i]);
+      if (letterOf_[i] != kNoLetter || k == kNoLetter || held[k] || heldBefore[k] == returning)
+        continue;
+      letterOf_[i] = k;
+      held[k] = true;
+    }
+  // New savers: the first letter no saver of this year holds.
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < savers.size(); ++i) {
+    if (letterOf_[i] != kNoLetter) continue;
+    while (next < held.size() && held[next]) ++next;
+    if (next == lettered_.size()) {
+      lettered_.emplace_back();
+      held.push_back(false);
+    }
+    lettered_[next] = {savers[i].fileName, savers[i].writes};
+    held[next] = true;
+    letterOf_[i] = next;
+  }
+  for (std::size_t i = 0; i < savers.size(); ++i)
+    year_.savers.savers[i].mark = check::SaverMark(letterOf_[i]);
+}
+
+std::vector<LegendEntry> EditorModel::Legend() const {
+  const std::vector<check::YearSaver>& savers = year_.savers.savers;
+  // The savers offered, with those of the year that are not, named together so that no two read
+  // the same.
+  std::vector<OfferedSaver> named = offered_;
+  std::vector<std::size_t> nameOf(savers.size());
+  for (std::size_t i = 0; i < savers.size(); ++i) {
+    const auto found = std::find_if(named.begin(), named.end(), [&](const OfferedSaver& offered) {
+      return SamePath(offered.written.empty() ? offered.path : offered.written,
+                      savers[i].fileName) ||
+             SamePath(offered.path, savers[i].fileName);
+    });
+    nameOf[i] = static_cast<std::size_t>(found - named.begin());
+    if (found == named.end()) named.push_back({savers[i].fileName, std::nullopt, false, {}});
+  }
+  const std::vector<SaverLabel> labels = NameSavers(named);
+  std::vector<std::size_t> order(savers.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return letterOf_[a] < letterOf_[b]; });
+  std::vector<LegendEntry> legend;
+  for (const std::size_t i : order) {
+    const check::YearSaver& saver = savers[i];
+    LegendEntry entry;
+    entry.mark = saver.mark;
+    entry.colour = letterOf_[i] % check::kPaletteSize;
+    entry.name = labels[nameOf[i]].shown;
+    entry.tooltip = labels[nameOf[i]].tooltip;
+    entry.text =
+        check::Say(check::Text::EditLegendSaver,
+                   {std::string_view(&entry.mark, 1), entry.name, LegendDetails(saver.writes)});
+    legend.push_back(std::move(entry));
+  }
+  return legend;
+}
+
+std::string EditorModel::LegendText() const {
+  std::string joined;
+  for (const LegendEntry& entry : Legend()) joined += (joined.empty() ? "" : ",  ") + entry.text;
+  return joined.empty() ? joined : check::Say(check::Text::EditSaverLegend, {joined});
 }
 
 std::size_t EditorModel::DayOfToday() const {
@@ -525,7 +622,10 @@ DayCell EditorModel::Cell(std::size_t day) const {
   const check::DayPlan& plan = report_.year[day];
   cell.saver = day < year_.savers.saverOfDay.size() ? year_.savers.saverOfDay[day]
                                                     : check::YearSavers::kNoSaver;
-  if (cell.saver != check::YearSavers::kNoSaver) cell.mark = year_.savers.savers[cell.saver].mark;
+  if (cell.saver != check::YearSavers::kNoSaver) {
+    cell.mark = year_.savers.savers[cell.saver].mark;
+    cell.colour = letterOf_[cell.saver] % check::kPaletteSize;
+  }
   cell.dated = plan.entry == check::Choice::Dated;
   cell.unusable = !plan.unusable.empty();
   return cell;

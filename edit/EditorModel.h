@@ -18,6 +18,7 @@
 #include "check/YearModel.h"
 #include "edit/EditFailure.h"
 #include "edit/SaveFile.h"
+#include "edit/SaverNames.h"
 #include "edit/ScheduleDocument.h"
 #include "platform/IniFile.h"
 #include "platform/System.h"
@@ -103,6 +104,17 @@ struct DayCell {
   char mark = ' ';
   bool dated = false;     // the day's own entry applies
   bool unusable = false;  // the day has an entry SaverPlan cannot use
+  // The saver's colour: index into check::kPalette, kept with its letter (`mark`) for the session.
+  std::size_t colour = 0;
+};
+
+// One saver of the legend, in the order of the letters.
+struct LegendEntry {
+  char mark = '*';
+  std::size_t colour = 0;  // index into check::kPalette
+  std::string name;        // as the lists show it (NameSavers), UTF-8
+  std::string tooltip;     // the full path, UTF-8
+  std::string text;        // "A = Snow (5 min)", or "(90 s)" for a wait of no whole minutes
 };
 
 // The System the checker runs against for the editor: the schedule's path serves the document's
@@ -283,8 +295,20 @@ class EditorModel {
   // What the entry panel says of the selection's own entries: the single day's own or default
   // sentence, or for many days all, none or some of them (with the counts).
   std::string OwnershipText() const;
+  // The savers the window offers, for their names in the legend; a saver of the year not among
+  // them is named by its file. Call again whenever the list changes.
+  void OfferSavers(std::vector<OfferedSaver> savers) { offered_ = std::move(savers); }
+  // The savers of the year by letter: each keeps the letter and colour it was first given for the
+  // whole session while it is in the year (a saver is its file and the four values written, as
+  // the year model tells them), and a new one takes the first letter no saver of the year holds.
+  std::vector<LegendEntry> Legend() const;
+  // The legend as one line, "Screen savers: A = Snow (5 min),  B = ..."; empty when no saver
+  // applies on any day.
+  std::string LegendText() const;
+
   // The checker on the text as it would be saved: the year, its model, the findings.
   const check::Report& Report() const { return report_; }
+  // The year's model; each saver's `mark` is the letter the session keeps for it.
   const check::YearModel& Year() const { return year_; }
   DayCell Cell(std::size_t day) const;
   // The problems and then the warnings, as the findings list shows them: of the text as it would
@@ -314,6 +338,7 @@ class EditorModel {
   SaveStep NextSaveStep();
   void CheckDisk(const std::optional<std::string>& bytes);
   void TakeFindings();
+  void KeepLetters();
   void Say(std::string utf8);
   void Edited();
   app::ScreenSaverEntry EntryOf(const EntryFields& fields) const;
@@ -340,6 +365,10 @@ class EditorModel {
   bool onDisk_ = false;  // the findings are the file's on disk
   std::vector<check::Problem> diskFindings_;
   std::string diskFailure_;
+  std::vector<OfferedSaver> offered_;
+  // The letters given this session: the saver (file and writes) each index was last given to.
+  std::vector<std::pair<std::string, check::Writes>> lettered_;
+  std::vector<std::size_t> letterOf_;            // for each saver of year_, its index in lettered_
   std::unique_ptr<platform::MemIniFile> store_;  // the bytes the check read; the index points in
   check::Report report_;
   check::YearModel year_{};

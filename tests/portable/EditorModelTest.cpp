@@ -12,6 +12,7 @@
 #include "FakeSystem.h"
 #include "check/Check.h"
 #include "check/Plan.h"
+#include "check/Texts.h"
 #include "edit/ProgramHead.h"
 #include "platform/IniFile.h"
 
@@ -599,6 +600,69 @@ TEST_F(MixedSelectionTest, ThePanelSaysHowManyOfTheDaysHaveTheirOwnEntry) {
   model.Select(Day("1227"));
   model.SelectTo(Day("1228"));
   EXPECT_EQ(model.OwnershipText().rfind("These 2 days use the default entry.", 0), 0u);
+}
+
+// ---- Letters, colours and the legend
+
+TEST_F(EditorModelTest, EachSaverKeepsItsLetterAndColourWhenOthersComeAndGo) {
+  EditorModel model = Opened(kFile);
+  const auto mark = [&](const char* key) { return model.Cell(Day(key)).mark; };
+  const auto colour = [&](const char* key) { return model.Cell(Day(key)).colour; };
+  ASSERT_EQ(mark("0101"), 'A');  // Snow, 90 s
+  ASSERT_EQ(mark("0704"), 'B');  // the default, Plain
+  const std::size_t plainColour = colour("0704");
+  // A new saver on a day before the default's first: the checker letters it B afresh; here it
+  // takes the next letter, and the default keeps B and its colour.
+  model.Select(Day("0102"));
+  ASSERT_FALSE(model.EditSelection({"C:\\Savers\\Snow.scr", 300, {}, {}}).failure);
+  EXPECT_EQ(mark("0101"), 'A');
+  EXPECT_EQ(mark("0102"), 'C');
+  EXPECT_EQ(mark("0704"), 'B');
+  EXPECT_EQ(colour("0704"), plainColour);
+  EXPECT_NE(colour("0102"), colour("0101"));
+  // A goes; the next new saver takes the first letter free.
+  model.Select(Day("0101"));
+  ASSERT_EQ(model.ReturnSelectionToDefault().changed, 1u);
+  EXPECT_EQ(mark("0101"), 'B');
+  EXPECT_EQ(mark("0102"), 'C');
+  model.Select(Day("0301"));
+  ASSERT_FALSE(model.EditSelection(FieldEdit::Seconds(60)).failure);
+  EXPECT_EQ(mark("0301"), 'A');
+  // Typing a wait minute by minute does not use up the letters.
+  for (const std::int32_t minutes : {2, 3, 4, 5})
+    model.EditSelection(FieldEdit::Seconds(minutes * 60));
+  EXPECT_EQ(mark("0301"), 'A');
+  EXPECT_EQ(mark("0102"), 'C');
+}
+
+TEST_F(EditorModelTest, TheLegendNamesEachSaverSoThatNoTwoReadTheSame) {
+  EditorModel model = Opened(
+      "[OPTION]\nDefEnabled=1\nDefScr=C:\\Savers\\Plain.scr,600,1,0\n[Schedule]\n"
+      "0101=C:\\Savers\\Snow.scr,90,1,1\n0102=C:\\Savers\\Plain.scr,600,0,0\n"
+      "0103=C:\\Savers\\Plain.scr,600,1,1\n");
+  // Both files describe themselves alike, as copies of one saver do.
+  model.OfferSavers({{"C:\\Savers\\Snow.scr", "Test Snowfall", false, ""},
+                     {"C:\\Savers\\Plain.scr", "Test Snowfall", false, ""}});
+  std::vector<std::string> texts;
+  for (const LegendEntry& entry : model.Legend()) texts.push_back(entry.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "A = Test Snowfall (Snow.scr) (90 s, logon screen)",
+                       "B = Test Snowfall (Plain.scr) (10 min, off)",
+                       "C = Test Snowfall (Plain.scr) (10 min, logon screen)",
+                       "D = Test Snowfall (Plain.scr) (10 min)",
+                   }));
+  EXPECT_EQ(model.Legend()[3].tooltip, "C:\\Savers\\Plain.scr");
+  EXPECT_EQ(model.Legend()[3].colour, model.Cell(Day("0704")).colour);
+  // Savers not offered are named by their file.
+  model.OfferSavers({});
+  EXPECT_EQ(
+      model.LegendText().rfind("Screen savers: A = Snow (90 s, logon screen),  B = Plain (", 0), 0u)
+      << model.LegendText();
+  {
+    const check::LanguageScope japanese(check::Lang::Ja);
+    EXPECT_EQ(model.Legend()[1].text, "B = Plain (10 分、オフ)");
+  }
+  EXPECT_EQ(Opened("").LegendText(), "");
 }
 
 TEST(EditorWait, SecondsThatAreNoWholeMinutesAreShownAsTheyAre) {
