@@ -752,6 +752,9 @@ TEST_F(EditorModelTest, ArrowsMoveTheDayAndShiftMakesARange) {
       {"1231", 0, 1, false, {"1231"}},
       {"0301", 2, 0, true, {"0301", "0302", "0303"}},
       {"0301", -1, 0, true, {"0229", "0301"}},
+      {"0301", -1, 0, false, {"0229"}},  // Left
+      {"0331", 0, -1, false, {"0229"}},  // Up: the month's last day when it is shorter
+      {"0115", 0, 1, true, {}},          // Shift+Down: the days to the same day next month
   };
   EditorModel model = Opened(kFile);
   for (const Row& row : rows) {
@@ -762,6 +765,8 @@ TEST_F(EditorModelTest, ArrowsMoveTheDayAndShiftMakesARange) {
       model.Move(row.days, row.extend);
     std::vector<std::size_t> expected;
     for (const char* key : row.selected) expected.push_back(Day(key));
+    if (row.selected.empty())
+      for (std::size_t day = Day("0115"); day <= Day("0215"); ++day) expected.push_back(day);
     EXPECT_EQ(model.Selection(), expected) << row.from << " " << row.days << " " << row.months;
   }
   model.Select(Day("0105"));
@@ -770,6 +775,102 @@ TEST_F(EditorModelTest, ArrowsMoveTheDayAndShiftMakesARange) {
   EXPECT_EQ(model.Selection(), (std::vector<std::size_t>{Day("0103"), Day("0105"), Day("0110")}));
   model.Toggle(Day("0105"));
   EXPECT_EQ(model.Selection(), (std::vector<std::size_t>{Day("0103"), Day("0110")}));
+}
+
+// Clicks and keys one after another: what is selected, and the anchor a Shift key extends from.
+TEST_F(EditorModelTest, SelectionStepsKeepTheirAnchor) {
+  using Step = std::function<void(EditorModel&)>;
+  const auto select = [](const char* key) {
+    return Step([=](EditorModel& m) { m.Select(Day(key)); });
+  };
+  const auto toggle = [](const char* key) {
+    return Step([=](EditorModel& m) { m.Toggle(Day(key)); });
+  };
+  const auto shiftClick = [](const char* key) {
+    return Step([=](EditorModel& m) { m.SelectTo(Day(key)); });
+  };
+  const auto shiftArrow = [](int days) {
+    return Step([=](EditorModel& m) { m.Move(days, true); });
+  };
+  const auto shiftUpDown = [](int months) {
+    return Step([=](EditorModel& m) { m.MoveMonth(months, true); });
+  };
+  struct Row {
+    const char* what;
+    std::vector<Step> steps;
+    const char* first;  // the days selected, first to last, every one between
+    const char* last;
+    const char* anchor;
+  };
+  const Row rows[] = {
+      {"toggling the only day keeps it", {select("0105"), toggle("0105")}, "0105", "0105", "0105"},
+      {"a Ctrl-clicked day is the anchor",
+       {select("0105"), toggle("0110"), shiftClick("0112")},
+       "0110",
+       "0112",
+       "0110"},
+      {"two Shift+Right in a row",
+       {select("0301"), shiftArrow(1), shiftArrow(1)},
+       "0301",
+       "0303",
+       "0301"},
+      {"two Shift+Left in a row",
+       {select("0301"), shiftArrow(-1), shiftArrow(-1)},
+       "0228",
+       "0301",
+       "0301"},
+      {"Shift+Right then back",
+       {select("0301"), shiftArrow(2), shiftArrow(-1)},
+       "0301",
+       "0302",
+       "0301"},
+      {"two Shift+Down in a row",
+       {select("0115"), shiftUpDown(1), shiftUpDown(1)},
+       "0115",
+       "0315",
+       "0115"},
+      {"Shift+Up", {select("0315"), shiftUpDown(-1)}, "0215", "0315", "0315"},
+  };
+  EditorModel model = Opened(kFile);
+  for (const Row& row : rows) {
+    for (const Step& step : row.steps) step(model);
+    std::vector<std::size_t> expected;
+    for (std::size_t day = Day(row.first); day <= Day(row.last); ++day) expected.push_back(day);
+    EXPECT_EQ(model.Selection(), expected) << row.what;
+    EXPECT_EQ(model.Anchor(), Day(row.anchor)) << row.what;
+  }
+}
+
+// On/off and secure as the entry test reads them: the low 8 bits of the number.
+TEST_F(EditorModelTest, TheSwitchesOfADayReadAsTheirLowEightBits) {
+  struct Row {
+    const char* items;
+    bool active;
+    bool secure;
+  };
+  for (const Row& row : {Row{"256,257", false, true}, Row{"257,256", true, false},
+                         Row{"512,1", false, true}, Row{"x,255", false, true}}) {
+    EditorModel model =
+        Opened("[Schedule]\n0101=C:\\Savers\\Snow.scr,60," + std::string(row.items) + "\n");
+    model.Select(Day("0101"));
+    EXPECT_EQ(model.SelectionFields().active, row.active) << row.items;
+    EXPECT_EQ(model.SelectionFields().secure, row.secure) << row.items;
+    EXPECT_EQ(model.ViewSelection().active.value, row.active) << row.items;
+  }
+}
+
+// An earlier copy of a key, indented, is never read: its finding still leads to its day.
+TEST_F(EditorModelTest, AnIndentedEarlierCopyLeadsToItsDay) {
+  const EditorModel model = Opened(
+      "[Schedule]\n  \t0105=C:\\Savers\\Plain.scr,60,1,0\n"
+      "0105=C:\\Savers\\Snow.scr,60,1,0\n");
+  bool found = false;
+  for (const check::Problem& finding : model.Findings())
+    if (finding.line == 2) {
+      found = true;
+      EXPECT_EQ(model.DayOfFinding(finding), Day("0105")) << finding.kind;
+    }
+  EXPECT_TRUE(found);
 }
 
 TEST_F(EditorModelTest, AFileThatCannotBeOpenedStartsEmptyAndSaysWhy) {
