@@ -505,7 +505,9 @@ TEST_F(EditorSaveTest, AFileChangedOnDiskIsReloadedOverwrittenOrLeft) {
   };
   for (const Row& row : rows) {
     EditorModel model = OpenedWith(kFile);
-    if (row.edited) ASSERT_FALSE(model.EditSelection(FieldEdit::Seconds(120)).failure);
+    if (row.edited) {
+      ASSERT_FALSE(model.EditSelection(FieldEdit::Seconds(120)).failure);
+    }
     ASSERT_EQ(model.BeginSave().action, SaveAction::Write);
     const SaveStep asked = model.Written(changed, kAfter, "");
     ASSERT_EQ(asked.action, SaveAction::AskChangedOnDisk) << row.what;
@@ -513,12 +515,13 @@ TEST_F(EditorSaveTest, AFileChangedOnDiskIsReloadedOverwrittenOrLeft) {
     SaveStep step = model.AnswerChangedOnDisk(row.answer);
     for (const SaveAction expected : row.steps) {
       ASSERT_EQ(step.action, expected) << row.what;
-      if (step.action == SaveAction::AskDropEdits)
+      if (step.action == SaveAction::AskDropEdits) {
         step = model.Answer(true);
-      else if (step.action == SaveAction::Reload)
+      } else if (step.action == SaveAction::Reload) {
         step = model.Reloaded(onDisk, kAfter);
-      else if (step.action == SaveAction::Write)
+      } else if (step.action == SaveAction::Write) {
         EXPECT_TRUE(step.overwrite) << row.what;
+      }
     }
     if (row.answer == ChangedAnswer::Reload) {
       EXPECT_EQ(model.Bytes(), onDisk) << row.what;
