@@ -407,18 +407,21 @@ EntryFields EditorModel::Applied(const FieldEdit& edit, EntryFields fields) cons
 
 SelectionView EditorModel::ViewSelection() const {
   SelectionView view;
-  const auto merge = [&](auto& state, const auto& value) {
+  const auto merge = [&](auto& state, const auto& value, auto same) {
     if (view.days == 0)
       state.value = value;
-    else if (!state.mixed && !(state.value == value))
+    else if (!state.mixed && !same(state.value, value))
       state = {{}, true};
   };
+  const auto equal = [](const auto& a, const auto& b) { return a == b; };
   for (const std::size_t day : selection_) {
     const EntryFields fields = DayFields(day);
-    merge(view.file, fields.file);
-    merge(view.seconds, fields.seconds);
-    merge(view.active, fields.active);
-    merge(view.secure, fields.secure);
+    // One file however its name is written: the same saver for SaverPlan.
+    merge(view.file, fields.file,
+          [&](const std::string& a, const std::string& b) { return SameFile(a, b); });
+    merge(view.seconds, fields.seconds, equal);
+    merge(view.active, fields.active, equal);
+    merge(view.secure, fields.secure, equal);
     if (fields.own) ++view.own;
     ++view.days;
   }

@@ -179,7 +179,7 @@ TEST_F(EditorModelTest, ARefusedEditChangesNothing) {
 // on), 23 and 27 use the default.
 const std::string kChristmas =
     "[OPTION]\r\nDefEnabled=1\r\nDefScr=C:\\Savers\\Plain.scr,600,1,0\r\n[Schedule]\r\n"
-    "1224=C:\\Savers\\Snow.scr,300,1,1\r\n1225=C:\\Savers\\Snow.scr,300,1,1\r\n"
+    "1224=C:\\Savers\\Snow.scr,300,1,1\r\n1225=c:\\savers\\snow.SCR,300,1,1\r\n"
     "1226=C:\\Savers\\Snow.scr,300,1,1\r\n";
 
 class MixedSelectionTest : public EditorModelTest {
@@ -236,28 +236,29 @@ TEST_F(MixedSelectionTest, AChangeToOneFieldChangesThatFieldOnEveryDayAndKeepsTh
     std::vector<std::string> days;
   };
   const std::string plain = "C:\\Savers\\Plain.scr", snow = "C:\\Savers\\Snow.scr";
+  const std::string written = "c:\\savers\\snow.SCR";  // 25 December's name of the same file
   const Row rows[] = {
       // Ticking "On resume" alone: the default days get their own entry from the default's
       // items; the dated days are secure already and stay as they are.
       {"secure",
        FieldEdit::Secure(true),
        2,
-       {plain + ",600,1,1", snow + ",300,1,1", snow + ",300,1,1", snow + ",300,1,1",
+       {plain + ",600,1,1", snow + ",300,1,1", written + ",300,1,1", snow + ",300,1,1",
         plain + ",600,1,1"}},
       {"wait",
        FieldEdit::Seconds(120),
        5,
-       {plain + ",120,1,0", snow + ",120,1,1", snow + ",120,1,1", snow + ",120,1,1",
+       {plain + ",120,1,0", snow + ",120,1,1", written + ",120,1,1", snow + ",120,1,1",
         plain + ",120,1,0"}},
       {"off",
        FieldEdit::Active(false),
        5,
-       {plain + ",600,0,0", snow + ",300,0,1", snow + ",300,0,1", snow + ",300,0,1",
+       {plain + ",600,0,0", snow + ",300,0,1", written + ",300,0,1", snow + ",300,0,1",
         plain + ",600,0,0"}},
       {"saver",
        FieldEdit::File(snow),
        2,
-       {snow + ",600,1,0", snow + ",300,1,1", snow + ",300,1,1", snow + ",300,1,1",
+       {snow + ",600,1,0", snow + ",300,1,1", written + ",300,1,1", snow + ",300,1,1",
         snow + ",600,1,0"}},
   };
   for (const Row& row : rows) {
