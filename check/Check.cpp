@@ -223,7 +223,12 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   DayPlan& day = report.day;
 
   // The values every day reads, found by the reader's own lookup in the bytes the job read.
-  const platform::MemIniFile store(recording.TakeScheduleText(), rules);
+  std::string read = recording.TakeScheduleText();
+  std::optional<platform::MemIniFile> parsed;
+  if (!request.parsed ||
+      request.parsed->Text() != std::string_view(read).substr(0, read.find('\0')))
+    parsed.emplace(std::move(read), rules);
+  const platform::MemIniFile& store = parsed ? *parsed : *request.parsed;
   const ScheduleIndex index = IndexSchedule(store);
   if (const std::optional<std::size_t> slot = DayIndex(day.key);
       slot && index.days[*slot] && day.entry != Choice::Dated)

@@ -12,6 +12,7 @@
 #include "check/Settings.h"
 #include "check/TaskStatus.h"
 #include "platform/Failure.h"
+#include "platform/IniFile.h"
 #include "platform/System.h"
 
 namespace check {
@@ -33,6 +34,10 @@ struct CheckRequest {
   // Now, read once for the whole check so that a check across midnight cannot mix two days: today
   // is its day, and `date` is today when it is that day. None where the day it is is not known.
   std::optional<platform::LocalTime> clock;
+  // The schedule's bytes already parsed by the caller with the system's rules (an editor that
+  // indexes them itself), or none. Used for the diagnosis in place of a second parse when its text
+  // is the text the job read; otherwise the check parses what the job read, as it does without one.
+  const platform::MemIniFile* parsed = nullptr;
 };
 
 struct Report {

@@ -1066,3 +1066,59 @@ SP_TEXT(EditAllFiles, "All files (*.*)", "すべてのファイル (*.*)")
 SP_TEXT(EditCannotStartSaver, "{1} could not be started: {2}", "{1} を起動できません: {2}")
 SP_TEXT(EditNoSaverChosen, "Choose a screen saver first.",
         "先にスクリーン セーバーを選んでください。")
+// The days selected and their own entries, when more than one is selected. {1} the days with their
+// own entry, {2} the days selected; with one number, {1} the days selected.
+SP_TEXT(EditDaysAllOwn, "All {1} days have their own entry.",
+        "{1} 日ともその日のエントリがあります。")
+SP_TEXT(EditDaysNoneOwn,
+        "These {1} days use the default entry. Change a field to give them their own.",
+        "この {1} 日は既定のエントリを使います。項目を変更すると、それぞれその日のエントリになりま"
+        "す。")
+SP_TEXT(EditDaysSomeOwn,
+        "{1} of these {2} days have their own entry; the others use the default entry. A field "
+        "changed changes on every day, and the other fields stay as each day has them.",
+        "{2} 日のうち {1} 日にはその日のエントリがあり、ほかの日は既定のエントリを使います。変更し"
+        "た項目だけがすべての日で変わり、ほかの項目はそれぞれの日のまま残ります。")
+// A field whose value differs between the days selected.
+SP_TEXT(EditFieldMixed, "(mixed)", "(混在)")
+// Giving days back to the default entry. {1} the number of days (2 or more).
+SP_TEXT(EditReturnedOne, "1 day now uses the default entry.",
+        "1 日が既定のエントリを使うようになりました。")
+SP_TEXT(EditReturnedMany, "{1} days now use the default entry.",
+        "{1} 日が既定のエントリを使うようになりました。")
+SP_TEXT(EditReturnedNone, "These days use the default entry already; nothing was changed.",
+        "これらの日は既に既定のエントリを使っています。変更はありません。")
+// The legend of the year. {1} the saver's letter, {2} its name, {3} its wait (ShortMinutes, or
+// ShortSeconds when it is no whole number of minutes), with "off" and "logon screen" added by
+// EditLegendAnd where they apply, so that two savers of one file read apart.
+SP_TEXT(EditLegendSaver, "{1} = {2} ({3})", "{1} = {2} ({3})")
+SP_TEXT(EditLegendAnd, "{1}, {2}", "{1}、{2}")
+SP_TEXT(EditLegendSecure, "logon screen", "ログオン画面")
+// {1} a number of minutes.
+SP_TEXT(ShortMinutes, "{1} min", "{1} 分")
+// Heads the findings while they are those of the file on disk: a file opened converted, or one
+// that could not be opened for editing.
+SP_TEXT(EditFindingsOnDisk,
+        "Until you save, these are the findings for the file as it is saved on disk: SaverPlan "
+        "reads that file, not the schedule shown here.",
+        "保存するまでは、ディスクに保存されているファイルについての結果を表示します。SaverPlan "
+        "が読むのはそのファイルで、ここに表示されているスケジュールではありません。")
+// The file changed on disk since it was opened here. {1} the schedule's path.
+SP_TEXT(EditAskChangedOnDisk,
+        "{1} was changed by another program after it was opened here.\n\nReload: open it as it is "
+        "on disk now; the changes made here are lost.\nOverwrite: save the schedule shown here "
+        "over it.\nCancel: do not save.",
+        "{1} は、ここで開いた後に別のプログラムによって変更されました。\n\n再読み込み: ディスク"
+        "上の現在の内容で開き直します。ここでの変更は失われます。\n上書き: ここに表示されているス"
+        "ケジュールで上書きします。\nキャンセル: 保存しません。")
+SP_TEXT(EditReload, "&Reload", "再読み込み(&R)")
+SP_TEXT(EditOverwrite, "&Overwrite", "上書き(&O)")
+SP_TEXT(EditAskDropEdits, "Reload {1} from disk? The changes made here will be lost.",
+        "{1} をディスクから読み込み直しますか? ここでの変更は失われます。")
+SP_TEXT(EditReloaded, "Reopened {1} as it is on disk.", "{1} をディスク上の内容で開き直しました。")
+// A file chosen as a screen saver that Windows cannot start. {1} its path.
+SP_TEXT(EditSaverEmpty, "{1} is an empty file, not a screen saver Windows can start.",
+        "{1} は空のファイルです。Windows が起動できるスクリーン セーバーではありません。")
+SP_TEXT(EditSaverNotAProgram,
+        "{1} is not a program Windows can start, so it cannot be a screen saver.",
+        "{1} は Windows が起動できるプログラムではないため、スクリーン セーバーとして使えません。")

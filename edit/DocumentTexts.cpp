@@ -64,4 +64,16 @@ std::string DescribeConversion(SourceForm form) {
   return {};
 }
 
+std::string DescribeProgramHead(ProgramHead verdict, std::string_view path) {
+  switch (verdict) {
+    case ProgramHead::Program:
+      return {};
+    case ProgramHead::Empty:
+      return Say(Text::EditSaverEmpty, {path});
+    case ProgramHead::NoProgram:
+      return Say(Text::EditSaverNotAProgram, {path});
+  }
+  return {};
+}
+
 }  // namespace edit

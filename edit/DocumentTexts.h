@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "edit/EditFailure.h"
+#include "edit/ProgramHead.h"
 #include "edit/SaveFile.h"
 #include "edit/ScheduleDocument.h"
 #include "platform/AnsiText.h"
@@ -22,5 +23,9 @@ std::string Describe(const SaveFailure& failure, std::string_view path, std::str
 
 // That a file saved as `form` is saved as ANSI text; empty for an ANSI file.
 std::string DescribeConversion(SourceForm form);
+
+// Why the file at `path` (UTF-8), chosen as a screen saver, is none Windows can start; empty for a
+// program.
+std::string DescribeProgramHead(ProgramHead verdict, std::string_view path);
 
 }  // namespace edit

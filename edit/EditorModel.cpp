@@ -4,13 +4,20 @@
 #include <utility>
 
 #include "app/CommaList.h"
+#include "app/DateKey.h"
 #include "app/Numbers.h"
 #include "check/Plan.h"
+#include "check/Texts.h"
+#include "check/YearPage.h"
+#include "edit/DocumentTexts.h"
+#include "edit/EntryValue.h"
 #include "platform/Failure.h"
 
 namespace edit {
 
 namespace {
+
+constexpr std::size_t kNoLetter = static_cast<std::size_t>(-1);
 
 // The day `months` months on from `day`, on the same day of the month or the month's last.
 std::size_t MonthsOn(std::size_t day, int months) {
@@ -22,7 +29,56 @@ std::size_t MonthsOn(std::size_t day, int months) {
   return index + static_cast<std::size_t>(dayOfMonth - 1);
 }
 
+// A saver's wait in the legend, in minutes when whole, with "off" and "logon screen" where they
+// apply: what tells apart two savers of one file.
+std::string LegendDetails(const check::Writes& writes) {
+  using check::Text;
+  const WaitShown wait = ShowWait(writes.timeout);
+  std::string details = wait.wholeMinutes ? check::Say(Text::ShortMinutes, {wait.minutes})
+                                          : check::Say(Text::ShortSeconds, {wait.seconds});
+  if (!writes.active) details = check::Say(Text::EditLegendAnd, {details, check::Say(Text::Off)});
+  if (writes.secure != "0")
+    details = check::Say(Text::EditLegendAnd, {details, check::Say(Text::EditLegendSecure)});
+  return details;
+}
+
 }  // namespace
+
+std::optional<std::int32_t> SecondsFromMinutesText(std::string_view typed) {
+  // Blanks: ASCII space and tab, and the ideographic space (U+3000) a Japanese IME types.
+  constexpr std::string_view kBlanks[] = {" ", "\t", "\xE3\x80\x80"};
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const std::string_view blank : kBlanks) {
+      if (typed.starts_with(blank)) {
+        typed.remove_prefix(blank.size());
+        trimmed = true;
+      }
+      if (typed.ends_with(blank)) {
+        typed.remove_suffix(blank.size());
+        trimmed = true;
+      }
+    }
+  }
+  if (typed.empty()) return std::nullopt;
+  std::int32_t minutes = 0;
+  while (!typed.empty()) {
+    int digit = 0;
+    if (typed[0] >= '0' && typed[0] <= '9') {
+      digit = typed[0] - '0';
+      typed.remove_prefix(1);
+    } else if (typed.size() >= 3 && typed.starts_with("\xEF\xBC") &&
+               static_cast<unsigned char>(typed[2]) >= 0x90 &&
+               static_cast<unsigned char>(typed[2]) <= 0x99) {
+      digit = static_cast<unsigned char>(typed[2]) - 0x90;  // U+FF10 to U+FF19
+      typed.remove_prefix(3);
+    } else {
+      return std::nullopt;
+    }
+    minutes = std::min(minutes * 10 + digit, kMaxWaitMinutes + 1);
+  }
+  return std::clamp(minutes, kMinWaitMinutes, kMaxWaitMinutes) * 60;
+}
 
 WaitShown ShowWait(std::int32_t seconds) {
   WaitShown shown;
@@ -40,9 +96,15 @@ EditorModel::EditorModel(platform::System& system, std::string schedulePath,
       toAnsi_(toAnsi),
       today_(std::min(today, kDays - 1)),
       selection_{today_},
-      anchor_(today_) {}
+      anchor_(today_),
+      shownPath_(system.Rules().toUtf8(schedulePath_)) {}
 
 std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes) {
+  return Open(bytes, std::nullopt);
+}
+
+std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes,
+                                         const std::optional<FileStamp>& stamp) {
   std::optional<Failure> failure;
   OpenResult opened = ScheduleDocument::Open(bytes.value_or(""), system_.Rules(), toAnsi_);
   if (!opened.document) {
@@ -50,20 +112,78 @@ std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes
     opened = ScheduleDocument::Open("", system_.Rules(), toAnsi_);
   }
   document_ = std::move(opened.document);
-  dirty_ = false;
+  savedBytes_ = document_->Save();
+  stamp_ = stamp;
+  // A file that is there but cannot be read is no file to save over, as one that cannot be
+  // decoded is not.
+  openFailed_ = failure.has_value() || (stamp && !bytes);
+  conversionTold_ = false;
+  removedTold_ = 0;
+  asked_ = Asked::Nothing;
+  Say(failure ? check::Say(check::Text::EditOpenFailed, {shownPath_, Describe(*failure)}) : "");
+  // Until it is saved, SaverPlan reads the file as it is on disk, not the document shown.
+  onDisk_ = openFailed_ || document_->Converted();
+  if (onDisk_) CheckDisk(bytes);
   Recheck();
   return failure;
 }
 
+void EditorModel::CheckDisk(const std::optional<std::string>& bytes) {
+  diskFindings_.clear();
+  diskFailure_.clear();
+  DocumentSystem disk(system_, schedulePath_);
+  platform::System* checked = &system_;  // a file not read: the check says why it cannot be
+  if (bytes) {
+    disk.Serve(*bytes);
+    checked = &disk;
+  }
+  check::CheckRequest request;
+  request.scheduleFile = schedulePath_;
+  request.date = *check::DateOfKey(check::LeapYearKeys()[DayOfToday()]);
+  try {
+    const check::Report report = check::CheckSchedule(*checked, request);
+    diskFindings_ = report.problems;
+    diskFindings_.insert(diskFindings_.end(), report.warnings.begin(), report.warnings.end());
+  } catch (const platform::Failure& failure) {
+    diskFailure_ = failure.Message();
+  }
+}
+
+void EditorModel::TakeFindings() {
+  if (onDisk_) {
+    findings_ = diskFindings_;
+    return;
+  }
+  findings_ = report_.problems;
+  findings_.insert(findings_.end(), report_.warnings.begin(), report_.warnings.end());
+}
+
+std::string EditorModel::FindingsHeading() const {
+  return onDisk_ ? check::Say(check::Text::EditFindingsOnDisk) : std::string();
+}
+
+void EditorModel::Say(std::string utf8) {
+  status_ = std::move(utf8);
+  ++statusGeneration_;
+}
+
+void EditorModel::SetStatus(std::string utf8) {
+  Say(std::move(utf8));
+}
+
 void EditorModel::Recheck() {
   std::string bytes = document_->Save();
+  dirty_ = bytes != savedBytes_;
   store_ = std::make_unique<platform::MemIniFile>(bytes, system_.Rules());
   index_ = check::IndexSchedule(*store_);
   served_.Serve(std::move(bytes));
+  // The day it is now, read at each check: a window left open past midnight moves on with it.
+  today_ = DayOfToday();
   check::CheckRequest request;
   request.scheduleFile = schedulePath_;
   request.date = *check::DateOfKey(check::LeapYearKeys()[today_]);
   request.year = true;
+  request.parsed = store_.get();
   checkFailure_.clear();
   try {
     report_ = check::CheckSchedule(served_, request);
@@ -76,8 +196,98 @@ void EditorModel::Recheck() {
   } else {
     year_ = check::ModelOf({});
   }
-  findings_ = report_.problems;
-  findings_.insert(findings_.end(), report_.warnings.begin(), report_.warnings.end());
+  KeepLetters();
+  TakeFindings();
+}
+
+void EditorModel::KeepLetters() {
+  const std::vector<check::YearSaver>& savers = year_.savers.savers;
+  const std::vector<std::size_t> before = std::exchange(letterOf_, {});
+  letterOf_.assign(savers.size(), kNoLetter);
+  std::vector<bool> held(lettered_.size(), false);
+  const auto find = [&](const check::YearSaver& saver) {
+    for (std::size_t k = 0; k < lettered_.size(); ++k)
+      if (lettered_[k].first == saver.fileName && lettered_[k].second == saver.writes) return k;
+    return kNoLetter;
+  };
+  // Savers of the last check keep theirs first, then savers back again take theirs if free.
+  std::vector<bool> heldBefore(lettered_.size(), false);
+  for (const std::size_t k : before) heldBefore[k] = true;
+  for (const bool returning : {false, true})
+    for (std::size_t i = 0; i < savers.size(); ++i) {
+      const std::size_t k = find(savers[i]);
+      if (letterOf_[i] != kNoLetter || k == kNoLetter || held[k] || heldBefore[k] == returning)
+        continue;
+      letterOf_[i] = k;
+      held[k] = true;
+    }
+  // New savers: the first letter no saver of this year holds.
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < savers.size(); ++i) {
+    if (letterOf_[i] != kNoLetter) continue;
+    while (next < held.size() && held[next]) ++next;
+    if (next == lettered_.size()) {
+      lettered_.emplace_back();
+      held.push_back(false);
+    }
+    lettered_[next] = {savers[i].fileName, savers[i].writes};
+    held[next] = true;
+    letterOf_[i] = next;
+  }
+  for (std::size_t i = 0; i < savers.size(); ++i)
+    year_.savers.savers[i].mark = check::SaverMark(letterOf_[i]);
+}
+
+std::vector<LegendEntry> EditorModel::Legend() const {
+  const std::vector<check::YearSaver>& savers = year_.savers.savers;
+  // The savers offered, with those of the year that are not, named together so that no two read
+  // the same.
+  std::vector<OfferedSaver> named = offered_;
+  std::vector<std::size_t> nameOf(savers.size());
+  for (std::size_t i = 0; i < savers.size(); ++i) {
+    const auto found = std::find_if(named.begin(), named.end(), [&](const OfferedSaver& offered) {
+      return SamePath(offered.written.empty() ? offered.path : offered.written,
+                      savers[i].fileName) ||
+             SamePath(offered.path, savers[i].fileName);
+    });
+    nameOf[i] = static_cast<std::size_t>(found - named.begin());
+    if (found == named.end()) named.push_back({savers[i].fileName, std::nullopt, false, {}});
+  }
+  const std::vector<SaverLabel> labels = NameSavers(named);
+  std::vector<std::size_t> order(savers.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return letterOf_[a] < letterOf_[b]; });
+  std::vector<LegendEntry> legend;
+  for (const std::size_t i : order) {
+    const check::YearSaver& saver = savers[i];
+    LegendEntry entry;
+    entry.mark = saver.mark;
+    entry.colour = letterOf_[i] % check::kPaletteSize;
+    entry.name = labels[nameOf[i]].shown;
+    entry.tooltip = labels[nameOf[i]].tooltip;
+    entry.text =
+        check::Say(check::Text::EditLegendSaver,
+                   {std::string_view(&entry.mark, 1), entry.name, LegendDetails(saver.writes)});
+    legend.push_back(std::move(entry));
+  }
+  return legend;
+}
+
+std::string EditorModel::LegendText() const {
+  std::string joined;
+  for (const LegendEntry& entry : Legend()) joined += (joined.empty() ? "" : ",  ") + entry.text;
+  return joined.empty() ? joined : check::Say(check::Text::EditSaverLegend, {joined});
+}
+
+std::size_t EditorModel::DayOfToday() const {
+  return check::DayIndex(app::DateKey(system_.Today())).value_or(today_);
+}
+
+bool EditorModel::ClockMoved() {
+  if (DayOfToday() == today_) return false;
+  Recheck();
+  return true;
 }
 
 bool EditorModel::Selected(std::size_t day) const {
@@ -161,35 +371,111 @@ app::ScreenSaverEntry EditorModel::EntryOf(const EntryFields& fields) const {
 }
 
 EntryFields EditorModel::SelectionFields() const {
-  if (const std::optional<std::string_view> own = OwnValue(anchor_)) return FieldsOf(*own);
+  return DayFields(anchor_);
+}
+
+EntryFields EditorModel::DayFields(std::size_t day) const {
+  if (const std::optional<std::string_view> own = OwnValue(day)) return FieldsOf(*own);
   EntryFields fields = DefaultFields();
   fields.own = false;
   return fields;
 }
 
-std::optional<Failure> EditorModel::SetSelection(const EntryFields& fields) {
-  std::vector<std::string> keys;
-  keys.reserve(selection_.size());
-  for (const std::size_t day : selection_) keys.push_back(check::LeapYearKeys()[day]);
-  if (std::optional<Failure> failure = document_->SetDays(keys, EntryOf(fields))) return failure;
-  dirty_ = true;
-  Recheck();
-  return std::nullopt;
+bool EditorModel::SameFile(std::string_view a, std::string_view b) const {
+  if (a.size() != b.size()) return false;
+  std::string upperA(a);
+  std::string upperB(b);
+  system_.Rules().upper(upperA.data(), upperA.size());
+  system_.Rules().upper(upperB.data(), upperB.size());
+  return upperA == upperB;
 }
 
-std::optional<Failure> EditorModel::RemoveSelection() {
-  bool removed = false;
+bool EditorModel::Changes(const FieldEdit& edit, const EntryFields& now) const {
+  return (edit.file && !SameFile(*edit.file, now.file)) ||
+         (edit.seconds && *edit.seconds != now.seconds) ||
+         (edit.active && *edit.active != now.active) || (edit.secure && *edit.secure != now.secure);
+}
+
+EntryFields EditorModel::Applied(const FieldEdit& edit, EntryFields fields) const {
+  if (edit.file && !SameFile(*edit.file, fields.file)) fields.file = *edit.file;
+  if (edit.seconds) fields.seconds = *edit.seconds;
+  if (edit.active) fields.active = *edit.active;
+  if (edit.secure) fields.secure = *edit.secure;
+  fields.own = true;
+  return fields;
+}
+
+SelectionView EditorModel::ViewSelection() const {
+  SelectionView view;
+  const auto merge = [&](auto& state, const auto& value, auto same) {
+    if (view.days == 0)
+      state.value = value;
+    else if (!state.mixed && !same(state.value, value))
+      state = {{}, true};
+  };
+  const auto equal = [](const auto& a, const auto& b) { return a == b; };
+  for (const std::size_t day : selection_) {
+    const EntryFields fields = DayFields(day);
+    // One file however its name is written: the same saver for SaverPlan.
+    merge(view.file, fields.file,
+          [&](const std::string& a, const std::string& b) { return SameFile(a, b); });
+    merge(view.seconds, fields.seconds, equal);
+    merge(view.active, fields.active, equal);
+    merge(view.secure, fields.secure, equal);
+    if (fields.own) ++view.own;
+    ++view.days;
+  }
+  return view;
+}
+
+EditOutcome EditorModel::EditSelection(const FieldEdit& edit) {
+  // The days that change, grouped by the entry each gets, so that each entry is written once.
+  std::vector<std::pair<EntryFields, std::vector<std::string>>> groups;
+  std::size_t changed = 0;
+  for (const std::size_t day : selection_) {
+    const EntryFields now = DayFields(day);
+    if (!Changes(edit, now)) continue;
+    const EntryFields next = Applied(edit, now);
+    auto group = std::find_if(groups.begin(), groups.end(),
+                              [&](const auto& known) { return known.first == next; });
+    if (group == groups.end()) group = groups.insert(groups.end(), {next, {}});
+    group->second.push_back(check::LeapYearKeys()[day]);
+    ++changed;
+  }
+  // Every value is checked before any is written, so a refusal changes nothing.
+  for (const auto& [fields, keys] : groups)
+    if (EntryText written = WriteEntryValue(system_.Rules(), EntryOf(fields)); written.failure)
+      return Refused(std::move(*written.failure));
+  for (const auto& [fields, keys] : groups)
+    if (std::optional<Failure> failure = document_->SetDays(keys, EntryOf(fields)))
+      return Refused(std::move(*failure));
+  if (changed) Edited();
+  return {std::nullopt, changed};
+}
+
+std::optional<Failure> EditorModel::SetSelection(const EntryFields& fields) {
+  return EditSelection({fields.file, fields.seconds, fields.active, fields.secure}).failure;
+}
+
+std::size_t EditorModel::OwnInSelection() const {
+  return static_cast<std::size_t>(std::count_if(selection_.begin(), selection_.end(),
+                                                [&](std::size_t day) { return OwnValue(day); }));
+}
+
+EditOutcome EditorModel::ReturnSelectionToDefault() {
+  std::size_t changed = 0;
   for (const std::size_t day : selection_) {
     if (!OwnValue(day)) continue;
     if (std::optional<Failure> failure = document_->RemoveDay(check::LeapYearKeys()[day]))
-      return failure;
-    removed = true;
+      return Refused(std::move(*failure));
+    ++changed;
   }
-  if (removed) {
-    dirty_ = true;
-    Recheck();
-  }
-  return std::nullopt;
+  if (changed) Edited();
+  using check::Text;
+  Say(changed == 0   ? check::Say(Text::EditReturnedNone)
+      : changed == 1 ? check::Say(Text::EditReturnedOne)
+                     : check::Say(Text::EditReturnedMany, {changed}));
+  return {std::nullopt, changed};
 }
 
 EntryFields EditorModel::DefaultFields() const {
@@ -202,17 +488,135 @@ bool EditorModel::DefaultEnabled() const {
 }
 
 std::optional<Failure> EditorModel::SetDefault(const EntryFields& fields) {
-  if (std::optional<Failure> failure = document_->SetDefault(EntryOf(fields))) return failure;
-  dirty_ = true;
-  Recheck();
-  return std::nullopt;
+  return EditDefault({fields.file, fields.seconds, fields.active, fields.secure}).failure;
+}
+
+EditOutcome EditorModel::EditDefault(const FieldEdit& edit) {
+  const EntryFields now = DefaultFields();
+  // A default that is not set yet is written whole, whatever its fields read.
+  if (index_.defScr && !Changes(edit, now)) return {};
+  if (std::optional<Failure> failure = document_->SetDefault(EntryOf(Applied(edit, now))))
+    return Refused(std::move(*failure));
+  Edited();
+  return {std::nullopt, 1};
 }
 
 void EditorModel::SetDefaultEnabled(bool enabled) {
   if (enabled == DefaultEnabled()) return;
   document_->SetDefaultEnabled(enabled);
-  dirty_ = true;
+  Edited();
+}
+
+void EditorModel::MarkSaved() {
+  savedBytes_ = Bytes();
+  dirty_ = false;
+  onDisk_ = false;
+  TakeFindings();
+}
+
+EditOutcome EditorModel::Refused(Failure failure) {
+  Say(Describe(failure));
+  return {std::move(failure), 0};
+}
+
+void EditorModel::Edited() {
+  Say("");
   Recheck();
+}
+
+std::string EditorModel::OwnershipText() const {
+  using check::Text;
+  const SelectionView view = ViewSelection();
+  if (view.days == 1) return check::Say(view.own ? Text::EditDayOwn : Text::EditDayDefault);
+  if (view.AllOwn()) return check::Say(Text::EditDaysAllOwn, {view.days});
+  if (view.NoneOwn()) return check::Say(Text::EditDaysNoneOwn, {view.days});
+  return check::Say(Text::EditDaysSomeOwn, {view.own, view.days});
+}
+
+// ---- Saving
+
+SaveStep EditorModel::BeginSave() {
+  asked_ = Asked::Nothing;
+  if (openFailed_) {
+    Say(check::Say(check::Text::EditNotSavedOverUnopened));
+    return {SaveAction::Refuse, status_, false};
+  }
+  return NextSaveStep();
+}
+
+SaveStep EditorModel::NextSaveStep() {
+  if (document_->Converted() && !conversionTold_) {
+    asked_ = Asked::Conversion;
+    return {SaveAction::AskConversion, DescribeConversion(document_->Form()), false};
+  }
+  const std::vector<RemovedCopy>& removed = document_->RemovedCopies();
+  if (removed.size() > removedTold_) {
+    std::string told;
+    for (std::size_t i = removedTold_; i < removed.size(); ++i)
+      told += Describe(removed[i], system_.Rules()) + "\n";
+    asked_ = Asked::RemovedCopies;
+    return {SaveAction::AskRemovedCopies, told, false};
+  }
+  asked_ = Asked::Nothing;
+  return {SaveAction::Write, {}, false};
+}
+
+SaveStep EditorModel::Answer(bool ok) {
+  const Asked asked = std::exchange(asked_, Asked::Nothing);
+  if (!ok) return {SaveAction::Cancelled, {}, false};
+  switch (asked) {
+    case Asked::Conversion:
+      conversionTold_ = true;
+      return NextSaveStep();
+    case Asked::RemovedCopies:
+      removedTold_ = document_->RemovedCopies().size();
+      return NextSaveStep();
+    case Asked::DropEdits:
+      return {SaveAction::Reload, {}, false};
+    case Asked::Nothing:
+    case Asked::ChangedOnDisk:
+      break;
+  }
+  return {SaveAction::Cancelled, {}, false};
+}
+
+SaveStep EditorModel::AnswerChangedOnDisk(ChangedAnswer answer) {
+  if (std::exchange(asked_, Asked::Nothing) != Asked::ChangedOnDisk)
+    return {SaveAction::Cancelled, {}, false};
+  switch (answer) {
+    case ChangedAnswer::Overwrite:
+      return {SaveAction::Write, {}, true};
+    case ChangedAnswer::Reload:
+      if (!dirty_) return {SaveAction::Reload, {}, false};
+      asked_ = Asked::DropEdits;
+      return {SaveAction::AskDropEdits, check::Say(check::Text::EditAskDropEdits, {shownPath_})};
+    case ChangedAnswer::Cancel:
+      break;
+  }
+  return {SaveAction::Cancelled, {}, false};
+}
+
+SaveStep EditorModel::Written(const std::optional<SaveFailure>& failure,
+                              const std::optional<FileStamp>& stampNow, std::string_view reason) {
+  if (!failure) {
+    stamp_ = stampNow;
+    MarkSaved();
+    Say(check::Say(check::Text::EditSaved, {shownPath_}));
+    return {SaveAction::Done, status_, false};
+  }
+  if (failure->problem == SaveProblem::ChangedOnDisk) {
+    asked_ = Asked::ChangedOnDisk;
+    return {SaveAction::AskChangedOnDisk,
+            check::Say(check::Text::EditAskChangedOnDisk, {shownPath_})};
+  }
+  Say(Describe(*failure, shownPath_, reason));
+  return {SaveAction::Failed, status_, false};
+}
+
+SaveStep EditorModel::Reloaded(const std::optional<std::string>& bytes,
+                               const std::optional<FileStamp>& stamp) {
+  if (!Open(bytes, stamp)) Say(check::Say(check::Text::EditReloaded, {shownPath_}));
+  return {SaveAction::Reopened, status_, false};
 }
 
 DayCell EditorModel::Cell(std::size_t day) const {
@@ -221,7 +625,10 @@ DayCell EditorModel::Cell(std::size_t day) const {
   const check::DayPlan& plan = report_.year[day];
   cell.saver = day < year_.savers.saverOfDay.size() ? year_.savers.saverOfDay[day]
                                                     : check::YearSavers::kNoSaver;
-  if (cell.saver != check::YearSavers::kNoSaver) cell.mark = year_.savers.savers[cell.saver].mark;
+  if (cell.saver != check::YearSavers::kNoSaver) {
+    cell.mark = year_.savers.savers[cell.saver].mark;
+    cell.colour = letterOf_[cell.saver] % check::kPaletteSize;
+  }
   cell.dated = plan.entry == check::Choice::Dated;
   cell.unusable = !plan.unusable.empty();
   return cell;
@@ -229,7 +636,8 @@ DayCell EditorModel::Cell(std::size_t day) const {
 
 std::optional<std::size_t> EditorModel::DayOfFinding(const check::Problem& finding) const {
   if (finding.line == 0) return std::nullopt;
-  for (std::size_t day = 0; day < kDays; ++day)
+  // The lines of the file on disk are not the document's: only the finding's own key tells.
+  for (std::size_t day = 0; day < kDays && !onDisk_; ++day)
     if (index_.days[day] && index_.days[day]->line == finding.line) return day;
   // A line never read, such as an earlier copy of a key: its key when it names a day.
   const std::string_view text = finding.text;

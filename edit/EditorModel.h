@@ -10,12 +10,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "check/Check.h"
 #include "check/Diagnose.h"
 #include "check/YearModel.h"
 #include "edit/EditFailure.h"
+#include "edit/SaveFile.h"
+#include "edit/SaverNames.h"
 #include "edit/ScheduleDocument.h"
 #include "platform/IniFile.h"
 #include "platform/System.h"
@@ -40,6 +43,60 @@ struct WaitShown {
 };
 WaitShown ShowWait(std::int32_t seconds);
 
+// The wait as Windows' Screen Saver Settings dialog takes it: 1 to 9999 minutes. For the window's
+// up-down control and the minutes box.
+inline constexpr std::int32_t kMinWaitMinutes = 1;
+inline constexpr std::int32_t kMaxWaitMinutes = 9999;
+
+// What is typed in a minutes box (UTF-8, blanks around it allowed, digits ASCII or full-width) as
+// the seconds to set: 0 is taken as 1 minute, more than 9999 as 9999. None while it is no number
+// (empty, a sign, a letter, half typed): the wait is then left as it is.
+std::optional<std::int32_t> SecondsFromMinutesText(std::string_view typed);
+
+// One field of the selection: its value when every selected day agrees (a day on the default
+// counts with the default's value), or mixed (value then unset).
+template <typename T>
+struct FieldState {
+  T value{};
+  bool mixed = false;
+  bool operator==(const FieldState&) const = default;
+};
+
+// The selection as the entry panel shows it: each field agreed or mixed, and how many of the
+// selected days have their own entry.
+struct SelectionView {
+  FieldState<std::string> file;  // ANSI bytes, as the schedule writes it
+  FieldState<std::int32_t> seconds;
+  FieldState<bool> active;
+  FieldState<bool> secure;
+  std::size_t days = 0;  // days selected
+  std::size_t own = 0;   // of them, days with their own entry
+  bool NoneOwn() const { return own == 0; }
+  bool AllOwn() const { return days > 0 && own == days; }
+  bool SomeOwn() const { return own > 0 && own < days; }
+};
+
+// A change of some fields of an entry; fields left unset stay as each day has them.
+struct FieldEdit {
+  std::optional<std::string> file;  // ANSI bytes
+  std::optional<std::int32_t> seconds;
+  std::optional<bool> active;
+  std::optional<bool> secure;
+
+  // A change of one field.
+  static FieldEdit File(std::string file) { return {std::move(file), {}, {}, {}}; }
+  static FieldEdit Seconds(std::int32_t seconds) { return {{}, seconds, {}, {}}; }
+  static FieldEdit Active(bool active) { return {{}, {}, active, {}}; }
+  static FieldEdit Secure(bool secure) { return {{}, {}, {}, secure}; }
+};
+
+// What an edit did: refused (nothing changed), or the number of days (or 1 for the default) it
+// changed; 0 when it changed nothing and the document's bytes are as they were.
+struct EditOutcome {
+  std::optional<Failure> failure;
+  std::size_t changed = 0;
+};
+
 // One cell of the year: which saver applies, by which entry, and whether the day's own entry is
 // one SaverPlan cannot use.
 struct DayCell {
@@ -47,6 +104,17 @@ struct DayCell {
   char mark = ' ';
   bool dated = false;     // the day's own entry applies
   bool unusable = false;  // the day has an entry SaverPlan cannot use
+  // The saver's colour: index into check::kPalette, kept with its letter (`mark`) for the session.
+  std::size_t colour = 0;
+};
+
+// One saver of the legend, in the order of the letters.
+struct LegendEntry {
+  char mark = '*';
+  std::size_t colour = 0;  // index into check::kPalette
+  std::string name;        // as the lists show it (NameSavers), UTF-8
+  std::string tooltip;     // the full path, UTF-8
+  std::string text;        // "A = Snow (5 min)", or "(90 s)" for a wait of no whole minutes
 };
 
 // The System the checker runs against for the editor: the schedule's path serves the document's
@@ -96,18 +164,64 @@ class DocumentSystem final : public platform::System {
   std::string bytes_;
 };
 
+// The next step of a save, for the window to take; each step's answer goes back to the model,
+// which gives the step after it.
+enum class SaveAction : unsigned char {
+  Refuse,            // the file could not be opened for editing: show `text`; nothing is saved
+  AskConversion,     // OK or Cancel on `text` (the file is saved as ANSI), asked once: Answer
+  AskRemovedCopies,  // OK or Cancel on `text` (earlier copies of keys the edits removed): Answer
+  Write,             // SaveFile(path, Bytes(), OpenedStamp(), overwrite), then Written
+  AskChangedOnDisk,  // Reload, Overwrite or Cancel on `text`: AnswerChangedOnDisk
+  AskDropEdits,      // OK or Cancel on `text`: reloading loses the edits: Answer
+  Reload,            // read the file and its stamp now, then Reloaded
+  Reopened,          // the document is the file on disk again: refresh everything; not saved
+  Failed,            // the file could not be written: show `text` (also the status)
+  Done,              // saved: the status says so
+  Cancelled,         // nothing saved
+};
+
+struct SaveStep {
+  SaveAction action = SaveAction::Cancelled;
+  std::string text;        // UTF-8, for the steps that show one
+  bool overwrite = false;  // for Write
+};
+
+enum class ChangedAnswer : unsigned char { Reload, Overwrite, Cancel };
+
 class EditorModel {
  public:
   static constexpr std::size_t kDays = 366;
 
   // The schedule at `schedulePath` (ANSI) opened from `bytes`; none for a schedule that does not
-  // exist yet, which starts empty. `system` is the real one; `today` the day it is (index in
-  // check::LeapYearKeys()), selected first.
+  // exist yet, which starts empty. `system` is the real one; `today` the day selected first (index
+  // in check::LeapYearKeys()); each check reads the day it is from the system.
   EditorModel(platform::System& system, std::string schedulePath, platform::FromUtf8Fn toAnsi,
               std::size_t today);
 
   // Opens the document; on a failure the model keeps an empty document and says why.
   std::optional<Failure> Open(const std::optional<std::string>& bytes);
+  // Opens the document of the file as the window found it: its bytes (none when it cannot be
+  // read, or when there is no file, then with no stamp) and its stamp for the save's check. A file
+  // that is there but cannot be read, or cannot be decoded, opens empty, is never saved over
+  // (BeginSave refuses), and the status says why; its findings, and those of a converted file,
+  // are the file's on disk until it is saved.
+  std::optional<Failure> Open(const std::optional<std::string>& bytes,
+                              const std::optional<FileStamp>& stamp);
+  // The schedule's path as a person reads it (UTF-8), for the texts of the status and the save;
+  // by default the ANSI path converted.
+  void SetShownPath(std::string utf8) { shownPath_ = std::move(utf8); }
+  // The file's stamp as it was opened or last saved; none when there was no file.
+  const std::optional<FileStamp>& OpenedStamp() const { return stamp_; }
+  // Whether the file could not be opened for editing (it is shown empty and never saved over).
+  bool OpenFailed() const { return openFailed_; }
+
+  // The day it is, as the last check read it from the system (index in check::LeapYearKeys()):
+  // the day the year marks as today and the check plans as the day.
+  std::size_t Today() const { return today_; }
+  // Reads the date again and, when the day has changed since the last check (midnight passed),
+  // checks again for the new day and says so; the window calls it from a timer and repaints when
+  // it answers true. The selection stays.
+  bool ClockMoved();
 
   // The selection: days by their index in check::LeapYearKeys(), in calendar order.
   const std::vector<std::size_t>& Selection() const { return selection_; }
@@ -119,39 +233,114 @@ class EditorModel {
   void Move(int days, bool extend);  // the arrow keys: the anchor moved, alone or as a range
   void MoveMonth(int months, bool extend);
 
-  // The fields of the selection: the anchor day's own entry, or the default's values when it has
-  // none (own = false).
+  // The fields of the anchor day alone: its own entry, or the default's values when it has none
+  // (own = false). For a selection of many days, ViewSelection tells what they share.
   EntryFields SelectionFields() const;
-  // Sets every selected day's own entry; a refusal changes nothing.
+  // Every selected day's fields, agreed or mixed, and how many days have their own entry.
+  SelectionView ViewSelection() const;
+  // Changes the fields `edit` sets on every selected day whose value differs, each day keeping
+  // its other items (a day on the default takes the default's items plus the change). Every
+  // value is checked first: a refusal changes nothing. A change to no day leaves the bytes alone.
+  EditOutcome EditSelection(const FieldEdit& edit);
+  // Sets every selected day's own entry to `fields` whole; days already so are left alone; a
+  // refusal changes nothing.
   std::optional<Failure> SetSelection(const EntryFields& fields);
-  // Gives the selected days back to the default.
-  std::optional<Failure> RemoveSelection();
+  // How many selected days have their own entry, that is, how many RemoveSelection would change.
+  std::size_t OwnInSelection() const;
+  // Gives the selected days back to the default; `changed` is the number of days that had an
+  // entry of their own (0: nothing changed).
+  EditOutcome ReturnSelectionToDefault();
+  std::optional<Failure> RemoveSelection() { return ReturnSelectionToDefault().failure; }
 
   EntryFields DefaultFields() const;  // own = whether [OPTION] DefScr is set
   bool DefaultEnabled() const;
+  // Sets [OPTION] DefScr whole; the same value again changes nothing.
   std::optional<Failure> SetDefault(const EntryFields& fields);
+  // Changes the fields `edit` sets in DefScr, keeping the others; a value the same as before
+  // changes nothing (changed 0).
+  EditOutcome EditDefault(const FieldEdit& edit);
+  // DefEnabled; set to what it reads already, it changes nothing.
   void SetDefaultEnabled(bool enabled);
 
+  // Whether the document's bytes differ from those opened or last saved.
   bool Dirty() const { return dirty_; }
   const ScheduleDocument& Document() const { return *document_; }
   std::string Bytes() const { return document_->Save(); }
-  void MarkSaved() { dirty_ = false; }
+  // The document's bytes are now those of the file (after a save the window made itself).
+  void MarkSaved();
+
+  // The save, as steps: BeginSave gives the first, and each answer the next, until Done, Failed,
+  // Refuse, Reopened or Cancelled.
+  SaveStep BeginSave();
+  // The answer to AskConversion, AskRemovedCopies or AskDropEdits (OK: true).
+  SaveStep Answer(bool ok);
+  // The answer to AskChangedOnDisk: Overwrite writes over the file, Reload asks (when there are
+  // edits) and then reopens it from disk, Cancel stops.
+  SaveStep AnswerChangedOnDisk(ChangedAnswer answer);
+  // What SaveFile said for Write: none (saved; `stampNow` is the file's stamp after it) or its
+  // failure, with `reason`, the system's text of its error.
+  SaveStep Written(const std::optional<SaveFailure>& failure,
+                   const std::optional<FileStamp>& stampNow, std::string_view reason);
+  // The file read again for Reload, as Open takes it.
+  SaveStep Reloaded(const std::optional<std::string>& bytes, const std::optional<FileStamp>& stamp);
+
+  // The status line's text (UTF-8): what the last action said. An edit clears it, so an old
+  // "Saved" is never shown over unsaved edits; the generation grows at each change, so a text
+  // the window made from an older one can be dropped.
+  const std::string& Status() const { return status_; }
+  std::uint64_t StatusGeneration() const { return statusGeneration_; }
+  // A status of the window's own (the result of Save and apply, say).
+  void SetStatus(std::string utf8);
+
+  // What the entry panel says of the selection's own entries: the single day's own or default
+  // sentence, or for many days all, none or some of them (with the counts).
+  std::string OwnershipText() const;
+  // The savers the window offers, for their names in the legend; a saver of the year not among
+  // them is named by its file. Call again whenever the list changes.
+  void OfferSavers(std::vector<OfferedSaver> savers) { offered_ = std::move(savers); }
+  // The savers of the year by letter: each keeps the letter and colour it was first given for the
+  // whole session while it is in the year (a saver is its file and the four values written, as
+  // the year model tells them), and a new one takes the first letter no saver of the year holds.
+  std::vector<LegendEntry> Legend() const;
+  // The legend as one line, "Screen savers: A = Snow (5 min),  B = ..."; empty when no saver
+  // applies on any day.
+  std::string LegendText() const;
 
   // The checker on the text as it would be saved: the year, its model, the findings.
   const check::Report& Report() const { return report_; }
+  // The year's model; each saver's `mark` is the letter the session keeps for it.
   const check::YearModel& Year() const { return year_; }
   DayCell Cell(std::size_t day) const;
-  // The problems and then the warnings, as the findings list shows them.
+  // The problems and then the warnings, as the findings list shows them: of the text as it would
+  // be saved, or, while FindingsOnDisk, of the file as it is on disk.
   const std::vector<check::Problem>& Findings() const { return findings_; }
+  // Whether the findings are those of the file on disk: a file opened converted, or one that
+  // could not be opened, until it is saved. The list is then headed by FindingsHeading().
+  bool FindingsOnDisk() const { return onDisk_; }
+  // The line heading the findings (UTF-8); empty when they are the document's.
+  std::string FindingsHeading() const;
   // The day a finding is about: a line of the [Schedule] section whose key is a day.
   std::optional<std::size_t> DayOfFinding(const check::Problem& finding) const;
-  // Why the check could not run (no report then); empty when it ran.
-  const std::string& CheckFailure() const { return checkFailure_; }
+  // Why the check could not run (no report then); empty when it ran. While FindingsOnDisk, that
+  // of the check of the file on disk.
+  const std::string& CheckFailure() const { return onDisk_ ? diskFailure_ : checkFailure_; }
 
  private:
   void Recheck();
+  std::size_t DayOfToday() const;
   std::optional<std::string_view> OwnValue(std::size_t day) const;
   EntryFields FieldsOf(std::string_view value) const;
+  EntryFields DayFields(std::size_t day) const;  // its own entry, or else the default's
+  bool SameFile(std::string_view a, std::string_view b) const;
+  bool Changes(const FieldEdit& edit, const EntryFields& now) const;
+  EntryFields Applied(const FieldEdit& edit, EntryFields fields) const;
+  EditOutcome Refused(Failure failure);
+  SaveStep NextSaveStep();
+  void CheckDisk(const std::optional<std::string>& bytes);
+  void TakeFindings();
+  void KeepLetters();
+  void Say(std::string utf8);
+  void Edited();
   app::ScreenSaverEntry EntryOf(const EntryFields& fields) const;
 
   platform::System& system_;
@@ -163,6 +352,23 @@ class EditorModel {
   std::vector<std::size_t> selection_;
   std::size_t anchor_ = 0;
   bool dirty_ = false;
+  std::string savedBytes_;  // the bytes opened or last saved
+  std::optional<FileStamp> stamp_;
+  std::string shownPath_;
+  bool openFailed_ = false;
+  bool conversionTold_ = false;
+  std::size_t removedTold_ = 0;
+  enum class Asked : unsigned char { Nothing, Conversion, RemovedCopies, DropEdits, ChangedOnDisk };
+  Asked asked_ = Asked::Nothing;
+  std::string status_;
+  std::uint64_t statusGeneration_ = 0;
+  bool onDisk_ = false;  // the findings are the file's on disk
+  std::vector<check::Problem> diskFindings_;
+  std::string diskFailure_;
+  std::vector<OfferedSaver> offered_;
+  // The letters given this session: the saver (file and writes) each index was last given to.
+  std::vector<std::pair<std::string, check::Writes>> lettered_;
+  std::vector<std::size_t> letterOf_;            // for each saver of year_, its index in lettered_
   std::unique_ptr<platform::MemIniFile> store_;  // the bytes the check read; the index points in
   check::Report report_;
   check::YearModel year_{};

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks: the schedule reader on a year's schedule and on about 10 MB and
 # 100 MB of the same content against a memchr floor, SaverPlanEdit's document (a year's schedule
-# saved with every day set, open-set-save on growing files), then the peak memory of a run over a
-# 100 MB file. Ends with a summary; exits non-zero when a benchmark reports an error or peak memory is
+# saved with every day set, open-set-save on growing files), SaverPlanEdit's model (one field edit
+# and its refresh on a year's schedule, under 16 ms), then the peak memory of a run over a 100 MB
+# file. Ends with a summary; exits non-zero when a benchmark reports an error or peak memory is
 # over twice the file size. Takes about a minute.
 #   BENCH_MIN_TIME   seconds of measured time per benchmark and repetition (default 0.2)
 #   BENCH_REPS       repetitions; the summary uses their median (default 5)
@@ -29,6 +30,19 @@ echo "== SaverPlanCheck (a plain check, and with the year) against one reading o
 echo "== SaverPlanEdit's document: a year's schedule saved with all 366 days set (under 50 ms), and"
 echo "   open, set every day, save, on a year, an empty file, 1 MB and 10 MB"
 ./build/bench/bench/document_bench --benchmark_min_time="${BENCH_MIN_TIME}"
+
+echo "== SaverPlanEdit's model: one field edit and its refresh on a year's schedule (under 16 ms)"
+./build/bench/bench/editor_bench --benchmark_min_time="${BENCH_MIN_TIME}" \
+  --benchmark_out="$work/editor.json" --benchmark_out_format=json
+editor_status=0
+python3 - "$work/editor.json" <<'EOF' || editor_status=$?
+import json, sys
+run = next(r for r in json.load(open(sys.argv[1]))["benchmarks"] if r["name"] == "EditFieldAndRefresh")
+scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+ms = run["real_time"] * scale[run["time_unit"]]
+print(f"one field edit and its refresh: {ms:.2f} ms (limit 16 ms)")
+sys.exit(0 if ms < 16 and not run.get("error_occurred") else 1)
+EOF
 
 echo "== Peak memory of a run over a 100 MB schedule"
 peak_status=0
@@ -92,8 +106,9 @@ print(f"peak memory, 100 MB file: {int(top.group(1)) * 1024 / 1e6:.1f} MB for a 
 sys.exit(1 if failed else 0)
 EOF
 
-if [ "$peak_status" -ne 0 ] || [ "$summary_status" -ne 0 ]; then
-  echo "bench: FAILED (peak memory tool exit $peak_status, summary exit $summary_status)"
+if [ "$peak_status" -ne 0 ] || [ "$summary_status" -ne 0 ] || [ "$editor_status" -ne 0 ]; then
+  echo "bench: FAILED (peak memory tool exit $peak_status, summary exit $summary_status," \
+    "editor's model exit $editor_status)"
   exit 1
 fi
 rm -rf "$work"  # the 100 MB schedule, not kept through the Wine part

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "FakeSystem.h"
+#include "check/Check.h"
 #include "check/Plan.h"
+#include "check/Texts.h"
+#include "edit/ProgramHead.h"
+#include "platform/IniFile.h"
 
 namespace edit {
 namespace {
@@ -169,6 +175,500 @@ TEST_F(EditorModelTest, ARefusedEditChangesNothing) {
   EXPECT_EQ(model.Bytes(), kFile);
 }
 
+// 23 to 27 December selected; 24 to 26 have their own entry (another saver, 5 minutes, secure
+// on), 23 and 27 use the default.
+const std::string kChristmas =
+    "[OPTION]\r\nDefEnabled=1\r\nDefScr=C:\\Savers\\Plain.scr,600,1,0\r\n[Schedule]\r\n"
+    "1224=C:\\Savers\\Snow.scr,300,1,1\r\n1225=c:\\savers\\snow.SCR,300,1,1\r\n"
+    "1226=C:\\Savers\\Snow.scr,300,1,1\r\n";
+
+class MixedSelectionTest : public EditorModelTest {
+ protected:
+  EditorModel Christmas() {
+    EditorModel model = Opened(kChristmas);
+    model.Select(Day("1223"));
+    model.SelectTo(Day("1227"));
+    return model;
+  }
+  // The value each of 23 to 27 December reads in [Schedule], "" for none.
+  static std::vector<std::string> Days(const EditorModel& model) {
+    const platform::MemIniFile store(model.Bytes(), platform::TextRules{});
+    std::vector<std::string> values;
+    for (const char* key : {"1223", "1224", "1225", "1226", "1227"})
+      values.push_back(store.ReadString("Schedule", key, ""));
+    return values;
+  }
+};
+
+TEST_F(MixedSelectionTest, EachFieldIsItsSharedValueOrMixedAndTheOwnDaysAreCounted) {
+  EditorModel model = Christmas();
+  const SelectionView view = model.ViewSelection();
+  EXPECT_TRUE(view.file.mixed);
+  EXPECT_TRUE(view.seconds.mixed);
+  EXPECT_EQ(view.active, (FieldState<bool>{true, false}));
+  EXPECT_TRUE(view.secure.mixed);
+  EXPECT_EQ(view.days, 5u);
+  EXPECT_EQ(view.own, 3u);
+  EXPECT_TRUE(view.SomeOwn());
+  EXPECT_EQ(model.OwnInSelection(), 3u);
+  // Only the dated days: they agree, and all are their own.
+  model.Select(Day("1224"));
+  model.SelectTo(Day("1226"));
+  const SelectionView dated = model.ViewSelection();
+  EXPECT_EQ(dated.file, (FieldState<std::string>{"C:\\Savers\\Snow.scr", false}));
+  EXPECT_EQ(dated.seconds, (FieldState<std::int32_t>{300, false}));
+  EXPECT_EQ(dated.secure, (FieldState<bool>{true, false}));
+  EXPECT_TRUE(dated.AllOwn());
+  // Only default days: the default's values, none their own.
+  model.Select(Day("1227"));
+  model.SelectTo(Day("1228"));
+  const SelectionView byDefault = model.ViewSelection();
+  EXPECT_EQ(byDefault.file.value, "C:\\Savers\\Plain.scr");
+  EXPECT_EQ(byDefault.seconds.value, 600);
+  EXPECT_TRUE(byDefault.NoneOwn());
+}
+
+TEST_F(MixedSelectionTest, AChangeToOneFieldChangesThatFieldOnEveryDayAndKeepsTheirOtherItems) {
+  struct Row {
+    const char* what;
+    FieldEdit edit;
+    std::size_t changed;
+    std::vector<std::string> days;
+  };
+  const std::string plain = "C:\\Savers\\Plain.scr", snow = "C:\\Savers\\Snow.scr";
+  const std::string written = "c:\\savers\\snow.SCR";  // 25 December's name of the same file
+  const Row rows[] = {
+      // Ticking "On resume" alone: the default days get their own entry from the default's
+      // items; the dated days are secure already and stay as they are.
+      {"secure",
+       FieldEdit::Secure(true),
+       2,
+       {plain + ",600,1,1", snow + ",300,1,1", written + ",300,1,1", snow + ",300,1,1",
+        plain + ",600,1,1"}},
+      {"wait",
+       FieldEdit::Seconds(120),
+       5,
+       {plain + ",120,1,0", snow + ",120,1,1", written + ",120,1,1", snow + ",120,1,1",
+        plain + ",120,1,0"}},
+      {"off",
+       FieldEdit::Active(false),
+       5,
+       {plain + ",600,0,0", snow + ",300,0,1", written + ",300,0,1", snow + ",300,0,1",
+        plain + ",600,0,0"}},
+      {"saver",
+       FieldEdit::File(snow),
+       2,
+       {snow + ",600,1,0", snow + ",300,1,1", written + ",300,1,1", snow + ",300,1,1",
+        snow + ",600,1,0"}},
+  };
+  for (const Row& row : rows) {
+    EditorModel model = Christmas();
+    const EditOutcome outcome = model.EditSelection(row.edit);
+    EXPECT_FALSE(outcome.failure) << row.what;
+    EXPECT_EQ(outcome.changed, row.changed) << row.what;
+    EXPECT_EQ(Days(model), row.days) << row.what;
+    EXPECT_TRUE(model.Dirty()) << row.what;
+  }
+}
+
+TEST_F(MixedSelectionTest, AnEditThatChangesNothingLeavesTheBytesAndIsNotDirty) {
+  struct Row {
+    const char* what;
+    std::function<std::size_t(EditorModel&)> edit;
+  };
+  const Row rows[] = {
+      {"remove on default days",
+       [](EditorModel& m) {
+         m.Select(Day("1227"));
+         m.SelectTo(Day("1229"));
+         return m.ReturnSelectionToDefault().changed;
+       }},
+      {"a switch set to its value",
+       [](EditorModel& m) { return m.EditSelection(FieldEdit::Active(true)).changed; }},
+      {"the same saver again",
+       [](EditorModel& m) {
+         m.Select(Day("1224"));
+         m.SelectTo(Day("1226"));
+         return m.EditSelection(FieldEdit::File("c:\\savers\\SNOW.scr")).changed;
+       }},
+      {"the same wait on the dated days",
+       [](EditorModel& m) {
+         m.Select(Day("1225"));
+         return m.EditSelection({{}, 300, {}, true}).changed;
+       }},
+      {"the same default",
+       [](EditorModel& m) {
+         return m.EditDefault({"C:\\Savers\\Plain.scr", 600, {}, {}}).changed;
+       }},
+      {"the default switch set to its value",
+       [](EditorModel& m) {
+         m.SetDefaultEnabled(true);
+         return std::size_t{0};
+       }},
+  };
+  for (const Row& row : rows) {
+    EditorModel model = Christmas();
+    EXPECT_EQ(row.edit(model), 0u) << row.what;
+    EXPECT_EQ(model.Bytes(), kChristmas) << row.what;
+    EXPECT_FALSE(model.Dirty()) << row.what;
+  }
+}
+
+TEST_F(MixedSelectionTest, RemovingSaysHowManyDaysGoBackToTheDefault) {
+  EditorModel model = Christmas();
+  const EditOutcome outcome = model.ReturnSelectionToDefault();
+  EXPECT_FALSE(outcome.failure);
+  EXPECT_EQ(outcome.changed, 3u);
+  EXPECT_EQ(Days(model), std::vector<std::string>(5, ""));
+  EXPECT_EQ(model.ViewSelection().own, 0u);
+}
+
+TEST_F(MixedSelectionTest, ARefusedFieldChangesNoDay) {
+  EditorModel model = Christmas();
+  // A line break in the file name would split the line: no day is written.
+  const EditOutcome outcome = model.EditSelection(FieldEdit::File("C:\\Savers\\A\nB.scr"));
+  ASSERT_TRUE(outcome.failure);
+  EXPECT_EQ(outcome.changed, 0u);
+  EXPECT_EQ(model.Bytes(), kChristmas);
+  EXPECT_FALSE(model.Dirty());
+}
+
+TEST_F(EditorModelTest, AWindowLeftOpenPastMidnightMovesToTheNewDay) {
+  system.today = {12, 31};
+  EditorModel model = Opened(kFile, "1231");
+  EXPECT_EQ(model.Today(), Day("1231"));
+  EXPECT_EQ(model.Report().day.key, "1231");
+  EXPECT_FALSE(model.ClockMoved());  // the same day: nothing to do
+  system.today = {1, 1};
+  EXPECT_TRUE(model.ClockMoved());
+  EXPECT_EQ(model.Today(), Day("0101"));
+  // The check plans the new day: 1 January has its own entry.
+  EXPECT_EQ(model.Report().day.key, "0101");
+  EXPECT_EQ(model.Report().day.entry, check::Choice::Dated);
+  EXPECT_FALSE(model.ClockMoved());
+  EXPECT_EQ(model.Selection(), std::vector<std::size_t>{Day("1231")});  // the selection stays
+  // Any check reads the day again: an edit after midnight plans the day it is.
+  system.today = {1, 2};
+  model.Select(Day("0301"));
+  ASSERT_FALSE(model.EditSelection(FieldEdit::File("C:\\Savers\\Snow.scr")).failure);
+  EXPECT_EQ(model.Today(), Day("0102"));
+}
+
+// The check given the editor's parsed store says what it says parsing the bytes itself; a store
+// of other bytes is not used.
+TEST_F(EditorModelTest, TheCheckOnTheEditorsStoreSaysWhatItSaysOnItsOwnParse) {
+  const std::string bytes = kFile + "0103=C:\\Savers\\Snow.scr,abc,1,0\n0101=again\n";
+  DocumentSystem served(system, kSchedule);
+  served.Serve(bytes);
+  check::CheckRequest request;
+  request.scheduleFile = kSchedule;
+  request.date = {7, 4};
+  request.year = true;
+  const check::Report alone = check::CheckSchedule(served, request);
+  const auto same = [&](const check::Report& report, const char* what) {
+    const auto texts = [](const check::Report& r) {
+      std::vector<std::string> all;
+      for (const auto* list : {&r.problems, &r.warnings})
+        for (const check::Problem& p : *list)
+          all.push_back(std::to_string(p.line) + p.kind + p.text + p.message + p.fix);
+      for (const check::DayPlan& day : r.year)
+        all.push_back(day.key + day.fileName + day.unusable + day.writes.scrnsave +
+                      std::to_string(day.writes.timeout));
+      all.insert(all.end(), r.why.begin(), r.why.end());
+      return all;
+    };
+    EXPECT_EQ(texts(report), texts(alone)) << what;
+  };
+  ASSERT_FALSE(alone.problems.empty());
+  const platform::MemIniFile store(bytes, system.rules);
+  request.parsed = &store;
+  same(check::CheckSchedule(served, request), "the same bytes");
+  const platform::MemIniFile other("[Schedule]\n0704=C:\\Savers\\Plain.scr,60,1,0\n", system.rules);
+  request.parsed = &other;
+  same(check::CheckSchedule(served, request), "other bytes");
+}
+
+// ---- Saving, as steps
+
+// `text` as UTF-16 LE with its mark.
+std::string Utf16(std::string_view text) {
+  std::string units = "\xFF\xFE";
+  for (const char c : text) {
+    units += c;
+    units += '\0';
+  }
+  return units;
+}
+
+const FileStamp kOpened{100, 1};
+const FileStamp kAfter{120, 2};
+
+class EditorSaveTest : public EditorModelTest {
+ protected:
+  EditorModel OpenedWith(const std::optional<std::string>& bytes,
+                         const std::optional<FileStamp>& stamp = kOpened) {
+    EditorModel model(system, kSchedule, AsciiOnly, Day("0704"));
+    model.Open(bytes, stamp);
+    return model;
+  }
+};
+
+TEST_F(EditorSaveTest, APlainFileIsWrittenAtOnceAndTheStatusSaysSavedUntilTheNextEdit) {
+  EditorModel model = OpenedWith(kFile);
+  model.Select(Day("0301"));
+  ASSERT_FALSE(model.EditSelection(FieldEdit::File("C:\\Savers\\Snow.scr")).failure);
+  const SaveStep write = model.BeginSave();
+  EXPECT_EQ(write.action, SaveAction::Write);
+  EXPECT_FALSE(write.overwrite);
+  const SaveStep done = model.Written(std::nullopt, kAfter, "");
+  EXPECT_EQ(done.action, SaveAction::Done);
+  EXPECT_EQ(model.Status(), "Saved D:\\Tools\\Schedule.txt.");
+  EXPECT_EQ(model.OpenedStamp(), kAfter);
+  EXPECT_FALSE(model.Dirty());
+  const std::uint64_t generation = model.StatusGeneration();
+  ASSERT_FALSE(model.EditSelection(FieldEdit::Seconds(120)).failure);
+  EXPECT_EQ(model.Status(), "");  // no "Saved" over an unsaved edit
+  EXPECT_GT(model.StatusGeneration(), generation);
+  // A refused edit says why; a return to the default says how many days.
+  EXPECT_TRUE(model.EditSelection(FieldEdit::File("")).failure);
+  EXPECT_EQ(model.Status(), "No screen-saver file is chosen.");
+  model.SelectTo(Day("0302"));
+  EXPECT_EQ(model.ReturnSelectionToDefault().changed, 1u);
+  EXPECT_EQ(model.Status(), "1 day now uses the default entry.");
+}
+
+TEST_F(EditorSaveTest, AFileThatCouldNotBeOpenedIsNeverSavedOver) {
+  system.locked.insert(kSchedule);
+  struct Row {
+    const char* what;
+    std::optional<std::string> bytes;
+  };
+  const Row rows[] = {
+      {"unreadable", std::nullopt},
+      {"not in the code page", "\xEF\xBB\xBF[Schedule]\r\n0101=C:\\S\xC3\xA9.scr,60,1,0\r\n"s},
+  };
+  for (const Row& row : rows) {
+    EditorModel model = OpenedWith(row.bytes);
+    EXPECT_TRUE(model.OpenFailed()) << row.what;
+    const SaveStep step = model.BeginSave();
+    EXPECT_EQ(step.action, SaveAction::Refuse) << row.what;
+    EXPECT_NE(step.text.find("could not be opened for editing"), std::string::npos) << row.what;
+  }
+}
+
+TEST_F(EditorSaveTest, TheConversionIsAskedOnceAndCancelStops) {
+  EditorModel model = OpenedWith(Utf16(kFile));
+  SaveStep step = model.BeginSave();
+  ASSERT_EQ(step.action, SaveAction::AskConversion);
+  EXPECT_FALSE(step.text.empty());
+  EXPECT_EQ(model.Answer(false).action, SaveAction::Cancelled);
+  ASSERT_EQ(model.BeginSave().action, SaveAction::AskConversion);  // cancelled: asked again
+  step = model.Answer(true);
+  ASSERT_EQ(step.action, SaveAction::Write);
+  ASSERT_EQ(model.Written(std::nullopt, kAfter, "").action, SaveAction::Done);
+  EXPECT_EQ(model.BeginSave().action, SaveAction::Write);       // told once
+  EXPECT_EQ(model.Answer(true).action, SaveAction::Cancelled);  // nothing was asked
+}
+
+TEST_F(EditorSaveTest, EarlierCopiesTheEditsRemovedAreListedOnceEach) {
+  EditorModel model = OpenedWith(
+      "[Schedule]\n0101=C:\\Savers\\Plain.scr,60,1,0\n"
+      "0101=C:\\Savers\\Snow.scr,60,1,0\n");
+  model.Select(Day("0101"));
+  ASSERT_FALSE(model.EditSelection(FieldEdit::Seconds(300)).failure);
+  const SaveStep asked = model.BeginSave();
+  ASSERT_EQ(asked.action, SaveAction::AskRemovedCopies);
+  EXPECT_NE(asked.text.find("0101=C:\\Savers\\Plain.scr,60,1,0"), std::string::npos) << asked.text;
+  EXPECT_EQ(model.Answer(true).action, SaveAction::Write);
+  EXPECT_EQ(model.BeginSave().action, SaveAction::Write);
+}
+
+TEST_F(EditorSaveTest, AFileChangedOnDiskIsReloadedOverwrittenOrLeft) {
+  const SaveFailure changed{SaveProblem::ChangedOnDisk, 0};
+  const std::string onDisk = "[OPTION]\nDefEnabled=0\n";
+  struct Row {
+    const char* what;
+    ChangedAnswer answer;
+    bool edited;
+    std::vector<SaveAction> steps;  // after AskChangedOnDisk, each answered with OK
+  };
+  const Row rows[] = {
+      {"overwrite", ChangedAnswer::Overwrite, true, {SaveAction::Write}},
+      {"cancel", ChangedAnswer::Cancel, true, {SaveAction::Cancelled}},
+      {"reload, edits asked about",
+       ChangedAnswer::Reload,
+       true,
+       {SaveAction::AskDropEdits, SaveAction::Reload, SaveAction::Reopened}},
+      {"reload, no edits",
+       ChangedAnswer::Reload,
+       false,
+       {SaveAction::Reload, SaveAction::Reopened}},
+  };
+  for (const Row& row : rows) {
+    EditorModel model = OpenedWith(kFile);
+    if (row.edited) {
+      ASSERT_FALSE(model.EditSelection(FieldEdit::Seconds(120)).failure);
+    }
+    ASSERT_EQ(model.BeginSave().action, SaveAction::Write);
+    const SaveStep asked = model.Written(changed, kAfter, "");
+    ASSERT_EQ(asked.action, SaveAction::AskChangedOnDisk) << row.what;
+    EXPECT_NE(asked.text.find("changed by another program"), std::string::npos);
+    SaveStep step = model.AnswerChangedOnDisk(row.answer);
+    for (const SaveAction expected : row.steps) {
+      ASSERT_EQ(step.action, expected) << row.what;
+      if (step.action == SaveAction::AskDropEdits) {
+        step = model.Answer(true);
+      } else if (step.action == SaveAction::Reload) {
+        step = model.Reloaded(onDisk, kAfter);
+      } else if (step.action == SaveAction::Write) {
+        EXPECT_TRUE(step.overwrite) << row.what;
+      }
+    }
+    if (row.answer == ChangedAnswer::Reload) {
+      EXPECT_EQ(model.Bytes(), onDisk) << row.what;
+      EXPECT_FALSE(model.Dirty()) << row.what;
+      EXPECT_EQ(model.OpenedStamp(), kAfter) << row.what;
+      EXPECT_EQ(model.Status(), "Reopened D:\\Tools\\Schedule.txt as it is on disk.");
+    } else {
+      EXPECT_TRUE(model.Dirty()) << row.what;
+    }
+  }
+  // Cancelling the question on the edits keeps them.
+  EditorModel model = OpenedWith(kFile);
+  ASSERT_FALSE(model.EditSelection(FieldEdit::Seconds(120)).failure);
+  model.BeginSave();
+  model.Written(changed, kAfter, "");
+  ASSERT_EQ(model.AnswerChangedOnDisk(ChangedAnswer::Reload).action, SaveAction::AskDropEdits);
+  EXPECT_EQ(model.Answer(false).action, SaveAction::Cancelled);
+  EXPECT_TRUE(model.Dirty());
+}
+
+TEST_F(EditorSaveTest, AFailedWriteSaysWhyAndKeepsTheEdits) {
+  EditorModel model = OpenedWith(kFile);
+  ASSERT_FALSE(model.EditSelection(FieldEdit::Seconds(120)).failure);
+  model.BeginSave();
+  const SaveStep failed =
+      model.Written(SaveFailure{SaveProblem::CannotWrite, 5}, std::nullopt, "Access is denied");
+  EXPECT_EQ(failed.action, SaveAction::Failed);
+  EXPECT_NE(failed.text.find("Access is denied"), std::string::npos) << failed.text;
+  EXPECT_EQ(model.Status(), failed.text);
+  EXPECT_TRUE(model.Dirty());
+  EXPECT_EQ(model.OpenedStamp(), kOpened);
+}
+
+// ---- Findings of the file on disk
+
+TEST_F(EditorSaveTest, AConvertedFilesFindingsAreThoseOfTheFileOnDiskUntilItIsSaved) {
+  EditorModel model = OpenedWith(Utf16(kFile));
+  EXPECT_TRUE(model.FindingsOnDisk());
+  EXPECT_NE(model.FindingsHeading().find("as it is saved on disk"), std::string::npos);
+  const auto kinds = [&] {
+    std::vector<std::string> all;
+    for (const check::Problem& finding : model.Findings()) all.push_back(finding.kind);
+    return all;
+  };
+  // SaverPlan reads nothing of a UTF-16 file; the year shows the schedule as it would be saved.
+  EXPECT_EQ(kinds(), std::vector<std::string>{"utf16"});
+  EXPECT_TRUE(model.Cell(Day("0101")).dated);
+  // An edit does not change what is on disk.
+  ASSERT_FALSE(model.EditSelection(FieldEdit::Seconds(120)).failure);
+  EXPECT_EQ(kinds(), std::vector<std::string>{"utf16"});
+  ASSERT_EQ(model.BeginSave().action, SaveAction::AskConversion);
+  ASSERT_EQ(model.Answer(true).action, SaveAction::Write);
+  model.Written(std::nullopt, kAfter, "");
+  EXPECT_FALSE(model.FindingsOnDisk());
+  EXPECT_EQ(model.FindingsHeading(), "");
+  const std::vector<std::string> after = kinds();
+  EXPECT_EQ(std::count(after.begin(), after.end(), "utf16"), 0);
+}
+
+TEST_F(EditorSaveTest, AFileThatCouldNotBeReadSaysSoInPlaceOfNoProblems) {
+  system.locked.insert(kSchedule);
+  const EditorModel model = OpenedWith(std::nullopt);
+  EXPECT_TRUE(model.FindingsOnDisk());
+  EXPECT_FALSE(model.CheckFailure().empty());
+  // A plain file opened as it is: the document's own findings, no heading.
+  const EditorModel plain = OpenedWith(kFile);
+  EXPECT_FALSE(plain.FindingsOnDisk());
+  EXPECT_EQ(plain.FindingsHeading(), "");
+  EXPECT_TRUE(plain.CheckFailure().empty());
+}
+
+TEST_F(MixedSelectionTest, ThePanelSaysHowManyOfTheDaysHaveTheirOwnEntry) {
+  EditorModel model = Christmas();
+  EXPECT_EQ(model.OwnershipText().rfind("3 of these 5 days have their own entry", 0), 0u);
+  model.Select(Day("1224"));
+  EXPECT_EQ(model.OwnershipText(), "This day has its own entry.");
+  model.SelectTo(Day("1226"));
+  EXPECT_EQ(model.OwnershipText(), "All 3 days have their own entry.");
+  model.Select(Day("1227"));
+  model.SelectTo(Day("1228"));
+  EXPECT_EQ(model.OwnershipText().rfind("These 2 days use the default entry.", 0), 0u);
+}
+
+// ---- Letters, colours and the legend
+
+TEST_F(EditorModelTest, EachSaverKeepsItsLetterAndColourWhenOthersComeAndGo) {
+  EditorModel model = Opened(kFile);
+  const auto mark = [&](const char* key) { return model.Cell(Day(key)).mark; };
+  const auto colour = [&](const char* key) { return model.Cell(Day(key)).colour; };
+  ASSERT_EQ(mark("0101"), 'A');  // Snow, 90 s
+  ASSERT_EQ(mark("0704"), 'B');  // the default, Plain
+  const std::size_t plainColour = colour("0704");
+  // A new saver on a day before the default's first: the checker letters it B afresh; here it
+  // takes the next letter, and the default keeps B and its colour.
+  model.Select(Day("0102"));
+  ASSERT_FALSE(model.EditSelection({"C:\\Savers\\Snow.scr", 300, {}, {}}).failure);
+  EXPECT_EQ(mark("0101"), 'A');
+  EXPECT_EQ(mark("0102"), 'C');
+  EXPECT_EQ(mark("0704"), 'B');
+  EXPECT_EQ(colour("0704"), plainColour);
+  EXPECT_NE(colour("0102"), colour("0101"));
+  // A goes; the next new saver takes the first letter free.
+  model.Select(Day("0101"));
+  ASSERT_EQ(model.ReturnSelectionToDefault().changed, 1u);
+  EXPECT_EQ(mark("0101"), 'B');
+  EXPECT_EQ(mark("0102"), 'C');
+  model.Select(Day("0301"));
+  ASSERT_FALSE(model.EditSelection(FieldEdit::Seconds(60)).failure);
+  EXPECT_EQ(mark("0301"), 'A');
+  // Typing a wait minute by minute does not use up the letters.
+  for (const std::int32_t minutes : {2, 3, 4, 5})
+    model.EditSelection(FieldEdit::Seconds(minutes * 60));
+  EXPECT_EQ(mark("0301"), 'A');
+  EXPECT_EQ(mark("0102"), 'C');
+}
+
+TEST_F(EditorModelTest, TheLegendNamesEachSaverSoThatNoTwoReadTheSame) {
+  EditorModel model = Opened(
+      "[OPTION]\nDefEnabled=1\nDefScr=C:\\Savers\\Plain.scr,600,1,0\n[Schedule]\n"
+      "0101=C:\\Savers\\Snow.scr,90,1,1\n0102=C:\\Savers\\Plain.scr,600,0,0\n"
+      "0103=C:\\Savers\\Plain.scr,600,1,1\n");
+  // Both files describe themselves alike, as copies of one saver do.
+  model.OfferSavers({{"C:\\Savers\\Snow.scr", "Test Snowfall", false, ""},
+                     {"C:\\Savers\\Plain.scr", "Test Snowfall", false, ""}});
+  std::vector<std::string> texts;
+  for (const LegendEntry& entry : model.Legend()) texts.push_back(entry.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "A = Test Snowfall (Snow.scr) (90 s, logon screen)",
+                       "B = Test Snowfall (Plain.scr) (10 min, off)",
+                       "C = Test Snowfall (Plain.scr) (10 min, logon screen)",
+                       "D = Test Snowfall (Plain.scr) (10 min)",
+                   }));
+  EXPECT_EQ(model.Legend()[3].tooltip, "C:\\Savers\\Plain.scr");
+  EXPECT_EQ(model.Legend()[3].colour, model.Cell(Day("0704")).colour);
+  // Savers not offered are named by their file.
+  model.OfferSavers({});
+  EXPECT_EQ(
+      model.LegendText().rfind("Screen savers: A = Snow (90 s, logon screen),  B = Plain (", 0), 0u)
+      << model.LegendText();
+  {
+    const check::LanguageScope japanese(check::Lang::Ja);
+    EXPECT_EQ(model.Legend()[1].text, "B = Plain (10 分、オフ)");
+  }
+  EXPECT_EQ(Opened("").LegendText(), "");
+}
+
 TEST(EditorWait, SecondsThatAreNoWholeMinutesAreShownAsTheyAre) {
   struct Row {
     std::int32_t seconds;
@@ -182,6 +682,63 @@ TEST(EditorWait, SecondsThatAreNoWholeMinutesAreShownAsTheyAre) {
     EXPECT_EQ(shown.minutes, row.minutes) << row.seconds;
     EXPECT_EQ(shown.seconds, row.seconds);
   }
+}
+
+TEST(EditorWait, MinutesTypedAreTheSecondsToSetWithinWindowsLimits) {
+  struct Row {
+    const char* typed;
+    std::optional<std::int32_t> seconds;
+  };
+  const Row rows[] = {
+      {"5", 300},
+      {"  15\t", 900},
+      {"0", 60},                          // Windows' least: 1 minute
+      {"9999", 599940},                   // and its most
+      {"10000", 599940},                  //
+      {"99999999999999999", 599940},      // no overflow on the way
+      {"\xEF\xBC\x91\xEF\xBC\x92", 720},  // full-width "１２"
+      {"\xE3\x80\x80"
+       "3\xE3\x80\x80",
+       180},  // ideographic blanks around it
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"-5", std::nullopt},
+      {"1 5", std::nullopt},
+      {"5m", std::nullopt},
+      {"\xEF\xBC", std::nullopt},  // half a full-width digit
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(SecondsFromMinutesText(row.typed), row.seconds) << row.typed;
+  EXPECT_EQ(kMinWaitMinutes, 1);
+  EXPECT_EQ(kMaxWaitMinutes, 9999);
+}
+
+TEST(ProgramHeadTest, OnlyAnMzHeaderPointingAtAPeHeaderIsAProgram) {
+  std::string program(0x80, '\0');
+  program[0] = 'M';
+  program[1] = 'Z';
+  program[0x3C] = 0x40;
+  program.replace(0x40, 4, "PE\0\0"s);
+  std::string farHeader = program;  // the PE header beyond the bytes read
+  farHeader[0x3C] = 0x7E;
+  std::string dosOnly = program;
+  dosOnly.replace(0x40, 4, "NE\0\0"s);
+  struct Row {
+    const char* what;
+    std::string head;
+    ProgramHead verdict;
+  };
+  const Row rows[] = {
+      {"program", program, ProgramHead::Program},
+      {"empty", "", ProgramHead::Empty},
+      {"text", "[Schedule]\r\n0101=C:\\Savers\\Snow.scr,60,1,0\r\n", ProgramHead::NoProgram},
+      {"MZ alone", "MZ", ProgramHead::NoProgram},
+      {"no PE header", dosOnly, ProgramHead::NoProgram},
+      {"PE header cut off", farHeader, ProgramHead::NoProgram},
+      {"offset far beyond", std::string(program).replace(0x3C, 4, "\xFF\xFF\xFF\xFF"s),
+       ProgramHead::NoProgram},
+  };
+  for (const Row& row : rows) EXPECT_EQ(ExamineProgramHead(row.head), row.verdict) << row.what;
 }
 
 TEST_F(EditorModelTest, ArrowsMoveTheDayAndShiftMakesARange) {
@@ -199,6 +756,9 @@ TEST_F(EditorModelTest, ArrowsMoveTheDayAndShiftMakesARange) {
       {"1231", 0, 1, false, {"1231"}},
       {"0301", 2, 0, true, {"0301", "0302", "0303"}},
       {"0301", -1, 0, true, {"0229", "0301"}},
+      {"0301", -1, 0, false, {"0229"}},  // Left
+      {"0331", 0, -1, false, {"0229"}},  // Up: the month's last day when it is shorter
+      {"0115", 0, 1, true, {}},          // Shift+Down: the days to the same day next month
   };
   EditorModel model = Opened(kFile);
   for (const Row& row : rows) {
@@ -209,6 +769,8 @@ TEST_F(EditorModelTest, ArrowsMoveTheDayAndShiftMakesARange) {
       model.Move(row.days, row.extend);
     std::vector<std::size_t> expected;
     for (const char* key : row.selected) expected.push_back(Day(key));
+    if (row.selected.empty())
+      for (std::size_t day = Day("0115"); day <= Day("0215"); ++day) expected.push_back(day);
     EXPECT_EQ(model.Selection(), expected) << row.from << " " << row.days << " " << row.months;
   }
   model.Select(Day("0105"));
@@ -217,6 +779,102 @@ TEST_F(EditorModelTest, ArrowsMoveTheDayAndShiftMakesARange) {
   EXPECT_EQ(model.Selection(), (std::vector<std::size_t>{Day("0103"), Day("0105"), Day("0110")}));
   model.Toggle(Day("0105"));
   EXPECT_EQ(model.Selection(), (std::vector<std::size_t>{Day("0103"), Day("0110")}));
+}
+
+// Clicks and keys one after another: what is selected, and the anchor a Shift key extends from.
+TEST_F(EditorModelTest, SelectionStepsKeepTheirAnchor) {
+  using Step = std::function<void(EditorModel&)>;
+  const auto select = [](const char* key) {
+    return Step([=](EditorModel& m) { m.Select(Day(key)); });
+  };
+  const auto toggle = [](const char* key) {
+    return Step([=](EditorModel& m) { m.Toggle(Day(key)); });
+  };
+  const auto shiftClick = [](const char* key) {
+    return Step([=](EditorModel& m) { m.SelectTo(Day(key)); });
+  };
+  const auto shiftArrow = [](int days) {
+    return Step([=](EditorModel& m) { m.Move(days, true); });
+  };
+  const auto shiftUpDown = [](int months) {
+    return Step([=](EditorModel& m) { m.MoveMonth(months, true); });
+  };
+  struct Row {
+    const char* what;
+    std::vector<Step> steps;
+    const char* first;  // the days selected, first to last, every one between
+    const char* last;
+    const char* anchor;
+  };
+  const Row rows[] = {
+      {"toggling the only day keeps it", {select("0105"), toggle("0105")}, "0105", "0105", "0105"},
+      {"a Ctrl-clicked day is the anchor",
+       {select("0105"), toggle("0110"), shiftClick("0112")},
+       "0110",
+       "0112",
+       "0110"},
+      {"two Shift+Right in a row",
+       {select("0301"), shiftArrow(1), shiftArrow(1)},
+       "0301",
+       "0303",
+       "0301"},
+      {"two Shift+Left in a row",
+       {select("0301"), shiftArrow(-1), shiftArrow(-1)},
+       "0228",
+       "0301",
+       "0301"},
+      {"Shift+Right then back",
+       {select("0301"), shiftArrow(2), shiftArrow(-1)},
+       "0301",
+       "0302",
+       "0301"},
+      {"two Shift+Down in a row",
+       {select("0115"), shiftUpDown(1), shiftUpDown(1)},
+       "0115",
+       "0315",
+       "0115"},
+      {"Shift+Up", {select("0315"), shiftUpDown(-1)}, "0215", "0315", "0315"},
+  };
+  EditorModel model = Opened(kFile);
+  for (const Row& row : rows) {
+    for (const Step& step : row.steps) step(model);
+    std::vector<std::size_t> expected;
+    for (std::size_t day = Day(row.first); day <= Day(row.last); ++day) expected.push_back(day);
+    EXPECT_EQ(model.Selection(), expected) << row.what;
+    EXPECT_EQ(model.Anchor(), Day(row.anchor)) << row.what;
+  }
+}
+
+// On/off and secure as the entry test reads them: the low 8 bits of the number.
+TEST_F(EditorModelTest, TheSwitchesOfADayReadAsTheirLowEightBits) {
+  struct Row {
+    const char* items;
+    bool active;
+    bool secure;
+  };
+  for (const Row& row : {Row{"256,257", false, true}, Row{"257,256", true, false},
+                         Row{"512,1", false, true}, Row{"x,255", false, true}}) {
+    EditorModel model =
+        Opened("[Schedule]\n0101=C:\\Savers\\Snow.scr,60," + std::string(row.items) + "\n");
+    model.Select(Day("0101"));
+    EXPECT_EQ(model.SelectionFields().active, row.active) << row.items;
+    EXPECT_EQ(model.SelectionFields().secure, row.secure) << row.items;
+    EXPECT_EQ(model.ViewSelection().active.value, row.active) << row.items;
+  }
+}
+
+// An earlier copy of a key, indented, is never read: its finding still leads to its day.
+TEST_F(EditorModelTest, AnIndentedEarlierCopyLeadsToItsDay) {
+  const EditorModel model = Opened(
+      "[Schedule]\n  \t0105=C:\\Savers\\Plain.scr,60,1,0\n"
+      "0105=C:\\Savers\\Snow.scr,60,1,0\n");
+  bool found = false;
+  for (const check::Problem& finding : model.Findings())
+    if (finding.line == 2) {
+      found = true;
+      EXPECT_EQ(model.DayOfFinding(finding), Day("0105")) << finding.kind;
+    }
+  EXPECT_TRUE(found);
 }
 
 TEST_F(EditorModelTest, AFileThatCannotBeOpenedStartsEmptyAndSaysWhy) {
