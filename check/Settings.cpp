@@ -241,6 +241,10 @@ std::optional<SettingValue> NotStored(platform::System&, platform::KeyHandle, Ac
   return std::nullopt;
 }
 
+std::optional<SettingValue> NotReported(platform::System&, ActiveSource) {
+  return std::nullopt;
+}
+
 bool TextDiffers(const std::optional<SettingValue>& now, const SettingValue& written) {
   return !now || now->text != written.text;
 }
@@ -254,8 +258,7 @@ constexpr SettingRow kRows[] = {
      [](platform::System& system, platform::KeyHandle key, ActiveSource) {
        return StoredText(system, key, Setting::File);
      },
-     [](platform::System&, ActiveSource) { return std::optional<SettingValue>(); }, TextDiffers,
-     ShowFile, ShowFile},
+     NotReported, TextDiffers, ShowFile, ShowFile},
     {Setting::Secure, Text::PolicySecure, Text::DiffSecure, "secure", false,
      [](const Writes& writes) {
        return SettingValue{writes.secure, 0};
@@ -264,8 +267,7 @@ constexpr SettingRow kRows[] = {
      [](platform::System& system, platform::KeyHandle key, ActiveSource) {
        return StoredText(system, key, Setting::Secure);
      },
-     [](platform::System&, ActiveSource) { return std::optional<SettingValue>(); }, TextDiffers,
-     ShowSecure, ShowSecure},
+     NotReported, TextDiffers, ShowSecure, ShowSecure},
     {Setting::Timeout, Text::PolicyTimeout, Text::DiffTimeout, "timeout", true,
      [](const Writes& writes) {
        return SettingValue{{}, writes.timeout};
