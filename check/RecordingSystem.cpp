@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "check/Settings.h"
 #include "utils/ScreenSaverSettings.h"
 
 namespace check {
@@ -24,8 +25,10 @@ RecordingSystem::RecordingSystem(platform::System& real, std::string modulePath,
       scheduleFile_(std::move(scheduleFile)) {}
 
 std::optional<Writes> RecordingSystem::TakeWrites() {
-  if (!timeoutSet_ || !activeSet_) return std::nullopt;
-  timeoutSet_ = activeSet_ = false;
+  // SetScreenSaver sets the two system parameters last: a run that set them both is complete.
+  for (const utils::SettingNames& names : utils::kSettings)
+    if (names.setAction != 0 && parametersSet_.count(names.setting) == 0) return std::nullopt;
+  parametersSet_.clear();
   return std::exchange(writes_, Writes{});
 }
 
@@ -71,24 +74,21 @@ long RecordingSystem::RegSetValueExA(platform::KeyHandle, const char* name, std:
   // REG_SZ data ends in its NUL.
   std::string value(reinterpret_cast<const char*>(data), size);
   value.resize(value.find('\0') == std::string::npos ? value.size() : value.find('\0'));
-  const std::string_view valueName = name;
-  if (valueName == utils::NamesOf(utils::Setting::File).value) writes_.scrnsave = value;
-  if (valueName == utils::NamesOf(utils::Setting::Secure).value) writes_.secure = value;
+  for (const utils::SettingNames& names : utils::kSettings)
+    if (names.setAction == 0 && std::string_view(name) == names.value)
+      RecordWritten(writes_, names.setting, {value, 0});
   return platform::kErrorSuccess;
 }
 
 bool RecordingSystem::SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam,
                                             void* pvParam, std::uint32_t winIni) {
-  const utils::SettingNames& timeout = utils::NamesOf(utils::Setting::Timeout);
-  const utils::SettingNames& active = utils::NamesOf(utils::Setting::Active);
-  if (action == timeout.getAction || action == active.getAction)
-    return real_.SystemParametersInfoA(action, uiParam, pvParam, winIni);
-  if (action == timeout.setAction) {
-    writes_.timeout = static_cast<std::int32_t>(uiParam);
-    timeoutSet_ = true;
-  } else if (action == active.setAction) {
-    writes_.active = static_cast<std::uint8_t>(uiParam);
-    activeSet_ = true;
+  for (const utils::SettingNames& names : utils::kSettings) {
+    if (names.getAction != 0 && action == names.getAction)
+      return real_.SystemParametersInfoA(action, uiParam, pvParam, winIni);
+    if (names.setAction != 0 && action == names.setAction) {
+      RecordWritten(writes_, names.setting, {{}, uiParam});
+      parametersSet_.insert(names.setting);
+    }
   }
   return true;
 }

@@ -13,6 +13,7 @@
 
 #include "check/Plan.h"
 #include "platform/System.h"
+#include "utils/ScreenSaverSettings.h"
 
 namespace check {
 
@@ -67,8 +68,7 @@ class RecordingSystem final : public platform::System {
   std::map<std::string, platform::FileTestResult> tested_;
   std::set<platform::KeyHandle> readKeys_;  // keys opened on the real system, for reading only
   Writes writes_;
-  bool timeoutSet_ = false;
-  bool activeSet_ = false;
+  std::set<utils::Setting> parametersSet_;  // the system parameters the job set since the last take
 };
 
 }  // namespace check

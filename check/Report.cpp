@@ -66,9 +66,9 @@ void JsonDay(JsonWriter& json, const Report& r) {
   const DayPlan& day = r.day;
   json.Key("day").Object().Key("key").String(day.key).Key("entry").String(ChoiceName(day.entry));
   if (day.entry != Choice::None) {
-    json.Key("file").String(day.fileName).Key("scrnsave").String(day.writes.scrnsave);
-    json.Key("secure").String(day.writes.secure).Key("timeout").Number(day.writes.timeout);
-    json.Key("active").Number(day.writes.active);
+    json.Key("file").String(day.fileName);
+    for (const utils::SettingNames& names : utils::kSettings)
+      WriteJson(json, names.setting, WrittenValue(day.writes, names.setting));
   }
   if (!day.unusable.empty()) json.Key("flag").String(day.unusable);
   json.Key("why").Strings(r.why).End();
@@ -101,13 +101,10 @@ void JsonNow(JsonWriter& json, const Report& r) {
     json.Null();
     return;
   }
-  const NowSettings& now = *r.now;
-  const auto number = [](const std::optional<std::uint32_t>& n) -> std::optional<std::int64_t> {
-    if (!n) return std::nullopt;
-    return *n;
-  };
-  json.Object().Key("scrnsave").String(now.scrnsave).Key("secure").String(now.secure);
-  json.Key("timeout").Number(number(now.timeout)).Key("active").Number(number(now.active)).End();
+  json.Object();
+  for (const utils::SettingNames& names : utils::kSettings)
+    WriteJson(json, names.setting, (*r.now)[names.setting]);
+  json.End();
 }
 
 void JsonYear(JsonWriter& json, const Report& r) {

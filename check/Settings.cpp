@@ -1,5 +1,7 @@
 #include "check/Settings.h"
 
+#include <utility>
+
 #include "platform/DecimalText.h"
 
 namespace check {
@@ -100,6 +102,223 @@ void WriteActiveKept(Writer& w, std::uint32_t kept) {
   w.Say(kept ? Text::ActiveValueOn : Text::ActiveValueOff);
 }
 
+// How a value is told: as a cell (Short) or a row of the report (Long) shows it; in a difference
+// (the file quoted, the time-out in words, on or off with its number); as the job passes it, in a
+// policy's sentence (the file quoted, numbers as they are).
+enum class Form : unsigned char { Short, Long, Difference, Passed };
+
+constexpr Form FormOf(Shown shown) {
+  return shown == Shown::Short ? Form::Short : Form::Long;
+}
+
+// The file, the same written or now.
+void ShowFile(Writer& w, const SettingValue& value, Form form) {
+  if (form == Form::Difference || form == Form::Passed)
+    w.Raw("\"").Put(value.text).Raw("\"");
+  else
+    w.Put(value.text);
+}
+
+// The password on resume, the same written or now.
+void ShowSecure(Writer& w, const SettingValue& value, Form form) {
+  const std::string& secure = value.text;
+  if (form == Form::Long)
+    WriteSecureKept(w, secure);
+  else if (form == Form::Short && (secure == "0" || secure == "1"))
+    w.Say(secure == "1" ? Text::Yes : Text::No);
+  else
+    w.Put(secure);
+}
+
+// The time-out SaverPlan writes: as the entry gives it, with what Windows is passed when it is 0
+// or less.
+void ShowTimeoutWritten(Writer& w, const SettingValue& value, Form form) {
+  const auto timeout = static_cast<std::int32_t>(value.number);
+  const auto passed = static_cast<std::uint32_t>(timeout);
+  switch (form) {
+    case Form::Short:
+      if (timeout > 0 && timeout % 60 == 0)
+        w.Say(Text::ShortSecondsMinutes, {timeout, timeout / 60});
+      else
+        w.Say(Text::ShortSeconds, {timeout});
+      return;
+    case Form::Long:
+      if (timeout <= 0)
+        w.Say(Text::TimeoutValueUnsigned, {passed, timeout});
+      else
+        WriteTimeoutKept(w, passed);
+      return;
+    case Form::Difference:
+      if (timeout <= 0)
+        w.Say(Text::SecondsPassed, {timeout, passed});
+      else
+        WriteSeconds(w, passed);
+      return;
+    case Form::Passed:
+      w.Number(timeout);
+      return;
+  }
+}
+
+// The time-out now, as the system reports it.
+void ShowTimeoutNow(Writer& w, const SettingValue& value, Form form) {
+  const auto timeout = static_cast<std::uint32_t>(value.number);
+  if (form == Form::Difference)
+    WriteSeconds(w, timeout);
+  else
+    WriteTimeoutKept(w, timeout);
+}
+
+// On or off as SaverPlan writes it, and what Windows keeps of it (1 for any value but 0).
+void ShowActiveWritten(Writer& w, const SettingValue& value, Form form) {
+  const auto active = static_cast<std::uint8_t>(value.number);
+  switch (form) {
+    case Form::Short:
+      w.Say(active != 0 ? Text::On : Text::Off);
+      return;
+    case Form::Long:
+      if (active <= 1)
+        WriteActiveKept(w, active);
+      else
+        w.Say(Text::ActiveValueKept, {active});
+      return;
+    case Form::Difference:
+      w.Say(active > 1 ? Text::OnOffKept : active ? Text::OnOffOn : Text::OnOffOff, {active});
+      return;
+    case Form::Passed:
+      w.Number(active);
+      return;
+  }
+}
+
+// On or off now.
+void ShowActiveNow(Writer& w, const SettingValue& value, Form form) {
+  const auto active = static_cast<std::uint32_t>(value.number);
+  if (form == Form::Difference)
+    w.Say(active ? Text::OnOffOn : Text::OnOffOff, {active});
+  else
+    WriteActiveKept(w, active);
+}
+
+// A registry value of the desktop key as it stands, as text.
+std::optional<SettingValue> StoredText(platform::System& system, platform::KeyHandle key,
+                                       Setting setting) {
+  const std::optional<std::string> value = ValueText(system, key, NamesOf(setting).value);
+  if (!value) return std::nullopt;
+  return SettingValue{system.Rules().toUtf8(*value), 0};
+}
+
+// A system parameter as the system reports it; `onOff` for a BOOL, kept as 0 or 1.
+std::optional<SettingValue> Reported(platform::System& system, Setting setting, bool onOff) {
+  std::uint32_t number = 0;  // a UINT, or a BOOL
+  if (!system.SystemParametersInfoA(NamesOf(setting).getAction, 0, &number, 0)) return std::nullopt;
+  return SettingValue{{}, onOff ? (number != 0 ? 1 : 0) : std::int64_t{number}};
+}
+
+// One setting: its names (the job's), its words, its key in JSON, and how the checker records,
+// reads, compares and shows it.
+struct SettingRow {
+  Setting setting;
+  // A policy that overrides it ({1} the policy's value, {2} what SaverPlan writes) and a
+  // difference ({1} the value now, {2} what SaverPlan writes).
+  Text policy;
+  Text difference;
+  const char* jsonKey;
+  bool jsonNumber;  // a number in JSON, else a string
+  SettingValue (*written)(const Writes&);
+  void (*record)(Writes&, const SettingValue&);
+  // Its value now: from the desktop key while it is open, then from the system's report once it
+  // is closed. Each answers none where the setting is not read that way.
+  std::optional<SettingValue> (*readStored)(platform::System&, platform::KeyHandle, ActiveSource);
+  std::optional<SettingValue> (*readReported)(platform::System&, ActiveSource);
+  // Whether the value now is not what SaverPlan writes, compared as Windows keeps them.
+  bool (*differs)(const std::optional<SettingValue>& now, const SettingValue& written);
+  void (*showWritten)(Writer&, const SettingValue&, Form);
+  void (*showNow)(Writer&, const SettingValue&, Form);
+};
+
+std::optional<SettingValue> NotStored(platform::System&, platform::KeyHandle, ActiveSource) {
+  return std::nullopt;
+}
+
+std::optional<SettingValue> NotReported(platform::System&, ActiveSource) {
+  return std::nullopt;
+}
+
+bool TextDiffers(const std::optional<SettingValue>& now, const SettingValue& written) {
+  return !now || now->text != written.text;
+}
+
+constexpr SettingRow kRows[] = {
+    {Setting::File, Text::PolicyScrnsave, Text::DiffScrnsave, "scrnsave", false,
+     [](const Writes& writes) {
+       return SettingValue{writes.scrnsave, 0};
+     },
+     [](Writes& writes, const SettingValue& value) { writes.scrnsave = value.text; },
+     [](platform::System& system, platform::KeyHandle key, ActiveSource) {
+       return StoredText(system, key, Setting::File);
+     },
+     NotReported, TextDiffers, ShowFile, ShowFile},
+    {Setting::Secure, Text::PolicySecure, Text::DiffSecure, "secure", false,
+     [](const Writes& writes) {
+       return SettingValue{writes.secure, 0};
+     },
+     [](Writes& writes, const SettingValue& value) { writes.secure = value.text; },
+     [](platform::System& system, platform::KeyHandle key, ActiveSource) {
+       return StoredText(system, key, Setting::Secure);
+     },
+     NotReported, TextDiffers, ShowSecure, ShowSecure},
+    {Setting::Timeout, Text::PolicyTimeout, Text::DiffTimeout, "timeout", true,
+     [](const Writes& writes) {
+       return SettingValue{{}, writes.timeout};
+     },
+     [](Writes& writes, const SettingValue& value) {
+       writes.timeout = static_cast<std::int32_t>(static_cast<std::uint32_t>(value.number));
+     },
+     NotStored,
+     [](platform::System& system, ActiveSource) {
+       return Reported(system, Setting::Timeout, false);
+     },
+     // The time-out reaches the system as an unsigned number, and is reported as one.
+     [](const std::optional<SettingValue>& now, const SettingValue& written) {
+       return !now || now->number != static_cast<std::uint32_t>(written.number);
+     },
+     ShowTimeoutWritten, ShowTimeoutNow},
+    {Setting::Active, Text::PolicyActive, Text::DiffActive, "active", true,
+     [](const Writes& writes) {
+       return SettingValue{{}, writes.active};
+     },
+     [](Writes& writes, const SettingValue& value) {
+       writes.active = static_cast<std::uint8_t>(value.number);
+     },
+     [](platform::System& system, platform::KeyHandle key, ActiveSource source) {
+       if (source != ActiveSource::StoredValue) return std::optional<SettingValue>();
+       const std::optional<std::uint32_t> stored =
+           StoredNumber(ValueText(system, key, NamesOf(Setting::Active).value));
+       if (!stored) return std::optional<SettingValue>();
+       return std::optional<SettingValue>(SettingValue{{}, *stored});
+     },
+     [](platform::System& system, ActiveSource source) {
+       if (source != ActiveSource::SystemReport) return std::optional<SettingValue>();
+       return Reported(system, Setting::Active, true);
+     },
+     // On or off is what counts: Windows keeps any value but 0 as 1.
+     [](const std::optional<SettingValue>& now, const SettingValue& written) {
+       return !now || (now->number != 0) != (written.number != 0);
+     },
+     ShowActiveWritten, ShowActiveNow},
+};
+
+constexpr const SettingRow& RowOf(Setting setting) {
+  return kRows[static_cast<std::size_t>(setting)];
+}
+
+static_assert(RowOf(Setting::File).setting == Setting::File &&
+                  RowOf(Setting::Secure).setting == Setting::Secure &&
+                  RowOf(Setting::Timeout).setting == Setting::Timeout &&
+                  RowOf(Setting::Active).setting == Setting::Active,
+              "kRows follows Setting");
+
 // Each row's value starts here: after the longest name, "ScreenSaverIsSecure", and two blanks.
 constexpr std::size_t kValueColumn = 21;
 
@@ -109,85 +328,16 @@ void WriteRowName(Writer& w, Setting setting) {
   for (std::size_t i = name.size(); i < kValueColumn; ++i) w.Raw(" ");
 }
 
-// A value now for a difference: the file quoted, the time-out in words, on or off with the number.
-void WriteNowForDifference(Writer& w, Setting setting, const NowSettings& now) {
-  switch (setting) {
-    case Setting::File:
-      if (now.scrnsave) w.Raw("\"").Put(*now.scrnsave).Raw("\"");
-      return;
-    case Setting::Secure:
-      if (now.secure) w.Put(*now.secure);
-      return;
-    case Setting::Timeout:
-      if (now.timeout) WriteSeconds(w, *now.timeout);
-      return;
-    case Setting::Active:
-      if (now.active) w.Say(*now.active ? Text::OnOffOn : Text::OnOffOff, {*now.active});
-      return;
-  }
-}
-
-bool IsSet(Setting setting, const NowSettings& now) {
-  switch (setting) {
-    case Setting::File:
-      return now.scrnsave.has_value();
-    case Setting::Secure:
-      return now.secure.has_value();
-    case Setting::Timeout:
-      return now.timeout.has_value();
-    case Setting::Active:
-      return now.active.has_value();
-  }
-  return false;
-}
-
-// What SaverPlan writes, for a difference: the file quoted, the time-out in words (with what
-// Windows is passed when it is 0 or less), on or off with what Windows keeps.
-void WriteWrittenForDifference(Writer& w, Setting setting, const Writes& writes) {
-  switch (setting) {
-    case Setting::File:
-      w.Raw("\"").Put(writes.scrnsave).Raw("\"");
-      return;
-    case Setting::Secure:
-      w.Put(writes.secure);
-      return;
-    case Setting::Timeout:
-      if (writes.timeout <= 0)
-        w.Say(Text::SecondsPassed, {writes.timeout, static_cast<std::uint32_t>(writes.timeout)});
-      else
-        WriteSeconds(w, static_cast<std::uint32_t>(writes.timeout));
-      return;
-    case Setting::Active:
-      // Windows keeps any value but 0 as 1.
-      w.Say(writes.active > 1 ? Text::OnOffKept
-            : writes.active   ? Text::OnOffOn
-                              : Text::OnOffOff,
-            {writes.active});
-      return;
-  }
-}
-
 }  // namespace
 
 NowSettings ReadNowSettings(platform::System& system, ActiveSource source) {
   NowSettings now;
-  if (OpenedKey opened(system); opened.OpenForReading(utils::kDesktopKey)) {
-    const platform::KeyHandle key = opened.Get();
-    const platform::ToUtf8Fn u = system.Rules().toUtf8;
-    if (std::optional<std::string> value = ValueText(system, key, NamesOf(Setting::File).value))
-      now.scrnsave = u(*value);
-    if (std::optional<std::string> value = ValueText(system, key, NamesOf(Setting::Secure).value))
-      now.secure = u(*value);
-    if (source == ActiveSource::StoredValue)
-      now.active = StoredNumber(ValueText(system, key, NamesOf(Setting::Active).value));
-  }
-  std::uint32_t timeout = 0;
-  if (system.SystemParametersInfoA(NamesOf(Setting::Timeout).getAction, 0, &timeout, 0))
-    now.timeout = timeout;
-  std::int32_t active = 0;  // a BOOL
-  if (source == ActiveSource::SystemReport &&
-      system.SystemParametersInfoA(NamesOf(Setting::Active).getAction, 0, &active, 0))
-    now.active = active != 0 ? 1u : 0u;
+  if (OpenedKey opened(system); opened.OpenForReading(utils::kDesktopKey))
+    for (const SettingRow& row : kRows)
+      now[row.setting] = row.readStored(system, opened.Get(), source);
+  for (const SettingRow& row : kRows)
+    if (std::optional<SettingValue> value = row.readReported(system, source))
+      now[row.setting] = std::move(value);
   return now;
 }
 
@@ -202,42 +352,28 @@ std::vector<Policy> ReadPolicies(platform::System& system) {
   return policies;
 }
 
+SettingValue WrittenValue(const Writes& writes, Setting setting) {
+  return RowOf(setting).written(writes);
+}
+
+void RecordWritten(Writes& writes, Setting setting, const SettingValue& value) {
+  RowOf(setting).record(writes, value);
+}
+
+void WriteJson(JsonWriter& json, Setting setting, const std::optional<SettingValue>& value) {
+  const SettingRow& row = RowOf(setting);
+  json.Key(row.jsonKey);
+  if (!value)
+    json.Null();
+  else if (row.jsonNumber)
+    json.Number(value->number);
+  else
+    json.String(value->text);
+}
+
 void WriteWritten(Writer& w, Setting setting, const Writes& writes, Shown shown) {
-  switch (setting) {
-    case Setting::File:
-      w.Put(writes.scrnsave);
-      return;
-    case Setting::Secure:
-      if (shown == Shown::Long) {
-        WriteSecureKept(w, writes.secure);
-      } else if (writes.secure == "0" || writes.secure == "1") {
-        w.Say(writes.secure == "1" ? Text::Yes : Text::No);
-      } else {
-        w.Put(writes.secure);
-      }
-      return;
-    case Setting::Timeout:
-      if (shown == Shown::Short) {
-        if (writes.timeout > 0 && writes.timeout % 60 == 0)
-          w.Say(Text::ShortSecondsMinutes, {writes.timeout, writes.timeout / 60});
-        else
-          w.Say(Text::ShortSeconds, {writes.timeout});
-      } else if (writes.timeout <= 0) {
-        w.Say(Text::TimeoutValueUnsigned,
-              {static_cast<std::uint32_t>(writes.timeout), writes.timeout});
-      } else {
-        WriteTimeoutKept(w, static_cast<std::uint32_t>(writes.timeout));
-      }
-      return;
-    case Setting::Active:
-      if (shown == Shown::Short)
-        w.Say(writes.active != 0 ? Text::On : Text::Off);
-      else if (writes.active <= 1)
-        WriteActiveKept(w, writes.active);
-      else
-        w.Say(Text::ActiveValueKept, {writes.active});
-      return;
-  }
+  const SettingRow& row = RowOf(setting);
+  row.showWritten(w, row.written(writes), FormOf(shown));
 }
 
 void WriteWrittenRow(Writer& w, Setting setting, const Writes& writes) {
@@ -247,84 +383,41 @@ void WriteWrittenRow(Writer& w, Setting setting, const Writes& writes) {
 
 void WriteNowRow(Writer& w, Setting setting, const NowSettings& now) {
   WriteRowName(w, setting);
-  if (!IsSet(setting, now)) {
+  if (const std::optional<SettingValue>& value = now[setting])
+    RowOf(setting).showNow(w, *value, Form::Long);
+  else
     w.Say(Text::NotSet);
-    return;
-  }
-  switch (setting) {
-    case Setting::File:
-      w.Put(*now.scrnsave);
-      return;
-    case Setting::Secure:
-      WriteSecureKept(w, *now.secure);
-      return;
-    case Setting::Timeout:
-      WriteTimeoutKept(w, *now.timeout);
-      return;
-    case Setting::Active:
-      WriteActiveKept(w, *now.active);
-      return;
-  }
 }
 
 std::vector<Difference> DifferencesOf(const NowSettings& now, const Writes& writes) {
   std::vector<Difference> differences;
-  for (const utils::SettingNames& names : utils::kSettings) {
-    const Setting setting = names.setting;
-    bool differs = false;
-    switch (setting) {
-      case Setting::File:
-        differs = now.scrnsave != writes.scrnsave;
-        break;
-      case Setting::Secure:
-        differs = now.secure != writes.secure;
-        break;
-      case Setting::Timeout:
-        // The time-out reaches the system as an unsigned number, and is reported as one.
-        differs = now.timeout != static_cast<std::uint32_t>(writes.timeout);
-        break;
-      case Setting::Active:
-        // On or off is what counts: Windows keeps any value but 0 as 1.
-        differs = !now.active || (*now.active != 0) != (writes.active != 0);
-        break;
-    }
-    if (!differs) continue;
+  for (const SettingRow& row : kRows) {
+    const std::optional<SettingValue>& nowValue = now[row.setting];
+    const SettingValue written = row.written(writes);
+    if (!row.differs(nowValue, written)) continue;
     std::string nowText;
     Writer nowWriter(nowText, Format::Text);
-    if (IsSet(setting, now))
-      WriteNowForDifference(nowWriter, setting, now);
+    if (nowValue)
+      row.showNow(nowWriter, *nowValue, Form::Difference);
     else
       nowWriter.Say(Text::NotSet);
     std::string writtenText;
     Writer writtenWriter(writtenText, Format::Text);
-    WriteWrittenForDifference(writtenWriter, setting, writes);
-    differences.push_back({setting, Say(WordsOf(setting).difference, {nowText, writtenText})});
+    row.showWritten(writtenWriter, written, Form::Difference);
+    differences.push_back({row.setting, Say(row.difference, {nowText, writtenText})});
   }
   return differences;
 }
 
 std::string PolicyText(const Policy& policy, const DayPlan& day) {
+  const SettingRow& row = RowOf(policy.setting);
   std::string written;
   Writer w(written, Format::Text);
-  if (day.entry == Choice::None) {
+  if (day.entry == Choice::None)
     w.Say(Text::WrittenNothing, {day.key});
-  } else {
-    switch (policy.setting) {
-      case Setting::File:
-        w.Raw("\"").Put(day.writes.scrnsave).Raw("\"");
-        break;
-      case Setting::Secure:
-        w.Put(day.writes.secure);
-        break;
-      case Setting::Timeout:
-        w.Number(day.writes.timeout);
-        break;
-      case Setting::Active:
-        w.Number(day.writes.active);
-        break;
-    }
-  }
-  return Say(WordsOf(policy.setting).policy, {policy.value, written});
+  else
+    row.showWritten(w, row.written(day.writes), Form::Passed);
+  return Say(row.policy, {policy.value, written});
 }
 
 }  // namespace check

@@ -3,6 +3,8 @@
 // (utils/ScreenSaverSettings.h); the words are rows of the catalogue.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,12 +35,29 @@ enum class ActiveSource {
   StoredValue,
 };
 
-// The four settings as they stand (UTF-8). None for a value that is not set or cannot be read.
+// One setting's value: the text of a registry value (the file, password on resume), or the number
+// of a system parameter (the time-out, on/off). What SaverPlan writes (signed, as the entry gives
+// the time-out) and what stands now (as the system reports it) both fit.
+struct SettingValue {
+  std::string text;
+  std::int64_t number = 0;
+
+  bool operator==(const SettingValue&) const = default;
+};
+
+// The four settings as they stand (UTF-8), indexed by the setting. None for a value that is not set
+// or cannot be read. The file is a file name, the password on resume a DWORD in decimal, the
+// time-out seconds as SPI_GETSCREENSAVETIMEOUT reports them, on/off 0 for off and any other number
+// for on (Windows keeps 1).
 struct NowSettings {
-  std::optional<std::string> scrnsave;   // a file name
-  std::optional<std::string> secure;     // a DWORD in decimal
-  std::optional<std::uint32_t> timeout;  // seconds, as SPI_GETSCREENSAVETIMEOUT reports them
-  std::optional<std::uint32_t> active;   // 0 off, any other number on (Windows keeps 1)
+  std::array<std::optional<SettingValue>, 4> values;
+
+  std::optional<SettingValue>& operator[](Setting setting) {
+    return values[static_cast<std::size_t>(setting)];
+  }
+  const std::optional<SettingValue>& operator[](Setting setting) const {
+    return values[static_cast<std::size_t>(setting)];
+  }
 };
 
 // Reads the two values under HKCU kDesktopKey (opened for reading only), the time-out and the
@@ -50,29 +69,25 @@ NowSettings ReadNowSettings(platform::System& system, ActiveSource source);
 // is left out.
 std::vector<Policy> ReadPolicies(platform::System& system);
 
-// The sentences that name one setting: a policy that overrides it ({1} the policy's value, {2}
-// what SaverPlan writes) and a difference ({1} the value now, {2} what SaverPlan writes).
-struct SettingWords {
-  Setting setting;
-  Text policy;
-  Text difference;
-};
-
-inline constexpr SettingWords kSettingWords[] = {
-    {Setting::File, Text::PolicyScrnsave, Text::DiffScrnsave},
-    {Setting::Secure, Text::PolicySecure, Text::DiffSecure},
-    {Setting::Timeout, Text::PolicyTimeout, Text::DiffTimeout},
-    {Setting::Active, Text::PolicyActive, Text::DiffActive},
-};
-
-constexpr const SettingWords& WordsOf(Setting setting) {
-  return kSettingWords[static_cast<std::size_t>(setting)];
-}
-
 // How a value is shown: Short in the calendar and the page's legend ("600 s (10 min)", "on",
 // "yes"); Long in the report, first as regedit shows the value, then in words ("600 (the time-out:
 // 600 seconds, 10 min)").
 enum class Shown { Short, Long };
+
+// A saver's values as the calendar, the page's legend and its hover text show them, in this order
+// after its letter; the file comes last, apart.
+inline constexpr Setting kSaverValues[] = {Setting::Timeout, Setting::Active, Setting::Secure};
+
+// The value SaverPlan writes for `setting`.
+SettingValue WrittenValue(const Writes& writes, Setting setting);
+
+// Records what the job passed for `setting` (the text of a registry value, the number of a system
+// parameter) as what SaverPlan writes.
+void RecordWritten(Writes& writes, Setting setting, const SettingValue& value);
+
+// The setting in a JSON object: its key ("scrnsave", "secure", "timeout", "active") and its value,
+// a string or a number; null when none.
+void WriteJson(JsonWriter& json, Setting setting, const std::optional<SettingValue>& value);
 
 // What SaverPlan writes for `setting`.
 void WriteWritten(Writer& w, Setting setting, const Writes& writes, Shown shown);

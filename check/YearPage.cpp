@@ -1,6 +1,7 @@
 #include "check/YearPage.h"
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 
 #include "check/Settings.h"
@@ -68,13 +69,13 @@ std::string Swatch(std::string_view classes, std::optional<std::size_t> saver,
 
 // The saver's letter and values, for a day's hover text.
 std::string SaverSummary(const YearSaver& saver) {
-  std::string timeout, active, secure;
-  Writer t(timeout, Format::Text), a(active, Format::Text), s(secure, Format::Text);
-  WriteWritten(t, Setting::Timeout, saver.writes, Shown::Short);
-  WriteWritten(a, Setting::Active, saver.writes, Shown::Short);
-  WriteWritten(s, Setting::Secure, saver.writes, Shown::Short);
+  std::string values[std::size(kSaverValues)];
+  for (std::size_t i = 0; i < std::size(kSaverValues); ++i) {
+    Writer w(values[i], Format::Text);
+    WriteWritten(w, kSaverValues[i], saver.writes, Shown::Short);
+  }
   return Say(Text::SaverSummary,
-             {std::string_view(&saver.mark, 1), saver.fileName, timeout, active, secure});
+             {std::string_view(&saver.mark, 1), saver.fileName, values[0], values[1], values[2]});
 }
 
 }  // namespace
@@ -188,7 +189,7 @@ void WriteLegend(Writer& w, const std::vector<DayPlan>& year, const YearSavers& 
       Writer(code, Format::Markup).Element("code", saver.writes.scrnsave);
       w.Raw("<br>").Say(Text::PageWrittenAs, {Arg::Markup(code)});
     }
-    for (const Setting setting : {Setting::Timeout, Setting::Active, Setting::Secure})
+    for (const Setting setting : kSaverValues)
       WriteWritten(w.Raw("</td><td>"), setting, saver.writes, Shown::Short);
     w.Raw("</td><td>");
     w.Say(dated && saver.byDefault ? Text::AppliedBoth

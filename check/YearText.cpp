@@ -1,6 +1,7 @@
 #include "check/YearText.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "check/Settings.h"
 #include "check/Texts.h"
@@ -90,12 +91,12 @@ void WriteSavers(Columns& c, const std::vector<DayPlan>& year, const YearSavers&
     c.Line();
     w.Raw("  ").Put(std::string_view(&saver.mark, 1));
     c.Field(6);
-    WriteWritten(w, Setting::Timeout, saver.writes, Shown::Short);
-    c.Field(24);
-    WriteWritten(w, Setting::Active, saver.writes, Shown::Short);
-    c.Field(32);
-    WriteWritten(w, Setting::Secure, saver.writes, Shown::Short);
-    c.Field(40);
+    // Where each of kSaverValues ends: the next starts there, and the file after the last.
+    constexpr std::size_t kEnds[] = {24, 32, 40};
+    for (std::size_t i = 0; i < std::size(kSaverValues); ++i) {
+      WriteWritten(w, kSaverValues[i], saver.writes, Shown::Short);
+      c.Field(kEnds[i]);
+    }
     w.Put(saver.fileName);
     if (saver.writes.scrnsave != saver.fileName)
       w.Raw(" ").Say(Text::WrittenAs, {saver.writes.scrnsave});
