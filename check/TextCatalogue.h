@@ -971,8 +971,10 @@ SP_TEXT(EditSaveCannotReplace,
 
 // ---- SaverPlanEdit's window (edit/main_win). Mnemonics as Windows writes them: "&S" in English,
 // "(&S)" after the Japanese words.
-// {1} the schedule's path; {2} " *" when there are unsaved changes.
-SP_TEXT(EditTitle, "{1}{2} - SaverPlanEdit", "{1}{2} - SaverPlanEdit (スケジュールの編集)")
+// {1} the schedule's file name; {2} "*" when there are unsaved changes.
+SP_TEXT(EditTitle, "{2}{1} - SaverPlanEdit", "{2}{1} - SaverPlanEdit (スケジュールの編集)")
+SP_TEXT(EditYear, "&Year (click a day; Shift or Ctrl for more):",
+        "年間(&Y) (日をクリック。Shift または Ctrl で複数選択):")
 SP_TEXT(EditNewSchedule, "(new schedule)", "(新しいスケジュール)")
 // {1} the days selected, as "4 July" or "1 March to 5 March" or "3 days".
 SP_TEXT(EditSelectedDays, "Entry of the day: {1}", "その日のエントリ: {1}")
@@ -1001,15 +1003,15 @@ SP_TEXT(EditRemove, "Use the &default on these days", "この日は既定のエ�
 SP_TEXT(EditDefaultGroup, "Default entry (days without their own)",
         "既定のエントリ (その日のエントリがない日)")
 SP_TEXT(EditDefaultEnabled, "&Use the default entry", "既定のエントリを使う(&U)")
-SP_TEXT(EditFindings, "What SaverPlanCheck finds in the schedule as it would be saved:",
-        "保存されるスケジュールについて SaverPlanCheck が見つけた問題:")
+SP_TEXT(EditFindings, "What SaverPlanChec&k finds in the schedule as it would be saved:",
+        "保存されるスケジュールについて SaverPlanCheck が見つけた問題(&K):")
 SP_TEXT(EditNoFindings, "No problems: SaverPlan reads this schedule as it is shown.",
         "問題はありません。SaverPlan はこのスケジュールを表示どおりに読みます。")
 // {1} the line number, {2} what SaverPlan makes of it, {3} the fix; without a line, {1} and {2}.
 SP_TEXT(EditFinding, "Line {1}: {2} {3}", "{1} 行目: {2} {3}")
 SP_TEXT(EditFindingNoLine, "{1} {2}", "{1} {2}")
 SP_TEXT(EditSave, "&Save", "保存(&S)")
-SP_TEXT(EditSaveApply, "Save and appl&y now", "保存して今すぐ適用(&Y)")
+SP_TEXT(EditSaveApply, "Save and a&pply now", "保存して今すぐ適用(&P)")
 SP_TEXT(EditClose, "Close", "閉じる")
 // {1} the savers by their letters: "A = Snow (300 s),  B = Plain (600 s)".
 SP_TEXT(EditSaverLegend, "Screen savers: {1}", "スクリーン セーバー: {1}")
@@ -1064,5 +1066,11 @@ SP_TEXT(EditFilter, "Screen savers (*.scr)", "スクリーン セーバー (*.sc
 SP_TEXT(EditAllFiles, "All files (*.*)", "すべてのファイル (*.*)")
 // {1} the saver's path, {2} the system's reason.
 SP_TEXT(EditCannotStartSaver, "{1} could not be started: {2}", "{1} を起動できません: {2}")
+// {1} the saver's path.
+SP_TEXT(EditSaverNotAProgram,
+        "{1} could not be started: it is not a program Windows can run. Choose another screen "
+        "saver.",
+        "{1} を起動できません: Windows で実行できるプログラムではありません。別のスクリーン セー"
+        "バーを選んでください。")
 SP_TEXT(EditNoSaverChosen, "Choose a screen saver first.",
         "先にスクリーン セーバーを選んでください。")
