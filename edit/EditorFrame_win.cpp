@@ -99,6 +99,16 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEWHEEL:
       OnScroll(SB_VERT, static_cast<short>(HIWORD(wParam)) > 0 ? SB_LINEUP : SB_LINEDOWN);
       return 0;
+    case WM_ACTIVATE:
+      // The control that had the keyboard has it again when the window is active again, as in a
+      // dialog.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        lastFocus_ = GetFocus();
+      } else if (lastFocus_ && IsChild(window_, lastFocus_)) {
+        SetFocus(lastFocus_);
+        return 0;
+      }
+      return DefWindowProcW(window_, message, wParam, lParam);
     case WM_NEXTDLGCTL: {
       // What a dialog does when IsDialogMessage meets a label's Alt+letter: the focus to the next
       // tab stop after the label.

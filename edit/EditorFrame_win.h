@@ -32,7 +32,8 @@ class EditorWindow {
   static void Register(HINSTANCE instance);
   bool Create(HINSTANCE instance, int show);
   HWND Handle() const { return window_; }
-  // Called by the message loop with the control that has the keyboard: scrolled into view.
+  // Called by the message loop with the control that has the keyboard: scrolled into view when
+  // the keyboard has moved to it.
   void Follow(HWND focus);
 
  private:
@@ -105,6 +106,9 @@ class EditorWindow {
   int dpi_ = 96;
   POINT scroll_{0, 0};  // how far the content is scrolled, in pixels
   bool laying_ = false;
+  HWND lastFocus_ = nullptr;
+  HWND followed_ = nullptr;  // the control last scrolled into view  // the control with the
+                             // keyboard when the window was last active
   RECT frames_[2]{};
 };
 

@@ -218,6 +218,8 @@ void EditorWindow::OnScroll(int bar, int code) {
 
 // The control that has the keyboard is brought into view, as a dialog's scrolling does.
 void EditorWindow::Follow(HWND focus) {
+  if (focus == followed_) return;
+  followed_ = focus;
   if (!focus || GetParent(focus) != window_) return;
   RECT control{}, client{};
   GetWindowRect(focus, &control);
