@@ -1043,6 +1043,8 @@ SP_TEXT(EditNoSaverPlan, "The schedule is saved, but SaverPlan.exe was not found
 SP_TEXT(EditSaverPlanNotStarted,
         "The schedule is saved, but SaverPlan.exe could not be started: {1}",
         "スケジュールは保存しましたが、SaverPlan.exe を起動できません: {1}")
+SP_TEXT(EditApplying, "Saved. Applying: SaverPlan.exe is running...",
+        "保存しました。適用しています: SaverPlan.exe を実行中...")
 SP_TEXT(EditAppliedHeading, "SaverPlan.exe has run. As SaverPlanCheck sees it now:",
         "SaverPlan.exe を実行しました。SaverPlanCheck による現在の状態:")
 // The task "SaverPlan" in SaverPlanEdit's window: its state in one line, the button, and what

@@ -4,8 +4,11 @@
 //
 #include <commdlg.h>
 
+#include <memory>
+
 #include "check/Check.h"
 #include "check/Settings.h"
+#include "check/TaskScheduler_win.h"
 #include "check/TaskTime.h"
 #include "edit/AnsiPath.h"
 #include "edit/DocumentTexts.h"
@@ -252,43 +255,68 @@ bool EditorWindow::Save() {
   return true;
 }
 
-void EditorWindow::SaveAndApply() {
-  if (!Save()) return;
+namespace {
+
+// Runs `work` on a thread of its own, which posts `message` with the text it gives to `window`:
+// Task Scheduler and SaverPlan.exe take seconds, and the window answers the user meanwhile.
+template <class Work>
+bool OnThread(HWND window, UINT message, Work work) {
+  struct Job {
+    HWND window;
+    UINT message;
+    Work work;
+  };
+  auto run = [](void* parameter) -> DWORD {
+    const std::unique_ptr<Job> job(static_cast<Job*>(parameter));
+    auto text = std::make_unique<std::wstring>();
+    try {
+      *text = job->work();
+    } catch (const std::exception& failure) {
+      *text = W(failure.what());
+    }
+    if (PostMessageW(job->window, job->message, 0, reinterpret_cast<LPARAM>(text.get())))
+      text.release();  // the window owns it now
+    return 0;
+  };
+  auto job = std::make_unique<Job>(Job{window, message, std::move(work)});
+  const HANDLE thread = CreateThread(nullptr, 0, run, job.get(), 0, nullptr);
+  if (!thread) return false;
+  job.release();  // the thread owns it now
+  CloseHandle(thread);
+  return true;
+}
+
+// Runs the SaverPlan.exe beside this program and says whether the schedule is now in effect, as
+// SaverPlanCheck says it.
+std::wstring Apply(const std::string& scheduleAnsi) {
   const std::wstring saverPlan = platform::BesideModule(L"SaverPlan.exe");
-  const DWORD attributes = GetFileAttributesW(saverPlan.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    Say(T(Text::EditNoSaverPlan, {platform::WideToUtf8(saverPlan)}));
-    return;
-  }
   std::wstring command = L"\"" + saverPlan + L"\"";
   const std::wstring folder = platform::ModuleFolderWide();
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};
   if (!CreateProcessW(saverPlan.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      folder.c_str(), &startup, &started)) {
-    Say(T(Text::EditSaverPlanNotStarted, {platform::SystemReason(GetLastError())}));
-    return;
-  }
+                      folder.c_str(), &startup, &started))
+    return T(Text::EditSaverPlanNotStarted, {platform::SystemReason(GetLastError())});
   CloseHandle(started.hThread);
   WaitForSingleObject(started.hProcess, 60000);
   CloseHandle(started.hProcess);
-  // Whether the schedule is now in effect, as SaverPlanCheck says it.
   std::wstring text = T(Text::EditAppliedHeading);
   try {
+    platform::WinSystem system;
     const check::CheckRequest request =
-        check::RequestForNow(system_, pathAnsi_, platform::LocalNow(), platform::UnderWine());
-    const check::Report report = check::CheckSchedule(system_, request);
+        check::RequestForNow(system, scheduleAnsi, platform::LocalNow(), platform::UnderWine());
+    const check::Report report = check::CheckSchedule(system, request);
     for (const check::StatusLine& line : check::EffectLinesOf(report))
       text += L"\r\n" + std::wstring(static_cast<std::size_t>(line.level) * 2, L' ') + W(line.text);
   } catch (const platform::Failure& failure) {
     text += L"\r\n" + W(failure.Message());
   }
-  Say(text);
+  return text;
 }
 
 // The task in one line, as SaverPlanCheck words it, with its next run when it has one.
-void EditorWindow::RefreshTask() {
+std::wstring TaskLine() {
   const check::TaskQuery query = check::QueryTask();
   check::Report report;
   report.task = check::TaskStatusOf(query);
@@ -300,7 +328,48 @@ void EditorWindow::RefreshTask() {
     line = check::TaskLinesOf(report).front().text;
   if (report.task.registered && report.taskHistory.nextRun)
     line += "  " + check::Say(Text::NextRun, {check::TimeText(*report.taskHistory.nextRun)});
-  SetDlgItemTextW(window_, ids::kTask, W(line).c_str());
+  return W(line);
+}
+
+}  // namespace
+
+// Saves, then runs SaverPlan.exe on a thread of its own; "Applying..." is shown meanwhile, and the
+// button waits for the answer.
+void EditorWindow::SaveAndApply() {
+  if (!Save()) return;
+  const std::wstring saverPlan = platform::BesideModule(L"SaverPlan.exe");
+  const DWORD attributes = GetFileAttributesW(saverPlan.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    Say(T(Text::EditNoSaverPlan, {platform::WideToUtf8(saverPlan)}));
+    return;
+  }
+  Say(T(Text::EditApplying));
+  UpdateWindow(GetDlgItem(window_, ids::kStatus));
+  const std::string schedule = pathAnsi_;
+  if (OnThread(window_, kApplied, [schedule] { return Apply(schedule); }))
+    EnableWindow(GetDlgItem(window_, ids::kSaveApply), FALSE);
+  else
+    Say(Apply(schedule));
+}
+
+void EditorWindow::Answered(UINT message, LPARAM text) {
+  const std::unique_ptr<std::wstring> said(reinterpret_cast<std::wstring*>(text));
+  if (message == kTaskAnswered) {
+    SetDlgItemTextW(window_, ids::kTask, said->c_str());
+    return;
+  }
+  Say(*said);
+  const HWND button = GetDlgItem(window_, ids::kSaveApply);
+  const bool focusLost = GetFocus() == nullptr;  // the button had it when it was disabled
+  EnableWindow(button, TRUE);
+  if (focusLost) SetFocus(button);
+}
+
+// Task Scheduler is asked on a thread of its own (COM takes a third of a second to load under
+// Wine, and the service may take longer to answer).
+void EditorWindow::RefreshTask() {
+  if (!OnThread(window_, kTaskAnswered, [] { return TaskLine(); }))
+    SetDlgItemTextW(window_, ids::kTask, TaskLine().c_str());
 }
 
 // Registers the task for the SaverPlan.exe beside this program, as SaverPlanCheck /install-task

@@ -83,6 +83,10 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case kAskTask:
       RefreshTask();
       return 0;
+    case kTaskAnswered:
+    case kApplied:
+      Answered(message, lParam);
+      return 0;
     case WM_DPICHANGED:
       OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;

@@ -25,6 +25,10 @@ inline constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 // Posted once the window is up: Task Scheduler is asked then, so that loading COM (a third of a
 // second under Wine) is not part of the start.
 inline constexpr UINT kAskTask = WM_APP + 1;
+// Posted by the threads that ask Task Scheduler and that apply the schedule, with the text to show
+// (a std::wstring made with new, LPARAM) once they have it.
+inline constexpr UINT kTaskAnswered = WM_APP + 2;
+inline constexpr UINT kApplied = WM_APP + 3;
 
 class EditorWindow {
  public:
@@ -77,6 +81,7 @@ class EditorWindow {
   bool Save();
   bool ConfirmSave();
   void SaveAndApply();
+  void Answered(UINT message, LPARAM text);
   void RefreshTask();
   void RegisterTask();
   bool MayClose();

@@ -353,10 +353,11 @@ TEST(Editor, SaveAndApplyRunsSaverPlanAndSaysTheScheduleIsInEffect) {
   editor.Click(now.wMonth, now.wDay);
   ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
   editor.Type(ids::kWait, L"3");
+  // The window is back at its messages while SaverPlan.exe runs, saying so.
   ASSERT_TRUE(editor.Send(ids::kSaveApply));
-  const std::wstring status = editor.Text(ids::kStatus);
-  EXPECT_TRUE(Has(status, L"SaverPlan.exe has run")) << Utf8(status);
-  EXPECT_TRUE(Has(status, L"In effect")) << Utf8(status);
+  EXPECT_TRUE(Has(editor.Text(ids::kStatus), L"Applying")) << Utf8(editor.Text(ids::kStatus));
+  EXPECT_TRUE(editor.WaitForStatus(L"In effect")) << Utf8(editor.Text(ids::kStatus));
+  EXPECT_TRUE(Has(editor.Text(ids::kStatus), L"SaverPlan.exe has run"));
   EXPECT_EQ(DesktopValue("SCRNSAVE.EXE"), folder.Ansi(L"Snow.scr"));
   EXPECT_EQ(DesktopValue("ScreenSaveTimeOut"), "180");
   EXPECT_EQ(editor.Close(), 0u);
