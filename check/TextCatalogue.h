@@ -975,6 +975,17 @@ SP_TEXT(EditSaveCannotReplace,
 SP_TEXT(EditTitle, "{2}{1} - SaverPlanEdit", "{2}{1} - SaverPlanEdit (スケジュールの編集)")
 SP_TEXT(EditYear, "&Year (click a day; Shift or Ctrl for more):",
         "年間(&Y) (日をクリック。Shift または Ctrl で複数選択):")
+// A day of the year as a screen reader says it: {1} the date, {2} what applies ("Snow, 5
+// minutes, on"): {1} the saver's name, {2} the wait, {3} on or off, then the notes after them.
+SP_TEXT(EditDayName, "{1}: {2}", "{1}: {2}")
+SP_TEXT(EditDaySaver, "{1}, {2}, {3}", "{1}、{2}、{3}")
+SP_TEXT(EditDayMinutes, "{1} minutes", "{1} 分")
+SP_TEXT(EditDaySeconds, "{1} seconds", "{1} 秒")
+SP_TEXT(EditDayOn, "on", "オン")
+SP_TEXT(EditDayNoSaver, "no screen saver", "スクリーン セーバーなし")
+SP_TEXT(EditDaySecure, "; logon screen on resume", "、再開時にログオン画面")
+SP_TEXT(EditDayByDefault, "; by the default entry", "、既定のエントリ")
+SP_TEXT(EditDayUnusable, "; its own entry cannot be used", "、その日のエントリは使えません")
 SP_TEXT(EditNewSchedule, "(new schedule)", "(新しいスケジュール)")
 // {1} the days selected, as "4 July" or "1 March to 5 March" or "3 days".
 SP_TEXT(EditSelectedDays, "Entry of the day: {1}", "その日のエントリ: {1}")

@@ -38,6 +38,7 @@ EditorWindow::EditorWindow(std::wstring path, bool benchClose)
   today_ = check::DayIndex(app::DateKey(system_.Today())).value_or(0);
   model_ = std::make_unique<EditorModel>(system_, pathAnsi_, platform::Utf8ToAnsiExact, today_);
   year_ = std::make_unique<YearView>(*model_, today_);
+  year_->SetDescribe([this](std::size_t day) { return DescribeDay(day); });
   stamp_ = StampOf(path_);
   const std::optional<std::string> bytes =
       stamp_ ? platform::ReadWholeFileWide(path_) : std::nullopt;
@@ -265,6 +266,31 @@ void EditorWindow::RefreshLegend() {
   }
   SetDlgItemTextW(window_, ids::kSaverLegend,
                   legend.empty() ? L"" : T(Text::EditSaverLegend, {legend}).c_str());
+}
+
+// What applies on a day, as a screen reader says it after the date: "Snow, 5 minutes, on".
+std::wstring EditorWindow::DescribeDay(std::size_t day) {
+  const DayCell cell = model_->Cell(day);
+  const std::vector<check::YearSaver>& year = model_->Year().savers.savers;
+  std::wstring text;
+  if (cell.saver >= year.size()) {
+    text = T(Text::EditDayNoSaver);
+  } else {
+    const check::YearSaver& saver = year[cell.saver];
+    const std::optional<std::string> ansi = platform::Utf8ToAnsiExact(saver.fileName);
+    const std::wstring name =
+        ansi ? savers_.At(AddSaver(*ansi)).name : FileTitle(W(saver.fileName));
+    const WaitShown wait = ShowWait(saver.writes.timeout);
+    text =
+        T(Text::EditDaySaver, {platform::WideToUtf8(name),
+                               wait.wholeMinutes ? check::Say(Text::EditDayMinutes, {wait.minutes})
+                                                 : check::Say(Text::EditDaySeconds, {wait.seconds}),
+                               check::Say(saver.writes.active ? Text::EditDayOn : Text::Off)});
+    if (saver.writes.secure != "0") text += T(Text::EditDaySecure);
+    if (!cell.dated) text += T(Text::EditDayByDefault);
+  }
+  if (cell.unusable) text += T(Text::EditDayUnusable);
+  return text;
 }
 
 void EditorWindow::Refresh() {

@@ -65,6 +65,7 @@ class EditorWindow {
   void RefreshFields();
   EntryView ViewOf(const EntryFields& fields);
   void RefreshLegend();
+  std::wstring DescribeDay(std::size_t day);
   void RefreshFindings();
   void RefreshTitle();
   void Say(const std::wstring& text);

@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "check/Report.h"
 #include "check/YearModel.h"
 #include "check/YearPage.h"
 #include "edit/EditorIds.h"
 #include "edit/WindowText_win.h"
+#include "edit/YearAccessible_win.h"
 #include "platform/DecimalText.h"
 
 namespace edit {
@@ -82,6 +84,63 @@ void Outline(HDC dc, HPEN pen, const RECT& box) {
 
 YearView::YearView(EditorModel& model, std::size_t today) : model_(model), today_(today) {}
 
+YearView::~YearView() {
+  if (accessible_) {
+    accessible_->Detach();
+    accessible_->Release();
+  }
+}
+
+std::wstring YearView::DayName(std::size_t day) const {
+  const std::wstring date = W(check::DayInWords(check::LeapYearKeys()[day]));
+  return describe_ ? T(check::Text::EditDayName,
+                       {platform::WideToUtf8(date), platform::WideToUtf8(describe_(day))})
+                   : date;
+}
+
+namespace {
+
+// The label's text without its Alt+letter ("&Year", "年間(&Y)") and what follows it in brackets.
+std::wstring LabelOf(HWND year, wchar_t* letter) {
+  wchar_t text[256] = L"";
+  GetWindowTextW(GetWindow(year, GW_HWNDPREV), text, 256);
+  std::wstring name = text;
+  if (const std::size_t mark = name.find(L"(&");
+      mark != std::wstring::npos && mark + 3 < name.size()) {
+    *letter = name[mark + 2];
+    name.erase(mark, 4);
+  } else if (const std::size_t amp = name.find(L'&');
+             amp != std::wstring::npos && amp + 1 < name.size()) {
+    *letter = name[amp + 1];
+    name.erase(amp, 1);
+  }
+  if (const std::size_t more = name.find(L" ("); more != std::wstring::npos) name.resize(more);
+  while (!name.empty() && (name.back() == L':' || name.back() == L' ')) name.pop_back();
+  return name;
+}
+
+}  // namespace
+
+std::wstring YearView::Name() const {
+  wchar_t letter = 0;
+  return LabelOf(window_, &letter);
+}
+
+std::wstring YearView::Shortcut() const {
+  wchar_t letter = 0;
+  LabelOf(window_, &letter);
+  if (!letter) return L"";
+  CharUpperBuffW(&letter, 1);
+  return L"Alt+" + std::wstring(1, letter);
+}
+
+// A screen reader follows the day the keyboard is on and the days selected.
+void YearView::TellReaders() const {
+  const LONG child = static_cast<LONG>(model_.Anchor()) + 1;
+  NotifyWinEvent(EVENT_OBJECT_SELECTION, window_, OBJID_CLIENT, child);
+  if (GetFocus() == window_) NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, child);
+}
+
 void YearView::Register(HINSTANCE instance) {
   WNDCLASSEXW yearClass{};
   yearClass.cbSize = sizeof yearClass;
@@ -141,6 +200,7 @@ void YearView::Changed() {
 void YearView::Selected() {
   Changed();
   Tell(ids::kYearSelected);
+  TellReaders();
 }
 
 void YearView::PaintHeadings(HDC dc) const {
@@ -327,9 +387,17 @@ LRESULT YearView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS;
     case WM_SETFOCUS:
+      Changed();
+      TellReaders();
+      return 0;
     case WM_KILLFOCUS:
       Changed();
       return 0;
+    case WM_GETOBJECT:
+      if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) break;
+      if (!accessible_) accessible_ = new YearAccessible(this);
+      if (const LRESULT answer = YearAccessible::Answer(accessible_, wParam)) return answer;
+      break;
     case WM_LBUTTONDOWN:
       OnButtonDown(wParam, lParam);
       return 0;

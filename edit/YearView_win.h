@@ -7,16 +7,21 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "edit/EditorIds.h"
 #include "edit/EditorModel.h"
 
 namespace edit {
 
+class YearAccessible;
+
 class YearView {
  public:
   YearView(EditorModel& model, std::size_t today);
+  ~YearView();
   YearView(const YearView&) = delete;
   YearView& operator=(const YearView&) = delete;
 
@@ -26,6 +31,14 @@ class YearView {
   void SetLook(int dpi, HFONT font, HFONT bold);
   // The selection or the days changed: painted again, and told to a screen reader.
   void Changed();
+  // What a screen reader says of a day after its date: "Snow, 5 minutes, on".
+  using DescribeFn = std::function<std::wstring(std::size_t day)>;
+  void SetDescribe(DescribeFn describe) { describe_ = std::move(describe); }
+  // The day's name for a screen reader: "24 December: Snow, 5 minutes, on".
+  std::wstring DayName(std::size_t day) const;
+  // The year's own name and its Alt+letter, from the label before it: "Year", "Alt+Y".
+  std::wstring Name() const;
+  std::wstring Shortcut() const;
   // The size of the year at 96 dots per inch.
   static constexpr SIZE Size96() {
     return {edit_ids::kMonthColumn + 31 * (edit_ids::kCellWidth + edit_ids::kCellGap),
@@ -44,6 +57,7 @@ class YearView {
   void OnPaint();
   void Paint(HDC dc) const;
   void PaintHeadings(HDC dc) const;
+  void TellReaders() const;
   void OnButtonDown(WPARAM keys, LPARAM at);
   void OnMouseMove(WPARAM keys, LPARAM at);
   bool OnKey(WPARAM key);
@@ -56,6 +70,9 @@ class YearView {
   int dpi_ = 96;
   bool painted_ = false;
   bool dragging_ = false;
+  DescribeFn describe_;
+  YearAccessible* accessible_ = nullptr;  // made when a screen reader first asks
+  friend class YearAccessible;
 };
 
 }  // namespace edit

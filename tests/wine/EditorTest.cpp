@@ -5,6 +5,8 @@
 // Settings; Ctrl+S pressed on the keyboard. The path of the built editor is the first argument,
 // that of SaverPlan.exe the second, that of the test saver (TestSaver_win.cpp) the third.
 #include <gtest/gtest.h>
+//
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -732,6 +734,83 @@ TEST(EditorFits, SaveAndTheLastDayCanBeReached) {
                    year.top + MulDiv(ids::CellCentreY(11), scale, yearWidth96)};
   EXPECT_TRUE(shown({last.x - 2, last.y - 2, last.x + 2, last.y + 2}))
       << "31 December at " << last.x << "," << last.y;
+  EXPECT_EQ(editor.Close(), 0u);
+}
+
+// IAccessible's id, spelt out: the import library's symbol of that name is no IID.
+constexpr IID kAccessible = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+// Asks a COM object of another process, which answers through the editor's window.
+std::wstring NameOf(IAccessible* year, long child) {
+  VARIANT id{};
+  id.vt = VT_I4;
+  id.lVal = child;
+  BSTR name = nullptr;
+  if (year->get_accName(id, &name) != S_OK || !name) return L"<none>";
+  std::wstring text(name, SysStringLen(name));
+  SysFreeString(name);
+  return text;
+}
+long StateOf(IAccessible* year, long child) {
+  VARIANT id{}, state{};
+  id.vt = VT_I4;
+  id.lVal = child;
+  return year->get_accState(id, &state) == S_OK && state.vt == VT_I4 ? state.lVal : -1;
+}
+
+// A screen reader's view of the year (Active Accessibility, from another process): a list of the
+// 366 days, each named with what applies on it, the days selected and the focused one marked.
+TEST(Editor, AScreenReaderHearsEachDayByNameWithItsState) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  editor.Click(1, 2);
+  editor.Click(1, 4, MK_SHIFT);
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  {
+    IAccessible* year = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(editor.Item(ids::kYear), OBJID_CLIENT, kAccessible,
+                                         reinterpret_cast<void**>(&year)),
+              S_OK);
+    ASSERT_TRUE(year);
+    long count = 0;
+    EXPECT_EQ(year->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 366);
+    EXPECT_EQ(NameOf(year, CHILDID_SELF), L"Year");
+    EXPECT_EQ(NameOf(year, 1), L"1 January: Snow, 5 minutes, on; logon screen on resume");
+    EXPECT_EQ(NameOf(year, 2), L"2 January: Plain, 10 minutes, on; by the default entry");
+    EXPECT_EQ(NameOf(year, 366), L"31 December: Plain, 10 minutes, on; by the default entry");
+    const struct {
+      long child;
+      bool selected, focused;
+    } days[] = {
+        {1, false, false}, {2, true, true}, {3, true, false}, {4, true, false}, {5, false, false}};
+    for (const auto& day : days) {
+      const long state = StateOf(year, day.child);
+      EXPECT_EQ((state & STATE_SYSTEM_SELECTED) != 0, day.selected) << day.child;
+      EXPECT_EQ((state & STATE_SYSTEM_FOCUSED) != 0, day.focused) << day.child;
+      EXPECT_TRUE(state & STATE_SYSTEM_SELECTABLE) << day.child;
+    }
+    VARIANT focus{};
+    EXPECT_EQ(year->get_accFocus(&focus), S_OK);
+    EXPECT_EQ(focus.vt, VT_I4);
+    EXPECT_EQ(focus.lVal, 2);
+    // Where a day is on the screen: 4 January's cell, under its centre.
+    VARIANT fourth{};
+    fourth.vt = VT_I4;
+    fourth.lVal = 4;
+    long left = 0, top = 0, width = 0, height = 0;
+    EXPECT_EQ(year->accLocation(&left, &top, &width, &height, fourth), S_OK);
+    POINT centre{ids::CellCentreX(3), ids::CellCentreY(0)};
+    ClientToScreen(editor.Item(ids::kYear), &centre);
+    EXPECT_TRUE(centre.x >= left && centre.x < left + width && centre.y >= top &&
+                centre.y < top + height)
+        << left << "," << top << " " << width << "x" << height;
+    year->Release();
+  }
+  CoUninitialize();
   EXPECT_EQ(editor.Close(), 0u);
 }
 }  // namespace
