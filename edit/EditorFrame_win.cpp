@@ -81,6 +81,9 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
+    case WM_TIMER:
+      if (wParam == kBuildTimer) Build();
+      return 0;
     case kAskTask:
       RefreshTask();
       return 0;
@@ -189,6 +192,7 @@ EntryView EditorWindow::ViewOf(const EntryFields& fields) {
 }
 
 void EditorWindow::RefreshFields() {
+  if (!built_) return;
   const std::vector<std::size_t>& selection = model_->Selection();
   const std::vector<std::string>& keys = check::LeapYearKeys();
   std::string days;
@@ -294,6 +298,7 @@ std::wstring EditorWindow::DescribeDay(std::size_t day) {
 }
 
 void EditorWindow::Refresh() {
+  if (!built_) return;
   RefreshLegend();
   RefreshFields();
   RefreshFindings();

@@ -29,6 +29,7 @@ inline constexpr UINT kAskTask = WM_APP + 1;
 // (a std::wstring made with new, LPARAM) once they have it.
 inline constexpr UINT kTaskAnswered = WM_APP + 2;
 inline constexpr UINT kApplied = WM_APP + 3;
+inline constexpr UINT_PTR kBuildTimer = 1;
 
 class EditorWindow {
  public:
@@ -52,7 +53,8 @@ class EditorWindow {
   void MakeFont();
   void MakeControls();
   void Layout();
-  void Place(int id, int x, int y, int width, int height) const;
+  void Place(int id, int x, int y, int width, int height);
+  void Build();
   SIZE ContentSize96() const;
   SIZE OuterSize(SIZE content96) const;
   void UpdateScroll();
@@ -112,6 +114,8 @@ class EditorWindow {
   int dpi_ = 96;
   POINT scroll_{0, 0};  // how far the content is scrolled, in pixels
   bool laying_ = false;
+  bool built_ = false;      // the controls below the year are made
+  HDWP placing_ = nullptr;  // the moves of one layout, made at once
   HWND lastFocus_ = nullptr;
   HWND followed_ = nullptr;  // the control last scrolled into view  // the control with the
                              // keyboard when the window was last active

@@ -88,9 +88,15 @@ void EditorWindow::MakeControls() {
   LoadSavers();
 }
 
-void EditorWindow::Place(int id, int x, int y, int width, int height) const {
-  SetWindowPos(GetDlgItem(window_, id), nullptr, S(x) - scroll_.x, S(y) - scroll_.y, S(width),
-               S(height), SWP_NOZORDER | SWP_NOACTIVATE);
+void EditorWindow::Place(int id, int x, int y, int width, int height) {
+  const HWND control = GetDlgItem(window_, id);
+  const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+  // Within Layout, every control is moved at once.
+  if (placing_)
+    placing_ = DeferWindowPos(placing_, control, nullptr, S(x) - scroll_.x, S(y) - scroll_.y,
+                              S(width), S(height), flags);
+  else
+    SetWindowPos(control, nullptr, S(x) - scroll_.x, S(y) - scroll_.y, S(width), S(height), flags);
 }
 
 // The content's size at 96 dots per inch: the window's client area, or the least the layout needs
@@ -114,9 +120,10 @@ SIZE EditorWindow::ContentSize96() const {
 }
 
 void EditorWindow::Layout() {
-  if (laying_ || !GetDlgItem(window_, ids::kFindings)) return;
+  if (laying_ || !built_) return;
   laying_ = true;
   UpdateScroll();
+  placing_ = BeginDeferWindowPos(48);
   const SIZE content = ContentSize96();
   const int wide = content.cx - 2 * kMargin;
   Place(ids::kYearLabel, kMargin, 5, 300, 18);
@@ -147,6 +154,8 @@ void EditorWindow::Layout() {
   Place(ids::kStatus, 322, saveRow, content.cx - 330, 48);
   Place(ids::kRegisterTask, kMargin, saveRow + 54, 306, 28);
   Place(ids::kTask, 322, saveRow + 52, content.cx - 330, 36);  // two lines, as long as a reason
+  if (placing_) EndDeferWindowPos(placing_);
+  placing_ = nullptr;
   InvalidateRect(window_, nullptr, TRUE);
   laying_ = false;
 }
@@ -330,8 +339,17 @@ bool EditorWindow::Create(HINSTANCE instance, int show) {
   ShowWindow(window_, show);
   UpdateWindow(window_);
   if (benchClose_) return true;  // the year is painted: the bench's start ends here
-  // The common controls (version 6, as the manifest asks) for the up-down controls, loaded once
-  // the year is up.
+  // The rest is made once the window has answered what input there is: a timer's message comes
+  // only when no other is waiting.
+  SetTimer(window_, kBuildTimer, 0, nullptr);
+  return true;
+}
+
+// The fields, the lists and the rows below the year, made once the year is up.
+void EditorWindow::Build() {
+  KillTimer(window_, kBuildTimer);
+  if (built_) return;
+  // The common controls (version 6, as the manifest asks) for the up-down controls.
   if (const HMODULE common = LoadLibraryW(L"comctl32.dll")) {
     using InitFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
     if (const auto init = reinterpret_cast<InitFn>(
@@ -341,13 +359,13 @@ bool EditorWindow::Create(HINSTANCE instance, int show) {
     }
   }
   MakeControls();
+  built_ = true;
   SetFonts(window_, font_, bold_);
   Layout();
   if (!pendingStatus_.empty()) Say(pendingStatus_);
   Refresh();
-  SetFocus(year_->Handle());
+  if (!GetFocus() || GetFocus() == window_) SetFocus(year_->Handle());
   PostMessageW(window_, kAskTask, 0, 0);
-  return true;
 }
 
 }  // namespace edit

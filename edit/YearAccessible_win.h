@@ -16,7 +16,8 @@ namespace edit {
 
 class YearView;
 
-// COM objects end by Release, never by delete through an interface, which has no virtual destructor.
+// COM objects end by Release, never by delete through an interface, which has no virtual
+// destructor.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class YearAccessible final : public IAccessible {
