@@ -257,29 +257,34 @@ bool EditorWindow::Save() {
 
 namespace {
 
+// A job for a thread of its own: the text `work` gives is posted to `window` as `message`.
+template <class Work>
+struct Job {
+  HWND window;
+  UINT message;
+  Work work;
+};
+
+template <class Work>
+DWORD WINAPI RunJob(void* parameter) {
+  const std::unique_ptr<Job<Work>> job(static_cast<Job<Work>*>(parameter));
+  auto text = std::make_unique<std::wstring>();
+  try {
+    *text = job->work();
+  } catch (const std::exception& failure) {
+    *text = W(failure.what());
+  }
+  if (PostMessageW(job->window, job->message, 0, reinterpret_cast<LPARAM>(text.get())))
+    text.release();  // the window owns it now
+  return 0;
+}
+
 // Runs `work` on a thread of its own, which posts `message` with the text it gives to `window`:
 // Task Scheduler and SaverPlan.exe take seconds, and the window answers the user meanwhile.
 template <class Work>
 bool OnThread(HWND window, UINT message, Work work) {
-  struct Job {
-    HWND window;
-    UINT message;
-    Work work;
-  };
-  auto run = [](void* parameter) -> DWORD {
-    const std::unique_ptr<Job> job(static_cast<Job*>(parameter));
-    auto text = std::make_unique<std::wstring>();
-    try {
-      *text = job->work();
-    } catch (const std::exception& failure) {
-      *text = W(failure.what());
-    }
-    if (PostMessageW(job->window, job->message, 0, reinterpret_cast<LPARAM>(text.get())))
-      text.release();  // the window owns it now
-    return 0;
-  };
-  auto job = std::make_unique<Job>(Job{window, message, std::move(work)});
-  const HANDLE thread = CreateThread(nullptr, 0, run, job.get(), 0, nullptr);
+  auto job = std::make_unique<Job<Work>>(Job<Work>{window, message, std::move(work)});
+  const HANDLE thread = CreateThread(nullptr, 0, RunJob<Work>, job.get(), 0, nullptr);
   if (!thread) return false;
   job.release();  // the thread owns it now
   CloseHandle(thread);

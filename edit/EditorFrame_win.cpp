@@ -70,6 +70,25 @@ LRESULT EditorWindow::OnCtlColor(WPARAM wParam, LPARAM lParam) {
   return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
+// The control that had the keyboard has it again when the window is active again, as in a dialog.
+bool EditorWindow::OnActivate(bool active) {
+  if (!active) {
+    lastFocus_ = GetFocus();
+    return false;
+  }
+  if (!lastFocus_ || !IsChild(window_, lastFocus_)) return false;
+  SetFocus(lastFocus_);
+  return true;
+}
+
+// What a dialog does when IsDialogMessage meets a label's Alt+letter: the focus to the next tab
+// stop after the label.
+void EditorWindow::OnNextControl(WPARAM wParam, LPARAM lParam) {
+  const HWND from = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam) : GetFocus();
+  const HWND to = LOWORD(lParam) ? from : GetNextDlgTabItem(window_, from, wParam != 0);
+  if (to) SetFocus(to);
+}
+
 LRESULT EditorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
@@ -108,23 +127,11 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       OnScroll(SB_VERT, static_cast<short>(HIWORD(wParam)) > 0 ? SB_LINEUP : SB_LINEDOWN);
       return 0;
     case WM_ACTIVATE:
-      // The control that had the keyboard has it again when the window is active again, as in a
-      // dialog.
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        lastFocus_ = GetFocus();
-      } else if (lastFocus_ && IsChild(window_, lastFocus_)) {
-        SetFocus(lastFocus_);
-        return 0;
-      }
+      if (OnActivate(LOWORD(wParam) != WA_INACTIVE)) return 0;
       return DefWindowProcW(window_, message, wParam, lParam);
-    case WM_NEXTDLGCTL: {
-      // What a dialog does when IsDialogMessage meets a label's Alt+letter: the focus to the next
-      // tab stop after the label.
-      const HWND from = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam) : GetFocus();
-      const HWND to = LOWORD(lParam) ? from : GetNextDlgTabItem(window_, from, wParam != 0);
-      if (to) SetFocus(to);
+    case WM_NEXTDLGCTL:
+      OnNextControl(wParam, lParam);
       return 0;
-    }
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window_, &paint);

@@ -45,6 +45,8 @@ class EditorWindow {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnCtlColor(WPARAM wParam, LPARAM lParam);
+  bool OnActivate(bool active);
+  void OnNextControl(WPARAM wParam, LPARAM lParam);
   void OnDpiChanged(int dpi, const RECT& suggested);
   void OnMinMax(MINMAXINFO& info) const;
 

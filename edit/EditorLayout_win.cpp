@@ -126,7 +126,7 @@ void EditorWindow::Layout() {
   placing_ = BeginDeferWindowPos(48);
   const SIZE content = ContentSize96();
   const int wide = content.cx - 2 * kMargin;
-  Place(ids::kYearLabel, kMargin, 5, 300, 18);
+  Place(ids::kYearLabel, kMargin, 5, wide, 18);
   Place(ids::kYear, kMargin, kYearTop, YearView::Size96().cx, YearView::Size96().cy);
   const int afterYear = kYearTop + YearView::Size96().cy;
   Place(ids::kSaverLegend, kMargin, afterYear + 4, wide, 18);
@@ -333,7 +333,7 @@ bool EditorWindow::Create(HINSTANCE instance, int show) {
   MakeFont();
   SetFonts(window_, font_, bold_);
   year_->SetLook(dpi_, font_, bold_);
-  Place(ids::kYearLabel, kMargin, 5, 300, 18);
+  Place(ids::kYearLabel, kMargin, 5, kLeastWidth - 2 * kMargin, 18);
   Place(ids::kYear, kMargin, kYearTop, YearView::Size96().cx, YearView::Size96().cy);
   RefreshTitle();
   ShowWindow(window_, show);
