@@ -156,6 +156,8 @@ void EditorWindow::Layout() {
   Place(ids::kTask, 322, saveRow + 52, content.cx - 330, 36);  // two lines, as long as a reason
   if (placing_) EndDeferWindowPos(placing_);
   placing_ = nullptr;
+  dayPanel_.AttachSpin();
+  defaultPanel_.AttachSpin();
   InvalidateRect(window_, nullptr, TRUE);
   laying_ = false;
 }

@@ -61,15 +61,18 @@ void EntryPanel::Place(const PlaceFn& place, int x, int top, int width) const {
   place(ids_.browse, x + 168 + fieldWidth + 6, top + 57, 96, 26);
   place(ids_.waitLabel, x + 10, top + 94, 156, 20);
   place(ids_.wait, x + 168, top + 90, 66, 24);
-  SendDlgItemMessageW(parent_, ids_.spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Item(ids_.wait)),
-                      0);
-  place(ids_.minutes, x + 240, top + 94, 52, 20);
-  place(ids_.secondsNote, x + 292, top + 94, width - 302, 20);
+  place(ids_.minutes, x + 244, top + 94, 52, 20);
+  place(ids_.secondsNote, x + 296, top + 94, width - 306, 20);
   place(ids_.active, x + 10, top + 118, width - 20, 22);
   place(ids_.secure, x + 10, top + 142, width - 20, 22);
   if (ids_.preview) place(ids_.preview, x + 10, top + 166, 110, 26);
   if (ids_.settings) place(ids_.settings, x + 126, top + 166, 110, 26);
   if (ids_.remove) place(ids_.remove, x + 242, top + 166, width - 252, 26);
+}
+
+void EntryPanel::AttachSpin() const {
+  SendDlgItemMessageW(parent_, ids_.spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Item(ids_.wait)),
+                      0);
 }
 
 void EntryPanel::AddSaver(const std::wstring& shown) const {

@@ -71,6 +71,8 @@ class EntryPanel {
   // Lays the panel out at x, top, `width` wide (96 dots per inch); its frame is kHeight tall.
   void Place(const PlaceFn& place, int x, int top, int width) const;
   static constexpr int kHeight = 200;
+  // The up-down control put beside its box again, once the box has moved.
+  void AttachSpin() const;
 
   void AddSaver(const std::wstring& shown) const;
   // Shows `view`. The box the user is typing minutes in keeps its text and caret while it holds

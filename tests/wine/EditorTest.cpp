@@ -505,6 +505,25 @@ TEST(Editor, PreviewAndSettingsStartTheSelectedDaysSaver) {
   EXPECT_EQ(editor.Close(), 0u);
 }
 
+// Preview of a saver that is no program (an empty file) says so plainly, with its name, and no
+// place for an insert left unfilled.
+TEST(Editor, PreviewOfAFileThatIsNoProgramSaysSo) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  editor.Click(3, 3);
+  editor.Press(ids::kPreview);
+  HWND box = editor.WaitForBox();
+  ASSERT_TRUE(box) << "nothing said";
+  const std::wstring said = BoxText(box);
+  EXPECT_TRUE(Has(said, L"not a program")) << Utf8(said);
+  EXPECT_TRUE(Has(said, folder.Path(L"Plain.scr"))) << Utf8(said);
+  EXPECT_FALSE(Has(said, L"%1")) << Utf8(said);
+  Answer(box, IDOK);
+  EXPECT_EQ(editor.Close(), 0u);
+}
+
 TEST(Editor, CtrlSOnTheKeyboardSaves) {
   EditorFolder folder;
   folder.Schedule(folder.UsualText());
@@ -529,6 +548,9 @@ TEST(Editor, AMissingFileStartsANewScheduleInTheUsersLanguage) {
     EXPECT_TRUE(Has(TextOf(editor.Window()), L"新しいスケジュール"))
         << Utf8(TextOf(editor.Window()));
     EXPECT_TRUE(Has(editor.Text(ids::kSaverLabel), L"スクリーン セーバー"));
+    // The savers beside the editor are offered without browsing.
+    EXPECT_TRUE(editor.Lists(ids::kSaver, folder.Shown(L"Plain")));
+    EXPECT_TRUE(editor.Lists(ids::kDefaultSaver, folder.Shown(L"Snow")));
     EXPECT_EQ(editor.Close(), 0u);
   }
   EXPECT_EQ(folder.Schedule(), "<missing>");
