@@ -1,6 +1,8 @@
 // SaverPlanEdit's main window: its messages, and the model shown in its controls.
 #include "edit/EditorFrame_win.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "app/DateKey.h"
@@ -89,6 +91,17 @@ void EditorWindow::OnNextControl(WPARAM wParam, LPARAM lParam) {
   if (to) SetFocus(to);
 }
 
+// A saver list's tooltip: the full path of the saver it shows.
+void EditorWindow::OnTip(NMHDR& header) {
+  if (header.code != TTN_GETDISPINFOW) return;
+  auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);
+  const LRESULT at = SendMessageW(reinterpret_cast<HWND>(header.idFrom), CB_GETCURSEL, 0, 0);
+  tip_ = at >= 0 && static_cast<std::size_t>(at) < savers_.Size()
+             ? savers_.At(static_cast<std::size_t>(at)).path
+             : std::wstring();
+  info.lpszText = tip_.data();
+}
+
 LRESULT EditorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
@@ -99,6 +112,9 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
+      return 0;
+    case WM_NOTIFY:
+      OnTip(*reinterpret_cast<NMHDR*>(lParam));
       return 0;
     case WM_TIMER:
       if (wParam == kBuildTimer) Build();

@@ -57,6 +57,8 @@ class EditorWindow {
   void Layout();
   void Place(int id, int x, int y, int width, int height);
   void Build();
+  void MakeTips();
+  void OnTip(NMHDR& header);
   SIZE ContentSize96() const;
   SIZE OuterSize(SIZE content96) const;
   void UpdateScroll();
@@ -118,6 +120,8 @@ class EditorWindow {
   bool laying_ = false;
   bool built_ = false;      // the controls below the year are made
   HDWP placing_ = nullptr;  // the moves of one layout, made at once
+  HWND tips_ = nullptr;     // the saver lists' tooltips
+  std::wstring tip_;        // the text of the tooltip shown
   HWND lastFocus_ = nullptr;
   HWND followed_ = nullptr;  // the control last scrolled into view  // the control with the
                              // keyboard when the window was last active

@@ -88,6 +88,25 @@ void EditorWindow::MakeControls() {
   LoadSavers();
 }
 
+// The saver lists show a saver's full path as a tooltip, asked for when it is shown.
+void EditorWindow::MakeTips() {
+  tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                          WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                          CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, GetModuleHandleW(nullptr),
+                          nullptr);
+  if (!tips_) return;
+  for (const int id : {ids::kSaver, ids::kDefaultSaver}) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(window_, id));
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+  SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, S(640));
+}
+
 void EditorWindow::Place(int id, int x, int y, int width, int height) {
   const HWND control = GetDlgItem(window_, id);
   const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
@@ -356,11 +375,13 @@ void EditorWindow::Build() {
     using InitFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
     if (const auto init = reinterpret_cast<InitFn>(
             reinterpret_cast<void*>(GetProcAddress(common, "InitCommonControlsEx")))) {
-      const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
+      const INITCOMMONCONTROLSEX controls{
+          sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
       init(&controls);
     }
   }
   MakeControls();
+  MakeTips();
   built_ = true;
   SetFonts(window_, font_, bold_);
   Layout();
