@@ -692,6 +692,42 @@ TEST(Editor, EveryLabelsAltLetterMovesToItsField) {
   }
 }
 
+// The user's DPI (LogPixels), which each program reads as it starts, set until Restore; none
+// when `dpi` is 0.
+class UserDpi {
+ public:
+  explicit UserDpi(int dpi) {
+    if (!dpi || RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_ALL_ACCESS,
+                              &key_) != ERROR_SUCCESS)
+      return;
+    DWORD size = sizeof before_;
+    had_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&before_),
+                            &size) == ERROR_SUCCESS;
+    Set(static_cast<DWORD>(dpi));
+  }
+  ~UserDpi() { Restore(); }
+  UserDpi(const UserDpi&) = delete;
+  UserDpi& operator=(const UserDpi&) = delete;
+  void Restore() {
+    if (!key_) return;
+    if (had_)
+      Set(before_);
+    else
+      RegDeleteValueW(key_, L"LogPixels");
+    RegCloseKey(key_);
+    key_ = nullptr;
+  }
+
+ private:
+  void Set(DWORD value) {
+    RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                   sizeof value);
+  }
+  HKEY key_ = nullptr;
+  DWORD before_ = 96;
+  bool had_ = false;
+};
+
 // The window fits the screen it opens on, and Save, Register and the last day of the year can be
 // reached, scrolled into view where the screen is smaller than the layout. Run on the test's own
 // screen, and by editor_fits_* inside Wine virtual desktops of 800x600 and 1366x768, the latter
@@ -700,27 +736,11 @@ TEST(EditorFits, SaveAndTheLastDayCanBeReached) {
   char asked[8] = "";
   const int dpi =
       GetEnvironmentVariableA("SAVERPLAN_TEST_DPI", asked, sizeof asked) ? atoi(asked) : 0;
-  HKEY desktop = nullptr;
-  ASSERT_EQ(
-      RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_ALL_ACCESS, &desktop),
-      ERROR_SUCCESS);
-  DWORD before = 96, size = sizeof before;
-  const bool had = RegQueryValueExW(desktop, L"LogPixels", nullptr, nullptr,
-                                    reinterpret_cast<BYTE*>(&before), &size) == ERROR_SUCCESS;
-  if (dpi) {
-    const DWORD value = static_cast<DWORD>(dpi);
-    RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                   sizeof value);
-  }
+  UserDpi userDpi(dpi);
   EditorFolder folder;
   folder.Schedule(folder.UsualText());
   Editor editor(folder);
-  if (dpi && had)
-    RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&before),
-                   sizeof before);
-  else if (dpi)
-    RegDeleteValueW(desktop, L"LogPixels");
-  RegCloseKey(desktop);
+  userDpi.Restore();
   ASSERT_TRUE(editor.Window());
   RECT work{}, frame{}, client{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
