@@ -37,7 +37,9 @@ shown=$!
 cd - >/dev/null
 # The window is up within a few seconds (more under emulation); the picture is taken after it.
 sleep "${SHOT_WAIT:-12}"
-import -window root -display "$DISPLAY" "$out"
+# The desktop alone, at the top left of the display (an earlier desktop of another size may linger
+# behind it).
+import -window root -display "$DISPLAY" -crop "$size+0+0" +repage "$out"
 kill "$shown" 2>/dev/null || true
 "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 echo "screenshot: $out"
