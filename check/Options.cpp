@@ -41,6 +41,10 @@ Lang LanguageOfUiLanguage(unsigned short langId) {
   return (langId & 0x3FF) == 0x11 ? Lang::Ja : Lang::En;
 }
 
+Lang ChosenLanguage(const std::vector<std::string_view>& args, unsigned short uiLanguage) {
+  return LanguageAsked(args).value_or(LanguageOfUiLanguage(uiLanguage));
+}
+
 namespace {
 
 // The options of one command line, the first fault ending the parse.

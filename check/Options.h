@@ -50,4 +50,8 @@ std::optional<Lang> LanguageAsked(const std::vector<std::string_view>& args);
 // Japanese (primary language 0x11), English for every other.
 Lang LanguageOfUiLanguage(unsigned short langId);
 
+// The language of every text: the one /lang names in `args`, else that of the user's interface
+// language `uiLanguage`.
+Lang ChosenLanguage(const std::vector<std::string_view>& args, unsigned short uiLanguage);
+
 }  // namespace check

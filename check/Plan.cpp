@@ -41,10 +41,13 @@ std::optional<platform::LocalDate> DateOfKey(std::string_view key) {
 std::optional<std::size_t> DayIndex(std::string_view key) {
   const std::optional<platform::LocalDate> date = DateOfKey(key);
   if (!date) return std::nullopt;
+  return DayIndex(date->month - 1, date->day - 1);
+}
+
+std::size_t DayIndex(int month, int day) {
   std::size_t index = 0;
-  for (int m = 1; m < date->month; ++m)
-    index += static_cast<std::size_t>(kLeapYearMonthDays[m - 1]);
-  return index + static_cast<std::size_t>(date->day - 1);
+  for (int m = 0; m < month; ++m) index += static_cast<std::size_t>(kLeapYearMonthDays[m]);
+  return index + static_cast<std::size_t>(day);
 }
 
 }  // namespace check

@@ -69,5 +69,7 @@ std::optional<platform::LocalDate> DateOfKey(std::string_view key);
 
 // The day's place in LeapYearKeys() for a date key; none where DateOfKey gives none.
 std::optional<std::size_t> DayIndex(std::string_view key);
+// The same for month 0-11 and day 0-30 of a leap year.
+std::size_t DayIndex(int month, int day);
 
 }  // namespace check

@@ -971,8 +971,21 @@ SP_TEXT(EditSaveCannotReplace,
 
 // ---- SaverPlanEdit's window (edit/main_win). Mnemonics as Windows writes them: "&S" in English,
 // "(&S)" after the Japanese words.
-// {1} the schedule's path; {2} " *" when there are unsaved changes.
-SP_TEXT(EditTitle, "{1}{2} - SaverPlanEdit", "{1}{2} - SaverPlanEdit (スケジュールの編集)")
+// {1} the schedule's file name; {2} "*" when there are unsaved changes.
+SP_TEXT(EditTitle, "{2}{1} - SaverPlanEdit", "{2}{1} - SaverPlanEdit (スケジュールの編集)")
+SP_TEXT(EditYear, "&Year (click a day; Shift or Ctrl for more):",
+        "年間(&Y) (日をクリック。Shift または Ctrl で複数選択):")
+// A day of the year as a screen reader says it: {1} the date, {2} what applies ("Snow, 5
+// minutes, on"): {1} the saver's name, {2} the wait, {3} on or off, then the notes after them.
+SP_TEXT(EditDayName, "{1}: {2}", "{1}: {2}")
+SP_TEXT(EditDaySaver, "{1}, {2}, {3}", "{1}、{2}、{3}")
+SP_TEXT(EditDayMinutes, "{1} minutes", "{1} 分")
+SP_TEXT(EditDaySeconds, "{1} seconds", "{1} 秒")
+SP_TEXT(EditDayOn, "on", "オン")
+SP_TEXT(EditDayNoSaver, "no screen saver", "スクリーン セーバーなし")
+SP_TEXT(EditDaySecure, "; logon screen on resume", "、[再開時にログオン画面に戻る] はオン")
+SP_TEXT(EditDayByDefault, "; by the default entry", "、既定のエントリ")
+SP_TEXT(EditDayUnusable, "; its own entry cannot be used", "、その日のエントリは使えません")
 SP_TEXT(EditNewSchedule, "(new schedule)", "(新しいスケジュール)")
 // {1} the days selected, as "4 July" or "1 March to 5 March" or "3 days".
 SP_TEXT(EditSelectedDays, "Entry of the day: {1}", "その日のエントリ: {1}")
@@ -1001,15 +1014,15 @@ SP_TEXT(EditRemove, "Use the &default on these days", "この日は既定のエ�
 SP_TEXT(EditDefaultGroup, "Default entry (days without their own)",
         "既定のエントリ (その日のエントリがない日)")
 SP_TEXT(EditDefaultEnabled, "&Use the default entry", "既定のエントリを使う(&U)")
-SP_TEXT(EditFindings, "What SaverPlanCheck finds in the schedule as it would be saved:",
-        "保存されるスケジュールについて SaverPlanCheck が見つけた問題:")
+SP_TEXT(EditFindings, "What SaverPlanChec&k finds in the schedule as it would be saved:",
+        "保存されるスケジュールについて SaverPlanCheck が見つけた問題(&K):")
 SP_TEXT(EditNoFindings, "No problems: SaverPlan reads this schedule as it is shown.",
         "問題はありません。SaverPlan はこのスケジュールを表示どおりに読みます。")
 // {1} the line number, {2} what SaverPlan makes of it, {3} the fix; without a line, {1} and {2}.
 SP_TEXT(EditFinding, "Line {1}: {2} {3}", "{1} 行目: {2} {3}")
 SP_TEXT(EditFindingNoLine, "{1} {2}", "{1} {2}")
 SP_TEXT(EditSave, "&Save", "保存(&S)")
-SP_TEXT(EditSaveApply, "Save and appl&y now", "保存して今すぐ適用(&Y)")
+SP_TEXT(EditSaveApply, "Save and a&pply now", "保存して今すぐ適用(&P)")
 SP_TEXT(EditClose, "Close", "閉じる")
 // {1} the savers by their letters: "A = Snow (300 s),  B = Plain (600 s)".
 SP_TEXT(EditSaverLegend, "Screen savers: {1}", "スクリーン セーバー: {1}")
@@ -1041,6 +1054,8 @@ SP_TEXT(EditNoSaverPlan, "The schedule is saved, but SaverPlan.exe was not found
 SP_TEXT(EditSaverPlanNotStarted,
         "The schedule is saved, but SaverPlan.exe could not be started: {1}",
         "スケジュールは保存しましたが、SaverPlan.exe を起動できません: {1}")
+SP_TEXT(EditApplying, "Saved. Applying: SaverPlan.exe is running...",
+        "保存しました。適用しています: SaverPlan.exe を実行中...")
 SP_TEXT(EditAppliedHeading, "SaverPlan.exe has run. As SaverPlanCheck sees it now:",
         "SaverPlan.exe を実行しました。SaverPlanCheck による現在の状態:")
 // The task "SaverPlan" in SaverPlanEdit's window: its state in one line, the button, and what
@@ -1064,6 +1079,12 @@ SP_TEXT(EditFilter, "Screen savers (*.scr)", "スクリーン セーバー (*.sc
 SP_TEXT(EditAllFiles, "All files (*.*)", "すべてのファイル (*.*)")
 // {1} the saver's path, {2} the system's reason.
 SP_TEXT(EditCannotStartSaver, "{1} could not be started: {2}", "{1} を起動できません: {2}")
+// {1} the saver's path.
+SP_TEXT(EditSaverNotAProgram,
+        "{1} could not be started: it is not a program Windows can run. Choose another screen "
+        "saver.",
+        "{1} を起動できません: Windows で実行できるプログラムではありません。別のスクリーン セー"
+        "バーを選んでください。")
 SP_TEXT(EditNoSaverChosen, "Choose a screen saver first.",
         "先にスクリーン セーバーを選んでください。")
 // The days selected and their own entries, when more than one is selected. {1} the days with their

@@ -25,16 +25,6 @@ using check::Console;
 
 constexpr int kCannotCheck = 2;
 
-std::string FullPath(const std::string& path) {
-  const DWORD size = GetFullPathNameA(path.c_str(), 0, nullptr, nullptr);
-  if (size == 0) return path;
-  std::string full(size, '\0');
-  const DWORD length = GetFullPathNameA(path.c_str(), size, full.data(), nullptr);
-  if (length == 0 || length >= size) return path;
-  full.resize(length);
-  return full;
-}
-
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
   platform::UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                         FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -71,15 +61,8 @@ int CannotRun(const Console& console, bool json, const std::optional<std::string
   return kCannotCheck;
 }
 
-// The SaverPlan.exe beside this program, whole and in UTF-16: the task names it whatever the code
-// page can write.
-std::wstring SaverPlanBeside() {
-  const std::wstring path = platform::ModulePathWide();
-  return path.substr(0, path.rfind(L'\\') + 1) + L"SaverPlan.exe";
-}
-
 int InstallTask(const Console& console) {
-  const std::wstring program = SaverPlanBeside();
+  const std::wstring program = platform::BesideModule(L"SaverPlan.exe");
   const std::string shown = platform::WideToUtf8(program);
   const DWORD attributes = GetFileAttributesW(program.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
@@ -117,8 +100,9 @@ int PrintTaskXml(const Console& console, const std::string& given) {
     return kCannotCheck;
   }
   // TaskXml escapes the path, so any name gives well-formed XML.
-  const std::string program = given.empty() ? platform::WideToUtf8(SaverPlanBeside())
-                                            : platform::AnsiToUtf8(FullPath(given));
+  const std::string program = given.empty()
+                                  ? platform::WideToUtf8(platform::BesideModule(L"SaverPlan.exe"))
+                                  : platform::AnsiToUtf8(platform::FullPathAnsi(given));
   console.Out(check::TaskXml(user.name, program));
   return 0;
 }
@@ -128,7 +112,7 @@ int Finish(const Console& console, const check::Options& options, platform::WinS
   const std::optional<std::string> shown = report.schedule;
   std::string pageNote;
   if (!options.html.empty()) {
-    const std::string page = FullPath(options.html);
+    const std::string page = platform::FullPathAnsi(options.html);
     // The page never takes the schedule's place.
     if (check::SamePath(system.Rules().upper, page, request.scheduleFile))
       return CannotRun(console, options.json, shown, "bad-option",
@@ -159,24 +143,16 @@ int Check(const Console& console, const check::Options& options) {
   check::CheckRequest request;
   std::optional<std::string> shown;  // the schedule, once known (UTF-8)
   try {
-    request.scheduleFile =
-        check::ScheduleToCheck(system, options.path.empty() ? "" : FullPath(options.path));
-    shown = platform::AnsiToUtf8(request.scheduleFile);
-    // The clock is read once: a check across midnight cannot mix two days.
-    request.clock = platform::LocalNow();
-    request.date =
-        options.date.value_or(platform::LocalDate{request.clock->month, request.clock->day});
+    const std::string schedule = check::ScheduleToCheck(
+        system, options.path.empty() ? "" : platform::FullPathAnsi(options.path));
+    shown = platform::AnsiToUtf8(schedule);
+    request = check::RequestForNow(system, schedule, platform::LocalNow(), platform::UnderWine());
+    if (options.date) request.date = *options.date;
     request.besides = FilesBeside(system.Rules().leadBytes, request.scheduleFile);
     request.year = options.year || !options.html.empty();
-    request.policies = check::ReadPolicies(system);
     const check::TaskQuery task = check::QueryTask();
     request.task = check::TaskStatusOf(task);
     request.taskHistory = check::TaskHistoryOf(task);
-    request.readNow = true;
-    // On/off as Windows itself reports it; under Wine that report is the X server's state, not the
-    // setting, so there the stored value is read (ActiveSource).
-    request.activeSource = platform::UnderWine() ? check::ActiveSource::StoredValue
-                                                 : check::ActiveSource::SystemReport;
     const check::Report report = check::CheckSchedule(system, request);
     return Finish(console, options, system, request, report);
   } catch (const check::CannotCheck& failure) {
@@ -189,8 +165,7 @@ int Check(const Console& console, const check::Options& options) {
 int Run(const Console& console, int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   // Every text follows the user's language, or the one /lang names; chosen before any is made.
-  check::SetLanguage(
-      check::LanguageAsked(args).value_or(check::LanguageOfUiLanguage(GetUserDefaultUILanguage())));
+  check::SetLanguage(check::ChosenLanguage(args, GetUserDefaultUILanguage()));
   // The arguments are ANSI; the text around them may be Japanese.
   const check::ParsedOptions parsed = check::ParseOptions(
       args, [](std::string_view ansi) { return platform::AnsiToUtf8(std::string(ansi)); });

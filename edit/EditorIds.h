@@ -8,7 +8,8 @@ inline constexpr wchar_t kWindowClass[] = L"SaverPlanEdit";
 inline constexpr wchar_t kYearClass[] = L"SaverPlanEditYear";
 
 enum : int {
-  kYear = 100,  // the year; WM_COMMAND with code kYearSelected when the selection changes
+  kYearLabel = 99,  // "&Year:", whose Alt+letter moves to the year
+  kYear = 100,      // the year; WM_COMMAND with code kYearSelected when the selection changes
   kDays = 101,
   kDayNote = 102,
   kSaverLabel = 109,
@@ -48,6 +49,36 @@ enum : int {
 };
 
 inline constexpr int kYearSelected = 1;
+inline constexpr int kYearPainted = 2;  // sent once, when the year is first painted
+
+// The controls of one entry's panel, the day's or the default's, in their tab order; 0 for a
+// control the panel does not have.
+struct EntryIds {
+  int heading;  // the day's "Entry of the day: ..." or the default's group title
+  int note;     // the day's note on its own entry
+  int enabled;  // the default's switch
+  int saverLabel, saver, browse, waitLabel, wait, spin, minutes, secondsNote, active, secure;
+  int preview, settings, remove;
+};
+inline constexpr EntryIds kDayEntry{
+    kDays,    kDayNote,     0,       kSaverLabel, kSaver,   kBrowse,   kWaitLabel, kWait, kWaitSpin,
+    kMinutes, kSecondsNote, kActive, kSecure,     kPreview, kSettings, kRemove};
+inline constexpr EntryIds kDefaultEntry{kDefaultGroup,
+                                        0,
+                                        kDefaultEnabled,
+                                        kDefaultSaverLabel,
+                                        kDefaultSaver,
+                                        kDefaultBrowse,
+                                        kDefaultWaitLabel,
+                                        kDefaultWait,
+                                        kDefaultSpin,
+                                        kDefaultMinutes,
+                                        kDefaultSecondsNote,
+                                        kDefaultActive,
+                                        kDefaultSecure,
+                                        0,
+                                        0,
+                                        0};
 
 // The year at 96 dots per inch, in the year control's client coordinates: a column of month names,
 // a row of day numbers, then 12 rows of 31 cells.

@@ -117,12 +117,12 @@ echo "== Wall time of one whole run under Wine, beside a program that only makes
 echo "   check of the same schedule (an entry for each of the 366 days); SaverPlanEdit.exe opens it"
 echo "   and closes itself once the year is painted (/bench-close), within 1.5 times EmptyWindow.exe"
 cmake --preset win64 >/dev/null
-cmake --build --preset win64 --target SaverPlan SaverPlanCheck SaverPlanEdit EmptyWindow
+cmake --build --preset win64 --target SaverPlan SaverPlanCheck SaverPlanEdit EmptyWindow InputIdle
 source scripts/wine-env.sh
 folder=$(dirname "$WINEPREFIX")/Tools
 mkdir -p "$folder"
 cp build/win64/SaverPlan.exe build/win64/SaverPlanCheck.exe build/win64/SaverPlanEdit.exe \
-  build/win64/EmptyWindow.exe "$folder/"
+  build/win64/EmptyWindow.exe build/win64/InputIdle.exe "$folder/"
 touch "$folder/Plain.scr"
 source scripts/sample-schedule.sh
 days=()
@@ -146,4 +146,17 @@ edit = next(t for name, t in runs.items() if name.startswith("SaverPlanEdit"))
 print(f"SaverPlanEdit.exe showing the year: {edit / empty:.2f} x EmptyWindow.exe (limit 1.5)")
 sys.exit(0 if edit <= 1.5 * empty else 1)
 EOF
+echo "== Time until the window answers input (WaitForInputIdle), SaverPlanEdit.exe beside"
+echo "   EmptyWindow.exe: medians of ${IDLE_RUNS:=15} runs, within 1.2 times"
+for program in EmptyWindow.exe SaverPlanEdit.exe; do
+  for _ in $(seq "$IDLE_RUNS"); do
+    (cd "$folder" && "$WINE" InputIdle.exe "$program" | tr -d '\r')
+  done >"$folder/idle-$program.txt"
+done
+python3 - "$folder/idle-EmptyWindow.exe.txt" "$folder/idle-SaverPlanEdit.exe.txt" <<'EOF2'
+import statistics, sys
+empty, edit = (statistics.median(float(line) for line in open(f) if line.strip()) for f in sys.argv[1:])
+print(f"EmptyWindow.exe {empty:.0f} ms, SaverPlanEdit.exe {edit:.0f} ms: {edit / empty:.2f} x (limit 1.2)")
+sys.exit(0 if edit <= 1.2 * empty else 1)
+EOF2
 "$WINE" reg query 'HKCU\Control Panel\Desktop' /v SCRNSAVE.EXE 2>/dev/null | tr -d '\r' | grep SCRNSAVE

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks a built program: its format (pei-i386 or pei-x86-64), that it imports only the system
 # DLLs allowed for it, and that it stays within its size: 128 KB for SaverPlan.exe, which runs at
-# every logon, and 384 KB for SaverPlanCheck.exe, which explains a schedule in two languages, and
-# for SaverPlanEdit.exe, the window that makes one.
+# every logon, 384 KB for SaverPlanCheck.exe, which explains a schedule in two languages, and
+# 416 KB for SaverPlanEdit.exe, the window that makes one (with the checker inside it, and its
+# year answering screen readers).
 #   check-program.sh PROGRAM FORMAT
 # SaverPlan.exe may import only the four DLLs every Windows program has; the checker also talks
 # to Task Scheduler through COM (ole32, oleaut32, taskschd) and asks for the user's account name
@@ -20,7 +21,7 @@ case "$(basename "$program")" in
     ;;
   SaverPlanEdit.exe)
     allowed="$allowed gdi32.dll"
-    limit=$((384 * 1024))
+    limit=$((416 * 1024))
     ;;
 esac
 imports=$(x86_64-w64-mingw32-objdump -p "$program" | awk '/DLL Name:/ {print $3}')

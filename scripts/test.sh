@@ -125,9 +125,16 @@ suite_win64() {
   # Kept for a person to look at.
   cp "$page_dir/Year.png" "$page_dir/YearJa.png" build/win64/
 
-  echo "-- SaverPlanEdit's window in English and in Japanese, in a Wine virtual desktop"
-  WINE=$WINE bash scripts/editor-shot.sh build/win64/SaverPlanEdit.exe build/win64/Editor.png en
-  WINE=$WINE bash scripts/editor-shot.sh build/win64/SaverPlanEdit.exe build/win64/EditorJa.png ja
+  echo "-- SaverPlanEdit's window in English and in Japanese, in Wine virtual desktops of 1024x768,"
+  echo "   800x600, and 1024x768 at 144 dots per inch (150 %)"
+  for lang in en ja; do
+    for screen in 1024x768:96 800x600:96 1024x768:144; do
+      size=${screen%:*}
+      dpi=${screen#*:}
+      WINE=$WINE bash scripts/editor-shot.sh build/win64/SaverPlanEdit.exe \
+        "build/win64/Editor-$lang-$size-$dpi.png" "$lang" "$size" "$dpi"
+    done
+  done
   return "$status"
 }
 

@@ -5,11 +5,15 @@
 // Settings; Ctrl+S pressed on the keyboard. The path of the built editor is the first argument,
 // that of SaverPlan.exe the second, that of the test saver (TestSaver_win.cpp) the third.
 #include <gtest/gtest.h>
+//
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "WineSupport.h"
@@ -181,22 +185,64 @@ class Editor {
     }
     return false;
   }
-  // Ctrl+S on the keyboard, as the system's input: the window is brought to the front to take
-  // it. False when it cannot be (the keys would go elsewhere) or the input is refused.
-  bool PressCtrlS() const {
+  // The window brought to the front, where the system's keyboard input goes. False when it
+  // cannot be.
+  bool ToFront() const {
     SetForegroundWindow(window_);
     const DWORD until = GetTickCount() + TimeLimit(5000);
     while (GetForegroundWindow() != window_ && GetTickCount() < until) Sleep(20);
-    if (GetForegroundWindow() != window_) return false;
-    INPUT keys[4]{};
-    const WORD codes[4] = {VK_CONTROL, 'S', 'S', VK_CONTROL};
-    for (int i = 0; i < 4; ++i) {
-      keys[i].type = INPUT_KEYBOARD;
-      keys[i].ki.wVk = codes[i];
-      keys[i].ki.wScan = static_cast<WORD>(MapVirtualKeyW(codes[i], MAPVK_VK_TO_VSC));
-      keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+    return GetForegroundWindow() == window_;
+  }
+  // Keys pressed (true) and let go (false) as the system's input, with the window in front.
+  bool Keys(std::initializer_list<std::pair<WORD, bool>> strokes) const {
+    if (!ToFront()) return false;
+    std::vector<INPUT> keys;
+    for (const auto& [code, down] : strokes) {
+      INPUT key{};
+      key.type = INPUT_KEYBOARD;
+      key.ki.wVk = code;
+      key.ki.wScan = static_cast<WORD>(MapVirtualKeyW(code, MAPVK_VK_TO_VSC));
+      key.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+      keys.push_back(key);
     }
-    return SendInput(4, keys, sizeof keys[0]) == 4;
+    return SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)) == keys.size();
+  }
+  // A key pressed with a modifier held (VK_CONTROL, VK_SHIFT, VK_MENU for Alt).
+  bool Chord(WORD modifier, WORD key) const {
+    return Keys({{modifier, true}, {key, true}, {key, false}, {modifier, false}});
+  }
+  // Ctrl+S on the keyboard, as the system's input. False when the window cannot take it.
+  bool PressCtrlS() const { return Chord(VK_CONTROL, 'S'); }
+  // Digits typed into a control given the keyboard as a click would, its text selected first.
+  bool TypeKeys(int id, const std::wstring& digits) const {
+    if (!ToFront() || !GiveFocus(id)) return false;
+    SendMessageW(Item(id), EM_SETSEL, 0, -1);
+    for (const wchar_t digit : digits)
+      if (!Keys({{static_cast<WORD>(digit), true}, {static_cast<WORD>(digit), false}}))
+        return false;
+    return true;
+  }
+  // The control with the keyboard focus in the editor's thread.
+  HWND Focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info);
+    return info.hwndFocus;
+  }
+  // Waits until the control `id` has the keyboard focus.
+  bool WaitForFocus(int id) const {
+    const DWORD until = GetTickCount() + TimeLimit(5000);
+    while (Focus() != Item(id) && GetTickCount() < until) Sleep(20);
+    return Focus() == Item(id);
+  }
+  // The keyboard to a control, from this thread joined to the editor's input for the call.
+  bool GiveFocus(int id) const {
+    const DWORD own = GetCurrentThreadId();
+    const DWORD theirs = GetWindowThreadProcessId(window_, nullptr);
+    AttachThreadInput(own, theirs, TRUE);
+    SetFocus(Item(id));
+    AttachThreadInput(own, theirs, FALSE);
+    return WaitForFocus(id);
   }
   // Waits until the status line says `part` (a command posted has then run).
   bool WaitForStatus(const std::wstring& part) const { return WaitForText(ids::kStatus, part); }
@@ -268,10 +314,11 @@ TEST(Editor, SelectsDaysPicksASaverSetsMinutesAndSavesWhatSaverPlanApplies) {
     ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
     editor.Type(ids::kWait, L"9");
     editor.Tick(ids::kSecure);
-    EXPECT_TRUE(Has(TextOf(editor.Window()), L"*")) << Utf8(TextOf(editor.Window()));
+    // Titled as Windows titles a document: its file's name, a star in front while edited.
+    EXPECT_EQ(TextOf(editor.Window()), L"*Schedule.txt - SaverPlanEdit");
     EXPECT_TRUE(editor.Send(ids::kSave));
     EXPECT_TRUE(Has(editor.Text(ids::kStatus), L"Saved")) << Utf8(editor.Text(ids::kStatus));
-    EXPECT_FALSE(Has(TextOf(editor.Window()), L"*"));
+    EXPECT_EQ(TextOf(editor.Window()), L"Schedule.txt - SaverPlanEdit");
     EXPECT_EQ(editor.Close(), 0u);
   }
   // The file: every line that was there kept, the new days in date order after 0101.
@@ -308,10 +355,11 @@ TEST(Editor, SaveAndApplyRunsSaverPlanAndSaysTheScheduleIsInEffect) {
   editor.Click(now.wMonth, now.wDay);
   ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
   editor.Type(ids::kWait, L"3");
+  // The window is back at its messages while SaverPlan.exe runs, saying so.
   ASSERT_TRUE(editor.Send(ids::kSaveApply));
-  const std::wstring status = editor.Text(ids::kStatus);
-  EXPECT_TRUE(Has(status, L"SaverPlan.exe has run")) << Utf8(status);
-  EXPECT_TRUE(Has(status, L"In effect")) << Utf8(status);
+  EXPECT_TRUE(Has(editor.Text(ids::kStatus), L"Applying")) << Utf8(editor.Text(ids::kStatus));
+  EXPECT_TRUE(editor.WaitForStatus(L"In effect")) << Utf8(editor.Text(ids::kStatus));
+  EXPECT_TRUE(Has(editor.Text(ids::kStatus), L"SaverPlan.exe has run"));
   EXPECT_EQ(DesktopValue("SCRNSAVE.EXE"), folder.Ansi(L"Snow.scr"));
   EXPECT_EQ(DesktopValue("ScreenSaveTimeOut"), "180");
   EXPECT_EQ(editor.Close(), 0u);
@@ -457,6 +505,25 @@ TEST(Editor, PreviewAndSettingsStartTheSelectedDaysSaver) {
   EXPECT_EQ(editor.Close(), 0u);
 }
 
+// Preview of a saver that is no program (an empty file) says so plainly, with its name, and no
+// place for an insert left unfilled.
+TEST(Editor, PreviewOfAFileThatIsNoProgramSaysSo) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  editor.Click(3, 3);
+  editor.Press(ids::kPreview);
+  HWND box = editor.WaitForBox();
+  ASSERT_TRUE(box) << "nothing said";
+  const std::wstring said = BoxText(box);
+  EXPECT_TRUE(Has(said, L"not a program")) << Utf8(said);
+  EXPECT_TRUE(Has(said, folder.Path(L"Plain.scr"))) << Utf8(said);
+  EXPECT_FALSE(Has(said, L"%1")) << Utf8(said);
+  Answer(box, IDOK);
+  EXPECT_EQ(editor.Close(), 0u);
+}
+
 TEST(Editor, CtrlSOnTheKeyboardSaves) {
   EditorFolder folder;
   folder.Schedule(folder.UsualText());
@@ -481,6 +548,9 @@ TEST(Editor, AMissingFileStartsANewScheduleInTheUsersLanguage) {
     EXPECT_TRUE(Has(TextOf(editor.Window()), L"新しいスケジュール"))
         << Utf8(TextOf(editor.Window()));
     EXPECT_TRUE(Has(editor.Text(ids::kSaverLabel), L"スクリーン セーバー"));
+    // The savers beside the editor are offered without browsing.
+    EXPECT_TRUE(editor.Lists(ids::kSaver, folder.Shown(L"Plain")));
+    EXPECT_TRUE(editor.Lists(ids::kDefaultSaver, folder.Shown(L"Snow")));
     EXPECT_EQ(editor.Close(), 0u);
   }
   EXPECT_EQ(folder.Schedule(), "<missing>");
@@ -507,6 +577,284 @@ TEST(Editor, ShowsTheTaskAndRegistersItForTheSaverPlanBesideIt) {
   EXPECT_EQ(editor.Close(), 0u);
 }
 
+// Minutes typed on the keyboard, digit by digit, in the day's box and in the default's: each box
+// keeps the digits in the order typed, and what is typed is what is saved.
+TEST(Editor, MinutesTypedOnTheKeyboardAreSavedAsTyped) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  {
+    Editor editor(folder);
+    ASSERT_TRUE(editor.Window());
+    editor.Click(3, 3);
+    ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
+    const struct {
+      int box;
+      const wchar_t* typed;
+    } cases[] = {{ids::kWait, L"15"}, {ids::kDefaultWait, L"20"}};
+    for (const auto& typing : cases) {
+      ASSERT_TRUE(editor.TypeKeys(typing.box, typing.typed)) << "the window takes no keys";
+      EXPECT_TRUE(editor.WaitForText(typing.box, typing.typed)) << Utf8(editor.Text(typing.box));
+    }
+    EXPECT_TRUE(editor.Send(ids::kSave));
+    EXPECT_EQ(editor.Close(), 0u);
+  }
+  EXPECT_EQ(folder.Schedule(),
+            "; kept as it is\r\n[OPTION]\r\nDefEnabled=1\r\nDefScr=" + folder.Ansi(L"Plain.scr") +
+                ",1200,1,0\r\n[Schedule]\r\n0101=" + folder.Ansi(L"Snow.scr") +
+                ",300,1,1\r\n0303=" + folder.Ansi(L"Snow.scr") + ",900,1,0\r\n");
+}
+
+// Shift with the arrow keys, pressed on the keyboard, makes a range from the day clicked.
+TEST(Editor, ShiftWithTheArrowKeysSelectsARange) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  editor.Click(3, 3);
+  ASSERT_TRUE(editor.Keys({{VK_SHIFT, true},
+                           {VK_RIGHT, true},
+                           {VK_RIGHT, false},
+                           {VK_RIGHT, true},
+                           {VK_RIGHT, false},
+                           {VK_SHIFT, false}}));
+  EXPECT_TRUE(editor.WaitForText(ids::kDays, L"3 March to 5 March"))
+      << Utf8(editor.Text(ids::kDays));
+  ASSERT_TRUE(editor.Chord(VK_SHIFT, VK_DOWN));
+  EXPECT_TRUE(editor.WaitForText(ids::kDays, L"3 March to 5 April"))
+      << Utf8(editor.Text(ids::kDays));
+  EXPECT_EQ(editor.Close(), 0u);
+}
+
+// The letter a control's text marks with '&' (upper case), or 0 when it marks none.
+wchar_t MnemonicOf(const std::wstring& text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != L'&') continue;
+    if (text[i + 1] == L'&') {
+      ++i;
+      continue;
+    }
+    wchar_t letter[2] = {text[i + 1], 0};
+    CharUpperW(letter);
+    return letter[0];
+  }
+  return 0;
+}
+
+// The Alt+letters of a window: each control that shows one, by its letter. A letter marked twice
+// fails the test.
+std::map<wchar_t, std::wstring> MnemonicsOf(HWND window) {
+  std::map<wchar_t, std::wstring> letters;
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t type[64] = L"";
+    GetClassNameW(child, type, 64);
+    const LONG style = GetWindowLongW(child, GWL_STYLE);
+    const bool label = lstrcmpiW(type, L"Static") == 0 && !(style & SS_NOPREFIX);
+    if (!label && lstrcmpiW(type, L"Button") != 0) continue;
+    const std::wstring text = TextOf(child);
+    if (const wchar_t letter = MnemonicOf(text)) {
+      const auto [at, added] = letters.emplace(letter, text);
+      EXPECT_TRUE(added) << "Alt+" << Utf8(std::wstring(1, letter)) << " marks both "
+                         << Utf8(at->second) << " and " << Utf8(text);
+    }
+  }
+  return letters;
+}
+
+// Every label's Alt+letter moves the keyboard to its field, in English and in Japanese, and no
+// two controls share a letter.
+TEST(Editor, EveryLabelsAltLetterMovesToItsField) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  const struct {
+    int label;
+    int field;
+  } labels[] = {{ids::kYearLabel, ids::kYear},
+                {ids::kSaverLabel, ids::kSaver},
+                {ids::kWaitLabel, ids::kWait},
+                {ids::kDefaultSaverLabel, ids::kDefaultSaver},
+                {ids::kDefaultWaitLabel, ids::kDefaultWait},
+                {ids::kFindingsLabel, ids::kFindings}};
+  for (const wchar_t* language : {L"/lang en", L"/lang ja"}) {
+    Editor editor(folder, language);
+    ASSERT_TRUE(editor.Window());
+    const std::map<wchar_t, std::wstring> letters = MnemonicsOf(editor.Window());
+    EXPECT_GE(letters.size(), 19u);
+    for (const auto& [label, field] : labels) {
+      const std::wstring text = editor.Text(label);
+      const wchar_t letter = MnemonicOf(text);
+      ASSERT_NE(letter, 0) << Utf8(text) << " has no Alt+letter";
+      ASSERT_TRUE(editor.GiveFocus(ids::kSave));
+      ASSERT_TRUE(editor.Chord(VK_MENU, static_cast<WORD>(letter)));
+      EXPECT_TRUE(editor.WaitForFocus(field))
+          << Utf8(language) << ": Alt+" << Utf8(std::wstring(1, letter)) << " on " << Utf8(text);
+    }
+    EXPECT_EQ(editor.Close(), 0u);
+  }
+}
+
+// The user's DPI (LogPixels), which each program reads as it starts, set until Restore; none
+// when `dpi` is 0.
+class UserDpi {
+ public:
+  explicit UserDpi(int dpi) {
+    if (!dpi || RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_ALL_ACCESS,
+                              &key_) != ERROR_SUCCESS)
+      return;
+    DWORD size = sizeof before_;
+    had_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&before_),
+                            &size) == ERROR_SUCCESS;
+    Set(static_cast<DWORD>(dpi));
+  }
+  ~UserDpi() { Restore(); }
+  UserDpi(const UserDpi&) = delete;
+  UserDpi& operator=(const UserDpi&) = delete;
+  void Restore() {
+    if (!key_) return;
+    if (had_)
+      Set(before_);
+    else
+      RegDeleteValueW(key_, L"LogPixels");
+    RegCloseKey(key_);
+    key_ = nullptr;
+  }
+
+ private:
+  void Set(DWORD value) {
+    RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                   sizeof value);
+  }
+  HKEY key_ = nullptr;
+  DWORD before_ = 96;
+  bool had_ = false;
+};
+
+// The window fits the screen it opens on, and Save, Register and the last day of the year can be
+// reached, scrolled into view where the screen is smaller than the layout. Run on the test's own
+// screen, and by editor_fits_* inside Wine virtual desktops of 800x600 and 1366x768, the latter
+// at 144 dots per inch (SAVERPLAN_TEST_DPI, set in the user's settings for the editor's start).
+TEST(EditorFits, SaveAndTheLastDayCanBeReached) {
+  char asked[8] = "";
+  const int dpi =
+      GetEnvironmentVariableA("SAVERPLAN_TEST_DPI", asked, sizeof asked) ? atoi(asked) : 0;
+  UserDpi userDpi(dpi);
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  Editor editor(folder);
+  userDpi.Restore();
+  ASSERT_TRUE(editor.Window());
+  RECT work{}, frame{}, client{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  GetWindowRect(editor.Window(), &frame);
+  EXPECT_TRUE(frame.left >= work.left && frame.top >= work.top && frame.right <= work.right &&
+              frame.bottom <= work.bottom)
+      << "window " << frame.left << "," << frame.top << "-" << frame.right << "," << frame.bottom
+      << " work area " << work.right << "x" << work.bottom;
+  GetClientRect(editor.Window(), &client);
+  MapWindowPoints(editor.Window(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+  auto shown = [&](const RECT& box) {
+    return box.left >= client.left && box.top >= client.top && box.right <= client.right &&
+           box.bottom <= client.bottom;
+  };
+  // The year's size tells its scale: at 144 dots per inch, half as large again.
+  RECT year{};
+  GetWindowRect(editor.Item(ids::kYear), &year);
+  const int yearWidth96 = ids::kMonthColumn + 31 * (ids::kCellWidth + ids::kCellGap);
+  if (dpi) EXPECT_EQ(MulDiv(yearWidth96, dpi, 96), year.right - year.left);
+  // The foot of the window: Save and Register; the top right: 31 December.
+  SendMessageW(editor.Window(), WM_HSCROLL, SB_LEFT, 0);
+  SendMessageW(editor.Window(), WM_VSCROLL, SB_BOTTOM, 0);
+  for (const int id : {ids::kSave, ids::kSaveApply, ids::kRegisterTask}) {
+    RECT button{};
+    GetWindowRect(editor.Item(id), &button);
+    EXPECT_TRUE(shown(button)) << "button " << id << " at " << button.left << "," << button.top;
+  }
+  SendMessageW(editor.Window(), WM_HSCROLL, SB_RIGHT, 0);
+  SendMessageW(editor.Window(), WM_VSCROLL, SB_TOP, 0);
+  GetWindowRect(editor.Item(ids::kYear), &year);
+  const int scale = year.right - year.left;
+  const POINT last{year.left + MulDiv(ids::CellCentreX(30), scale, yearWidth96),
+                   year.top + MulDiv(ids::CellCentreY(11), scale, yearWidth96)};
+  EXPECT_TRUE(shown({last.x - 2, last.y - 2, last.x + 2, last.y + 2}))
+      << "31 December at " << last.x << "," << last.y;
+  EXPECT_EQ(editor.Close(), 0u);
+}
+
+// IAccessible's id, spelt out: the import library's symbol of that name is no IID.
+constexpr IID kAccessible = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+// Asks a COM object of another process, which answers through the editor's window.
+std::wstring NameOf(IAccessible* year, long child) {
+  VARIANT id{};
+  id.vt = VT_I4;
+  id.lVal = child;
+  BSTR name = nullptr;
+  if (year->get_accName(id, &name) != S_OK || !name) return L"<none>";
+  std::wstring text(name, SysStringLen(name));
+  SysFreeString(name);
+  return text;
+}
+long StateOf(IAccessible* year, long child) {
+  VARIANT id{}, state{};
+  id.vt = VT_I4;
+  id.lVal = child;
+  return year->get_accState(id, &state) == S_OK && state.vt == VT_I4 ? state.lVal : -1;
+}
+
+// A screen reader's view of the year (Active Accessibility, from another process): a list of the
+// 366 days, each named with what applies on it, the days selected and the focused one marked.
+TEST(Editor, AScreenReaderHearsEachDayByNameWithItsState) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  editor.Click(1, 2);
+  editor.Click(1, 4, MK_SHIFT);
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  {
+    IAccessible* year = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(editor.Item(ids::kYear), OBJID_CLIENT, kAccessible,
+                                         reinterpret_cast<void**>(&year)),
+              S_OK);
+    ASSERT_TRUE(year);
+    long count = 0;
+    EXPECT_EQ(year->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 366);
+    EXPECT_EQ(NameOf(year, CHILDID_SELF), L"Year");
+    EXPECT_EQ(NameOf(year, 1), L"1 January: Snow, 5 minutes, on; logon screen on resume");
+    EXPECT_EQ(NameOf(year, 2), L"2 January: Plain, 10 minutes, on; by the default entry");
+    EXPECT_EQ(NameOf(year, 366), L"31 December: Plain, 10 minutes, on; by the default entry");
+    const struct {
+      long child;
+      bool selected, focused;
+    } days[] = {
+        {1, false, false}, {2, true, true}, {3, true, false}, {4, true, false}, {5, false, false}};
+    for (const auto& day : days) {
+      const long state = StateOf(year, day.child);
+      EXPECT_EQ((state & STATE_SYSTEM_SELECTED) != 0, day.selected) << day.child;
+      EXPECT_EQ((state & STATE_SYSTEM_FOCUSED) != 0, day.focused) << day.child;
+      EXPECT_TRUE(state & STATE_SYSTEM_SELECTABLE) << day.child;
+    }
+    VARIANT focus{};
+    EXPECT_EQ(year->get_accFocus(&focus), S_OK);
+    EXPECT_EQ(focus.vt, VT_I4);
+    EXPECT_EQ(focus.lVal, 2);
+    // Where a day is on the screen: 4 January's cell, under its centre.
+    VARIANT fourth{};
+    fourth.vt = VT_I4;
+    fourth.lVal = 4;
+    long left = 0, top = 0, width = 0, height = 0;
+    EXPECT_EQ(year->accLocation(&left, &top, &width, &height, fourth), S_OK);
+    POINT centre{ids::CellCentreX(3), ids::CellCentreY(0)};
+    ClientToScreen(editor.Item(ids::kYear), &centre);
+    EXPECT_TRUE(centre.x >= left && centre.x < left + width && centre.y >= top &&
+                centre.y < top + height)
+        << left << "," << top << " " << width << "x" << height;
+    year->Release();
+  }
+  CoUninitialize();
+  EXPECT_EQ(editor.Close(), 0u);
+}
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -10,6 +10,7 @@
 #include "WineSupport.h"
 #include "platform/Failure.h"
 #include "platform/IniFile.h"
+#include "platform/SystemInfo_win.h"
 #include "platform/System_win.h"
 #include "utils/zavMoreUtils2003.h"
 
@@ -112,6 +113,18 @@ TEST(Rules, SectionNamesMatchThroughTheSystemsUpperCasing) {
                            "DULE",
                            "0704", "-"),
             "x");
+}
+
+// The system's texts with places for inserts have each filled with the text given (a file's
+// path), never "%1"; a reason ends without its full stop, and a code with no text is named.
+TEST(SystemMessage, FillsEveryInsertAndEndsAReasonWithoutItsStop) {
+  const std::string message = platform::SystemMessage(ERROR_BAD_EXE_FORMAT, nullptr, "C:\\A.scr");
+  EXPECT_NE(message.find("C:\\A.scr"), std::string::npos) << message;
+  EXPECT_EQ(message.find('%'), std::string::npos) << message;
+  const std::string reason = platform::SystemReason(ERROR_FILE_NOT_FOUND);
+  EXPECT_FALSE(reason.empty());
+  EXPECT_NE(reason.back(), '.') << reason;
+  EXPECT_EQ(platform::SystemReason(0x2FFFFFFF), "error 805306367");
 }
 
 TEST(ModulePath, IsTheWholePathOfTheExecutable) {

@@ -1,0 +1,408 @@
+// SaverPlanEdit's main window: what its buttons, lists and boxes ask for, made calls on the model,
+// and the save, the apply and the task.
+#include <windows.h>
+//
+#include <commdlg.h>
+
+#include <memory>
+
+#include "check/Check.h"
+#include "check/Settings.h"
+#include "check/TaskScheduler_win.h"
+#include "check/TaskTime.h"
+#include "edit/AnsiPath.h"
+#include "edit/DocumentTexts.h"
+#include "edit/EditorFrame_win.h"
+#include "edit/EditorIds.h"
+#include "edit/SaveFile_win.h"
+#include "edit/WindowText_win.h"
+#include "platform/SystemInfo_win.h"
+
+namespace edit {
+
+namespace ids = edit_ids;
+using check::Text;
+
+void EditorWindow::Edit(bool forDefault, const EntryFields& fields) {
+  const std::optional<Failure> failure =
+      forDefault ? model_->SetDefault(fields) : model_->SetSelection(fields);
+  if (failure) Say(W(Describe(*failure)));
+  Refresh();
+}
+
+void EditorWindow::OnEntry(bool forDefault, const EntryAction& action) {
+  using Kind = EntryAction::Kind;
+  EntryFields fields = forDefault ? model_->DefaultFields() : model_->SelectionFields();
+  switch (action.kind) {
+    case Kind::Saver:
+      if (static_cast<std::size_t>(action.value) >= savers_.Size()) return;
+      fields.file = savers_.At(static_cast<std::size_t>(action.value)).ansi;
+      break;
+    case Kind::Minutes:
+      // Unchanged minutes keep a wait of seconds that are no whole minutes.
+      if (fields.seconds == action.value * 60) return;
+      fields.seconds = action.value * 60;
+      break;
+    case Kind::Active:
+      fields.active = action.value != 0;
+      break;
+    case Kind::Secure:
+      fields.secure = action.value != 0;
+      break;
+    case Kind::Enabled:
+      model_->SetDefaultEnabled(action.value != 0);
+      Refresh();
+      return;
+    case Kind::Browse:
+      Browse(forDefault);
+      return;
+    case Kind::Preview:
+      RunSaver("/s");
+      return;
+    case Kind::Settings:
+      RunSaver("/c");
+      return;
+    case Kind::Remove:
+      if (const std::optional<Failure> failure = model_->RemoveSelection())
+        Say(W(Describe(*failure)));
+      Refresh();
+      return;
+    case Kind::None:
+      return;
+  }
+  Edit(forDefault, fields);
+}
+
+// A click on a finding selects its day.
+void EditorWindow::OnFinding() {
+  const LRESULT at = SendDlgItemMessageW(window_, ids::kFindings, LB_GETCURSEL, 0, 0);
+  const LRESULT data =
+      SendDlgItemMessageW(window_, ids::kFindings, LB_GETITEMDATA, static_cast<WPARAM>(at), 0);
+  if (at < 0 || data < 0 || static_cast<std::size_t>(data) >= model_->Findings().size()) return;
+  if (const std::optional<std::size_t> day =
+          model_->DayOfFinding(model_->Findings()[static_cast<std::size_t>(data)])) {
+    model_->Select(*day);
+    RefreshFields();
+    year_->Changed();
+  }
+}
+
+void EditorWindow::OnCommand(int id, int code) {
+  if (id == ids::kYear) {
+    if (code == ids::kYearSelected) RefreshFields();
+    // Ends as the empty window program of the bench ends, with the window up: destroying a shown
+    // window makes Wine wait for a window manager that a bench display has not.
+    if (code == ids::kYearPainted && benchClose_) PostQuitMessage(0);
+    return;
+  }
+  if (dayPanel_.Owns(id)) return OnEntry(false, dayPanel_.OnCommand(id, code));
+  if (defaultPanel_.Owns(id)) return OnEntry(true, defaultPanel_.OnCommand(id, code));
+  switch (id) {
+    case ids::kFindings:
+      if (code == LBN_SELCHANGE) OnFinding();
+      return;
+    case ids::kSave:
+    case IDOK:
+      Save();
+      return;
+    case ids::kSaveApply:
+      SaveAndApply();
+      return;
+    case ids::kRegisterTask:
+      RegisterTask();
+      return;
+    case IDCANCEL:
+      PostMessageW(window_, WM_CLOSE, 0, 0);
+      return;
+    default:
+      return;
+  }
+}
+
+namespace {
+
+std::wstring FolderOf(const std::wstring& path) {
+  return path.substr(0, path.find_last_of(L"\\/") + 1);
+}
+
+bool IsFolder(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The folder Browse opens in: the schedule's, or else the system folder where Windows' savers are;
+// never the one an earlier run left, which the dialog would otherwise take.
+std::wstring BrowseFolder(const std::wstring& schedule) {
+  const std::wstring folder = FolderOf(schedule);
+  if (!folder.empty() && IsFolder(folder)) return folder;
+  wchar_t system[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+  return length > 0 && length < MAX_PATH ? std::wstring(system, length) : std::wstring();
+}
+
+// The open dialog's answer: the file chosen, or none.
+std::optional<std::wstring> AskForSaver(HWND owner, const std::wstring& folder) {
+  std::wstring filter = T(Text::EditFilter) + L'\0' + L"*.scr" + L'\0' + T(Text::EditAllFiles) +
+                        L'\0' + L"*.*" + L'\0';
+  std::wstring file(32768, L'\0');
+  OPENFILENAMEW open{};
+  open.lStructSize = sizeof open;
+  open.hwndOwner = owner;
+  open.lpstrFilter = filter.c_str();
+  open.lpstrFile = file.data();
+  open.nMaxFile = static_cast<DWORD>(file.size());
+  open.lpstrInitialDir = folder.c_str();
+  open.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_DONTADDTORECENT |
+               OFN_NOCHANGEDIR;
+  // comdlg32 and all it loads are for this dialog alone: loaded when it is first asked for, so
+  // that the window starts without them.
+  static const HMODULE dialogs =
+      LoadLibraryExW(L"comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  using OpenFn = BOOL(WINAPI*)(OPENFILENAMEW*);
+  const auto getOpenFileName = dialogs ? reinterpret_cast<OpenFn>(reinterpret_cast<void*>(
+                                             GetProcAddress(dialogs, "GetOpenFileNameW")))
+                                       : nullptr;
+  if (!getOpenFileName || !getOpenFileName(&open)) return std::nullopt;
+  return std::wstring(file.c_str());
+}
+
+}  // namespace
+
+void EditorWindow::Browse(bool forDefault) {
+  const std::optional<std::wstring> file = AskForSaver(window_, BrowseFolder(path_));
+  if (!file) return;
+  const AnsiPath ansi =
+      AnsiPathFor(platform::WideToUtf8(*file), platform::Utf8ToAnsiExact, platform::ShortPathUtf8);
+  if (ansi.failure) {
+    Box(W(Describe(*ansi.failure)), MB_OK | MB_ICONWARNING);
+    return;
+  }
+  AddSaver(ansi.path);
+  EntryFields fields = forDefault ? model_->DefaultFields() : model_->SelectionFields();
+  fields.file = ansi.path;
+  Edit(forDefault, fields);
+}
+
+void EditorWindow::RunSaver(const char* option) {
+  const EntryFields fields = model_->SelectionFields();
+  if (fields.file.empty()) {
+    Box(T(Text::EditNoSaverChosen), MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  std::wstring command = L"\"" + platform::AnsiToWide(fields.file) + L"\" " + W(option);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &started)) {
+    const DWORD error = GetLastError();
+    const std::string file = platform::AnsiToUtf8(fields.file);
+    // A file that is no program (an empty one, say) is said plainly.
+    Box(error == ERROR_BAD_EXE_FORMAT
+            ? T(Text::EditSaverNotAProgram, {file})
+            : T(Text::EditCannotStartSaver, {file, platform::SystemReason(error, file)}),
+        MB_OK | MB_ICONWARNING);
+    return;
+  }
+  CloseHandle(started.hThread);
+  CloseHandle(started.hProcess);
+}
+
+// The questions before a save: a file converted from UTF-8 or UTF-16, and earlier copies of an
+// edited key that are removed. False when the user cancels.
+bool EditorWindow::ConfirmSave() {
+  const ScheduleDocument& document = model_->Document();
+  if (document.Converted() && !conversionTold_) {
+    if (Box(W(DescribeConversion(document.Form())), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK)
+      return false;
+    conversionTold_ = true;
+  }
+  const std::vector<RemovedCopy>& removed = document.RemovedCopies();
+  if (removed.size() > removedTold_) {
+    std::string told;
+    for (std::size_t i = removedTold_; i < removed.size(); ++i)
+      told += Describe(removed[i], system_.Rules()) + "\n";
+    if (Box(W(told), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) return false;
+    removedTold_ = removed.size();
+  }
+  return true;
+}
+
+bool EditorWindow::Save() {
+  if (openFailed_) {
+    Box(T(Text::EditNotSavedOverUnopened), MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  if (!ConfirmSave()) return false;
+  const std::string bytes = model_->Bytes();
+  std::optional<SaveFailure> failure = SaveFile(path_, bytes, stamp_, false);
+  if (failure && failure->problem == SaveProblem::ChangedOnDisk) {
+    if (Box(T(Text::EditAskOverwrite, {pathUtf8_}), MB_YESNO | MB_ICONWARNING) != IDYES)
+      return false;
+    failure = SaveFile(path_, bytes, StampOf(path_), true);
+  }
+  if (failure) {
+    const std::wstring text =
+        W(Describe(*failure, pathUtf8_, platform::SystemReason(failure->error, pathUtf8_)));
+    Say(text);
+    Box(text, MB_OK | MB_ICONERROR);
+    return false;
+  }
+  stamp_ = StampOf(path_);
+  model_->MarkSaved();
+  RefreshTitle();
+  Say(T(Text::EditSaved, {pathUtf8_}));
+  return true;
+}
+
+namespace {
+
+// A job for a thread of its own: the text `work` gives is posted to `window` as `message`.
+template <class Work>
+struct Job {
+  HWND window;
+  UINT message;
+  Work work;
+};
+
+template <class Work>
+DWORD WINAPI RunJob(void* parameter) {
+  const std::unique_ptr<Job<Work>> job(static_cast<Job<Work>*>(parameter));
+  auto text = std::make_unique<std::wstring>();
+  try {
+    *text = job->work();
+  } catch (const std::exception& failure) {
+    *text = W(failure.what());
+  }
+  if (PostMessageW(job->window, job->message, 0, reinterpret_cast<LPARAM>(text.get())))
+    text.release();  // the window owns it now
+  return 0;
+}
+
+// Runs `work` on a thread of its own, which posts `message` with the text it gives to `window`:
+// Task Scheduler and SaverPlan.exe take seconds, and the window answers the user meanwhile.
+template <class Work>
+bool OnThread(HWND window, UINT message, Work work) {
+  auto job = std::make_unique<Job<Work>>(Job<Work>{window, message, std::move(work)});
+  const HANDLE thread = CreateThread(nullptr, 0, RunJob<Work>, job.get(), 0, nullptr);
+  if (!thread) return false;
+  job.release();  // the thread owns it now
+  CloseHandle(thread);
+  return true;
+}
+
+// Runs the SaverPlan.exe beside this program and says whether the schedule is now in effect, as
+// SaverPlanCheck says it.
+std::wstring Apply(const std::string& scheduleAnsi) {
+  const std::wstring saverPlan = platform::BesideModule(L"SaverPlan.exe");
+  std::wstring command = L"\"" + saverPlan + L"\"";
+  const std::wstring folder = platform::ModuleFolderWide();
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessW(saverPlan.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.c_str(), &startup, &started))
+    return T(Text::EditSaverPlanNotStarted, {platform::SystemReason(GetLastError())});
+  CloseHandle(started.hThread);
+  WaitForSingleObject(started.hProcess, 60000);
+  CloseHandle(started.hProcess);
+  std::wstring text = T(Text::EditAppliedHeading);
+  try {
+    platform::WinSystem system;
+    const check::CheckRequest request =
+        check::RequestForNow(system, scheduleAnsi, platform::LocalNow(), platform::UnderWine());
+    const check::Report report = check::CheckSchedule(system, request);
+    for (const check::StatusLine& line : check::EffectLinesOf(report))
+      text += L"\r\n" + std::wstring(static_cast<std::size_t>(line.level) * 2, L' ') + W(line.text);
+  } catch (const platform::Failure& failure) {
+    text += L"\r\n" + W(failure.Message());
+  }
+  return text;
+}
+
+// The task in one line, as SaverPlanCheck words it, with its next run when it has one.
+std::wstring TaskLine() {
+  const check::TaskQuery query = check::QueryTask();
+  check::Report report;
+  report.task = check::TaskStatusOf(query);
+  report.taskHistory = check::TaskHistoryOf(query);
+  std::string line;
+  if (report.task.read && !report.task.registered)
+    line = check::Say(Text::EditTaskMissing);
+  else
+    line = check::TaskLinesOf(report).front().text;
+  if (report.task.registered && report.taskHistory.nextRun)
+    line += "  " + check::Say(Text::NextRun, {check::TimeText(*report.taskHistory.nextRun)});
+  return W(line);
+}
+
+}  // namespace
+
+// Saves, then runs SaverPlan.exe on a thread of its own; "Applying..." is shown meanwhile, and the
+// button waits for the answer.
+void EditorWindow::SaveAndApply() {
+  if (!Save()) return;
+  const std::wstring saverPlan = platform::BesideModule(L"SaverPlan.exe");
+  const DWORD attributes = GetFileAttributesW(saverPlan.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    Say(T(Text::EditNoSaverPlan, {platform::WideToUtf8(saverPlan)}));
+    return;
+  }
+  Say(T(Text::EditApplying));
+  UpdateWindow(GetDlgItem(window_, ids::kStatus));
+  const std::string schedule = pathAnsi_;
+  if (OnThread(window_, kApplied, [schedule] { return Apply(schedule); }))
+    EnableWindow(GetDlgItem(window_, ids::kSaveApply), FALSE);
+  else
+    Say(Apply(schedule));
+}
+
+void EditorWindow::Answered(UINT message, LPARAM text) {
+  const std::unique_ptr<std::wstring> said(reinterpret_cast<std::wstring*>(text));
+  if (message == kTaskAnswered) {
+    SetDlgItemTextW(window_, ids::kTask, said->c_str());
+    return;
+  }
+  Say(*said);
+  const HWND button = GetDlgItem(window_, ids::kSaveApply);
+  const bool focusLost = GetFocus() == nullptr;  // the button had it when it was disabled
+  EnableWindow(button, TRUE);
+  if (focusLost) SetFocus(button);
+}
+
+// Task Scheduler is asked on a thread of its own (COM takes a third of a second to load under
+// Wine, and the service may take longer to answer).
+void EditorWindow::RefreshTask() {
+  if (!OnThread(window_, kTaskAnswered, [] { return TaskLine(); }))
+    SetDlgItemTextW(window_, ids::kTask, TaskLine().c_str());
+}
+
+// Registers the task for the SaverPlan.exe beside this program, as SaverPlanCheck /install-task
+// does, then shows it as Task Scheduler now has it.
+void EditorWindow::RegisterTask() {
+  const std::wstring program = platform::BesideModule(L"SaverPlan.exe");
+  const std::string shown = platform::WideToUtf8(program);
+  const DWORD attributes = GetFileAttributesW(program.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    Say(T(Text::EditTaskNoSaverPlan, {shown}));
+    return;
+  }
+  const check::TaskResult result = check::InstallTask(shown);
+  Say(result.Ok() ? T(Text::TaskInstalled, {shown})
+                  : T(Text::EditTaskNotRegistered, {result.reason}));
+  RefreshTask();
+}
+
+bool EditorWindow::MayClose() {
+  if (!model_->Dirty()) return true;
+  switch (Box(T(Text::EditAskSave, {pathUtf8_}), MB_YESNOCANCEL | MB_ICONWARNING)) {
+    case IDYES:
+      return Save();
+    case IDNO:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace edit

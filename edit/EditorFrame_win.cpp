@@ -1,0 +1,339 @@
+// SaverPlanEdit's main window: its messages, and the model shown in its controls.
+#include "edit/EditorFrame_win.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "app/DateKey.h"
+#include "check/Plan.h"
+#include "edit/DocumentTexts.h"
+#include "edit/EditorIds.h"
+#include "edit/SaveFile_win.h"
+#include "edit/WindowText_win.h"
+#include "platform/SystemInfo_win.h"
+
+namespace edit {
+
+namespace ids = edit_ids;
+using check::Text;
+
+namespace {
+
+constexpr EntryTexts kDayTexts{Text::EditSelectedDays, Text::EditScreenSaver, Text::EditBrowse,
+                               Text::EditWait,         Text::EditOn,          Text::EditSecure};
+constexpr EntryTexts kDefaultTexts{Text::EditDefaultGroup,  Text::EditDefaultScreenSaver,
+                                   Text::EditDefaultBrowse, Text::EditDefaultWait,
+                                   Text::EditDefaultOn,     Text::EditDefaultSecure};
+
+}  // namespace
+
+EditorWindow::EditorWindow(std::wstring path, bool benchClose)
+    : path_(std::move(path)),
+      benchClose_(benchClose),
+      dayPanel_(ids::kDayEntry, kDayTexts),
+      defaultPanel_(ids::kDefaultEntry, kDefaultTexts) {
+  pathUtf8_ = platform::WideToUtf8(path_);
+  // The checker reads the schedule by its ANSI name; a name the code page lacks is served all the
+  // same, since the model serves the bytes by this very name.
+  pathAnsi_ = platform::Utf8ToAnsiExact(pathUtf8_).value_or(pathUtf8_);
+  today_ = check::DayIndex(app::DateKey(system_.Today())).value_or(0);
+  model_ = std::make_unique<EditorModel>(system_, pathAnsi_, platform::Utf8ToAnsiExact, today_);
+  year_ = std::make_unique<YearView>(*model_, today_);
+  year_->SetDescribe([this](std::size_t day) { return DescribeDay(day); });
+  stamp_ = StampOf(path_);
+  const std::optional<std::string> bytes =
+      stamp_ ? platform::ReadWholeFileWide(path_) : std::nullopt;
+  if (stamp_ && !bytes) openFailed_ = true;
+  if (const std::optional<Failure> failure = model_->Open(bytes)) {
+    openFailed_ = true;
+    Say(T(Text::EditOpenFailed, {pathUtf8_, Describe(*failure)}));
+  }
+}
+
+void EditorWindow::Register(HINSTANCE instance) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = Procedure;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+  windowClass.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));  // IDI_APPLICATION
+  windowClass.lpszClassName = ids::kWindowClass;
+  RegisterClassExW(&windowClass);
+  YearView::Register(instance);
+}
+
+LRESULT EditorWindow::OnCtlColor(WPARAM wParam, LPARAM lParam) {
+  // Labels, check boxes and the frames' insides on the dialog colour, as in a dialog.
+  SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
+  if (reinterpret_cast<HWND>(lParam) == GetDlgItem(window_, ids::kStatus))
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+// The control that had the keyboard has it again when the window is active again, as in a dialog.
+bool EditorWindow::OnActivate(bool active) {
+  if (!active) {
+    lastFocus_ = GetFocus();
+    return false;
+  }
+  if (!lastFocus_ || !IsChild(window_, lastFocus_)) return false;
+  SetFocus(lastFocus_);
+  return true;
+}
+
+// What a dialog does when IsDialogMessage meets a label's Alt+letter: the focus to the next tab
+// stop after the label.
+void EditorWindow::OnNextControl(WPARAM wParam, LPARAM lParam) {
+  const HWND from = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam) : GetFocus();
+  const HWND to = LOWORD(lParam) ? from : GetNextDlgTabItem(window_, from, wParam != 0);
+  if (to) SetFocus(to);
+}
+
+// A saver list's tooltip: the full path of the saver it shows.
+void EditorWindow::OnTip(NMHDR& header) {
+  if (header.code != TTN_GETDISPINFOW) return;
+  auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);
+  const LRESULT at = SendMessageW(reinterpret_cast<HWND>(header.idFrom), CB_GETCURSEL, 0, 0);
+  tip_ = at >= 0 && static_cast<std::size_t>(at) < savers_.Size()
+             ? savers_.At(static_cast<std::size_t>(at)).path
+             : std::wstring();
+  info.lpszText = tip_.data();
+}
+
+LRESULT EditorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case WM_CLOSE:
+      if (MayClose()) DestroyWindow(window_);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    case WM_NOTIFY:
+      OnTip(*reinterpret_cast<NMHDR*>(lParam));
+      return 0;
+    case WM_TIMER:
+      if (wParam == kBuildTimer) Build();
+      return 0;
+    case kAskTask:
+      RefreshTask();
+      return 0;
+    case kTaskAnswered:
+    case kApplied:
+      Answered(message, lParam);
+      return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_GETMINMAXINFO:
+      if (window_) OnMinMax(*reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
+    case WM_SIZE:
+      Layout();
+      return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      if (lParam == 0) OnScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+      return 0;
+    case WM_MOUSEWHEEL:
+      OnScroll(SB_VERT, static_cast<short>(HIWORD(wParam)) > 0 ? SB_LINEUP : SB_LINEDOWN);
+      return 0;
+    case WM_ACTIVATE:
+      if (OnActivate(LOWORD(wParam) != WA_INACTIVE)) return 0;
+      return DefWindowProcW(window_, message, wParam, lParam);
+    case WM_NEXTDLGCTL:
+      OnNextControl(wParam, lParam);
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window_, &paint);
+      for (RECT frame : frames_) DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+      EndPaint(window_, &paint);
+      return 0;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      return OnCtlColor(wParam, lParam);
+    default:
+      return DefWindowProcW(window_, message, wParam, lParam);
+  }
+}
+
+LRESULT CALLBACK EditorWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self =
+        static_cast<EditorWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<EditorWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  // No failure may cross the system's call into this procedure: it is told and the window goes on.
+  try {
+    return self ? self->Handle(message, wParam, lParam)
+                : DefWindowProcW(window, message, wParam, lParam);
+  } catch (const std::exception& failure) {
+    MessageBoxW(window, W(failure.what()).c_str(), L"SaverPlanEdit", MB_OK | MB_ICONERROR);
+    return 0;
+  }
+}
+
+std::size_t EditorWindow::AddSaver(const std::string& ansi) {
+  bool added = false;
+  const std::size_t index = savers_.Add(ansi, &added);
+  if (added)
+    for (const EntryPanel* panel : {&dayPanel_, &defaultPanel_})
+      panel->AddSaver(savers_.At(index).shown);
+  return index;
+}
+
+// The savers of the system folder and those beside the editor, by the names Windows' own dialog
+// gives them.
+void EditorWindow::LoadSavers() {
+  wchar_t folder[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+  if (length > 0 && length < MAX_PATH)
+    savers_.AddFolder(std::wstring(folder, length) + L"\\", true);
+  savers_.AddFolder(platform::ModuleFolderWide(), false);
+  for (std::size_t i = 0; i < savers_.Size(); ++i)
+    for (const EntryPanel* panel : {&dayPanel_, &defaultPanel_})
+      panel->AddSaver(savers_.At(i).shown);
+}
+
+EntryView EditorWindow::ViewOf(const EntryFields& fields) {
+  EntryView view;
+  view.saver.value = fields.file.empty() ? -1 : static_cast<int>(AddSaver(fields.file));
+  const WaitShown wait = ShowWait(fields.seconds);
+  view.minutes.value = std::max(wait.minutes, 0);
+  if (!wait.wholeMinutes) view.secondsNote = T(Text::EditSecondsKept, {wait.seconds});
+  view.active.value = fields.active;
+  view.secure.value = fields.secure;
+  return view;
+}
+
+void EditorWindow::RefreshFields() {
+  if (!built_) return;
+  const std::vector<std::size_t>& selection = model_->Selection();
+  const std::vector<std::string>& keys = check::LeapYearKeys();
+  std::string days;
+  const bool range =
+      selection.size() > 1 && selection.back() - selection.front() + 1 == selection.size();
+  if (selection.size() == 1)
+    days = check::DayInWords(keys[selection.front()]);
+  else if (range)
+    days = check::Say(Text::EditDayRange, {check::DayInWords(keys[selection.front()]),
+                                           check::DayInWords(keys[selection.back()])});
+  else
+    days = check::Say(Text::EditDayCount, {selection.size()});
+  const EntryFields fields = model_->SelectionFields();
+  EntryView day = ViewOf(fields);
+  day.heading = T(Text::EditSelectedDays, {days});
+  day.note = T(fields.own ? Text::EditDayOwn : Text::EditDayDefault);
+  dayPanel_.Show(day);
+  EntryView byDefault = ViewOf(model_->DefaultFields());
+  byDefault.enabled.value = model_->DefaultEnabled();
+  defaultPanel_.Show(byDefault);
+}
+
+void EditorWindow::RefreshFindings() {
+  HWND list = GetDlgItem(window_, ids::kFindings);
+  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(list, LB_RESETCONTENT, 0, 0);
+  int widest = 0;
+  HDC dc = GetDC(list);
+  const HGDIOBJ old = SelectObject(dc, font_);
+  auto add = [&](const std::wstring& text, LPARAM data) {
+    const LRESULT at = SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(list, LB_SETITEMDATA, static_cast<WPARAM>(at), data);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    widest = std::max(widest, static_cast<int>(size.cx));
+  };
+  if (!model_->CheckFailure().empty()) add(W(model_->CheckFailure()), -1);
+  const std::vector<check::Problem>& findings = model_->Findings();
+  for (std::size_t i = 0; i < findings.size(); ++i) {
+    const check::Problem& finding = findings[i];
+    add(finding.line ? T(Text::EditFinding, {finding.line, finding.message, finding.fix})
+                     : T(Text::EditFindingNoLine, {finding.message, finding.fix}),
+        static_cast<LPARAM>(i));
+  }
+  if (findings.empty() && model_->CheckFailure().empty()) add(T(Text::EditNoFindings), -1);
+  SelectObject(dc, old);
+  ReleaseDC(list, dc);
+  SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + S(8)), 0);
+  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list, nullptr, TRUE);
+}
+
+// As Windows titles a document's window: "*Schedule.txt - SaverPlanEdit", the file's name alone,
+// a star in front while there are unsaved changes.
+void EditorWindow::RefreshTitle() {
+  const std::size_t slash = pathUtf8_.find_last_of("\\/");
+  std::string shown = slash == std::string::npos ? pathUtf8_ : pathUtf8_.substr(slash + 1);
+  if (!StampOf(path_) && !stamp_) shown += " " + check::Say(Text::EditNewSchedule);
+  SetWindowTextW(window_, T(Text::EditTitle, {shown, model_->Dirty() ? "*" : ""}).c_str());
+}
+
+// Every saver the year names is offered, beside those of the system folder; the legend says which
+// letter is which, by the lists' names without the folder: "A = Snow (300 s),  B = Plain (600 s)".
+void EditorWindow::RefreshLegend() {
+  std::string legend;
+  for (const check::YearSaver& saver : model_->Year().savers.savers) {
+    const std::optional<std::string> ansi = platform::Utf8ToAnsiExact(saver.fileName);
+    const std::wstring name =
+        ansi ? savers_.At(AddSaver(*ansi)).name : FileTitle(W(saver.fileName));
+    // The wait, and off, tell apart two savers of one file.
+    legend += (legend.empty() ? "" : ",  ") + std::string(1, saver.mark) + " = " +
+              platform::WideToUtf8(name) + " (" +
+              check::Say(Text::ShortSeconds, {saver.writes.timeout}) +
+              (saver.writes.active ? "" : ", " + check::Say(Text::Off)) + ")";
+  }
+  SetDlgItemTextW(window_, ids::kSaverLegend,
+                  legend.empty() ? L"" : T(Text::EditSaverLegend, {legend}).c_str());
+}
+
+// What applies on a day, as a screen reader says it after the date: "Snow, 5 minutes, on".
+std::wstring EditorWindow::DescribeDay(std::size_t day) {
+  const DayCell cell = model_->Cell(day);
+  const std::vector<check::YearSaver>& year = model_->Year().savers.savers;
+  std::wstring text;
+  if (cell.saver >= year.size()) {
+    text = T(Text::EditDayNoSaver);
+  } else {
+    const check::YearSaver& saver = year[cell.saver];
+    const std::optional<std::string> ansi = platform::Utf8ToAnsiExact(saver.fileName);
+    const std::wstring name =
+        ansi ? savers_.At(AddSaver(*ansi)).name : FileTitle(W(saver.fileName));
+    const WaitShown wait = ShowWait(saver.writes.timeout);
+    text =
+        T(Text::EditDaySaver, {platform::WideToUtf8(name),
+                               wait.wholeMinutes ? check::Say(Text::EditDayMinutes, {wait.minutes})
+                                                 : check::Say(Text::EditDaySeconds, {wait.seconds}),
+                               check::Say(saver.writes.active ? Text::EditDayOn : Text::Off)});
+    if (saver.writes.secure != "0") text += T(Text::EditDaySecure);
+    if (!cell.dated) text += T(Text::EditDayByDefault);
+  }
+  if (cell.unusable) text += T(Text::EditDayUnusable);
+  return text;
+}
+
+void EditorWindow::Refresh() {
+  if (!built_) return;
+  RefreshLegend();
+  RefreshFields();
+  RefreshFindings();
+  RefreshTitle();
+  year_->Changed();
+}
+
+void EditorWindow::Say(const std::wstring& text) {
+  if (window_)
+    SetDlgItemTextW(window_, ids::kStatus, text.c_str());
+  else
+    pendingStatus_ = text;
+}
+
+}  // namespace edit

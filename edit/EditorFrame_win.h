@@ -1,0 +1,131 @@
+// SaverPlanEdit's main window: the frame that holds the year (YearView_win), the two entries'
+// panels (EntryPanel_win), the legend, the findings, the save row and the task row. It lays them
+// out for its size and DPI (scrolling when the screen is smaller than the layout's least size),
+// shows the editor's model in them and turns what they report into calls on it.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "check/Report.h"
+#include "check/TaskScheduler_win.h"
+#include "edit/EditorModel.h"
+#include "edit/EntryPanel_win.h"
+#include "edit/SaveFile.h"
+#include "edit/SaverList_win.h"
+#include "edit/YearView_win.h"
+#include "platform/System_win.h"
+
+namespace edit {
+
+inline constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+// Posted once the window is up: Task Scheduler is asked then, so that loading COM (a third of a
+// second under Wine) is not part of the start.
+inline constexpr UINT kAskTask = WM_APP + 1;
+// Posted by the threads that ask Task Scheduler and that apply the schedule, with the text to show
+// (a std::wstring made with new, LPARAM) once they have it.
+inline constexpr UINT kTaskAnswered = WM_APP + 2;
+inline constexpr UINT kApplied = WM_APP + 3;
+inline constexpr UINT_PTR kBuildTimer = 1;
+
+class EditorWindow {
+ public:
+  EditorWindow(std::wstring path, bool benchClose);
+  static void Register(HINSTANCE instance);
+  bool Create(HINSTANCE instance, int show);
+  HWND Handle() const { return window_; }
+  // Called by the message loop with the control that has the keyboard: scrolled into view when
+  // the keyboard has moved to it.
+  void Follow(HWND focus);
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnCtlColor(WPARAM wParam, LPARAM lParam);
+  bool OnActivate(bool active);
+  void OnNextControl(WPARAM wParam, LPARAM lParam);
+  void OnDpiChanged(int dpi, const RECT& suggested);
+  void OnMinMax(MINMAXINFO& info) const;
+
+  // Layout (EditorLayout_win.cpp).
+  int S(int value) const { return MulDiv(value, dpi_, 96); }
+  void MakeFont();
+  void MakeControls();
+  void Layout();
+  void Place(int id, int x, int y, int width, int height);
+  void Build();
+  void MakeTips();
+  void OnTip(NMHDR& header);
+  SIZE ContentSize96() const;
+  SIZE OuterSize(SIZE content96) const;
+  void UpdateScroll();
+  void OnScroll(int bar, int code);
+  void ScrollTo(int x, int y);
+  void Fit();
+
+  // What the window shows (EditorFrame_win.cpp).
+  void Refresh();
+  void RefreshFields();
+  EntryView ViewOf(const EntryFields& fields);
+  void RefreshLegend();
+  std::wstring DescribeDay(std::size_t day);
+  void RefreshFindings();
+  void RefreshTitle();
+  void Say(const std::wstring& text);
+  std::size_t AddSaver(const std::string& ansi);
+  void LoadSavers();
+
+  // What the user asks (EditorActions_win.cpp).
+  void OnCommand(int id, int code);
+  void OnEntry(bool forDefault, const EntryAction& action);
+  void OnFinding();
+  void Edit(bool forDefault, const EntryFields& fields);
+  void Browse(bool forDefault);
+  void RunSaver(const char* option);
+  bool Save();
+  bool ConfirmSave();
+  void SaveAndApply();
+  void Answered(UINT message, LPARAM text);
+  void RefreshTask();
+  void RegisterTask();
+  bool MayClose();
+  int Box(const std::wstring& text, UINT type) const {
+    return MessageBoxW(window_, text.c_str(), L"SaverPlanEdit", type);
+  }
+
+  platform::WinSystem system_;
+  std::wstring path_;
+  std::string pathAnsi_;
+  std::string pathUtf8_;
+  std::unique_ptr<EditorModel> model_;
+  std::optional<FileStamp> stamp_;
+  bool openFailed_ = false;
+  bool conversionTold_ = false;
+  std::size_t removedTold_ = 0;
+  bool benchClose_ = false;
+  std::wstring pendingStatus_;  // said before the window was made
+  std::size_t today_ = 0;
+  SaverList savers_;
+  std::unique_ptr<YearView> year_;
+  EntryPanel dayPanel_;
+  EntryPanel defaultPanel_;
+  HWND window_ = nullptr;
+  HFONT font_ = nullptr;
+  HFONT bold_ = nullptr;
+  int dpi_ = 96;
+  POINT scroll_{0, 0};  // how far the content is scrolled, in pixels
+  bool laying_ = false;
+  bool built_ = false;      // the controls below the year are made
+  HDWP placing_ = nullptr;  // the moves of one layout, made at once
+  HWND tips_ = nullptr;     // the saver lists' tooltips
+  std::wstring tip_;        // the text of the tooltip shown
+  HWND lastFocus_ = nullptr;
+  HWND followed_ = nullptr;  // the control last scrolled into view  // the control with the
+                             // keyboard when the window was last active
+  RECT frames_[2]{};
+};
+
+}  // namespace edit

@@ -1,0 +1,96 @@
+// One entry's fields in SaverPlanEdit's window, as Windows' Screen Saver Settings dialog has them:
+// made twice, for the days selected and for the default entry. The panel shows what it is given
+// (EntryView, each field possibly mixed) and tells what the user did (EntryAction); what that
+// means is decided by the window's model.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "check/Texts.h"
+#include "edit/EditorIds.h"
+
+namespace edit {
+
+// One field as shown: its value, or mixed when the days selected differ in it.
+template <class Value>
+struct Shown {
+  Value value{};
+  bool mixed = false;
+};
+
+inline constexpr std::int32_t kLeastMinutes = 1;
+inline constexpr std::int32_t kMostMinutes = 9999;  // as Windows' own dialog allows
+
+struct EntryView {
+  std::wstring heading;  // "Entry of the day: 4 July"; the default's title
+  std::wstring note;     // the day's note (its own entry or the default's)
+  Shown<bool> enabled;   // the default's switch
+  Shown<int> saver;      // index in the saver list; -1 for none chosen
+  Shown<std::int32_t> minutes;
+  std::wstring secondsNote;  // "(kept as 90 seconds)" when the wait is no whole minutes
+  Shown<bool> active;
+  Shown<bool> secure;
+};
+
+// What the user did in a panel; `value` is the saver's index, the minutes, or 0 or 1.
+struct EntryAction {
+  enum class Kind {
+    None,
+    Saver,
+    Minutes,
+    Active,
+    Secure,
+    Enabled,
+    Browse,
+    Preview,
+    Settings,
+    Remove
+  };
+  Kind kind = Kind::None;
+  std::int32_t value = 0;
+};
+
+// The panel's texts with mnemonics: the day's and the default's differ, so each Alt+letter is one.
+struct EntryTexts {
+  check::Text heading, saver, browse, wait, on, secure;
+};
+
+// Places a control by id at 96 dots per inch in the content's coordinates.
+using PlaceFn = std::function<void(int id, int x, int y, int width, int height)>;
+
+class EntryPanel {
+ public:
+  EntryPanel(const edit_ids::EntryIds& ids, const EntryTexts& texts) : ids_(ids), texts_(texts) {}
+
+  // Makes the controls in `parent`, each label just before its field, in tab order.
+  void Make(HWND parent);
+  // Lays the panel out at x, top, `width` wide (96 dots per inch); its frame is kHeight tall.
+  void Place(const PlaceFn& place, int x, int top, int width) const;
+  static constexpr int kHeight = 200;
+  // The up-down control put beside its box again, once the box has moved.
+  void AttachSpin() const;
+
+  void AddSaver(const std::wstring& shown) const;
+  // Shows `view`. The box the user is typing minutes in keeps its text and caret while it holds
+  // the value shown.
+  void Show(const EntryView& view);
+  bool Owns(int id) const;
+  EntryAction OnCommand(int id, int code) const;
+
+ private:
+  HWND Item(int id) const { return GetDlgItem(parent_, id); }
+  void ShowCheck(int id, const Shown<bool>& shown) const;
+  void ShowMinutes(const Shown<std::int32_t>& shown) const;
+  EntryAction OnClick(int id) const;
+
+  edit_ids::EntryIds ids_;
+  EntryTexts texts_;
+  HWND parent_ = nullptr;
+  bool showing_ = false;  // the changes Show makes are no user's
+};
+
+}  // namespace edit

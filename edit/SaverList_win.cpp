@@ -1,0 +1,91 @@
+#include "edit/SaverList_win.h"
+
+#include <windows.h>
+
+#include "edit/AnsiPath.h"
+#include "platform/SystemInfo_win.h"
+#include "platform/System_win.h"
+
+namespace edit {
+
+std::wstring FileTitle(const std::wstring& path) {
+  const std::size_t slash = path.find_last_of(L"\\/");
+  std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+  if (const std::size_t dot = name.rfind(L'.'); dot != std::wstring::npos && dot > 0)
+    name.resize(dot);
+  return name;
+}
+
+namespace {
+
+// A screen saver's name as Windows' Screen Saver Settings dialog gives it: the description in
+// its string resource 1 (IDS_DESCRIPTION), or else its file name without the extension (a saver
+// with no such string, or a file that is no program). The file is mapped for its resources only,
+// so none of its code runs; with both flags, as for any resource module, the loader also finds a
+// system saver's strings in its language file (.mui).
+std::wstring SaverName(const std::wstring& path) {
+  std::wstring name = FileTitle(path);
+  if (const HMODULE module = LoadLibraryExW(
+          path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {
+    // With no buffer, the string in the module itself: a description of any length, whole.
+    const wchar_t* description = nullptr;
+    const int length = LoadStringW(module, 1, reinterpret_cast<wchar_t*>(&description), 0);
+    if (length > 0 && description) name.assign(description, static_cast<std::size_t>(length));
+    FreeLibrary(module);
+  }
+  return name;
+}
+
+bool SamePath(const std::string& a, const std::string& b) {
+  return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) ==
+         CSTR_EQUAL;
+}
+
+}  // namespace
+
+std::size_t SaverList::Add(const std::string& ansi, bool* added) {
+  if (added) *added = false;
+  for (std::size_t i = 0; i < savers_.size(); ++i)
+    if (SamePath(savers_[i].ansi, ansi)) return i;
+  if (added) *added = true;
+  // By its name first, so that the list shows it however long its folder:
+  // "Snowfall (D:\\Savers\\)". A bare file name has no folder to read it from: it is listed as
+  // it is written.
+  const std::wstring path = platform::AnsiToWide(ansi);
+  const std::size_t slash = path.find_last_of(L"\\/");
+  if (slash == std::wstring::npos) {
+    savers_.push_back({path, FileTitle(path), path, ansi});
+  } else {
+    const std::wstring name = SaverName(path);
+    savers_.push_back({name + L" (" + path.substr(0, slash + 1) + L")", name, path, ansi});
+  }
+  return savers_.size() - 1;
+}
+
+std::size_t SaverList::AddFolder(const std::wstring& folder, bool systemFolder) {
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW((folder + L"*.scr").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return 0;
+  std::size_t count = 0;
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    const std::wstring path = folder + found.cFileName;
+    const AnsiPath ansi =
+        AnsiPathFor(platform::WideToUtf8(path), platform::Utf8ToAnsiExact, platform::ShortPathUtf8);
+    if (ansi.failure) continue;
+    bool added = false;
+    const std::size_t index = Add(ansi.path, &added);
+    if (added && systemFolder) {
+      // By its name alone, from the long path: the schedule's may be the short one.
+      Saver& saver = savers_[index];
+      saver.name = SaverName(path);
+      saver.shown = saver.name;
+      saver.path = path;
+    }
+    if (added) ++count;
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return count;
+}
+
+}  // namespace edit

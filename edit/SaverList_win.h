@@ -1,0 +1,40 @@
+// The screen savers SaverPlanEdit's lists offer: those of the system folder, those beside the
+// editor, and every one the schedule names, each by the name Windows' Screen Saver Settings dialog
+// gives it. The order kept here is the lists' order, so an item's index is its saver's.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace edit {
+
+// A saver as the lists show it (with its folder unless it is a system saver), its name alone for
+// the legend, its full path for a tooltip, and its path as the schedule writes it (ANSI).
+struct Saver {
+  std::wstring shown;
+  std::wstring name;
+  std::wstring path;
+  std::string ansi;
+};
+
+// A file's name without its folder and extension.
+std::wstring FileTitle(const std::wstring& path);
+
+class SaverList {
+ public:
+  // The saver written `ansi` in the schedule: its index, added when it is not listed yet (compared
+  // without regard to letter case). `added` says whether it was.
+  std::size_t Add(const std::string& ansi, bool* added = nullptr);
+  // The .scr files of `folder` (with its final backslash), in the system folder's case by their
+  // names alone; returns how many were added.
+  std::size_t AddFolder(const std::wstring& folder, bool systemFolder);
+
+  const Saver& At(std::size_t index) const { return savers_[index]; }
+  std::size_t Size() const { return savers_.size(); }
+
+ private:
+  std::vector<Saver> savers_;
+};
+
+}  // namespace edit

@@ -1,0 +1,437 @@
+#include "edit/YearView_win.h"
+
+#include <string>
+#include <string_view>
+
+#include "check/Report.h"
+#include "check/YearModel.h"
+#include "check/YearPage.h"
+#include "edit/EditorIds.h"
+#include "edit/WindowText_win.h"
+#include "edit/YearAccessible_win.h"
+#include "platform/DecimalText.h"
+
+namespace edit {
+
+namespace ids = edit_ids;
+
+namespace {
+
+constexpr int kStep = ids::kCellWidth + ids::kCellGap;
+constexpr int kRowStep = ids::kCellHeight + ids::kCellGap;
+
+COLORREF ColourOf(const char* hex) {
+  auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+  const std::string_view text(hex + 1);
+  if (text.size() == 3) return RGB(digit(text[0]) * 17, digit(text[1]) * 17, digit(text[2]) * 17);
+  return RGB(digit(text[0]) * 16 + digit(text[1]), digit(text[2]) * 16 + digit(text[3]),
+             digit(text[4]) * 16 + digit(text[5]));
+}
+
+bool HighContrast() {
+  HIGHCONTRASTW contrast{};
+  contrast.cbSize = sizeof contrast;
+  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+         (contrast.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+// The brushes and pens of one painting, made once for all 366 cells.
+struct PaintTools {
+  PaintTools(int thin, int thick) {
+    grey = CreateSolidBrush(ColourOf(check::kNoSaverColour));
+    hatch = CreateHatchBrush(HS_BDIAGONAL, RGB(0x66, 0x66, 0x66));
+    red = CreatePen(PS_SOLID, thin, RGB(0xD0, 0, 0));
+    selected = CreatePen(PS_SOLID, thick, RGB(0, 0x60, 0xFF));
+    today = CreatePen(PS_SOLID, thin, RGB(0, 0, 0));
+    // The focus mark stands out on every colour: black and white, or the system's colours in high
+    // contrast.
+    const bool contrast = HighContrast();
+    focusOuter = CreatePen(PS_SOLID, thin, contrast ? GetSysColor(COLOR_HIGHLIGHT) : RGB(0, 0, 0));
+    focusInner =
+        CreatePen(PS_SOLID, thin, contrast ? GetSysColor(COLOR_WINDOW) : RGB(0xFF, 0xFF, 0xFF));
+  }
+  ~PaintTools() {
+    for (const HBRUSH brush : brushes)
+      if (brush) DeleteObject(brush);
+    for (const HGDIOBJ object :
+         {static_cast<HGDIOBJ>(grey), static_cast<HGDIOBJ>(hatch), static_cast<HGDIOBJ>(red),
+          static_cast<HGDIOBJ>(selected), static_cast<HGDIOBJ>(today),
+          static_cast<HGDIOBJ>(focusOuter), static_cast<HGDIOBJ>(focusInner)})
+      DeleteObject(object);
+  }
+  PaintTools(const PaintTools&) = delete;
+  PaintTools& operator=(const PaintTools&) = delete;
+  // One brush of each colour for the whole year.
+  HBRUSH Brush(std::size_t saver, bool dated) {
+    const check::PaletteColour& colour = check::PaletteOf(saver);
+    HBRUSH& brush = brushes[(saver % check::kPaletteSize) * 2 + (dated ? 0 : 1)];
+    if (!brush) brush = CreateSolidBrush(ColourOf(dated ? colour.full : colour.light));
+    return brush;
+  }
+
+  HBRUSH brushes[check::kPaletteSize * 2] = {};
+  HBRUSH grey, hatch;
+  HPEN red, selected, today, focusOuter, focusInner;
+};
+
+void Outline(HDC dc, HPEN pen, const RECT& box) {
+  const HGDIOBJ old = SelectObject(dc, pen);
+  Rectangle(dc, box.left, box.top, box.right, box.bottom);
+  SelectObject(dc, old);
+}
+
+}  // namespace
+
+YearView::YearView(EditorModel& model, std::size_t today) : model_(model), today_(today) {}
+
+YearView::~YearView() {
+  if (accessible_) {
+    accessible_->Detach();
+    accessible_->Release();
+  }
+}
+
+std::wstring YearView::DayName(std::size_t day) const {
+  const std::wstring date = W(check::DayInWords(check::LeapYearKeys()[day]));
+  return describe_ ? T(check::Text::EditDayName,
+                       {platform::WideToUtf8(date), platform::WideToUtf8(describe_(day))})
+                   : date;
+}
+
+namespace {
+
+// The label's text without its Alt+letter ("&Year", "年間(&Y)") and what follows it in brackets.
+std::wstring LabelOf(HWND year, wchar_t* letter) {
+  wchar_t text[256] = L"";
+  GetWindowTextW(GetWindow(year, GW_HWNDPREV), text, 256);
+  std::wstring name = text;
+  if (const std::size_t mark = name.find(L"(&");
+      mark != std::wstring::npos && mark + 3 < name.size()) {
+    *letter = name[mark + 2];
+    name.erase(mark, 4);
+  } else if (const std::size_t amp = name.find(L'&');
+             amp != std::wstring::npos && amp + 1 < name.size()) {
+    *letter = name[amp + 1];
+    name.erase(amp, 1);
+  }
+  if (const std::size_t more = name.find(L" ("); more != std::wstring::npos) name.resize(more);
+  while (!name.empty() && (name.back() == L':' || name.back() == L' ')) name.pop_back();
+  return name;
+}
+
+}  // namespace
+
+std::wstring YearView::Name() const {
+  wchar_t letter = 0;
+  return LabelOf(window_, &letter);
+}
+
+std::wstring YearView::Shortcut() const {
+  wchar_t letter = 0;
+  LabelOf(window_, &letter);
+  if (!letter) return L"";
+  CharUpperBuffW(&letter, 1);
+  return L"Alt+" + std::wstring(1, letter);
+}
+
+// A screen reader follows the day the keyboard is on and the days selected.
+void YearView::TellReaders() const {
+  const LONG child = static_cast<LONG>(model_.Anchor()) + 1;
+  NotifyWinEvent(EVENT_OBJECT_SELECTION, window_, OBJID_CLIENT, child);
+  if (GetFocus() == window_) NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, child);
+}
+
+void YearView::Register(HINSTANCE instance) {
+  WNDCLASSEXW yearClass{};
+  yearClass.cbSize = sizeof yearClass;
+  yearClass.style = CS_DBLCLKS;
+  yearClass.lpfnWndProc = Procedure;
+  yearClass.hInstance = instance;
+  yearClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  yearClass.lpszClassName = ids::kYearClass;
+  RegisterClassExW(&yearClass);
+}
+
+HWND YearView::Make(HWND parent) {
+  window_ = CreateWindowExW(0, ids::kYearClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0,
+                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kYear)),
+                            GetModuleHandleW(nullptr), this);
+  return window_;
+}
+
+void YearView::SetLook(int dpi, HFONT font, HFONT bold) {
+  dpi_ = dpi;
+  font_ = font;
+  bold_ = bold;
+  if (window_) InvalidateRect(window_, nullptr, FALSE);
+}
+
+RECT YearView::CellRect(std::size_t day) const {
+  int month = 0;
+  while (month < 11 && day >= static_cast<std::size_t>(check::kLeapYearMonthDays[month]))
+    day -= static_cast<std::size_t>(check::kLeapYearMonthDays[month++]);
+  const int d = static_cast<int>(day);
+  return {S(ids::kMonthColumn + d * kStep), S(ids::kDayRow + month * kRowStep),
+          S(ids::kMonthColumn + d * kStep + ids::kCellWidth),
+          S(ids::kDayRow + month * kRowStep + ids::kCellHeight)};
+}
+
+std::optional<std::size_t> YearView::Hit(LPARAM at) const {
+  const int x = static_cast<short>(LOWORD(at));
+  const int y = static_cast<short>(HIWORD(at));
+  const int column = MulDiv(x, 96, dpi_) - ids::kMonthColumn;
+  const int row = MulDiv(y, 96, dpi_) - ids::kDayRow;
+  if (column < 0 || row < 0) return std::nullopt;
+  const int day = column / kStep;
+  const int month = row / kRowStep;
+  if (month > 11 || day > 30 || day >= check::kLeapYearMonthDays[month]) return std::nullopt;
+  return check::DayIndex(month, day);
+}
+
+void YearView::Tell(int code) const {
+  SendMessageW(GetParent(window_), WM_COMMAND, MAKEWPARAM(ids::kYear, code),
+               reinterpret_cast<LPARAM>(window_));
+}
+
+void YearView::Changed() {
+  InvalidateRect(window_, nullptr, FALSE);
+}
+
+void YearView::Selected() {
+  Changed();
+  Tell(ids::kYearSelected);
+  TellReaders();
+}
+
+void YearView::PaintHeadings(HDC dc) const {
+  SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+  for (int d = 0; d < 31; ++d) {
+    RECT cell{S(ids::kMonthColumn + d * kStep), 0,
+              S(ids::kMonthColumn + d * kStep + ids::kCellWidth), S(ids::kDayRow)};
+    const std::wstring number = W(platform::DecimalText(static_cast<std::uint32_t>(d + 1)));
+    DrawTextW(dc, number.c_str(), -1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  }
+  for (int m = 0; m < 12; ++m) {
+    RECT label{0, S(ids::kDayRow + m * kRowStep), S(ids::kMonthColumn - 4),
+               S(ids::kDayRow + m * kRowStep + ids::kCellHeight)};
+    DrawTextW(dc, W(check::MonthName(m)).c_str(), -1, &label,
+              DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+  }
+}
+
+namespace {
+
+// One day's cell: its colour and letter, hatched when the saver is off, marked when its entry is
+// unusable, outlined when it is today or selected.
+struct CellLook {
+  DayCell info;
+  bool noDay = false;
+  bool off = false;
+  bool today = false;
+  bool selected = false;
+  bool focused = false;
+};
+
+void PaintCell(HDC dc, const RECT& cell, const CellLook& look, PaintTools& tools, int markHeight,
+               int dpi) {
+  auto S = [dpi](int value) { return MulDiv(value, dpi, 96); };
+  if (look.info.saver == check::YearSavers::kNoSaver || look.noDay) {
+    FillRect(dc, &cell, tools.grey);
+  } else {
+    const check::PaletteColour& colour = check::PaletteOf(look.info.saver);
+    FillRect(dc, &cell, tools.Brush(look.info.saver, look.info.dated));
+    if (look.off) FillRect(dc, &cell, tools.hatch);
+    const wchar_t mark = static_cast<wchar_t>(static_cast<unsigned char>(look.info.mark));
+    SetTextColor(dc, look.info.dated ? ColourOf(colour.text) : RGB(0, 0, 0));
+    // Centred by the text alignment: no layout of the text for each of the 366 cells.
+    ExtTextOutW(dc, (cell.left + cell.right) / 2, (cell.top + cell.bottom - markHeight) / 2, 0,
+                nullptr, &mark, 1, nullptr);
+  }
+  if (look.info.unusable) {
+    Outline(dc, tools.red, {cell.left + S(1), cell.top + S(1), cell.right, cell.bottom});
+    RECT corner{cell.right - S(9), cell.top, cell.right, cell.top + S(12)};
+    FillRect(dc, &corner, GetSysColorBrush(COLOR_WINDOW));
+    SetTextColor(dc, RGB(0xD0, 0, 0));
+    ExtTextOutW(dc, (corner.left + corner.right) / 2, corner.top - S(2), 0, nullptr, L"!", 1,
+                nullptr);
+  }
+  if (look.today)
+    Outline(dc, tools.today,
+            {cell.left - S(2), cell.top - S(2), cell.right + S(2), cell.bottom + S(2)});
+  if (look.selected)
+    Outline(dc, tools.selected, {cell.left + S(1), cell.top + S(1), cell.right, cell.bottom});
+  if (look.focused) {
+    // A mark one can see on any colour: a dark ring with a light ring inside it.
+    Outline(dc, tools.focusOuter,
+            {cell.left + S(3), cell.top + S(3), cell.right - S(3), cell.bottom - S(3)});
+    Outline(dc, tools.focusInner,
+            {cell.left + S(5), cell.top + S(5), cell.right - S(5), cell.bottom - S(5)});
+  }
+}
+
+}  // namespace
+
+void YearView::Paint(HDC dc) const {
+  RECT client;
+  GetClientRect(window_, &client);
+  FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+  SetBkMode(dc, TRANSPARENT);
+  const HGDIOBJ oldFont = SelectObject(dc, font_);
+  PaintHeadings(dc);
+  // Every text in the cells is bold: one font for all 366 of them.
+  SelectObject(dc, bold_);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  const UINT alignment = SetTextAlign(dc, TA_CENTER | TA_TOP);
+  const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  PaintTools tools(S(2), S(3));
+  const check::YearModel& year = model_.Year();
+  const bool focused = GetFocus() == window_;  // asked once: each asking is a call to the system
+  for (int m = 0; m < 12; ++m) {
+    for (int d = 0; d < check::kLeapYearMonthDays[m]; ++d) {
+      const std::size_t day = check::DayIndex(m, d);
+      CellLook look;
+      look.info = model_.Cell(day);
+      look.noDay = year.At(m, d) == check::YearModel::kNoDay;
+      look.off = look.info.saver != check::YearSavers::kNoSaver && !look.noDay &&
+                 year.savers.savers[look.info.saver].writes.active == 0;
+      look.today = day == today_;
+      look.selected = model_.Selected(day);
+      look.focused = focused && day == model_.Anchor();
+      PaintCell(dc, CellRect(day), look, tools, static_cast<int>(metrics.tmHeight), dpi_);
+    }
+  }
+  SelectObject(dc, oldBrush);
+  SetTextAlign(dc, alignment);
+  SelectObject(dc, oldFont);
+}
+
+void YearView::OnPaint() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window_, &paint);
+  RECT client;
+  GetClientRect(window_, &client);
+  HDC memory = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+  const HGDIOBJ old = SelectObject(memory, bitmap);
+  Paint(memory);
+  BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  EndPaint(window_, &paint);
+  if (!painted_) {
+    painted_ = true;
+    Tell(ids::kYearPainted);
+  }
+}
+
+void YearView::OnButtonDown(WPARAM keys, LPARAM at) {
+  SetFocus(window_);
+  const std::optional<std::size_t> day = Hit(at);
+  if (!day) return;
+  if (keys & MK_SHIFT)
+    model_.SelectTo(*day);
+  else if (keys & MK_CONTROL)
+    model_.Toggle(*day);
+  else
+    model_.Select(*day);
+  dragging_ = !(keys & MK_CONTROL);
+  SetCapture(window_);
+  Selected();
+}
+
+void YearView::OnMouseMove(WPARAM keys, LPARAM at) {
+  if (!dragging_ || !(keys & MK_LBUTTON)) return;
+  const std::optional<std::size_t> day = Hit(at);
+  const std::vector<std::size_t>& selection = model_.Selection();
+  if (day &&
+      !(selection.size() > 1 && *day == selection.back() && model_.Anchor() == selection.front())) {
+    model_.SelectTo(*day);
+    Selected();
+  }
+}
+
+bool YearView::OnKey(WPARAM key) {
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  switch (key) {
+    case VK_LEFT:
+      model_.Move(-1, shift);
+      break;
+    case VK_RIGHT:
+      model_.Move(1, shift);
+      break;
+    case VK_UP:
+      model_.MoveMonth(-1, shift);
+      break;
+    case VK_DOWN:
+      model_.MoveMonth(1, shift);
+      break;
+    case VK_DELETE:
+      SendMessageW(GetParent(window_), WM_COMMAND, MAKEWPARAM(ids::kRemove, BN_CLICKED), 0);
+      return true;
+    default:
+      return false;
+  }
+  Selected();
+  return true;
+}
+
+LRESULT YearView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS;
+    case WM_SETFOCUS:
+      Changed();
+      TellReaders();
+      return 0;
+    case WM_KILLFOCUS:
+      Changed();
+      return 0;
+    case WM_GETOBJECT:
+      if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) break;
+      if (!accessible_) accessible_ = new YearAccessible(this);
+      if (const LRESULT answer = YearAccessible::Answer(accessible_, wParam)) return answer;
+      break;
+    case WM_LBUTTONDOWN:
+      OnButtonDown(wParam, lParam);
+      return 0;
+    case WM_MOUSEMOVE:
+      OnMouseMove(wParam, lParam);
+      return 0;
+    case WM_LBUTTONUP:
+      dragging_ = false;
+      ReleaseCapture();
+      return 0;
+    case WM_KEYDOWN:
+      if (OnKey(wParam)) return 0;
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK YearView::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<YearView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<YearView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  // No failure may cross the system's call into this procedure: it is told and the window goes on.
+  try {
+    return self ? self->Handle(message, wParam, lParam)
+                : DefWindowProcW(window, message, wParam, lParam);
+  } catch (const std::exception& failure) {
+    MessageBoxW(window, W(failure.what()).c_str(), L"SaverPlanEdit", MB_OK | MB_ICONERROR);
+    return 0;
+  }
+}
+
+}  // namespace edit

@@ -1,0 +1,78 @@
+// The year in SaverPlanEdit's window: a control of its own that paints the 366 days, finds the day
+// under the mouse, and turns clicks, drags and keys into selections on the model. It tells its
+// parent by WM_COMMAND (edit_ids::kYear with kYearSelected, kYearPainted), and the Delete key as
+// the Remove button's command.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "edit/EditorIds.h"
+#include "edit/EditorModel.h"
+
+namespace edit {
+
+class YearAccessible;
+
+class YearView {
+ public:
+  YearView(EditorModel& model, std::size_t today);
+  ~YearView();
+  YearView(const YearView&) = delete;
+  YearView& operator=(const YearView&) = delete;
+
+  static void Register(HINSTANCE instance);
+  HWND Make(HWND parent);
+  HWND Handle() const { return window_; }
+  void SetLook(int dpi, HFONT font, HFONT bold);
+  // The selection or the days changed: painted again, and told to a screen reader.
+  void Changed();
+  // What a screen reader says of a day after its date: "Snow, 5 minutes, on".
+  using DescribeFn = std::function<std::wstring(std::size_t day)>;
+  void SetDescribe(DescribeFn describe) { describe_ = std::move(describe); }
+  // The day's name for a screen reader: "24 December: Snow, 5 minutes, on".
+  std::wstring DayName(std::size_t day) const;
+  // The year's own name and its Alt+letter, from the label before it: "Year", "Alt+Y".
+  std::wstring Name() const;
+  std::wstring Shortcut() const;
+  // The size of the year at 96 dots per inch.
+  static constexpr SIZE Size96() {
+    return {edit_ids::kMonthColumn + 31 * (edit_ids::kCellWidth + edit_ids::kCellGap),
+            edit_ids::kDayRow + 12 * (edit_ids::kCellHeight + edit_ids::kCellGap)};
+  }
+  // A day's rectangle in the control's client coordinates.
+  RECT CellRect(std::size_t day) const;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  int S(int value) const { return MulDiv(value, dpi_, 96); }
+  std::optional<std::size_t> Hit(LPARAM at) const;
+  void Tell(int code) const;
+  void Selected();
+  void OnPaint();
+  void Paint(HDC dc) const;
+  void PaintHeadings(HDC dc) const;
+  void TellReaders() const;
+  void OnButtonDown(WPARAM keys, LPARAM at);
+  void OnMouseMove(WPARAM keys, LPARAM at);
+  bool OnKey(WPARAM key);
+
+  EditorModel& model_;
+  std::size_t today_;
+  HWND window_ = nullptr;
+  HFONT font_ = nullptr;
+  HFONT bold_ = nullptr;
+  int dpi_ = 96;
+  bool painted_ = false;
+  bool dragging_ = false;
+  DescribeFn describe_;
+  YearAccessible* accessible_ = nullptr;  // made when a screen reader first asks
+  friend class YearAccessible;
+};
+
+}  // namespace edit
