@@ -1079,12 +1079,6 @@ SP_TEXT(EditFilter, "Screen savers (*.scr)", "スクリーン セーバー (*.sc
 SP_TEXT(EditAllFiles, "All files (*.*)", "すべてのファイル (*.*)")
 // {1} the saver's path, {2} the system's reason.
 SP_TEXT(EditCannotStartSaver, "{1} could not be started: {2}", "{1} を起動できません: {2}")
-// {1} the saver's path.
-SP_TEXT(EditSaverNotAProgram,
-        "{1} could not be started: it is not a program Windows can run. Choose another screen "
-        "saver.",
-        "{1} を起動できません: Windows で実行できるプログラムではありません。別のスクリーン セー"
-        "バーを選んでください。")
 SP_TEXT(EditNoSaverChosen, "Choose a screen saver first.",
         "先にスクリーン セーバーを選んでください。")
 // The days selected and their own entries, when more than one is selected. {1} the days with their
