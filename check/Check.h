@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "check/Effect.h"
+#include "check/FirstStart.h"
 #include "check/Plan.h"
 #include "check/Settings.h"
 #include "check/TaskStatus.h"
@@ -33,6 +34,8 @@ struct CheckRequest {
   // Now, read once for the whole check so that a check across midnight cannot mix two days: today
   // is its day, and `date` is today when it is that day. None where the day it is is not known.
   std::optional<platform::LocalTime> clock;
+  // Where the checker runs from and whether the programs carry the mark of the web.
+  FirstStart firstStart;
 };
 
 struct Report {
@@ -49,6 +52,7 @@ struct Report {
   TaskHistory taskHistory;
   std::optional<NowSettings> now;  // the settings as they stand, when read
   Effect effect;                   // them against the day's writes
+  FirstStart firstStart;           // as the request gave it
 };
 
 // The check cannot run: no schedule to read. `kind` is a stable name for scripts:

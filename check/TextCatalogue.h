@@ -297,6 +297,58 @@ SP_TEXT(NoteTaskElsewhere,
         "タスク \"SaverPlan\" が起動するのは {1} で、このスケジュールと同じフォルダーにある "
         "SaverPlan.exe ではありません。")
 
+// ---- A first start from the zip (FirstStart): said by the check before its report and by
+// SaverPlanEdit when its window opens. {1} the folder the program runs from.
+SP_TEXT(FirstStartHeading, "Before you go on:", "続ける前に:")
+SP_TEXT(
+    StartInsideZip,
+    "This program is running inside the zip file, from the temporary folder {1} where "
+    "Windows shows a zip's contents: a schedule saved there and a task registered for it are "
+    "lost. Extract the zip first: right-click it, choose [Extract All...], and start the "
+    "programs from the folder it makes.",
+    "このプログラムは ZIP ファイルの中から実行されています (Windows は ZIP の内容を一時フォルダー"
+    " {1} から実行します)。ここに保存したスケジュールや、ここに登録したタスクは失われます。先に"
+    " ZIP ファイルを展開してください: ZIP ファイルを右クリックして [すべて展開] を選び、展開さ"
+    "れたフォルダーからプログラムを起動します。")
+SP_TEXT(StartArchiverCopy,
+        "This program is running from an archiver's temporary copy in {1}, which the archiver "
+        "deletes when it closes. Extract the zip first, into a folder under your user folder, and "
+        "start the programs from there.",
+        "このプログラムは、圧縮・展開ソフトが一時的にコピーした {1} から実行されています。この"
+        "フォルダーはそのソフトを閉じると削除されます。先に ZIP ファイルをユーザー フォルダーの下の"
+        "フォルダーに展開し、そこからプログラムを起動してください。")
+SP_TEXT(StartTemporary,
+        "This program is running from the temporary folder {1}, which Windows may empty. Move the "
+        "programs to a folder under your user folder and start them from there.",
+        "このプログラムは一時フォルダー {1} から実行されています。このフォルダーは Windows によって"
+        "空にされることがあります。プログラムをユーザー フォルダーの下のフォルダーに移動し、そこか"
+        "ら起動してください。")
+SP_TEXT(
+    StartMarkOfTheWeb,
+    "The programs are marked as downloaded from the Internet, so a Startup shortcut to "
+    "SaverPlan.exe asks \"Do you want to run this file?\" at every logon (the task does not). "
+    "To unblock them: right-click the zip file, choose Properties, tick Unblock, click OK, "
+    "and extract it again. Or, in PowerShell in the folder of the programs: "
+    "Get-ChildItem | Unblock-File",
+    "プログラムに、インターネットからダウンロードしたことを示す印が付いています。このため、"
+    "スタートアップのショートカットから SaverPlan.exe を起動すると、ログオンのたびに「このファイ"
+    "ルを実行しますか?」と確認されます (タスクからの起動では確認されません)。ブロックを解除す"
+    "るには、ZIP ファイルを右クリックして [プロパティ] を開き、[許可する] をオンにして [OK] を"
+    "クリックしてから、もう一度展開してください。または、プログラムのフォルダーで PowerShell "
+    "を開き、Get-ChildItem | Unblock-File を実行します。")
+
+// ---- A schedule the user may not write (edit/ScheduleAccess). {1} the schedule's path.
+SP_TEXT(EditScheduleManaged,
+        "{1} is managed for this PC and is read-only for you: changes made here cannot be saved "
+        "over it. Ask whoever manages this PC to change the schedule.",
+        "{1} はこの PC の管理者が管理しているため、読み取り専用です。ここで変更しても上書き保存で"
+        "きません。スケジュールの変更は、この PC の管理者に依頼してください。")
+SP_TEXT(EditScheduleReadOnlyFile,
+        "{1} is a read-only file: changes made here cannot be saved over it. To edit it, clear "
+        "Read-only in the file's Properties.",
+        "{1} は読み取り専用のファイルです。ここで変更しても上書き保存できません。編集するには、"
+        "ファイルの [プロパティ] で [読み取り専用] をオフにしてください。")
+
 // ---- Why an entry cannot be used: a clause that stands after "cannot be used:" (Diagnose)
 SP_TEXT(ReasonEmpty, "its value is empty", "値が空です")
 SP_TEXT(ReasonTooFewOne, "it has 1 item where four are needed (file,timeout,on/off,secure)",
@@ -670,7 +722,8 @@ SP_TEXT(
     "and the policies that override it. Reads the schedule only; changes nothing.\n"
     "\n"
     "SaverPlanCheck [SCHEDULE] [/date MMDD] [/year] [/html FILE] [/json] [/lang ja|en]\n"
-    "SaverPlanCheck /install-task | /remove-task | /task-xml [PATH]\n"
+    "SaverPlanCheck /install-task [/all-users] | /remove-task | /task-xml [/all-users] [PATH]\n"
+    "SaverPlanCheck /copy-schedule FROM\n"
     "\n"
     "  SCHEDULE       the schedule file, or a folder holding Schedule.txt\n"
     "                 (default: the Schedule.txt beside SaverPlanCheck.exe)\n"
@@ -681,10 +734,14 @@ SP_TEXT(
     "  /lang ja|en    speak Japanese or English (default: the language of Windows' screens)\n"
     "  /install-task  start SaverPlan.exe beside this program at logon, after midnight, on\n"
     "                 unlock and on resume, through a scheduled task of this user\n"
+    "  /all-users     the task for every user who logs on (an administrator's, for a\n"
+    "                 per-machine install)\n"
     "  /remove-task   delete that task\n"
     "  /task-xml      print that task as XML, for schtasks /create /tn SaverPlan /xml FILE\n"
     "                 (PATH: the SaverPlan.exe it starts instead of the one beside this "
     "program)\n"
+    "  /copy-schedule copy the schedule FROM in as the Schedule.txt beside this program\n"
+    "  /quiet         with the last four: no output, no waiting for a key (for installers)\n"
     "  /?             show this help\n"
     "\n"
     "Exit code: 0 no problem, 1 problems found, 2 the check could not run.\n",
@@ -693,7 +750,8 @@ SP_TEXT(
     "せん。\n"
     "\n"
     "SaverPlanCheck [スケジュール] [/date MMDD] [/year] [/html ファイル] [/json] [/lang ja|en]\n"
-    "SaverPlanCheck /install-task | /remove-task | /task-xml [パス]\n"
+    "SaverPlanCheck /install-task [/all-users] | /remove-task | /task-xml [/all-users] [パス]\n"
+    "SaverPlanCheck /copy-schedule コピー元\n"
     "\n"
     "  スケジュール   スケジュールのファイル、または Schedule.txt のあるフォルダー\n"
     "                 (既定: SaverPlanCheck.exe と同じフォルダーの Schedule.txt)\n"
@@ -705,10 +763,15 @@ SP_TEXT(
     "  /install-task  このユーザーのタスクを登録し、ログオン時、午前 0 時の後、ロック解除時、\n"
     "                 スリープからの再開時に、このプログラムと同じフォルダーの SaverPlan.exe を\n"
     "                 起動します\n"
+    "  /all-users     ログオンするすべてのユーザーのタスクにします (管理者用、PC 単位のインス\n"
+    "                 トール用)\n"
     "  /remove-task   そのタスクを削除します\n"
     "  /task-xml      そのタスクを XML で出力します (schtasks /create /tn SaverPlan /xml "
     "ファイル 用)\n"
     "                 (パス: 同じフォルダーのものの代わりにタスクが起動する SaverPlan.exe)\n"
+    "  /copy-schedule コピー元のスケジュールを、このプログラムと同じフォルダーの Schedule.txt\n"
+    "                 としてコピーします\n"
+    "  /quiet         上の 4 つと一緒に: 何も表示せず、キー入力も待ちません (インストーラー用)\n"
     "  /?             このヘルプを表示します\n"
     "\n"
     "終了コード: 0 問題なし、1 問題あり、2 確認できませんでした。\n")
@@ -722,10 +785,22 @@ SP_TEXT(OptLang, "/lang takes ja (Japanese) or en (English).",
         "/lang には ja (日本語) か en (英語) を指定してください。")
 // {1} the option as given.
 SP_TEXT(OptUnknown, "Unknown option {1}.", "{1} は不明なオプションです。")
-SP_TEXT(OptTaskAlone, "/install-task and /remove-task take no other option.",
-        "/install-task と /remove-task には、ほかのオプションを指定できません。")
-SP_TEXT(OptTaskXmlAlone, "/task-xml takes no other option than the path of SaverPlan.exe.",
-        "/task-xml に指定できるのは SaverPlan.exe のパスだけです。")
+SP_TEXT(OptTaskAlone,
+        "/install-task and /remove-task take no other option than /quiet (and /install-task "
+        "/all-users).",
+        "/install-task と /remove-task に指定できるオプションは /quiet だけです (/install-task "
+        "には /all-users も指定できます)。")
+SP_TEXT(OptTaskXmlAlone,
+        "/task-xml takes no other option than /all-users and the path of SaverPlan.exe.",
+        "/task-xml に指定できるのは /all-users と SaverPlan.exe のパスだけです。")
+SP_TEXT(OptCopySchedule, "/copy-schedule takes the schedule to copy.",
+        "/copy-schedule にはコピーするスケジュールを指定してください。")
+SP_TEXT(OptCopyScheduleAlone, "/copy-schedule takes no other option than /quiet.",
+        "/copy-schedule に指定できるオプションは /quiet だけです。")
+SP_TEXT(OptAllUsers, "/all-users goes with /install-task or /task-xml.",
+        "/all-users は /install-task または /task-xml と一緒に指定してください。")
+SP_TEXT(OptQuiet, "/quiet goes with /install-task, /remove-task or /copy-schedule.",
+        "/quiet は /install-task、/remove-task、/copy-schedule と一緒に指定してください。")
 SP_TEXT(PageOverwritesSchedule, "the page would overwrite the schedule; name another file.",
         "ページを書き込むとスケジュールが上書きされます。別のファイル名を指定してください。")
 // {1} the page's path.
@@ -751,6 +826,13 @@ SP_TEXT(
 // {1} why (the system's text).
 SP_TEXT(TaskNotRemoved, "the task \"SaverPlan\" was not removed: {1}",
         "タスク \"SaverPlan\" を削除できませんでした: {1}")
+// {1} the schedule to copy, {2} why it cannot be read (the system's text).
+SP_TEXT(CopyScheduleUnread, "the schedule {1} cannot be read: {2}",
+        "スケジュール {1} を読み取れません: {2}")
+// {1} the Schedule.txt beside the checker, {2} why (the system's text).
+SP_TEXT(CopyScheduleUnwritten, "{1} cannot be written: {2}", "{1} に書き込めません: {2}")
+// {1} the schedule copied, {2} where to.
+SP_TEXT(CopyScheduleDone, "Copied {1} to {2}.", "{1} を {2} にコピーしました。")
 SP_TEXT(TaskRemoved, "The task \"SaverPlan\" is removed.", "タスク \"SaverPlan\" を削除しました。")
 SP_TEXT(TaskNone, "There is no task \"SaverPlan\"; nothing was removed.",
         "タスク \"SaverPlan\" はありません。何も削除していません。")
