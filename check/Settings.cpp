@@ -304,26 +304,13 @@ std::vector<Difference> DifferencesOf(const NowSettings& now, const Writes& writ
 }
 
 std::string PolicyText(const Policy& policy, const DayPlan& day) {
+  // With no entry SaverPlan writes nothing for the policy to take precedence over.
+  if (day.entry == Choice::None)
+    return Say(Text::PolicyNoEntry, {NamesOf(policy.setting).policy, policy.value, day.key});
+  // What SaverPlan writes, in words with its unit, as a difference tells it.
   std::string written;
   Writer w(written, Format::Text);
-  if (day.entry == Choice::None) {
-    w.Say(Text::WrittenNothing, {day.key});
-  } else {
-    switch (policy.setting) {
-      case Setting::File:
-        w.Raw("\"").Put(day.writes.scrnsave).Raw("\"");
-        break;
-      case Setting::Secure:
-        w.Put(day.writes.secure);
-        break;
-      case Setting::Timeout:
-        w.Number(day.writes.timeout);
-        break;
-      case Setting::Active:
-        w.Number(day.writes.active);
-        break;
-    }
-  }
+  WriteWrittenForDifference(w, policy.setting, day.writes);
   return Say(WordsOf(policy.setting).policy, {policy.value, written});
 }
 

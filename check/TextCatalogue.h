@@ -188,8 +188,9 @@ SP_TEXT(ReasonMayNotHaveRun, "SaverPlan may not have run since the day began.",
 SP_TEXT(ReasonNoTask,
         "There is no task \"SaverPlan\", so nothing starts SaverPlan after midnight, on unlock or "
         "on resume (SaverPlanCheck /install-task registers it).",
-        "タスク \"SaverPlan\" がないため、午前 0 時の後、ロック解除時、スリープからの再開時に "
-        "SaverPlan を起動するものがありません (SaverPlanCheck /install-task で登録できます)。")
+        "タスク \"SaverPlan\" が登録されていないため、午前 0 時を過ぎたとき、ロック解除時、スリープ"
+        "からの再開時には SaverPlan が実行されません (SaverPlanCheck /install-task で登録できま"
+        "す)。")
 // {1} the last result with the system's text.
 SP_TEXT(ReasonTaskFailed, "The task's last run failed: {1}.",
         "タスクの前回の実行は失敗しました: {1}")
@@ -228,7 +229,7 @@ SP_TEXT(WhyDefScrUnusable, "DefScr (line {1}) cannot be used: {2}.",
         "DefScr ({1} 行目) は使用できません: {2}。")
 SP_TEXT(WhyChangesNothing, "So SaverPlan changes nothing on this day.",
         "このため、この日は SaverPlan は何も変更しません。")
-// {1} the policy's value, {2} what SaverPlan writes (a value, or WrittenNothing).
+// {1} the policy's value, {2} what SaverPlan writes, in words with its unit.
 SP_TEXT(
     PolicyScrnsave,
     "A policy sets SCRNSAVE.EXE to \"{1}\"; it takes precedence over the screen-saver file that "
@@ -250,9 +251,14 @@ SP_TEXT(PolicyTimeout,
         "SaverPlan writes: {2}.",
         "ポリシーで ScreenSaveTimeOut が \"{1}\" に設定されています。SaverPlan "
         "が書き込む待ち時間は {2} ですが、ポリシーが優先されます。")
-// {1} the date key.
-SP_TEXT(WrittenNothing, "nothing (no entry applies on {1})",
-        "なし ({1} には適用されるエントリがありません)")
+// {1} the policy value's name, {2} its value, {3} the date key: a policy on a day where SaverPlan
+// writes nothing.
+SP_TEXT(
+    PolicyNoEntry,
+    "A policy sets {1} to \"{2}\"; on {3} no entry applies, so SaverPlan writes nothing and the "
+    "policy's value stands.",
+    "ポリシーで {1} が \"{2}\" に設定されています。{3} には適用されるエントリがないため、"
+    "SaverPlan は何も書き込まず、ポリシーの値が使われます。")
 // {1} the schedule's path, {2} the file beside it, {3} that file's path.
 SP_TEXT(NoScheduleDoubled,
         "There is no schedule {1}, but there is {2} beside it: Windows hid the extension .txt, so "
@@ -264,10 +270,11 @@ SP_TEXT(NoScheduleDoubled,
 SP_TEXT(
     NoScheduleSample,
     "There is no schedule {1}, but there is the sample {2} beside it, which does nothing until "
-    "it is copied or renamed. Make your schedule from it with the command: copy \"{3}\" \"{1}\"",
+    "it is copied or renamed. Make your schedule with SaverPlanEdit.exe, or from the sample with "
+    "the command: copy \"{3}\" \"{1}\"",
     "スケジュール {1} はありませんが、同じフォルダーにサンプル {2} があります。サンプルは、コピー"
-    "するか名前を変更するまで使われません。次のコマンドでサンプルからスケジュールを作成してくだ"
-    "さい: copy \"{3}\" \"{1}\"")
+    "するか名前を変更するまで使われません。SaverPlanEdit.exe でスケジュールを作成するか、次のコマ"
+    "ンドでサンプルから作成してください: copy \"{3}\" \"{1}\"")
 SP_TEXT(
     NoScheduleOther,
     "There is no schedule {1}, but there is {2} beside it; SaverPlan reads only a file named "
@@ -276,7 +283,11 @@ SP_TEXT(
     " Schedule.txt という名前のファイルだけです。これがスケジュールであれば、次のコマンドで名前"
     "を変更してください: ren \"{3}\" Schedule.txt")
 // {1} the schedule's path.
-SP_TEXT(NoSchedule, "There is no schedule {1}.", "スケジュール {1} がありません。")
+SP_TEXT(NoSchedule,
+        "There is no schedule {1}. Make one with SaverPlanEdit.exe, which saves it as Schedule.txt "
+        "beside itself.",
+        "スケジュール {1} がありません。SaverPlanEdit.exe でスケジュールを作成してください。"
+        "SaverPlanEdit.exe と同じフォルダーに Schedule.txt として保存されます。")
 SP_TEXT(
     ScheduleIsFolder,
     "{1} is a folder, not a file, so SaverPlan reads no schedule and changes nothing. Remove or "
@@ -520,11 +531,11 @@ SP_TEXT(FixSemicolonKeep, "Put the comment on a line of its own, and leave this 
 SP_TEXT(MsgCurlyQuotes,
         "The value holds curly quotes (“ ”), as a word processor writes them; SaverPlan takes only "
         "the straight quote (\") for a quote, so the curly ones are part of the path.",
-        "値に、ワープロが入力するような曲がった引用符 (“ ”) が含まれています。SaverPlan が引用符と"
-        "して扱うのはまっすぐな引用符 (\") だけなので、曲がった引用符はパスの一部になります。")
+        "値に全角の引用符 (“ ”) が含まれています。SaverPlan が引用符として扱うのは半角の引用符 "
+        "(\") だけなので、全角の引用符はパスの一部になります。")
 // {1} the line with straight quotes.
 SP_TEXT(FixCurlyQuotesLine, "Type straight quotes (\") in place of the curly ones: {1}",
-        "曲がった引用符の代わりに、まっすぐな引用符 (\") を入力してください: {1}")
+        "全角の引用符の代わりに、半角の引用符 (\") を入力してください: {1}")
 // {1} the time-out with its unit, "10 min".
 SP_TEXT(MsgTimeoutWithUnit,
         "The time-out \"{1}\" is written with a unit: the blank cuts it into two items, so the "
@@ -553,8 +564,8 @@ SP_TEXT(MsgTooManyItems,
 SP_TEXT(MsgRelativePath,
         "The file \"{1}\" is named without its folder: SaverPlan finds it only when the folder it "
         "is started in holds it, and Windows is then given the bare name.",
-        "ファイル \"{1}\" がフォルダーなしで指定されています。SaverPlan は起動されたフォルダーにあ"
-        "る場合にだけこのファイルを見つけ、そのときも Windows にはファイル名だけが渡されます。")
+        "ファイル \"{1}\" がフォルダーなしで指定されています。SaverPlan は作業フォルダーにある場合"
+        "にだけこのファイルを見つけ、そのときも Windows にはファイル名だけが渡されます。")
 // {1} the full-width characters, each quoted (or FullWidthSpace), {2} their half-width forms
 // (or HalfWidthSpace).
 SP_TEXT(MsgFullWidth,
@@ -703,7 +714,7 @@ SP_TEXT(FixPolicy,
         "HKCU\\Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop の値を削除してくださ"
         "い。")
 SP_TEXT(FixCurlyQuotes, "Type straight quotes (\") in place of the curly ones.",
-        "曲がった引用符の代わりに、まっすぐな引用符 (\") を入力してください。")
+        "全角の引用符の代わりに、半角の引用符 (\") を入力してください。")
 SP_TEXT(FixRelativePath, "Write the file's full path, such as C:\\Windows\\System32\\Mystify.scr.",
         "ファイルのフル パスを書いてください (例: C:\\Windows\\System32\\Mystify.scr)。")
 SP_TEXT(FixFullWidth,
