@@ -41,7 +41,7 @@ StartPlace StartPlaceOf(std::string_view programFolder, std::string_view temp) {
   if (IsZipView(first)) return StartPlace::InsideZip;
   if (first.starts_with("7ZO") || first.starts_with("RAR$EX") || first.starts_with("RAR$DI"))
     return StartPlace::ArchiverCopy;
-  return StartPlace::Temporary;
+  return StartPlace::Extracted;
 }
 
 std::optional<int> ZoneIdOf(std::string_view zoneIdentifier) {
@@ -70,9 +70,6 @@ std::vector<std::string> FirstStartAdvice(const FirstStart& start) {
     case StartPlace::ArchiverCopy:
       advice.push_back(Say(Text::StartArchiverCopy, {start.folder}));
       break;
-    case StartPlace::Temporary:
-      advice.push_back(Say(Text::StartTemporary, {start.folder}));
-      break;
     case StartPlace::Extracted:
       break;
   }
@@ -86,8 +83,6 @@ const char* StartPlaceName(StartPlace place) {
       return "inside-zip";
     case StartPlace::ArchiverCopy:
       return "archiver-copy";
-    case StartPlace::Temporary:
-      return "temporary";
     case StartPlace::Extracted:
       break;
   }

@@ -12,15 +12,16 @@
 namespace check {
 
 enum class StartPlace : unsigned char {
-  Extracted,     // anywhere but the temporary folder: as meant
+  Extracted,     // anywhere else: as meant, as far as can be told
   InsideZip,     // Explorer's view of a zip: TEMP\Temp1_NAME.zip\...
   ArchiverCopy,  // an archiver's temporary copy: TEMP\7zO..., TEMP\Rar$EX... (WinRAR, also $DI)
-  Temporary,     // elsewhere in the temporary folder
 };
 
 // Where a program in `programFolder` runs from, against the user's temporary folder `temp`: both
 // full paths in UTF-8 in their long form, with or without a '\' at the end; letters compared
-// without regard to ASCII case. An empty `temp` (not known) gives Extracted.
+// without regard to ASCII case. Only the folders Explorer and the archivers make directly in the
+// temporary folder count: other folders there are a user's or a tool's choice, and are left
+// alone. An empty `temp` (not known) gives Extracted.
 StartPlace StartPlaceOf(std::string_view programFolder, std::string_view temp);
 
 // The zone of a file's Zone.Identifier stream, "[ZoneTransfer]" with "ZoneId=3": none when the
@@ -43,7 +44,7 @@ struct FirstStart {
 // zip first, and how to unblock it and why. Empty when nothing was seen.
 std::vector<std::string> FirstStartAdvice(const FirstStart& start);
 
-// The stable name of a place for /json: "extracted", "inside-zip", "archiver-copy", "temporary".
+// The stable name of a place for /json: "extracted", "inside-zip", "archiver-copy".
 const char* StartPlaceName(StartPlace place);
 
 }  // namespace check

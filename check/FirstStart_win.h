@@ -2,6 +2,8 @@
 // from against the user's temporary folder, and the Zone.Identifier streams of the programs.
 #pragma once
 
+#include <string>
+
 #include "check/FirstStart.h"
 
 namespace check {
@@ -10,5 +12,9 @@ namespace check {
 // (GetTempPathW may give 8.3 names), and the mark of the web on this program or on the
 // SaverPlan.exe beside it (the one a Startup shortcut or the task starts).
 FirstStart ReadFirstStart();
+
+// What SaverPlanEdit shows when its window opens: the advice of ReadFirstStart in the current
+// language, its sentences apart by a blank line (UTF-8); empty when nothing was seen.
+std::string FirstStartNotice();
 
 }  // namespace check

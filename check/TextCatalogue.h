@@ -328,12 +328,6 @@ SP_TEXT(StartArchiverCopy,
         "このプログラムは、圧縮・展開ソフトが一時的にコピーした {1} から実行されています。この"
         "フォルダーはそのソフトを閉じると削除されます。先に ZIP ファイルをユーザー フォルダーの下の"
         "フォルダーに展開し、そこからプログラムを起動してください。")
-SP_TEXT(StartTemporary,
-        "This program is running from the temporary folder {1}, which Windows may empty. Move the "
-        "programs to a folder under your user folder and start them from there.",
-        "このプログラムは一時フォルダー {1} から実行されています。このフォルダーは Windows によって"
-        "空にされることがあります。プログラムをユーザー フォルダーの下のフォルダーに移動し、そこか"
-        "ら起動してください。")
 SP_TEXT(
     StartMarkOfTheWeb,
     "The programs are marked as downloaded from the Internet, so a Startup shortcut to "

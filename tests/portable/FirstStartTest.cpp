@@ -33,13 +33,12 @@ TEST(FirstStart, WhereTheProgramRunsFrom) {
       {"C:\\Users\\Anna\\AppData\\Local\\Temp\\Rar$EXa1234.5678\\SaverPlan-1.0.0", kTemp,
        StartPlace::ArchiverCopy},
       {"C:\\Users\\Anna\\AppData\\Local\\Temp\\Rar$DIa1234.5678", kTemp, StartPlace::ArchiverCopy},
-      // Elsewhere in the temporary folder: not a zip's view ("Temp_x.zip" has no number, "Temp1_x"
-      // is no zip).
-      {"C:\\Users\\Anna\\AppData\\Local\\Temp\\Temp_SaverPlan.zip", kTemp, StartPlace::Temporary},
-      {"C:\\Users\\Anna\\AppData\\Local\\Temp\\Temp1_SaverPlan", kTemp, StartPlace::Temporary},
-      {"C:\\Users\\Anna\\AppData\\Local\\Temp\\SaverPlan", kTemp, StartPlace::Temporary},
-      // Extracted, as meant: beside the temporary folder, above it, the folder itself is not
-      // below it, and a temporary folder not known.
+      // Other folders in the temporary folder are no zip's view ("Temp_x.zip" has no number,
+      // "Temp1_x" is no zip) and are left alone; so is a folder beside the temporary one, the
+      // temporary folder itself, and any folder when the temporary one is not known.
+      {"C:\\Users\\Anna\\AppData\\Local\\Temp\\Temp_SaverPlan.zip", kTemp, StartPlace::Extracted},
+      {"C:\\Users\\Anna\\AppData\\Local\\Temp\\Temp1_SaverPlan", kTemp, StartPlace::Extracted},
+      {"C:\\Users\\Anna\\AppData\\Local\\Temp\\SaverPlan", kTemp, StartPlace::Extracted},
       {"C:\\Users\\Anna\\SaverPlan", kTemp, StartPlace::Extracted},
       {"C:\\Users\\Anna\\AppData\\Local\\Temporary\\Temp1_SaverPlan.zip", kTemp,
        StartPlace::Extracted},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -834,6 +835,49 @@ TEST(Checker, WritesJapaneseToItsOwnConsole) {
             std::wstring::npos)
       << Shown(run);
   EXPECT_EQ(run.exitCode, 0u);
+}
+
+// Started where Explorer shows a zip's contents (%TEMP%\Temp1_NAME.zip\...), the checker says to
+// extract the zip first, before the reason it cannot check (no schedule there), and /json tells
+// the place. The mark of the web is a Zone.Identifier stream: where the file system takes one (it
+// does not on every Wine), a program marked ZoneId=3 is told how to unblock too.
+TEST(Checker, StartedInsideAZipViewItSaysToExtractFirst) {
+  const ScratchFolder zip(L"Temp1_SaverPlan-", L".zip");
+  const std::wstring folder = zip / L"SaverPlan-1.0.0";
+  MakeFolder(folder);
+  const std::wstring exe = folder + L"\\SaverPlanCheck.exe";
+  ASSERT_TRUE(CopyFileW(CheckerPath.c_str(), exe.c_str(), FALSE));
+
+  const CheckerRun text = RunToEnd({exe, L"/lang en", folder});
+  EXPECT_EQ(text.exitCode, 2u);
+  EXPECT_TRUE(Has(text.err, "There is no schedule")) << text.err;
+  EXPECT_TRUE(Has(text.err, "Before you go on:")) << text.err;
+  EXPECT_TRUE(Has(text.err, "This program is running inside the zip file")) << text.err;
+  EXPECT_TRUE(Has(text.err, "[Extract All...]")) << text.err;
+  const CheckerRun json = RunToEnd({exe, L"/lang en /json", folder});
+  EXPECT_TRUE(Has(json.out, "\"firstStart\":{\"place\":\"inside-zip\",\"markOfTheWeb\":false"))
+      << json.out;
+
+  // A schedule there: the report begins with the advice.
+  WriteFile(folder + L"\\Schedule.txt", "[OPTION]\r\nDefEnabled=0\r\n");
+  const CheckerRun report = RunToEnd({exe, L"/lang en", folder});
+  EXPECT_TRUE(report.out.starts_with("Before you go on:\r\n  This program is running inside"))
+      << report.out;
+
+  const std::wstring stream = exe + L":Zone.Identifier";
+  const HANDLE marked = CreateFileW(stream.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (marked == INVALID_HANDLE_VALUE) {
+    std::printf(
+        "[ NOTE     ] no alternate data streams here (error %lu): mark of the web untested\n",
+        GetLastError());
+    return;
+  }
+  CloseHandle(marked);
+  WriteFile(stream, "[ZoneTransfer]\r\nZoneId=3\r\n");
+  const CheckerRun marks = RunToEnd({exe, L"/lang en /json", folder});
+  EXPECT_TRUE(Has(marks.out, "\"markOfTheWeb\":true")) << marks.out;
+  EXPECT_TRUE(Has(marks.out, "Unblock")) << marks.out;
 }
 
 }  // namespace
