@@ -47,6 +47,30 @@ bash scripts/make-msi.sh "$work/old" "$version" "$work/SaverPlan-$version.msi"
 bash scripts/make-msi.sh "$work/new" "$next" "$work/SaverPlan-$next.msi"
 echo "test-installer: SaverPlan-$version.msi is $(stat -c %s "$work/SaverPlan-$version.msi") bytes"
 
+# Who each custom action runs as, which Wine (one user for everything) cannot show: the per-user
+# ones as the user (no msidbCustomActionTypeNoImpersonate, 0x800), or the task would be
+# registered for the installer service's account; the per-machine ones as the service. All are
+# deferred (0x400), so they run between the files' copying and the end of the script.
+msiinfo export "$work/SaverPlan-$version.msi" CustomAction | tr -d '\r' >"$work/actions.txt"
+while read -r action as_user; do
+  type=$(awk -F'\t' -v a="$action" '$1 == a {print $2}' "$work/actions.txt")
+  [ -n "$type" ] || fail "the package has no custom action $action"
+  (((type & 0x400) != 0)) || fail "$action is not deferred (type $type)"
+  if [ "$as_user" = user ]; then
+    (((type & 0x800) == 0)) || fail "$action does not run as the user (type $type)"
+  else
+    (((type & 0x800) != 0)) || fail "$action does not run as the installer service (type $type)"
+  fi
+done <<'ACTIONS'
+InstallTask user
+RemoveTask user
+CopyScheduleUser user
+InstallTaskAllUsers service
+RemoveTaskAllUsers service
+CopySchedule service
+ACTIONS
+pass "custom actions: deferred; per-user ones as the user, per-machine ones as the service"
+
 if [ -z "${WINEPREFIX:-}" ] || [ ! -d "$WINEPREFIX" ]; then
   bash scripts/wine32-env.sh >/dev/null
   WINE=$PWD/scripts/wine32
