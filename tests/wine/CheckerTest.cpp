@@ -30,6 +30,11 @@ const std::wstring kPolicies =
 
 using CheckerRun = Ran;
 
+// What a missing schedule's reason says after its path, in Japanese.
+const std::string kNoScheduleJa =
+    "がありません。SaverPlanEdit.exe でスケジュールを作成してください。SaverPlanEdit.exe と同じ"
+    "フォルダーに Schedule.txt として保存されます。";
+
 // A folder (named with 表 where the code page can name it) holding SaverPlan's two programs, two
 // savers and a schedule.
 class CheckerFolder {
@@ -244,7 +249,8 @@ TEST(Checker, FirstRunTrapsNameWhatStandsInThePlaceOfTheSchedule) {
     const char* says;
   } cases[] = {
       {L"Schedule.txt.txt", false, "Rename it with the command: ren \""},
-      {L"Schedule.example.txt", false, "Make your schedule from it with the command: copy \""},
+      {L"Schedule.example.txt", false,
+       "Make your schedule with SaverPlanEdit.exe, or from the sample with the command: copy \""},
       {L"Schedule 2024.txt", false, "SaverPlan reads only a file named Schedule.txt"},
       {L"Schedule.txt", true, "is a folder, not a file, so SaverPlan reads no schedule"},
   };
@@ -634,7 +640,9 @@ TEST(Checker, JsonThatCannotRunIsAnObjectWithItsError) {
       {L"/json Elsewhere.txt",
        "{\"schedule\":" + JsonText(Utf8(folder.Path(L"Elsewhere.txt"))) +
            ",\"error\":{\"kind\":\"no-schedule\",\"message\":" +
-           JsonText("There is no schedule " + Utf8(folder.Path(L"Elsewhere.txt")) + ".") +
+           JsonText("There is no schedule " + Utf8(folder.Path(L"Elsewhere.txt")) +
+                    ". Make one with SaverPlanEdit.exe, which saves it as Schedule.txt beside "
+                    "itself.") +
            "},\"lang\":\"en\"}\r\n"},
       {L"/json /frobnicate",
        "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"Unknown option "
@@ -767,8 +775,8 @@ TEST(Checker, SpeaksTheUsersLanguageOrTheOneLangNames) {
       {L"/? /lang ja", true, 0, "  /lang ja|en    日本語または英語で表示します", ""},
       // 7-9: checks that cannot run, their reason on standard error.
       {L"Elsewhere.txt", japanese, 2, "", "",
-       "SaverPlanCheck: スケジュール " + Utf8(folder.Path(L"Elsewhere.txt")) +
-           " がありません。\r\n",
+       "SaverPlanCheck: スケジュール " + Utf8(folder.Path(L"Elsewhere.txt")) + " " + kNoScheduleJa +
+           "\r\n",
        "SaverPlanCheck: There is no schedule "},
       {L"/lang ja /frobnicate", true, 2, "", "",
        "SaverPlanCheck: /frobnicate は不明なオプションです。\r\n\r\nSaverPlan "
@@ -782,7 +790,7 @@ TEST(Checker, SpeaksTheUsersLanguageOrTheOneLangNames) {
       {L"/json /lang ja Elsewhere.txt", true, 2,
        "{\"schedule\":" + JsonText(Utf8(folder.Path(L"Elsewhere.txt"))) +
            ",\"error\":{\"kind\":\"no-schedule\",\"message\":" +
-           JsonText("スケジュール " + Utf8(folder.Path(L"Elsewhere.txt")) + " がありません。") +
+           JsonText("スケジュール " + Utf8(folder.Path(L"Elsewhere.txt")) + " " + kNoScheduleJa) +
            "},\"lang\":\"ja\"}\r\n",
        ""},
       {L"/json", japanese, 0, "\"lang\":\"ja\"", "\"lang\":\"en\""},
