@@ -24,9 +24,9 @@ enum class ScheduleAccess : unsigned char {
   ReadOnlyFile,  // the file has the read-only attribute, which its owner may clear
 };
 
-// Access denied (5) to the folder or the file is Managed; the read-only attribute, in a folder the
-// user may write, is ReadOnlyFile; anything else (another program holding the file, say) is
-// Writable, for the save to report when it happens.
+// Access denied (5) to the folder or the file, or a read-only share or medium (65, 19), is Managed;
+// the read-only attribute, in a folder the user may write, is ReadOnlyFile; anything else (another
+// program holding the file, say) is Writable, for the save to report when it happens.
 ScheduleAccess AccessOf(const AccessProbe& probe);
 
 // The sentence to show at once for `access`, with the schedule's path (UTF-8); empty for Writable.
