@@ -2,8 +2,9 @@
 # Checks a built program: its format (pei-i386 or pei-x86-64), that it imports only the system
 # DLLs allowed for it, and that it stays within its size: 128 KB for SaverPlan.exe, which runs at
 # every logon, 384 KB for SaverPlanCheck.exe, which explains a schedule in two languages, and
-# 416 KB for SaverPlanEdit.exe, the window that makes one (with the checker inside it, and its
-# year answering screen readers).
+# 480 KB for SaverPlanEdit.exe, the window that makes one (with the checker inside it, its
+# editing model, its year answering screen readers, and what it tells of a managed schedule or a
+# first start from a zip).
 #   check-program.sh PROGRAM FORMAT
 # SaverPlan.exe may import only the four DLLs every Windows program has; the checker also talks
 # to Task Scheduler through COM (ole32, oleaut32, taskschd) and asks for the user's account name
@@ -21,7 +22,7 @@ case "$(basename "$program")" in
     ;;
   SaverPlanEdit.exe)
     allowed="$allowed gdi32.dll"
-    limit=$((416 * 1024))
+    limit=$((480 * 1024))
     ;;
 esac
 imports=$(x86_64-w64-mingw32-objdump -p "$program" | awk '/DLL Name:/ {print $3}')
