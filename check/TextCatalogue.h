@@ -1079,12 +1079,6 @@ SP_TEXT(EditFilter, "Screen savers (*.scr)", "スクリーン セーバー (*.sc
 SP_TEXT(EditAllFiles, "All files (*.*)", "すべてのファイル (*.*)")
 // {1} the saver's path, {2} the system's reason.
 SP_TEXT(EditCannotStartSaver, "{1} could not be started: {2}", "{1} を起動できません: {2}")
-// {1} the saver's path.
-SP_TEXT(EditSaverNotAProgram,
-        "{1} could not be started: it is not a program Windows can run. Choose another screen "
-        "saver.",
-        "{1} を起動できません: Windows で実行できるプログラムではありません。別のスクリーン セー"
-        "バーを選んでください。")
 SP_TEXT(EditNoSaverChosen, "Choose a screen saver first.",
         "先にスクリーン セーバーを選んでください。")
 // The days selected and their own entries, when more than one is selected. {1} the days with their
@@ -1133,6 +1127,9 @@ SP_TEXT(EditAskChangedOnDisk,
         "上の現在の内容で開き直します。ここでの変更は失われます。\n上書き: ここに表示されているス"
         "ケジュールで上書きします。\nキャンセル: 保存しません。")
 SP_TEXT(EditReload, "&Reload", "再読み込み(&R)")
+// Where the three buttons cannot be had, a message box's Yes and No stand for Reload and Overwrite.
+SP_TEXT(EditChangedYesNo, "\n\nYes: Reload.  No: Overwrite.",
+        "\n\nはい: 再読み込み  いいえ: 上書き")
 SP_TEXT(EditOverwrite, "&Overwrite", "上書き(&O)")
 SP_TEXT(EditAskDropEdits, "Reload {1} from disk? The changes made here will be lost.",
         "{1} をディスクから読み込み直しますか? ここでの変更は失われます。")
