@@ -257,6 +257,7 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   report.warnings = std::move(diagnosis.warnings);
 
   report.task = request.task;
+  report.firstStart = request.firstStart;
   report.taskHistory = request.taskHistory;
   AddNotes(recording, report, module);
   if (request.readNow) CompareNow(recording, request, report);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "check/Effect.h"
+#include "check/FirstStart.h"
 #include "check/Plan.h"
 #include "check/Settings.h"
 #include "check/TaskStatus.h"
@@ -38,6 +39,8 @@ struct CheckRequest {
   // indexes them itself), or none. Used for the diagnosis in place of a second parse when its text
   // is the text the job read; otherwise the check parses what the job read, as it does without one.
   const platform::MemIniFile* parsed = nullptr;
+  // Where the checker runs from and whether the programs carry the mark of the web.
+  FirstStart firstStart;
 };
 
 struct Report {
@@ -54,6 +57,7 @@ struct Report {
   TaskHistory taskHistory;
   std::optional<NowSettings> now;  // the settings as they stand, when read
   Effect effect;                   // them against the day's writes
+  FirstStart firstStart;           // as the request gave it
 };
 
 // The check cannot run: no schedule to read. `kind` is a stable name for scripts:

@@ -17,9 +17,9 @@ bool IsConsole(HANDLE handle) {
 
 }  // namespace
 
-Console::Console()
-    : out_(GetStdHandle(STD_OUTPUT_HANDLE)),
-      err_(GetStdHandle(STD_ERROR_HANDLE)),
+Console::Console(bool quiet)
+    : out_(quiet ? nullptr : GetStdHandle(STD_OUTPUT_HANDLE)),
+      err_(quiet ? nullptr : GetStdHandle(STD_ERROR_HANDLE)),
       outIsConsole_(IsConsole(out_)),
       errIsConsole_(IsConsole(err_)) {}
 

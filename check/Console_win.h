@@ -8,7 +8,8 @@ namespace check {
 
 class Console {
  public:
-  Console();
+  // A quiet console writes nothing and never waits (/quiet, for an installer).
+  explicit Console(bool quiet = false);
 
   // On a console, lines too long for the window wrap at words (see WrapForConsole); each text
   // written begins a line. Redirected, the text is written as it is.

@@ -36,6 +36,13 @@ std::optional<Lang> LanguageAsked(const std::vector<std::string_view>& args) {
   return lang;
 }
 
+bool QuietAsked(const std::vector<std::string_view>& args) {
+  for (const std::string_view arg : args)
+    if (arg.size() > 1 && (arg[0] == '/' || arg[0] == '-') && OptionName(arg) == "quiet")
+      return true;
+  return false;
+}
+
 Lang LanguageOfUiLanguage(unsigned short langId) {
   // PRIMARYLANGID(langId) == LANG_JAPANESE.
   return (langId & 0x3FF) == 0x11 ? Lang::Ja : Lang::En;
@@ -47,55 +54,89 @@ Lang ChosenLanguage(const std::vector<std::string_view>& args, unsigned short ui
 
 namespace {
 
+// The modes asked for, apart from the options that go with them.
+struct Asked {
+  bool help = false, installTask = false, removeTask = false, taskXml = false, copySchedule = false;
+};
+
+bool IsOption(std::string_view arg) {
+  return !arg.empty() && (arg[0] == '/' || arg[0] == '-');
+}
+
+// One option, args[i], with the values it takes; empty, or why the command line is refused.
+std::string ParseOne(const std::vector<std::string_view>& args, std::size_t& i,
+                     platform::ToUtf8Fn toUtf8, Options& o, Asked& asked) {
+  const std::string_view arg = args[i];
+  const std::string name = OptionName(arg);
+  const bool hasValue = i + 1 < args.size();
+  if (name == "?" || name == "h" || name == "help") {
+    asked.help = true;
+  } else if (name == "year") {
+    o.year = true;
+  } else if (name == "json") {
+    o.json = true;
+  } else if (name == "install-task") {
+    asked.installTask = true;
+  } else if (name == "remove-task") {
+    asked.removeTask = true;
+  } else if (name == "all-users") {
+    o.allUsers = true;
+  } else if (name == "quiet") {
+    o.quiet = true;
+  } else if (name == "task-xml") {
+    asked.taskXml = true;
+    if (hasValue && !IsOption(args[i + 1])) o.taskProgram = args[++i];
+  } else if (name == "copy-schedule") {
+    asked.copySchedule = true;
+    // FROM may be any path, even one that begins with '-'; only its absence is refused.
+    if (!hasValue || args[i + 1].empty()) return Say(Text::OptCopySchedule);
+    o.copyFrom = args[++i];
+  } else if (name == "date") {
+    o.date = DateOfKey(hasValue ? args[++i] : std::string_view());
+    if (!o.date) return Say(Text::OptDate);
+  } else if (name == "html") {
+    if (!hasValue) return Say(Text::OptHtml);
+    o.html = args[++i];
+  } else if (name == "lang") {
+    o.lang = LanguageNamed(hasValue ? args[++i] : std::string_view());
+    if (!o.lang) return Say(Text::OptLang);
+  } else {
+    return Say(Text::OptUnknown, {Arg::Ansi(arg, toUtf8)});
+  }
+  return {};
+}
+
 // The options of one command line, the first fault ending the parse.
 std::string Parse(const std::vector<std::string_view>& args, platform::ToUtf8Fn toUtf8,
                   Options& o) {
-  bool help = false, installTask = false, removeTask = false, taskXml = false;
+  Asked asked;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (arg.empty() || (arg[0] != '/' && arg[0] != '-')) {
+    if (!IsOption(args[i])) {
       if (!o.path.empty()) return Say(Text::OptOneSchedule);
-      o.path = arg;
+      o.path = args[i];
       continue;
     }
-    const std::string name = OptionName(arg);
-    const bool hasValue = i + 1 < args.size();
-    if (name == "?" || name == "h" || name == "help") {
-      help = true;
-    } else if (name == "year") {
-      o.year = true;
-    } else if (name == "json") {
-      o.json = true;
-    } else if (name == "install-task") {
-      installTask = true;
-    } else if (name == "remove-task") {
-      removeTask = true;
-    } else if (name == "task-xml") {
-      taskXml = true;
-      if (hasValue && !args[i + 1].empty() && args[i + 1][0] != '/' && args[i + 1][0] != '-')
-        o.taskProgram = args[++i];
-    } else if (name == "date") {
-      o.date = DateOfKey(hasValue ? args[++i] : std::string_view());
-      if (!o.date) return Say(Text::OptDate);
-    } else if (name == "html") {
-      if (!hasValue) return Say(Text::OptHtml);
-      o.html = args[++i];
-    } else if (name == "lang") {
-      o.lang = LanguageNamed(hasValue ? args[++i] : std::string_view());
-      if (!o.lang) return Say(Text::OptLang);
-    } else {
-      return Say(Text::OptUnknown, {Arg::Ansi(arg, toUtf8)});
-    }
+    const std::string error = ParseOne(args, i, toUtf8, o, asked);
+    if (!error.empty()) return error;
   }
   const int checkOptions = o.year + o.json + !o.html.empty() + o.date.has_value() + !o.path.empty();
-  if ((installTask || removeTask) && installTask + removeTask + checkOptions > 1)
+  const int modes = asked.installTask + asked.removeTask + asked.taskXml + asked.copySchedule;
+  // An installer passes its property's text after /copy-schedule: whatever that text holds, it
+  // can add no second mode or option to what the installer asked for.
+  if (asked.copySchedule && modes + checkOptions + o.allUsers > 1)
+    return Say(Text::OptCopyScheduleAlone);
+  if (asked.taskXml && modes + checkOptions > 1) return Say(Text::OptTaskXmlAlone);
+  if ((asked.installTask || asked.removeTask) &&
+      modes + checkOptions + (o.allUsers && asked.removeTask) > 1)
     return Say(Text::OptTaskAlone);
-  if (taskXml && installTask + removeTask + checkOptions > 0) return Say(Text::OptTaskXmlAlone);
-  o.mode = help          ? Mode::Help
-           : installTask ? Mode::InstallTask
-           : removeTask  ? Mode::RemoveTask
-           : taskXml     ? Mode::TaskXml
-                         : Mode::Check;
+  if (o.allUsers && !asked.installTask && !asked.taskXml) return Say(Text::OptAllUsers);
+  if (o.quiet && (modes == 0 || asked.taskXml)) return Say(Text::OptQuiet);
+  o.mode = asked.help           ? Mode::Help
+           : asked.installTask  ? Mode::InstallTask
+           : asked.removeTask   ? Mode::RemoveTask
+           : asked.taskXml      ? Mode::TaskXml
+           : asked.copySchedule ? Mode::CopySchedule
+                                : Mode::Check;
   return {};
 }
 

@@ -13,11 +13,12 @@ namespace check {
 
 // What the program is asked to do: one thing a run.
 enum class Mode {
-  Check,        // the report of a schedule (the default)
-  Help,         // /?: the usage; it wins over every other option
-  InstallTask,  // /install-task
-  RemoveTask,   // /remove-task
-  TaskXml,      // /task-xml [PATH]
+  Check,         // the report of a schedule (the default)
+  Help,          // /?: the usage; it wins over every other option
+  InstallTask,   // /install-task
+  RemoveTask,    // /remove-task
+  TaskXml,       // /task-xml [PATH]
+  CopySchedule,  // /copy-schedule FROM: an administrator's schedule copied in as Schedule.txt
 };
 
 struct Options {
@@ -25,6 +26,12 @@ struct Options {
   bool year = false;
   bool json = false;
   std::string taskProgram;  // /task-xml's PATH; empty for the SaverPlan.exe beside it
+  bool allUsers = false;    // /all-users: the task for every user who logs on (/install-task,
+                            // /task-xml)
+  // /quiet: no window, no output and no waiting for a key (an installer runs the task and copy
+  // modes so); the exit code alone tells. Not for a check, whose report is its output.
+  bool quiet = false;
+  std::string copyFrom;                     // /copy-schedule's FROM
   std::optional<platform::LocalDate> date;  // /date MMDD
   std::string html;                         // /html FILE
   std::optional<Lang> lang;                 // /lang ja|en; none for the user's own
@@ -45,6 +52,10 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args,
 // The language /lang names among `args`, even where another option is wrong, so that the error
 // and the usage are told in it; none when no /lang names one.
 std::optional<Lang> LanguageAsked(const std::vector<std::string_view>& args);
+
+// Whether /quiet stands among `args`, even where another option is wrong: a refused command line
+// from an installer must not wait for a key either.
+bool QuietAsked(const std::vector<std::string_view>& args);
 
 // The language of a user interface language id (GetUserDefaultUILanguage): Japanese for any
 // Japanese (primary language 0x11), English for every other.

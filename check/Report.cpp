@@ -122,10 +122,29 @@ void JsonYear(JsonWriter& json, const Report& r) {
   json.End();
 }
 
+// "firstStart": where the checker runs from, whether the programs carry the mark of the web, and
+// the advice.
+void JsonFirstStart(JsonWriter& json, const FirstStart& start) {
+  json.Key("firstStart").Object().Key("place").String(StartPlaceName(start.place));
+  json.Key("markOfTheWeb").Bool(start.markOfTheWeb);
+  json.Key("advice").Strings(FirstStartAdvice(start)).End();
+}
+
 }  // namespace
 
-std::string ReportText(const Report& r) {
+std::string FirstStartText(const FirstStart& start) {
+  const std::vector<std::string> advice = FirstStartAdvice(start);
   std::string out;
+  if (advice.empty()) return out;
+  Writer w(out, Format::Text);
+  w.Say(Text::FirstStartHeading).NewLine();
+  for (const std::string& sentence : advice) w.Raw("  ").Put(sentence).NewLine();
+  w.NewLine();
+  return out;
+}
+
+std::string ReportText(const Report& r) {
+  std::string out = FirstStartText(r.firstStart);
   Writer w(out, Format::Text);
   w.Say(Text::ReportSchedule, {r.schedule}).NewLine().NewLine();
   const DayPlan& day = r.day;
@@ -182,6 +201,7 @@ std::string ReportJson(const Report& r) {
         .End();
   json.End().Key("notes").Strings(r.notes);
   JsonTask(json, r);
+  JsonFirstStart(json, r.firstStart);
   JsonNow(json, r);
   json.Key("inEffect").Bool(InEffect(r.effect)).Key("differences").Array();
   for (const Difference& difference : r.effect.differences)
@@ -204,11 +224,12 @@ std::string YearPageOf(const Report& report) {
 }
 
 std::string ErrorJson(const std::optional<std::string>& schedule, std::string_view kind,
-                      std::string_view message) {
+                      std::string_view message, const FirstStart& start) {
   std::string out;
   JsonWriter json(out);
   json.Object().Key("schedule").String(schedule).Key("error").Object();
   json.Key("kind").String(kind).Key("message").String(message).End();
+  if (!FirstStartAdvice(start).empty()) JsonFirstStart(json, start);
   json.Key("lang").String(LanguageCode(Language())).End();
   return out + "\n";
 }

@@ -31,9 +31,14 @@ std::vector<StatusLine> TaskLinesOf(const Report& report);
 
 // The one JSON object of a check that cannot run, with a stable `kind` ("no-schedule",
 // "schedule-is-folder", "schedule-before-1980", "cannot-open", "bad-option", "cannot-write-page")
-// and the message. `schedule` (UTF-8) is null when it is not known.
+// and the message. `schedule` (UTF-8) is null when it is not known. When `start` saw something
+// (FirstStartAdvice), the object also holds "firstStart", as a report's does.
 std::string ErrorJson(const std::optional<std::string>& schedule, std::string_view kind,
-                      std::string_view message);
+                      std::string_view message, const FirstStart& start = {});
+
+// The advice of a first start as text: a heading and each sentence, then a blank line; empty when
+// there is none. Said before a report, or after the reason a check cannot run.
+std::string FirstStartText(const FirstStart& start);
 
 // 0 when the report has no problem, 1 when it has; warnings do not count.
 int ExitCodeOf(const Report& report);

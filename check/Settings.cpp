@@ -411,12 +411,13 @@ std::vector<Difference> DifferencesOf(const NowSettings& now, const Writes& writ
 
 std::string PolicyText(const Policy& policy, const DayPlan& day) {
   const SettingRow& row = RowOf(policy.setting);
+  // With no entry SaverPlan writes nothing for the policy to take precedence over.
+  if (day.entry == Choice::None)
+    return Say(Text::PolicyNoEntry, {NamesOf(policy.setting).policy, policy.value, day.key});
+  // What SaverPlan writes, in words with its unit, as a difference tells it.
   std::string written;
   Writer w(written, Format::Text);
-  if (day.entry == Choice::None)
-    w.Say(Text::WrittenNothing, {day.key});
-  else
-    row.showWritten(w, row.written(day.writes), Form::Passed);
+  row.showWritten(w, row.written(day.writes), Form::Difference);
   return Say(row.policy, {policy.value, written});
 }
 

@@ -174,20 +174,25 @@ UserIdResult CurrentUserId() {
   return {ResultOf(S_OK), platform::WideToUtf8(name)};
 }
 
-TaskResult InstallTask(const std::string& program) {
-  const UserIdResult user = CurrentUserId();
-  if (!user.result.Ok()) return user.result;
+TaskResult InstallTask(const std::string& program, bool allUsers) {
+  UserIdResult user;
+  if (!allUsers) {
+    user = CurrentUserId();
+    if (!user.result.Ok()) return user.result;
+  }
   const ComSession com;
   if (FAILED(com.Result())) return ResultOf(com.Result());
   ComRef<ITaskFolder> folder;
   HRESULT result = OpenRootFolder(folder);
   if (FAILED(result)) return ResultOf(result);
+  // For all users no account is given: the XML's principal, the group Users, is the one.
+  const std::string xml = allUsers ? TaskXmlForAllUsers(program) : TaskXml(user.name, program);
+  const Variant account = allUsers ? Variant() : Variant(platform::Utf8ToWide(user.name));
   ComRef<IRegisteredTask> task;
-  result = folder->RegisterTask(Bstr(platform::Utf8ToWide(kTaskName)).Get(),
-                                Bstr(platform::Utf8ToWide(TaskXml(user.name, program))).Get(),
-                                TASK_CREATE_OR_UPDATE,
-                                Variant(platform::Utf8ToWide(user.name)).Get(), Variant().Get(),
-                                TASK_LOGON_INTERACTIVE_TOKEN, Variant().Get(), task.Out());
+  result = folder->RegisterTask(
+      Bstr(platform::Utf8ToWide(kTaskName)).Get(), Bstr(platform::Utf8ToWide(xml)).Get(),
+      TASK_CREATE_OR_UPDATE, account.Get(), Variant().Get(),
+      allUsers ? TASK_LOGON_GROUP : TASK_LOGON_INTERACTIVE_TOKEN, Variant().Get(), task.Out());
   return ResultOf(result);
 }
 

@@ -33,8 +33,9 @@ UserIdResult CurrentUserId();
 
 // Registers the task for the current user with TaskXml(user, program), or replaces the one
 // there (TASK_CREATE_OR_UPDATE, TASK_LOGON_INTERACTIVE_TOKEN, no password). `program` is the
-// full path of SaverPlan.exe.
-TaskResult InstallTask(const std::string& program);
+// full path of SaverPlan.exe. With `allUsers`, the task for every user who logs on
+// (TaskXmlForAllUsers, TASK_LOGON_GROUP, no account given): an administrator's right.
+TaskResult InstallTask(const std::string& program, bool allUsers = false);
 
 // Deletes the task. When there is none (0x80070002), that is success as well, with the code
 // S_FALSE (1) and the reason of 0x80070002, so the caller can say so: after the call there is no

@@ -42,16 +42,17 @@ struct XmlLines {
   }
 };
 
-// At logon, daily just after midnight, on unlock and on resume, for the user `userId`.
-void WriteTriggers(Writer& w, std::string_view userId) {
+// At logon, daily just after midnight, on unlock and on resume, for the user `userId`, or for
+// any user when there is none.
+void WriteTriggers(Writer& w, std::optional<std::string_view> userId) {
   XmlLines x{w};
   // Each trigger's own elements follow the common ones (Enabled, StartBoundary), in the order the
-  // schema's sequences give. Logon and unlock name this user: for all users they would need an
-  // administrator.
+  // schema's sequences give. Logon and unlock name this user; without a UserId they fire for
+  // any user, whom the group principal then limits to its members.
   x.Line("  <Triggers>");
   x.Line("    <LogonTrigger>");
   x.Line("      <Enabled>true</Enabled>");
-  x.Element("      ", "UserId", userId);
+  if (userId) x.Element("      ", "UserId", *userId);
   x.Line("    </LogonTrigger>");
   // A start boundary without a zone is local time, so the day's first start follows the clock of
   // the PC, summer time included.
@@ -64,7 +65,7 @@ void WriteTriggers(Writer& w, std::string_view userId) {
   x.Line("    </CalendarTrigger>");
   x.Line("    <SessionStateChangeTrigger>");
   x.Line("      <Enabled>true</Enabled>");
-  x.Element("      ", "UserId", userId);
+  if (userId) x.Element("      ", "UserId", *userId);
   x.Line("      <StateChange>SessionUnlock</StateChange>");
   x.Line("    </SessionStateChangeTrigger>");
   x.Line("    <EventTrigger>");
@@ -74,9 +75,24 @@ void WriteTriggers(Writer& w, std::string_view userId) {
   x.Line("  </Triggers>");
 }
 
-}  // namespace
+// The account the task runs as: the user, only while logged on; or each member of the group
+// Users who is logged on, in that user's session (a group principal runs so, with no password).
+void WritePrincipal(Writer& w, std::optional<std::string_view> userId) {
+  XmlLines x{w};
+  x.Line("  <Principals>");
+  x.Line("    <Principal id=\"Author\">");
+  if (userId) {
+    x.Element("      ", "UserId", *userId);
+    x.Line("      <LogonType>InteractiveToken</LogonType>");
+  } else {
+    x.Element("      ", "GroupId", kUsersGroupSid);
+  }
+  x.Line("      <RunLevel>LeastPrivilege</RunLevel>");
+  x.Line("    </Principal>");
+  x.Line("  </Principals>");
+}
 
-std::string TaskXml(std::string_view userId, std::string_view program) {
+std::string Xml(std::optional<std::string_view> userId, std::string_view program) {
   const std::string_view folder = FolderOf(program);
   std::string xml;
   Writer w(xml, Format::Markup);
@@ -84,19 +100,13 @@ std::string TaskXml(std::string_view userId, std::string_view program) {
   x.Line("<?xml version=\"1.0\"?>");
   x.Line("<Task version=\"1.2\" xmlns=\"http://schemas.microsoft.com/windows/2004/02/mit/task\">");
   x.Line("  <RegistrationInfo>");
-  x.Element("    ", "Author", userId);
+  x.Element("    ", "Author", userId.value_or("SaverPlan"));
   x.Line(
       "    <Description>Sets the screen saver by the calendar: at logon, just after midnight, "
       "when the session is unlocked and when the PC resumes.</Description>");
   x.Line("  </RegistrationInfo>");
   WriteTriggers(w, userId);
-  x.Line("  <Principals>");
-  x.Line("    <Principal id=\"Author\">");
-  x.Element("      ", "UserId", userId);
-  x.Line("      <LogonType>InteractiveToken</LogonType>");
-  x.Line("      <RunLevel>LeastPrivilege</RunLevel>");
-  x.Line("    </Principal>");
-  x.Line("  </Principals>");
+  WritePrincipal(w, userId);
   x.Line("  <Settings>");
   x.Line("    <MultipleInstancesPolicy>IgnoreNew</MultipleInstancesPolicy>");
   x.Line("    <DisallowStartIfOnBatteries>false</DisallowStartIfOnBatteries>");
@@ -114,6 +124,16 @@ std::string TaskXml(std::string_view userId, std::string_view program) {
   x.Line("  </Actions>");
   x.Line("</Task>");
   return xml;
+}
+
+}  // namespace
+
+std::string TaskXml(std::string_view userId, std::string_view program) {
+  return Xml(userId, program);
+}
+
+std::string TaskXmlForAllUsers(std::string_view program) {
+  return Xml(std::nullopt, program);
 }
 
 std::optional<std::string> TaskProgram(std::string_view xml) {

@@ -30,6 +30,16 @@ inline constexpr char kTaskName[] = "SaverPlan";
 // once converted for RegisterTask, and either reads right without a declaration.
 std::string TaskXml(std::string_view userId, std::string_view program);
 
+// The group Users (BUILTIN\Users) by its well-known SID, the same in every language of Windows,
+// where the group's name is not.
+inline constexpr char kUsersGroupSid[] = "S-1-5-32-545";
+
+// The same task for every user who logs on to the PC, as a per-machine install registers it (an
+// administrator's right): its principal is the group Users (GroupId kUsersGroupSid), so it runs
+// in the session of each member who is logged on, with that user's own rights; the logon and
+// unlock triggers name no user, so they fire for any. Its author is "SaverPlan".
+std::string TaskXmlForAllUsers(std::string_view program);
+
 // The program that the first Exec action of a task's XML starts: the text of its Command with
 // the five XML escapes (&amp; &lt; &gt; &quot; &apos;) undone and one pair of enclosing quotes
 // removed (a task made by hand may quote it). Environment variables such as %ProgramFiles% stay

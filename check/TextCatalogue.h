@@ -188,8 +188,9 @@ SP_TEXT(ReasonMayNotHaveRun, "SaverPlan may not have run since the day began.",
 SP_TEXT(ReasonNoTask,
         "There is no task \"SaverPlan\", so nothing starts SaverPlan after midnight, on unlock or "
         "on resume (SaverPlanCheck /install-task registers it).",
-        "タスク \"SaverPlan\" がないため、午前 0 時の後、ロック解除時、スリープからの再開時に "
-        "SaverPlan を起動するものがありません (SaverPlanCheck /install-task で登録できます)。")
+        "タスク \"SaverPlan\" が登録されていないため、午前 0 時を過ぎたとき、ロック解除時、スリープ"
+        "からの再開時には SaverPlan が実行されません (SaverPlanCheck /install-task で登録できま"
+        "す)。")
 // {1} the last result with the system's text.
 SP_TEXT(ReasonTaskFailed, "The task's last run failed: {1}.",
         "タスクの前回の実行は失敗しました: {1}")
@@ -228,7 +229,7 @@ SP_TEXT(WhyDefScrUnusable, "DefScr (line {1}) cannot be used: {2}.",
         "DefScr ({1} 行目) は使用できません: {2}。")
 SP_TEXT(WhyChangesNothing, "So SaverPlan changes nothing on this day.",
         "このため、この日は SaverPlan は何も変更しません。")
-// {1} the policy's value, {2} what SaverPlan writes (a value, or WrittenNothing).
+// {1} the policy's value, {2} what SaverPlan writes, in words with its unit.
 SP_TEXT(
     PolicyScrnsave,
     "A policy sets SCRNSAVE.EXE to \"{1}\"; it takes precedence over the screen-saver file that "
@@ -250,9 +251,14 @@ SP_TEXT(PolicyTimeout,
         "SaverPlan writes: {2}.",
         "ポリシーで ScreenSaveTimeOut が \"{1}\" に設定されています。SaverPlan "
         "が書き込む待ち時間は {2} ですが、ポリシーが優先されます。")
-// {1} the date key.
-SP_TEXT(WrittenNothing, "nothing (no entry applies on {1})",
-        "なし ({1} には適用されるエントリがありません)")
+// {1} the policy value's name, {2} its value, {3} the date key: a policy on a day where SaverPlan
+// writes nothing.
+SP_TEXT(
+    PolicyNoEntry,
+    "A policy sets {1} to \"{2}\"; on {3} no entry applies, so SaverPlan writes nothing and the "
+    "policy's value stands.",
+    "ポリシーで {1} が \"{2}\" に設定されています。{3} には適用されるエントリがないため、"
+    "SaverPlan は何も書き込まず、ポリシーの値が使われます。")
 // {1} the schedule's path, {2} the file beside it, {3} that file's path.
 SP_TEXT(NoScheduleDoubled,
         "There is no schedule {1}, but there is {2} beside it: Windows hid the extension .txt, so "
@@ -264,10 +270,11 @@ SP_TEXT(NoScheduleDoubled,
 SP_TEXT(
     NoScheduleSample,
     "There is no schedule {1}, but there is the sample {2} beside it, which does nothing until "
-    "it is copied or renamed. Make your schedule from it with the command: copy \"{3}\" \"{1}\"",
+    "it is copied or renamed. Make your schedule with SaverPlanEdit.exe, or from the sample with "
+    "the command: copy \"{3}\" \"{1}\"",
     "スケジュール {1} はありませんが、同じフォルダーにサンプル {2} があります。サンプルは、コピー"
-    "するか名前を変更するまで使われません。次のコマンドでサンプルからスケジュールを作成してくだ"
-    "さい: copy \"{3}\" \"{1}\"")
+    "するか名前を変更するまで使われません。SaverPlanEdit.exe でスケジュールを作成するか、次のコマ"
+    "ンドでサンプルから作成してください: copy \"{3}\" \"{1}\"")
 SP_TEXT(
     NoScheduleOther,
     "There is no schedule {1}, but there is {2} beside it; SaverPlan reads only a file named "
@@ -276,7 +283,11 @@ SP_TEXT(
     " Schedule.txt という名前のファイルだけです。これがスケジュールであれば、次のコマンドで名前"
     "を変更してください: ren \"{3}\" Schedule.txt")
 // {1} the schedule's path.
-SP_TEXT(NoSchedule, "There is no schedule {1}.", "スケジュール {1} がありません。")
+SP_TEXT(NoSchedule,
+        "There is no schedule {1}. Make one with SaverPlanEdit.exe, which saves it as Schedule.txt "
+        "beside itself.",
+        "スケジュール {1} がありません。SaverPlanEdit.exe でスケジュールを作成してください。"
+        "SaverPlanEdit.exe と同じフォルダーに Schedule.txt として保存されます。")
 SP_TEXT(
     ScheduleIsFolder,
     "{1} is a folder, not a file, so SaverPlan reads no schedule and changes nothing. Remove or "
@@ -296,6 +307,52 @@ SP_TEXT(NoteTaskElsewhere,
         "The task \"SaverPlan\" starts {1}, not the SaverPlan.exe beside this schedule.",
         "タスク \"SaverPlan\" が起動するのは {1} で、このスケジュールと同じフォルダーにある "
         "SaverPlan.exe ではありません。")
+
+// ---- A first start from the zip (FirstStart): said by the check before its report and by
+// SaverPlanEdit when its window opens. {1} the folder the program runs from.
+SP_TEXT(FirstStartHeading, "Before you go on:", "続ける前に:")
+SP_TEXT(
+    StartInsideZip,
+    "This program is running inside the zip file, from the temporary folder {1} where "
+    "Windows shows a zip's contents: a schedule saved there and a task registered for it are "
+    "lost. Extract the zip first: right-click it, choose [Extract All...], and start the "
+    "programs from the folder it makes.",
+    "このプログラムは ZIP ファイルの中から実行されています (Windows は ZIP の内容を一時フォルダー"
+    " {1} から実行します)。ここに保存したスケジュールや、ここに登録したタスクは失われます。先に"
+    " ZIP ファイルを展開してください: ZIP ファイルを右クリックして [すべて展開] を選び、展開さ"
+    "れたフォルダーからプログラムを起動します。")
+SP_TEXT(StartArchiverCopy,
+        "This program is running from an archiver's temporary copy in {1}, which the archiver "
+        "deletes when it closes. Extract the zip first, into a folder under your user folder, and "
+        "start the programs from there.",
+        "このプログラムは、圧縮・展開ソフトが一時的にコピーした {1} から実行されています。この"
+        "フォルダーはそのソフトを閉じると削除されます。先に ZIP ファイルをユーザー フォルダーの下の"
+        "フォルダーに展開し、そこからプログラムを起動してください。")
+SP_TEXT(
+    StartMarkOfTheWeb,
+    "The programs are marked as downloaded from the Internet, so a Startup shortcut to "
+    "SaverPlan.exe asks \"Do you want to run this file?\" at every logon (the task does not). "
+    "To unblock them: right-click the zip file, choose Properties, tick Unblock, click OK, "
+    "and extract it again. Or, in PowerShell in the folder of the programs: "
+    "Get-ChildItem | Unblock-File",
+    "プログラムに、インターネットからダウンロードしたことを示す印が付いています。このため、"
+    "スタートアップのショートカットから SaverPlan.exe を起動すると、ログオンのたびに「このファイ"
+    "ルを実行しますか?」と確認されます (タスクからの起動では確認されません)。ブロックを解除す"
+    "るには、ZIP ファイルを右クリックして [プロパティ] を開き、[許可する] をオンにして [OK] を"
+    "クリックしてから、もう一度展開してください。または、プログラムのフォルダーで PowerShell "
+    "を開き、Get-ChildItem | Unblock-File を実行します。")
+
+// ---- A schedule the user may not write (edit/ScheduleAccess). {1} the schedule's path.
+SP_TEXT(EditScheduleManaged,
+        "{1} is managed for this PC and is read-only for you: changes made here cannot be saved "
+        "over it. Ask whoever manages this PC to change the schedule.",
+        "{1} はこの PC の管理者が管理しているため、読み取り専用です。ここで変更しても上書き保存で"
+        "きません。スケジュールの変更は、この PC の管理者に依頼してください。")
+SP_TEXT(EditScheduleReadOnlyFile,
+        "{1} is a read-only file: changes made here cannot be saved over it. To edit it, clear "
+        "Read-only in the file's Properties.",
+        "{1} は読み取り専用のファイルです。ここで変更しても上書き保存できません。編集するには、"
+        "ファイルの [プロパティ] で [読み取り専用] をオフにしてください。")
 
 // ---- Why an entry cannot be used: a clause that stands after "cannot be used:" (Diagnose)
 SP_TEXT(ReasonEmpty, "its value is empty", "値が空です")
@@ -468,11 +525,11 @@ SP_TEXT(FixSemicolonKeep, "Put the comment on a line of its own, and leave this 
 SP_TEXT(MsgCurlyQuotes,
         "The value holds curly quotes (“ ”), as a word processor writes them; SaverPlan takes only "
         "the straight quote (\") for a quote, so the curly ones are part of the path.",
-        "値に、ワープロが入力するような曲がった引用符 (“ ”) が含まれています。SaverPlan が引用符と"
-        "して扱うのはまっすぐな引用符 (\") だけなので、曲がった引用符はパスの一部になります。")
+        "値に全角の引用符 (“ ”) が含まれています。SaverPlan が引用符として扱うのは半角の引用符 "
+        "(\") だけなので、全角の引用符はパスの一部になります。")
 // {1} the line with straight quotes.
 SP_TEXT(FixCurlyQuotesLine, "Type straight quotes (\") in place of the curly ones: {1}",
-        "曲がった引用符の代わりに、まっすぐな引用符 (\") を入力してください: {1}")
+        "全角の引用符の代わりに、半角の引用符 (\") を入力してください: {1}")
 // {1} the time-out with its unit, "10 min".
 SP_TEXT(MsgTimeoutWithUnit,
         "The time-out \"{1}\" is written with a unit: the blank cuts it into two items, so the "
@@ -501,8 +558,8 @@ SP_TEXT(MsgTooManyItems,
 SP_TEXT(MsgRelativePath,
         "The file \"{1}\" is named without its folder: SaverPlan finds it only when the folder it "
         "is started in holds it, and Windows is then given the bare name.",
-        "ファイル \"{1}\" がフォルダーなしで指定されています。SaverPlan は起動されたフォルダーにあ"
-        "る場合にだけこのファイルを見つけ、そのときも Windows にはファイル名だけが渡されます。")
+        "ファイル \"{1}\" がフォルダーなしで指定されています。SaverPlan は作業フォルダーにある場合"
+        "にだけこのファイルを見つけ、そのときも Windows にはファイル名だけが渡されます。")
 // {1} the full-width characters, each quoted (or FullWidthSpace), {2} their half-width forms
 // (or HalfWidthSpace).
 SP_TEXT(MsgFullWidth,
@@ -651,7 +708,7 @@ SP_TEXT(FixPolicy,
         "HKCU\\Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop の値を削除してくださ"
         "い。")
 SP_TEXT(FixCurlyQuotes, "Type straight quotes (\") in place of the curly ones.",
-        "曲がった引用符の代わりに、まっすぐな引用符 (\") を入力してください。")
+        "全角の引用符の代わりに、半角の引用符 (\") を入力してください。")
 SP_TEXT(FixRelativePath, "Write the file's full path, such as C:\\Windows\\System32\\Mystify.scr.",
         "ファイルのフル パスを書いてください (例: C:\\Windows\\System32\\Mystify.scr)。")
 SP_TEXT(FixFullWidth,
@@ -670,7 +727,8 @@ SP_TEXT(
     "and the policies that override it. Reads the schedule only; changes nothing.\n"
     "\n"
     "SaverPlanCheck [SCHEDULE] [/date MMDD] [/year] [/html FILE] [/json] [/lang ja|en]\n"
-    "SaverPlanCheck /install-task | /remove-task | /task-xml [PATH]\n"
+    "SaverPlanCheck /install-task [/all-users] | /remove-task | /task-xml [/all-users] [PATH]\n"
+    "SaverPlanCheck /copy-schedule FROM\n"
     "\n"
     "  SCHEDULE       the schedule file, or a folder holding Schedule.txt\n"
     "                 (default: the Schedule.txt beside SaverPlanCheck.exe)\n"
@@ -681,10 +739,14 @@ SP_TEXT(
     "  /lang ja|en    speak Japanese or English (default: the language of Windows' screens)\n"
     "  /install-task  start SaverPlan.exe beside this program at logon, after midnight, on\n"
     "                 unlock and on resume, through a scheduled task of this user\n"
+    "  /all-users     the task for every user who logs on (an administrator's, for a\n"
+    "                 per-machine install)\n"
     "  /remove-task   delete that task\n"
     "  /task-xml      print that task as XML, for schtasks /create /tn SaverPlan /xml FILE\n"
     "                 (PATH: the SaverPlan.exe it starts instead of the one beside this "
     "program)\n"
+    "  /copy-schedule copy the schedule FROM in as the Schedule.txt beside this program\n"
+    "  /quiet         with the last four: no output, no waiting for a key (for installers)\n"
     "  /?             show this help\n"
     "\n"
     "Exit code: 0 no problem, 1 problems found, 2 the check could not run.\n",
@@ -693,7 +755,8 @@ SP_TEXT(
     "せん。\n"
     "\n"
     "SaverPlanCheck [スケジュール] [/date MMDD] [/year] [/html ファイル] [/json] [/lang ja|en]\n"
-    "SaverPlanCheck /install-task | /remove-task | /task-xml [パス]\n"
+    "SaverPlanCheck /install-task [/all-users] | /remove-task | /task-xml [/all-users] [パス]\n"
+    "SaverPlanCheck /copy-schedule コピー元\n"
     "\n"
     "  スケジュール   スケジュールのファイル、または Schedule.txt のあるフォルダー\n"
     "                 (既定: SaverPlanCheck.exe と同じフォルダーの Schedule.txt)\n"
@@ -705,10 +768,15 @@ SP_TEXT(
     "  /install-task  このユーザーのタスクを登録し、ログオン時、午前 0 時の後、ロック解除時、\n"
     "                 スリープからの再開時に、このプログラムと同じフォルダーの SaverPlan.exe を\n"
     "                 起動します\n"
+    "  /all-users     ログオンするすべてのユーザーのタスクにします (管理者用、PC 単位のインス\n"
+    "                 トール用)\n"
     "  /remove-task   そのタスクを削除します\n"
     "  /task-xml      そのタスクを XML で出力します (schtasks /create /tn SaverPlan /xml "
     "ファイル 用)\n"
     "                 (パス: 同じフォルダーのものの代わりにタスクが起動する SaverPlan.exe)\n"
+    "  /copy-schedule コピー元のスケジュールを、このプログラムと同じフォルダーの Schedule.txt\n"
+    "                 としてコピーします\n"
+    "  /quiet         上の 4 つと一緒に: 何も表示せず、キー入力も待ちません (インストーラー用)\n"
     "  /?             このヘルプを表示します\n"
     "\n"
     "終了コード: 0 問題なし、1 問題あり、2 確認できませんでした。\n")
@@ -722,10 +790,22 @@ SP_TEXT(OptLang, "/lang takes ja (Japanese) or en (English).",
         "/lang には ja (日本語) か en (英語) を指定してください。")
 // {1} the option as given.
 SP_TEXT(OptUnknown, "Unknown option {1}.", "{1} は不明なオプションです。")
-SP_TEXT(OptTaskAlone, "/install-task and /remove-task take no other option.",
-        "/install-task と /remove-task には、ほかのオプションを指定できません。")
-SP_TEXT(OptTaskXmlAlone, "/task-xml takes no other option than the path of SaverPlan.exe.",
-        "/task-xml に指定できるのは SaverPlan.exe のパスだけです。")
+SP_TEXT(OptTaskAlone,
+        "/install-task and /remove-task take no other option than /quiet (and /install-task "
+        "/all-users).",
+        "/install-task と /remove-task に指定できるオプションは /quiet だけです (/install-task "
+        "には /all-users も指定できます)。")
+SP_TEXT(OptTaskXmlAlone,
+        "/task-xml takes no other option than /all-users and the path of SaverPlan.exe.",
+        "/task-xml に指定できるのは /all-users と SaverPlan.exe のパスだけです。")
+SP_TEXT(OptCopySchedule, "/copy-schedule takes the schedule to copy.",
+        "/copy-schedule にはコピーするスケジュールを指定してください。")
+SP_TEXT(OptCopyScheduleAlone, "/copy-schedule takes no other option than /quiet.",
+        "/copy-schedule に指定できるオプションは /quiet だけです。")
+SP_TEXT(OptAllUsers, "/all-users goes with /install-task or /task-xml.",
+        "/all-users は /install-task または /task-xml と一緒に指定してください。")
+SP_TEXT(OptQuiet, "/quiet goes with /install-task, /remove-task or /copy-schedule.",
+        "/quiet は /install-task、/remove-task、/copy-schedule と一緒に指定してください。")
 SP_TEXT(PageOverwritesSchedule, "the page would overwrite the schedule; name another file.",
         "ページを書き込むとスケジュールが上書きされます。別のファイル名を指定してください。")
 // {1} the page's path.
@@ -751,6 +831,13 @@ SP_TEXT(
 // {1} why (the system's text).
 SP_TEXT(TaskNotRemoved, "the task \"SaverPlan\" was not removed: {1}",
         "タスク \"SaverPlan\" を削除できませんでした: {1}")
+// {1} the schedule to copy, {2} why it cannot be read (the system's text).
+SP_TEXT(CopyScheduleUnread, "the schedule {1} cannot be read: {2}",
+        "スケジュール {1} を読み取れません: {2}")
+// {1} the Schedule.txt beside the checker, {2} why (the system's text).
+SP_TEXT(CopyScheduleUnwritten, "{1} cannot be written: {2}", "{1} に書き込めません: {2}")
+// {1} the schedule copied, {2} where to.
+SP_TEXT(CopyScheduleDone, "Copied {1} to {2}.", "{1} を {2} にコピーしました。")
 SP_TEXT(TaskRemoved, "The task \"SaverPlan\" is removed.", "タスク \"SaverPlan\" を削除しました。")
 SP_TEXT(TaskNone, "There is no task \"SaverPlan\"; nothing was removed.",
         "タスク \"SaverPlan\" はありません。何も削除していません。")

@@ -9,12 +9,14 @@
 #include "app/SchedulePath.h"
 #include "check/Check.h"
 #include "check/Console_win.h"
+#include "check/FirstStart_win.h"
 #include "check/Options.h"
 #include "check/Paths.h"
 #include "check/Report.h"
 #include "check/TaskScheduler_win.h"
 #include "check/TaskXml.h"
 #include "check/Texts.h"
+#include "edit/SaveFile_win.h"
 #include "platform/Owners_win.h"
 #include "platform/SystemInfo_win.h"
 #include "platform/System_win.h"
@@ -54,14 +56,18 @@ std::vector<std::string> FilesBeside(const platform::LeadByteSet& leads,
 
 // A check that cannot run: its one-line reason on standard error and, for /json, one JSON object
 // on standard output, so that collecting /json from many PCs gives a record from each.
+// Where the check was started from is told there too: a first start inside a zip's view most
+// likely finds no schedule.
 int CannotRun(const Console& console, bool json, const std::optional<std::string>& schedule,
-              const char* kind, const std::string& message, const std::string& more = {}) {
-  console.Err("SaverPlanCheck: " + message + "\n" + more);
-  if (json) console.Out(check::ErrorJson(schedule, kind, message));
+              const char* kind, const std::string& message, const std::string& more = {},
+              const check::FirstStart& start = {}) {
+  const std::string advice = check::FirstStartText(start);
+  console.Err("SaverPlanCheck: " + message + "\n" + more + (advice.empty() ? "" : "\n" + advice));
+  if (json) console.Out(check::ErrorJson(schedule, kind, message, start));
   return kCannotCheck;
 }
 
-int InstallTask(const Console& console) {
+int InstallTask(const Console& console, bool allUsers) {
   const std::wstring program = platform::BesideModule(L"SaverPlan.exe");
   const std::string shown = platform::WideToUtf8(program);
   const DWORD attributes = GetFileAttributesW(program.c_str());
@@ -69,7 +75,7 @@ int InstallTask(const Console& console) {
     console.Err("SaverPlanCheck: " + check::Say(check::Text::NoSaverPlanBeside, {shown}) + "\n");
     return kCannotCheck;
   }
-  const check::TaskResult result = check::InstallTask(shown);
+  const check::TaskResult result = check::InstallTask(shown, allUsers);
   if (!result.Ok()) {
     console.Err("SaverPlanCheck: " + check::Say(check::Text::TaskNotRegistered, {result.reason}) +
                 "\n");
@@ -91,19 +97,59 @@ int RemoveTask(const Console& console) {
   return 0;
 }
 
-// Prints the task's XML for the SaverPlan.exe beside this program, or for `given`.
-int PrintTaskXml(const Console& console, const std::string& given) {
+// Prints the task's XML for the SaverPlan.exe beside this program, or for `given`: the user's
+// own, or the one for every user.
+int PrintTaskXml(const Console& console, const std::string& given, bool allUsers) {
+  // TaskXml escapes the path, so any name gives well-formed XML.
+  const std::string program = given.empty()
+                                  ? platform::WideToUtf8(platform::BesideModule(L"SaverPlan.exe"))
+                                  : platform::AnsiToUtf8(platform::FullPathAnsi(given));
+  if (allUsers) {
+    console.Out(check::TaskXmlForAllUsers(program));
+    return 0;
+  }
   const check::UserIdResult user = check::CurrentUserId();
   if (!user.result.Ok()) {
     console.Err("SaverPlanCheck: " + check::Say(check::Text::NoUserName, {user.result.reason}) +
                 "\n");
     return kCannotCheck;
   }
-  // TaskXml escapes the path, so any name gives well-formed XML.
-  const std::string program = given.empty()
-                                  ? platform::WideToUtf8(platform::BesideModule(L"SaverPlan.exe"))
-                                  : platform::AnsiToUtf8(platform::FullPathAnsi(given));
   console.Out(check::TaskXml(user.name, program));
+  return 0;
+}
+
+// Copies the schedule at `from` (an administrator's, named by the installer's SCHEDULE) in as the
+// Schedule.txt beside this program: read whole, then saved as the editor saves, written beside and
+// put in place in one step, the file there before kept as Schedule.txt.bak. Only the bytes move:
+// no command is made of the path.
+int CopySchedule(const Console& console, const std::string& from) {
+  const std::wstring source = platform::AnsiToWide(platform::FullPathAnsi(from));
+  const std::wstring module = platform::ModulePathWide();
+  const std::wstring target = module.substr(0, module.rfind(L'\\') + 1) + L"Schedule.txt";
+  const DWORD attributes = GetFileAttributesW(source.c_str());
+  const std::optional<std::string> bytes =
+      attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)
+          ? platform::ReadWholeFileWide(source)
+          : std::nullopt;
+  if (!bytes) {
+    const DWORD error = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : ERROR_DIRECTORY;
+    console.Err("SaverPlanCheck: " +
+                check::Say(check::Text::CopyScheduleUnread,
+                           {platform::WideToUtf8(source), platform::SystemMessage(error)}) +
+                "\n");
+    return kCannotCheck;
+  }
+  if (const auto failure = edit::SaveFile(target, *bytes, std::nullopt, true)) {
+    console.Err(
+        "SaverPlanCheck: " +
+        check::Say(check::Text::CopyScheduleUnwritten,
+                   {platform::WideToUtf8(target), platform::SystemMessage(failure->error)}) +
+        "\n");
+    return kCannotCheck;
+  }
+  console.Out(check::Say(check::Text::CopyScheduleDone,
+                         {platform::WideToUtf8(source), platform::WideToUtf8(target)}) +
+              "\n");
   return 0;
 }
 
@@ -141,6 +187,8 @@ int Finish(const Console& console, const check::Options& options, platform::WinS
 int Check(const Console& console, const check::Options& options) {
   platform::WinSystem system;
   check::CheckRequest request;
+  // Read first, so that a check that cannot run tells it too.
+  const check::FirstStart firstStart = check::ReadFirstStart();
   std::optional<std::string> shown;  // the schedule, once known (UTF-8)
   try {
     const std::string schedule = check::ScheduleToCheck(
@@ -148,6 +196,7 @@ int Check(const Console& console, const check::Options& options) {
     shown = platform::AnsiToUtf8(schedule);
     request = check::RequestForNow(system, schedule, platform::LocalNow(), platform::UnderWine());
     if (options.date) request.date = *options.date;
+    request.firstStart = firstStart;
     request.besides = FilesBeside(system.Rules().leadBytes, request.scheduleFile);
     request.year = options.year || !options.html.empty();
     const check::TaskQuery task = check::QueryTask();
@@ -156,12 +205,15 @@ int Check(const Console& console, const check::Options& options) {
     const check::Report report = check::CheckSchedule(system, request);
     return Finish(console, options, system, request, report);
   } catch (const check::CannotCheck& failure) {
-    return CannotRun(console, options.json, shown, failure.Kind().c_str(), failure.Message());
+    return CannotRun(console, options.json, shown, failure.Kind().c_str(), failure.Message(), {},
+                     firstStart);
   } catch (const platform::Failure& failure) {
     // The reader's open failure keeps SaverPlan's own text; its path is already UTF-8.
-    return CannotRun(console, options.json, shown, "cannot-open", failure.Message());
+    return CannotRun(console, options.json, shown, "cannot-open", failure.Message(), {},
+                     firstStart);
   }
 }
+
 int Run(const Console& console, int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   // Every text follows the user's language, or the one /lang names; chosen before any is made.
@@ -177,11 +229,13 @@ int Run(const Console& console, int argc, char** argv) {
       console.Out(check::Say(check::Text::Usage));
       return 0;
     case check::Mode::InstallTask:
-      return InstallTask(console);
+      return InstallTask(console, parsed.options.allUsers);
     case check::Mode::RemoveTask:
       return RemoveTask(console);
     case check::Mode::TaskXml:
-      return PrintTaskXml(console, parsed.options.taskProgram);
+      return PrintTaskXml(console, parsed.options.taskProgram, parsed.options.allUsers);
+    case check::Mode::CopySchedule:
+      return CopySchedule(console, parsed.options.copyFrom);
     case check::Mode::Check:
       break;
   }
@@ -191,7 +245,11 @@ int Run(const Console& console, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Console console;
+  // An installer's run: no console window left open, nothing to read, no key to wait for; the
+  // exit code alone tells (Windows Installer logs it).
+  const bool quiet = check::QuietAsked(std::vector<std::string_view>(argv + 1, argv + argc));
+  if (quiet) FreeConsole();
+  const Console console(quiet);
   int code = kCannotCheck;
   try {
     code = Run(console, argc, argv);

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Builds the package users download: dist/SaverPlan-VERSION.zip, holding the shipped 32-bit
+# Builds the packages users download: dist/SaverPlan-VERSION.zip and, beside it, the Windows
+# Installer package dist/SaverPlan-VERSION.msi (release/SaverPlan.wxs, built by scripts/make-msi.sh)
+# with the same files. The zip holds the shipped 32-bit
 # SaverPlan.exe, SaverPlanCheck.exe and SaverPlanEdit.exe exactly as the i686 tests ran them (run first when they have
 # not run on these very files), the commented sample schedule (Schedule.example.txt, which
 # does nothing until renamed) and README.txt, the texts in ASCII with CR LF line ends, and their
 # Japanese versions: README-ja.txt in UTF-8 with a byte-order mark and Schedule.example-ja.txt in
 # code page 932, both with CR LF line ends. The
 # version is the one set in project() in CMakeLists.txt, as the build wrote it into
-# generated/app/Version.h; every program's version resource must carry it. Works on a fresh
-# machine: installs what it needs first.
+# generated/app/Version.h; every program's version resource must carry it. With a certificate
+# (SAVERPLAN_SIGN_CERT, SAVERPLAN_SIGN_KEY and, for a key with a password,
+# SAVERPLAN_SIGN_PASSWORD_FILE or SAVERPLAN_SIGN_PASSWORD; see scripts/sign.sh) the three programs
+# and the package are signed with Authenticode; without one it says plainly that they are not.
+# Works on a fresh machine: installs what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -93,9 +98,21 @@ LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "release/$sample_ja" &&
   refuse $sample_ja "holds control characters (a CR, say)"
 release_text $sample_ja
 
+# The programs as tested, signed in the stage when a certificate is given (the checksums above
+# were taken before).
+echo "== Signing"
+bash scripts/sign.sh "$stage/$name/SaverPlan.exe" "$stage/$name/SaverPlanCheck.exe" \
+  "$stage/$name/SaverPlanEdit.exe"
+
 mkdir -p dist
-rm -f "dist/$name.zip"
+rm -f "dist/$name.zip" "dist/$name.msi"
 (cd "$stage" && zip -q -X -r "$OLDPWD/dist/$name.zip" "$name")
 unzip -tq "dist/$name.zip"
 echo "== dist/$name.zip ($(stat -c %s "dist/$name.zip") bytes)"
 unzip -l "dist/$name.zip"
+
+bash scripts/make-msi.sh "$stage/$name" "$version" "dist/$name.msi"
+bash scripts/sign.sh "dist/$name.msi"
+echo "== dist/$name.msi ($(stat -c %s "dist/$name.msi") bytes)"
+msiinfo export "dist/$name.msi" File | awk -F'\t' 'NR > 3 {print "  " $3 " (" $4 " bytes)"}'
+

@@ -16,6 +16,7 @@ if [ "${1:-}" != run ]; then
     chromium fonts-dejavu-core python3  # the year page rendered and its screenshot checked
     fonts-ipafont-gothic                # ... in Japanese too: without a CJK font, boxes
     imagemagick                         # the screenshot of SaverPlanEdit's window (import)
+    wixl msitools osslsigncode openssl  # the Windows Installer package, its signature and test
   )
 fi
 missing=()

@@ -152,6 +152,9 @@ suite_win32() {
   WINE=$PWD/scripts/wine32
   source scripts/wine-env.sh
   ctest --preset win32
+  # The Windows Installer package of these programs, in the same prefix: install, upgrade,
+  # removal, per-machine, and signing (about a minute).
+  bash scripts/test-installer.sh build/win32
   (cd build/win32 && sha256sum SaverPlan.exe SaverPlanCheck.exe SaverPlanEdit.exe >tested.sha256)
 }
 

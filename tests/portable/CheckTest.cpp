@@ -807,7 +807,9 @@ TEST(Check, FirstRunTrapsAreNamedWithTheirFix) {
     std::vector<std::string> besides;
     std::string reason;
   } cases[] = {
-      {{}, "There is no schedule D:\\Tools\\Schedule.txt."},
+      {{},
+       "There is no schedule D:\\Tools\\Schedule.txt. Make one with SaverPlanEdit.exe, which "
+       "saves it as Schedule.txt beside itself."},
       {{"Schedule.example.txt", "Schedule.txt.txt"},
        "There is no schedule D:\\Tools\\Schedule.txt, but there is Schedule.txt.txt beside it: "
        "Windows hid the extension .txt, so the name typed as Schedule.txt became "
@@ -816,18 +818,21 @@ TEST(Check, FirstRunTrapsAreNamedWithTheirFix) {
       {{"Schedule.example.txt"},
        "There is no schedule D:\\Tools\\Schedule.txt, but there is the sample "
        "Schedule.example.txt beside it, which does nothing until it is copied or renamed. Make "
-       "your schedule from it with the command: copy \"D:\\Tools\\Schedule.example.txt\" "
+       "your schedule with SaverPlanEdit.exe, or from the sample with the command: copy "
+       "\"D:\\Tools\\Schedule.example.txt\" "
        "\"D:\\Tools\\Schedule.txt\""},
       // The Japanese sample of the download, alone or after the English one in English.
       {{"Schedule.example-ja.txt"},
        "There is no schedule D:\\Tools\\Schedule.txt, but there is the sample "
        "Schedule.example-ja.txt beside it, which does nothing until it is copied or renamed. Make "
-       "your schedule from it with the command: copy \"D:\\Tools\\Schedule.example-ja.txt\" "
+       "your schedule with SaverPlanEdit.exe, or from the sample with the command: copy "
+       "\"D:\\Tools\\Schedule.example-ja.txt\" "
        "\"D:\\Tools\\Schedule.txt\""},
       {{"Schedule.example-ja.txt", "Schedule.example.txt"},
        "There is no schedule D:\\Tools\\Schedule.txt, but there is the sample "
        "Schedule.example.txt beside it, which does nothing until it is copied or renamed. Make "
-       "your schedule from it with the command: copy \"D:\\Tools\\Schedule.example.txt\" "
+       "your schedule with SaverPlanEdit.exe, or from the sample with the command: copy "
+       "\"D:\\Tools\\Schedule.example.txt\" "
        "\"D:\\Tools\\Schedule.txt\""},
       {{"schedule.ini"},
        "There is no schedule D:\\Tools\\Schedule.txt, but there is schedule.ini beside it; "
@@ -890,6 +895,32 @@ TEST(Check, PoliciesAreProblemsNamingWhatTheyOverride) {
             std::string::npos);
   EXPECT_NE(report.problems[1].message.find("D:\\Savers\\Snow.scr"), std::string::npos);
   EXPECT_EQ(ExitCodeOf(report), 1);
+}
+
+// What a policy overrides is told with its unit, and a day where SaverPlan writes nothing says so
+// in a sentence of its own, in either language.
+TEST(Check, APolicyRowTellsTheTimeOutWithItsUnitOrThatNothingIsWritten) {
+  Fixture fixture("[Schedule]\r\n1225=D:\\Savers\\Snow.scr,900,1,0\r\n");
+  const std::vector<Policy> policies = {{Setting::Timeout, "60"}};
+  const auto message = [&](platform::LocalDate date) {
+    const Report report = CheckSchedule(fixture.system, Request(kSchedule, date, false, policies));
+    return report.problems.empty() ? std::string() : report.problems[0].message;
+  };
+  EXPECT_EQ(message({12, 25}),
+            "A policy sets ScreenSaveTimeOut to \"60\"; it takes precedence over the time-out "
+            "that SaverPlan writes: 900 seconds (15 min).");
+  EXPECT_EQ(message({7, 4}),
+            "A policy sets ScreenSaveTimeOut to \"60\"; on 0704 no entry applies, so SaverPlan "
+            "writes nothing and the policy's value stands.");
+  const LanguageScope japanese(Lang::Ja);
+  EXPECT_EQ(
+      message({12, 25}),
+      "ポリシーで ScreenSaveTimeOut が \"60\" に設定されています。SaverPlan が書き込む待ち時間は "
+      "900 秒 (15 分) ですが、ポリシーが優先されます。");
+  EXPECT_EQ(
+      message({7, 4}),
+      "ポリシーで ScreenSaveTimeOut が \"60\" に設定されています。0704 には適用されるエントリが"
+      "ないため、SaverPlan は何も書き込まず、ポリシーの値が使われます。");
 }
 
 TEST(Check, TheTaskIsToldAndACopyElsewhereIsANote) {

@@ -26,7 +26,19 @@ TEST(Options, CommandLines) {
       {{"/html"}, "/html takes the name of the page to write."},
       {{"/frobnicate"}, "Unknown option /frobnicate."},
       {{"a.txt", "b.txt"}, "Only one schedule can be checked at a time."},
-      {{"/install-task", "/year"}, "/install-task and /remove-task take no other option."},
+      {{"/install-task", "/year"},
+       "/install-task and /remove-task take no other option than /quiet (and /install-task "
+       "/all-users)."},
+      {{"/remove-task", "/all-users"},
+       "/install-task and /remove-task take no other option than /quiet (and /install-task "
+       "/all-users)."},
+      {{"/install-task", "/all-users", "/quiet"}, ""},
+      {{"/quiet", "/remove-task"}, ""},
+      {{"/all-users"}, "/all-users goes with /install-task or /task-xml."},
+      {{"/all-users", "/year"}, "/all-users goes with /install-task or /task-xml."},
+      {{"/quiet"}, "/quiet goes with /install-task, /remove-task or /copy-schedule."},
+      {{"/quiet", "/json"}, "/quiet goes with /install-task, /remove-task or /copy-schedule."},
+      {{"/task-xml", "/quiet"}, "/quiet goes with /install-task, /remove-task or /copy-schedule."},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args.size();
   const Options o = ParseOptions({"D:\\Tools", "/DATE", "0229", "-year", "/json"}).options;
@@ -76,15 +88,16 @@ TEST(Options, TaskXmlTakesAPathAndNothingElse) {
     std::string program;
   } cases[] = {
       {{"/task-xml"}, "", ""},
+      {{"/task-xml", "/all-users"}, "", ""},
       {{"/TASK-XML", "\\\\server\\share\\SaverPlan.exe"}, "", "\\\\server\\share\\SaverPlan.exe"},
       {{"/task-xml", "/json"},
-       "/task-xml takes no other option than the path of SaverPlan.exe.",
+       "/task-xml takes no other option than /all-users and the path of SaverPlan.exe.",
        ""},
       {{"/task-xml", "a.exe", "b.txt"},
-       "/task-xml takes no other option than the path of SaverPlan.exe.",
+       "/task-xml takes no other option than /all-users and the path of SaverPlan.exe.",
        "a.exe"},
       {{"/install-task", "/task-xml"},
-       "/task-xml takes no other option than the path of SaverPlan.exe.",
+       "/task-xml takes no other option than /all-users and the path of SaverPlan.exe.",
        ""},
   };
   for (const Case& c : cases) {
@@ -93,6 +106,35 @@ TEST(Options, TaskXmlTakesAPathAndNothingElse) {
     // A refused command line asks for no mode.
     EXPECT_EQ(parsed.options.mode, c.error.empty() ? Mode::TaskXml : Mode::Check);
     EXPECT_EQ(parsed.options.taskProgram, c.program);
+  }
+}
+
+// An installer runs "/quiet /copy-schedule "[SCHEDULE]"" with the administrator's text in
+// SCHEDULE: whatever that text holds (quotes that split it into more arguments, a leading '/'),
+// it is taken as the path or the command line is refused; it never adds a mode or an option.
+TEST(Options, CopyScheduleTakesOnePathAndNothingElse) {
+  const std::string alone = "/copy-schedule takes no other option than /quiet.";
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string error;
+    std::string from;
+  } cases[] = {
+      {{"/quiet", "/copy-schedule", "\\\\server\\share\\Schedule.txt"},
+       "",
+       "\\\\server\\share\\Schedule.txt"},
+      {{"/quiet", "/copy-schedule", "/remove-task"}, "", "/remove-task"},  // a path, oddly named
+      {{"/quiet", "/copy-schedule", "a.txt", "/remove-task"}, alone, "a.txt"},
+      {{"/quiet", "/copy-schedule", "a.txt", "/install-task", "/all-users"}, alone, "a.txt"},
+      {{"/quiet", "/copy-schedule", "a.txt", "b.txt"}, alone, "a.txt"},
+      {{"/quiet", "/copy-schedule", "a.txt", "/json"}, alone, "a.txt"},
+      {{"/quiet", "/copy-schedule"}, "/copy-schedule takes the schedule to copy.", ""},
+      {{"/copy-schedule", ""}, "/copy-schedule takes the schedule to copy.", ""},
+  };
+  for (const Case& c : cases) {
+    const ParsedOptions parsed = ParseOptions(c.args);
+    EXPECT_EQ(parsed.error, c.error) << c.args.back();
+    EXPECT_EQ(parsed.options.mode, c.error.empty() ? Mode::CopySchedule : Mode::Check);
+    EXPECT_EQ(parsed.options.copyFrom, c.from);
   }
 }
 

@@ -240,6 +240,35 @@ TEST(TaskXml, HoldsEveryTriggerPrincipalSettingAndTheAction) {
   EXPECT_TRUE(task["Task/Triggers/BootTrigger"].empty());  // would need an administrator
 }
 
+// The per-machine task: one for every member of Users (by its SID, which no language renames),
+// its logon and unlock triggers for any user, no user named anywhere; its triggers, settings and
+// action the same as the user's own task.
+TEST(TaskXml, ForAllUsersHasTheGroupUsersAsPrincipalAndNamesNoUser) {
+  const std::string program = "C:\\Program Files\\SaverPlan & Co\\SaverPlan.exe";
+  const Parsed all = Parse(TaskXmlForAllUsers(program));
+  ASSERT_EQ(all.fault, "");
+  const Parsed own = Parse(TaskXml(kUser, program));
+  ASSERT_EQ(own.fault, "");
+  using Values = std::vector<std::string>;
+  EXPECT_EQ(all["Task/Principals/Principal/GroupId"], Values{"S-1-5-32-545"});
+  EXPECT_EQ(all["Task/Principals/Principal/RunLevel"], Values{"LeastPrivilege"});
+  EXPECT_EQ(all["Task/RegistrationInfo/Author"], Values{"SaverPlan"});
+  for (const char* path :
+       {"Task/Principals/Principal/UserId", "Task/Principals/Principal/LogonType",
+        "Task/Triggers/LogonTrigger/UserId", "Task/Triggers/SessionStateChangeTrigger/UserId"})
+    EXPECT_TRUE(all[path].empty()) << path;
+  EXPECT_EQ(all["Task/Triggers/LogonTrigger/Enabled"], Values{"true"});
+  for (const auto& [path, values] : own.values) {
+    // Elements that hold others are compared through those.
+    const bool holdsElements = !values.empty() && values[0].find('<') != std::string::npos;
+    if (holdsElements || path.starts_with("Task/Principals") || path.ends_with("UserId") ||
+        path == "Task/RegistrationInfo/Author")
+      continue;
+    EXPECT_EQ(all[path], values) << path;
+  }
+  EXPECT_EQ(TaskProgram(TaskXmlForAllUsers(program)), program);
+}
+
 TEST(TaskXml, ResumeSubscriptionIsEscapedXmlForPowerTroubleshooterEventOne) {
   const Parsed task = Parse(TaskXml(kUser, kProgram));
   ASSERT_EQ(task.fault, "");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ const std::wstring kPolicies =
     L"HKCU\\Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop";
 
 using CheckerRun = Ran;
+
+// What a missing schedule's reason says after its path, in Japanese.
+const std::string kNoScheduleJa =
+    "がありません。SaverPlanEdit.exe でスケジュールを作成してください。SaverPlanEdit.exe と同じ"
+    "フォルダーに Schedule.txt として保存されます。";
 
 // A folder (named with 表 where the code page can name it) holding SaverPlan's two programs, two
 // savers and a schedule.
@@ -243,7 +249,8 @@ TEST(Checker, FirstRunTrapsNameWhatStandsInThePlaceOfTheSchedule) {
     const char* says;
   } cases[] = {
       {L"Schedule.txt.txt", false, "Rename it with the command: ren \""},
-      {L"Schedule.example.txt", false, "Make your schedule from it with the command: copy \""},
+      {L"Schedule.example.txt", false,
+       "Make your schedule with SaverPlanEdit.exe, or from the sample with the command: copy \""},
       {L"Schedule 2024.txt", false, "SaverPlan reads only a file named Schedule.txt"},
       {L"Schedule.txt", true, "is a folder, not a file, so SaverPlan reads no schedule"},
   };
@@ -633,7 +640,9 @@ TEST(Checker, JsonThatCannotRunIsAnObjectWithItsError) {
       {L"/json Elsewhere.txt",
        "{\"schedule\":" + JsonText(Utf8(folder.Path(L"Elsewhere.txt"))) +
            ",\"error\":{\"kind\":\"no-schedule\",\"message\":" +
-           JsonText("There is no schedule " + Utf8(folder.Path(L"Elsewhere.txt")) + ".") +
+           JsonText("There is no schedule " + Utf8(folder.Path(L"Elsewhere.txt")) +
+                    ". Make one with SaverPlanEdit.exe, which saves it as Schedule.txt beside "
+                    "itself.") +
            "},\"lang\":\"en\"}\r\n"},
       {L"/json /frobnicate",
        "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"Unknown option "
@@ -766,8 +775,8 @@ TEST(Checker, SpeaksTheUsersLanguageOrTheOneLangNames) {
       {L"/? /lang ja", true, 0, "  /lang ja|en    日本語または英語で表示します", ""},
       // 7-9: checks that cannot run, their reason on standard error.
       {L"Elsewhere.txt", japanese, 2, "", "",
-       "SaverPlanCheck: スケジュール " + Utf8(folder.Path(L"Elsewhere.txt")) +
-           " がありません。\r\n",
+       "SaverPlanCheck: スケジュール " + Utf8(folder.Path(L"Elsewhere.txt")) + " " + kNoScheduleJa +
+           "\r\n",
        "SaverPlanCheck: There is no schedule "},
       {L"/lang ja /frobnicate", true, 2, "", "",
        "SaverPlanCheck: /frobnicate は不明なオプションです。\r\n\r\nSaverPlan "
@@ -781,7 +790,7 @@ TEST(Checker, SpeaksTheUsersLanguageOrTheOneLangNames) {
       {L"/json /lang ja Elsewhere.txt", true, 2,
        "{\"schedule\":" + JsonText(Utf8(folder.Path(L"Elsewhere.txt"))) +
            ",\"error\":{\"kind\":\"no-schedule\",\"message\":" +
-           JsonText("スケジュール " + Utf8(folder.Path(L"Elsewhere.txt")) + " がありません。") +
+           JsonText("スケジュール " + Utf8(folder.Path(L"Elsewhere.txt")) + " " + kNoScheduleJa) +
            "},\"lang\":\"ja\"}\r\n",
        ""},
       {L"/json", japanese, 0, "\"lang\":\"ja\"", "\"lang\":\"en\""},
@@ -834,6 +843,49 @@ TEST(Checker, WritesJapaneseToItsOwnConsole) {
             std::wstring::npos)
       << Shown(run);
   EXPECT_EQ(run.exitCode, 0u);
+}
+
+// Started where Explorer shows a zip's contents (%TEMP%\Temp1_NAME.zip\...), the checker says to
+// extract the zip first, before the reason it cannot check (no schedule there), and /json tells
+// the place. The mark of the web is a Zone.Identifier stream: where the file system takes one (it
+// does not on every Wine), a program marked ZoneId=3 is told how to unblock too.
+TEST(Checker, StartedInsideAZipViewItSaysToExtractFirst) {
+  const ScratchFolder zip(L"Temp1_SaverPlan-", L".zip");
+  const std::wstring folder = zip / L"SaverPlan-1.0.0";
+  MakeFolder(folder);
+  const std::wstring exe = folder + L"\\SaverPlanCheck.exe";
+  ASSERT_TRUE(CopyFileW(CheckerPath.c_str(), exe.c_str(), FALSE));
+
+  const CheckerRun text = RunToEnd({exe, L"/lang en", folder});
+  EXPECT_EQ(text.exitCode, 2u);
+  EXPECT_TRUE(Has(text.err, "There is no schedule")) << text.err;
+  EXPECT_TRUE(Has(text.err, "Before you go on:")) << text.err;
+  EXPECT_TRUE(Has(text.err, "This program is running inside the zip file")) << text.err;
+  EXPECT_TRUE(Has(text.err, "[Extract All...]")) << text.err;
+  const CheckerRun json = RunToEnd({exe, L"/lang en /json", folder});
+  EXPECT_TRUE(Has(json.out, "\"firstStart\":{\"place\":\"inside-zip\",\"markOfTheWeb\":false"))
+      << json.out;
+
+  // A schedule there: the report begins with the advice.
+  WriteFile(folder + L"\\Schedule.txt", "[OPTION]\r\nDefEnabled=0\r\n");
+  const CheckerRun report = RunToEnd({exe, L"/lang en", folder});
+  EXPECT_TRUE(report.out.starts_with("Before you go on:\r\n  This program is running inside"))
+      << report.out;
+
+  const std::wstring stream = exe + L":Zone.Identifier";
+  const HANDLE marked = CreateFileW(stream.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (marked == INVALID_HANDLE_VALUE) {
+    std::printf(
+        "[ NOTE     ] no alternate data streams here (error %lu): mark of the web untested\n",
+        GetLastError());
+    return;
+  }
+  CloseHandle(marked);
+  WriteFile(stream, "[ZoneTransfer]\r\nZoneId=3\r\n");
+  const CheckerRun marks = RunToEnd({exe, L"/lang en /json", folder});
+  EXPECT_TRUE(Has(marks.out, "\"markOfTheWeb\":true")) << marks.out;
+  EXPECT_TRUE(Has(marks.out, "Unblock")) << marks.out;
 }
 
 }  // namespace

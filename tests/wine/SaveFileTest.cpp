@@ -3,6 +3,7 @@
 // file as it was (a read-only file, a file held open without sharing, a folder that cannot hold
 // the new file, a replace that fails half way).
 #include "edit/SaveFile_win.h"
+#include "edit/ScheduleAccess_win.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -191,6 +192,36 @@ TEST(SaveFile, NoNewFileBesideItIsCannotWrite) {
   EXPECT_EQ(blocked->problem, SaveProblem::CannotWrite);
   EXPECT_NE(blocked->error, 0u);
   EXPECT_EQ(ReadFile(path), "old\r\n");
+}
+
+// The editor's probe of whether it may save over the schedule changes nothing it probes: not the
+// file's bytes nor its stamp, and a file another program holds stays held. The read-only attribute
+// is told apart from a file in use; a folder that refuses new files needs an access list, which
+// Wine running as root does not enforce, so that case is the native test's.
+TEST(ScheduleAccess, TheProbeTellsAReadOnlyFileAndChangesNothing) {
+  using edit::ScheduleAccess;
+  ScratchFolder folder;
+  const std::wstring path = folder / L"Schedule.txt";
+  EXPECT_EQ(edit::AccessOf(edit::ProbeScheduleAccess(path)), ScheduleAccess::Writable);  // none yet
+  EXPECT_FALSE(Exists(path));
+  WriteFileFrom1979(path);  // a stamp any write would change
+  const auto before = StampOf(path);
+  const std::string bytes = ReadFile(path);
+  EXPECT_EQ(edit::AccessOf(edit::ProbeScheduleAccess(path)), ScheduleAccess::Writable);
+  EXPECT_EQ(edit::ScheduleAccessNotice(path), "");
+  {
+    HeldFile held(path, GENERIC_READ, 0);
+    ASSERT_TRUE(held.Open());
+    const edit::AccessProbe probe = edit::ProbeScheduleAccess(path);
+    EXPECT_EQ(probe.fileWriteError, static_cast<std::uint32_t>(ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(edit::AccessOf(probe), ScheduleAccess::Writable);  // the save will say
+  }
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_EQ(edit::AccessOf(edit::ProbeScheduleAccess(path)), ScheduleAccess::ReadOnlyFile);
+  EXPECT_NE(edit::ScheduleAccessNotice(path).find("is a read-only file"), std::string::npos);
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(StampOf(path), before);
+  EXPECT_EQ(ReadFile(path), bytes);
 }
 
 }  // namespace

@@ -167,12 +167,12 @@ Ran RunToEnd(Launch launch, DWORD limit) {
   return ran;
 }
 
-ScratchFolder::ScratchFolder() {
+ScratchFolder::ScratchFolder(const std::wstring& before, const std::wstring& after) {
   wchar_t temp[MAX_PATH];
   Check(GetTempPathW(MAX_PATH, temp) != 0, "GetTempPathW");
   static unsigned counter = 0;
-  path_ = std::wstring(temp) + L"saverplan-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-          std::to_wstring(++counter);
+  path_ = std::wstring(temp) + before + std::to_wstring(GetCurrentProcessId()) + L"-" +
+          std::to_wstring(++counter) + after;
   RemoveTree(path_);
   MakeFolder(path_);
 }

@@ -76,10 +76,13 @@ struct Ran {
 // Process::Finish).
 Ran RunToEnd(Launch launch, DWORD limit = TimeLimit(30000));
 
-// A new empty folder under the temporary folder, removed with all it holds at the end.
+// A new empty folder under the temporary folder, removed with all it holds at the end. Its name is
+// `before`, a number of its own, then `after` (such as "Temp1_" and ".zip", the form of Explorer's
+// view of a zip).
 class ScratchFolder {
  public:
-  ScratchFolder();
+  explicit ScratchFolder(const std::wstring& before = L"saverplan-",
+                         const std::wstring& after = L"");
   ~ScratchFolder();
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
