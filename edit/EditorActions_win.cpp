@@ -17,6 +17,7 @@
 #include "edit/EditorIds.h"
 #include "edit/ProgramHead.h"
 #include "edit/SaveFile_win.h"
+#include "edit/ScheduleAccess_win.h"
 #include "edit/WindowText_win.h"
 #include "platform/SystemInfo_win.h"
 
@@ -237,6 +238,13 @@ void EditorWindow::RunSaver(const char* option) {
 // The save as the model's steps: each question asked, the file written or read again, until the
 // model says it is done.
 bool EditorWindow::Save() {
+  // A schedule this user may not save over is refused before any question, with the sentence the
+  // window said when it opened; asked again, since a read-only file's owner may clear it meanwhile.
+  if (const std::string notice = ScheduleAccessNotice(path_); !notice.empty()) {
+    Say(W(notice));
+    Box(W(notice), MB_OK | MB_ICONWARNING);
+    return false;
+  }
   SaveStep step = model_->BeginSave();
   for (;;) {
     switch (step.action) {

@@ -6,10 +6,12 @@
 #include <algorithm>
 
 #include "app/DateKey.h"
+#include "check/FirstStart_win.h"
 #include "check/Plan.h"
 #include "edit/DocumentTexts.h"
 #include "edit/EditorIds.h"
 #include "edit/SaveFile_win.h"
+#include "edit/ScheduleAccess_win.h"
 #include "edit/WindowText_win.h"
 #include "platform/SystemInfo_win.h"
 
@@ -47,6 +49,12 @@ EditorWindow::EditorWindow(std::wstring path, bool benchClose)
       stamp ? platform::ReadWholeFileWide(path_) : std::nullopt;
   model_->SetShownPath(pathUtf8_);
   model_->Open(bytes, stamp);
+  // Said at once rather than at the first save: a schedule this user may not save over, and a
+  // program started from where it will not stay (a zip's temporary folder).
+  std::string said = model_->Status();
+  for (const std::string& notice : {ScheduleAccessNotice(path_), check::FirstStartNotice()})
+    if (!notice.empty()) said += (said.empty() ? "" : "\r\n\r\n") + notice;
+  if (said != model_->Status()) model_->SetStatus(said);
 }
 
 void EditorWindow::Register(HINSTANCE instance) {

@@ -417,6 +417,8 @@ TEST(Editor, AReadOnlyFileIsKeptAndTheWindowSaysSo) {
   ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
   Editor editor(folder);
   ASSERT_TRUE(editor.Window());
+  // Said as the window opens, before any edit.
+  EXPECT_TRUE(editor.WaitForStatus(L"is a read-only file")) << Utf8(editor.Text(ids::kStatus));
   editor.Click(3, 3);
   ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
   editor.Press(ids::kSave);
@@ -718,7 +720,10 @@ TEST(Editor, AFileChangedOnDiskIsReloadedKeptOrOverwritten) {
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
       said += TextOf(child) + L"\n";
     EXPECT_TRUE(Has(said, L"changed by another program")) << Utf8(said);
-    HWND button = FindWindowExW(box, nullptr, L"Button", answer.button);
+    // Cancel is the system's own button, in the system's language.
+    HWND button = answer.button == std::wstring(L"Cancel")
+                      ? GetDlgItem(box, IDCANCEL)
+                      : FindWindowExW(box, nullptr, L"Button", answer.button);
     ASSERT_TRUE(button) << "no such button";
     PostMessageW(button, BM_CLICK, 0, 0);
     const DWORD until = GetTickCount() + TimeLimit(15000);
