@@ -205,6 +205,31 @@ class Editor {
     }
     return SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)) == keys.size();
   }
+  // A click of the system's mouse on a day of the year, Shift held when `shift` says so.
+  bool ClickOnScreen(int month, int day, bool shift) const {
+    if (!ToFront()) return false;
+    POINT at{ids::CellCentreX(day - 1), ids::CellCentreY(month - 1)};
+    ClientToScreen(Item(ids::kYear), &at);
+    if (!SetCursorPos(at.x, at.y)) return false;
+    std::vector<INPUT> input;
+    auto key = [&](DWORD flags) {
+      INPUT one{};
+      one.type = INPUT_KEYBOARD;
+      one.ki.wVk = VK_SHIFT;
+      one.ki.wScan = static_cast<WORD>(MapVirtualKeyW(VK_SHIFT, MAPVK_VK_TO_VSC));
+      one.ki.dwFlags = flags;
+      input.push_back(one);
+    };
+    if (shift) key(0);
+    for (const DWORD button : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+      INPUT one{};
+      one.type = INPUT_MOUSE;
+      one.mi.dwFlags = button;
+      input.push_back(one);
+    }
+    if (shift) key(KEYEVENTF_KEYUP);
+    return SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT)) == input.size();
+  }
   // A key pressed with a modifier held (VK_CONTROL, VK_SHIFT, VK_MENU for Alt).
   bool Chord(WORD modifier, WORD key) const {
     return Keys({{modifier, true}, {key, true}, {key, false}, {modifier, false}});
@@ -622,6 +647,13 @@ TEST(Editor, ShiftWithTheArrowKeysSelectsARange) {
   ASSERT_TRUE(editor.Chord(VK_SHIFT, VK_DOWN));
   EXPECT_TRUE(editor.WaitForText(ids::kDays, L"3 March to 5 April"))
       << Utf8(editor.Text(ids::kDays));
+  // Shift with a click of the mouse: from the same first day to the day clicked.
+  ASSERT_TRUE(editor.ClickOnScreen(3, 10, true));
+  EXPECT_TRUE(editor.WaitForText(ids::kDays, L"3 March to 10 March"))
+      << Utf8(editor.Text(ids::kDays));
+  ASSERT_TRUE(editor.ClickOnScreen(4, 2, false));
+  EXPECT_TRUE(editor.WaitForText(ids::kDays, L"2 April")) << Utf8(editor.Text(ids::kDays));
+  EXPECT_FALSE(Has(editor.Text(ids::kDays), L" to ")) << Utf8(editor.Text(ids::kDays));
   EXPECT_EQ(editor.Close(), 0u);
 }
 
