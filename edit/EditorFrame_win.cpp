@@ -284,9 +284,12 @@ void EditorWindow::RefreshFindings() {
   const std::vector<check::Problem>& findings = model_->Findings();
   for (std::size_t i = 0; i < findings.size(); ++i) {
     const check::Problem& finding = findings[i];
-    add(finding.line ? T(Text::EditFinding, {finding.line, finding.message, finding.fix})
-                     : T(Text::EditFindingNoLine, {finding.message, finding.fix}),
-        static_cast<LPARAM>(i));
+    // The fix labelled as such; a finding with none is its message alone.
+    std::wstring text = finding.fix.empty()
+                            ? W(finding.message)
+                            : T(Text::EditFindingNoLine, {finding.message, finding.fix});
+    if (finding.line) text = T(Text::EditFinding, {finding.line, platform::WideToUtf8(text)});
+    add(text, static_cast<LPARAM>(i));
   }
   if (findings.empty() && model_->CheckFailure().empty()) add(T(Text::EditNoFindings), -1);
   SelectObject(dc, old);
