@@ -1109,6 +1109,21 @@ SP_TEXT(EditNoFindings, "No problems: SaverPlan reads this schedule as it is sho
         "問題はありません。SaverPlan はこのスケジュールを表示どおりに読みます。")
 // A finding: {1} what SaverPlan makes of it, {2} the fix; then with its line, {1} the line
 // number and {2} the finding.
+// A finding's fix as done in SaverPlanEdit, for the kinds the window mends (edit/DocumentTexts).
+SP_TEXT(EditFixChooseSaver,
+        "Select the day and choose its screen saver in the list or with Browse; the editor writes "
+        "its full path.",
+        "その日を選び、一覧または [参照] でスクリーン セーバーを選んでください。エディターがフル パ"
+        "スで書き込みます。")
+SP_TEXT(EditFixEntryItems,
+        "Select the day and set its screen saver and wait, or use \"Back to the default entry\".",
+        "その日を選んでスクリーン セーバーと待ち時間を設定するか、[既定のエントリに戻す] を使って"
+        "ください。")
+SP_TEXT(EditFixDefEnabled, "Tick or clear \"Use the default entry\".",
+        "[既定のエントリを使う] をオンまたはオフにしてください。")
+SP_TEXT(EditFixDuplicateKey,
+        "Select the day and set its fields: Save then removes the earlier copy.",
+        "その日を選んで項目を設定してください。保存すると前のコピーが削除されます。")
 SP_TEXT(EditFindingNoLine, "{1} Fix: {2}", "{1} 対処: {2}")
 SP_TEXT(EditFinding, "Line {1}: {2}", "{1} 行目: {2}")
 SP_TEXT(EditSave, "&Save", "保存(&S)")

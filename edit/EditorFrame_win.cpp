@@ -285,9 +285,9 @@ void EditorWindow::RefreshFindings() {
   for (std::size_t i = 0; i < findings.size(); ++i) {
     const check::Problem& finding = findings[i];
     // The fix labelled as such; a finding with none is its message alone.
-    std::wstring text = finding.fix.empty()
-                            ? W(finding.message)
-                            : T(Text::EditFindingNoLine, {finding.message, finding.fix});
+    const std::string fix = EditorFix(finding);
+    std::wstring text =
+        fix.empty() ? W(finding.message) : T(Text::EditFindingNoLine, {finding.message, fix});
     if (finding.line) text = T(Text::EditFinding, {finding.line, platform::WideToUtf8(text)});
     add(text, static_cast<LPARAM>(i));
   }
