@@ -11,6 +11,7 @@
 
 #include "check/TaskTime.h"
 #include "check/TaskXml.h"
+#include "check/Texts.h"
 #include "platform/Owners_win.h"
 #include "platform/SystemInfo_win.h"
 #include "platform/System_win.h"
@@ -158,7 +159,7 @@ TaskResult ResultOf(long code) {
       text = platform::SystemMessage(static_cast<unsigned long>(code), taskschd);
   }
   result.reason = Hex(static_cast<unsigned long>(code)) + ": " +
-                  (text.empty() ? std::string("(no text)") : text);
+                  (text.empty() ? check::Say(Text::NoSystemText) : text);
   return result;
 }
 

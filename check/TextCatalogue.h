@@ -68,6 +68,8 @@ SP_TEXT(DayDefault, "Day {1} ({2}): the default entry applies.",
 SP_TEXT(DayNone, "Day {1} ({2}): no entry applies.", "{2} ({1}): 適用されるエントリはありません。")
 SP_TEXT(SaverPlanWrites, "SaverPlan writes:", "SaverPlan が書き込む値:")
 SP_TEXT(NoProblems, "No problems found.", "問題は見つかりませんでした。")
+// A system error that has no text of its own, after its code.
+SP_TEXT(NoSystemText, "(no text)", "(説明なし)")
 SP_TEXT(ProblemsOne, "1 problem:", "問題が 1 件あります:")
 // {1} the number of problems (2 or more).
 SP_TEXT(ProblemsMany, "{1} problems:", "問題が {1} 件あります:")
@@ -1077,7 +1079,7 @@ SP_TEXT(EditNewSchedule, "(new schedule)", "(新しいスケジュール)")
 // {1} the days selected, as "4 July" or "1 March to 5 March" or "3 days".
 SP_TEXT(EditSelectedDays, "Entry of the day: {1}", "その日のエントリ: {1}")
 SP_TEXT(EditDayRange, "{1} to {2}", "{1}～{2}")
-SP_TEXT(EditDayCount, "{1} days", "{1} 日")
+SP_TEXT(EditDayCount, "{1} days", "{1} 日間")
 SP_TEXT(EditDayOwn, "This day has its own entry.", "この日にはその日のエントリがあります。")
 SP_TEXT(EditDayDefault, "This day uses the default entry. Change a field to give it its own.",
         "この日は既定のエントリを使います。項目を変更すると、その日のエントリになります。")
@@ -1091,13 +1093,13 @@ SP_TEXT(EditMinutes, "minutes", "分")
 // {1} the wait in seconds.
 SP_TEXT(EditSecondsKept, "(kept as {1} seconds)", "({1} 秒のまま保持)")
 SP_TEXT(EditOn, "Screen saver &on", "スクリーン セーバーを使う(&O)")
-SP_TEXT(EditDefaultOn, "Screen saver on (d&efault)", "スクリーン セーバーを使う(既定)(&E)")
+SP_TEXT(EditDefaultOn, "Screen saver on (d&efault)", "スクリーン セーバーを使う(&E)")
 SP_TEXT(EditSecure, "On &resume, display logon screen", "再開時にログオン画面に戻る(&R)")
 SP_TEXT(EditDefaultSecure, "On resume, display logon screen (de&fault)",
-        "再開時にログオン画面に戻る (既定)(&F)")
+        "再開時にログオン画面に戻る(&F)")
 SP_TEXT(EditPreview, "Pre&view", "プレビュー(&V)")
 SP_TEXT(EditSettings, "Se&ttings...", "設定(&T)...")
-SP_TEXT(EditRemove, "Use the &default on these days", "この日は既定のエントリを使う(&D)")
+SP_TEXT(EditRemove, "Back to the &default entry", "既定のエントリに戻す(&D)")
 SP_TEXT(EditDefaultGroup, "Default entry (days without their own)",
         "既定のエントリ (その日のエントリがない日)")
 SP_TEXT(EditDefaultEnabled, "&Use the default entry", "既定のエントリを使う(&U)")
@@ -1105,9 +1107,25 @@ SP_TEXT(EditFindings, "What SaverPlanChec&k finds in the schedule as it would be
         "保存されるスケジュールについて SaverPlanCheck が見つけた問題(&K):")
 SP_TEXT(EditNoFindings, "No problems: SaverPlan reads this schedule as it is shown.",
         "問題はありません。SaverPlan はこのスケジュールを表示どおりに読みます。")
-// {1} the line number, {2} what SaverPlan makes of it, {3} the fix; without a line, {1} and {2}.
-SP_TEXT(EditFinding, "Line {1}: {2} {3}", "{1} 行目: {2} {3}")
-SP_TEXT(EditFindingNoLine, "{1} {2}", "{1} {2}")
+// A finding: {1} what SaverPlan makes of it, {2} the fix; then with its line, {1} the line
+// number and {2} the finding.
+// A finding's fix as done in SaverPlanEdit, for the kinds the window mends (edit/DocumentTexts).
+SP_TEXT(EditFixChooseSaver,
+        "Select the day and choose its screen saver in the list or with Browse; the editor writes "
+        "its full path.",
+        "その日を選び、一覧または [参照] でスクリーン セーバーを選んでください。エディターがフル パ"
+        "スで書き込みます。")
+SP_TEXT(EditFixEntryItems,
+        "Select the day and set its screen saver and wait, or use \"Back to the default entry\".",
+        "その日を選んでスクリーン セーバーと待ち時間を設定するか、[既定のエントリに戻す] を使って"
+        "ください。")
+SP_TEXT(EditFixDefEnabled, "Tick or clear \"Use the default entry\".",
+        "[既定のエントリを使う] をオンまたはオフにしてください。")
+SP_TEXT(EditFixDuplicateKey,
+        "Select the day and set its fields: Save then removes the earlier copy.",
+        "その日を選んで項目を設定してください。保存すると前のコピーが削除されます。")
+SP_TEXT(EditFindingNoLine, "{1} Fix: {2}", "{1} 対処: {2}")
+SP_TEXT(EditFinding, "Line {1}: {2}", "{1} 行目: {2}")
 SP_TEXT(EditSave, "&Save", "保存(&S)")
 SP_TEXT(EditSaveApply, "Save and a&pply now", "保存して今すぐ適用(&P)")
 SP_TEXT(EditClose, "Close", "閉じる")
@@ -1135,8 +1153,8 @@ SP_TEXT(EditNotSavedOverUnopened,
         "このファイルは編集のために開けなかったため、上書き保存しません。テキスト エディターで修正"
         "するか、SaverPlanCheck で確認してください。")
 // {1} the path of SaverPlan.exe.
-SP_TEXT(EditNoSaverPlan, "The schedule is saved, but SaverPlan.exe was not found at {1}.",
-        "スケジュールは保存しましたが、{1} に SaverPlan.exe が見つかりません。")
+SP_TEXT(EditNoSaverPlan, "The schedule is saved, but {1} was not found.",
+        "スケジュールは保存しましたが、{1} が見つかりません。")
 // {1} the system's reason.
 SP_TEXT(EditSaverPlanNotStarted,
         "The schedule is saved, but SaverPlan.exe could not be started: {1}",
@@ -1155,10 +1173,10 @@ SP_TEXT(
     "再開時にも SaverPlan が設定を更新します。")
 SP_TEXT(EditRegisterTask, "Re&gister the task", "タスクを登録(&G)")
 SP_TEXT(EditTaskNoSaverPlan,
-        "The task was not registered: SaverPlan.exe was not found at {1}. Keep SaverPlanEdit.exe "
-        "beside SaverPlan.exe.",
-        "タスクを登録できませんでした: {1} に SaverPlan.exe が見つかりません。SaverPlanEdit.exe を "
-        "SaverPlan.exe と同じフォルダーに置いてください。")
+        "The task was not registered: {1} was not found. Keep SaverPlanEdit.exe beside "
+        "SaverPlan.exe.",
+        "タスクを登録できませんでした: {1} が見つかりません。SaverPlanEdit.exe を SaverPlan.exe と"
+        "同じフォルダーに置いてください。")
 // {1} the system's reason.
 SP_TEXT(EditTaskNotRegistered, "The task \"SaverPlan\" was not registered: {1}",
         "タスク \"SaverPlan\" を登録できませんでした: {1}")
@@ -1171,23 +1189,24 @@ SP_TEXT(EditNoSaverChosen, "Choose a screen saver first.",
 // The days selected and their own entries, when more than one is selected. {1} the days with their
 // own entry, {2} the days selected; with one number, {1} the days selected.
 SP_TEXT(EditDaysAllOwn, "All {1} days have their own entry.",
-        "{1} 日ともその日のエントリがあります。")
-SP_TEXT(EditDaysNoneOwn,
-        "These {1} days use the default entry. Change a field to give them their own.",
-        "この {1} 日は既定のエントリを使います。項目を変更すると、それぞれその日のエントリになりま"
-        "す。")
-SP_TEXT(EditDaysSomeOwn,
-        "{1} of these {2} days have their own entry; the others use the default entry. A field "
-        "changed changes on every day, and the other fields stay as each day has them.",
-        "{2} 日のうち {1} 日にはその日のエントリがあり、ほかの日は既定のエントリを使います。変更し"
-        "た項目だけがすべての日で変わり、ほかの項目はそれぞれの日のまま残ります。")
+        "{1} 日間すべてにその日のエントリがあります。")
+SP_TEXT(
+    EditDaysNoneOwn, "These {1} days use the default entry. Change a field to give them their own.",
+    "この {1} 日間は既定のエントリを使います。項目を変更すると、それぞれその日のエントリになりま"
+    "す。")
+SP_TEXT(
+    EditDaysSomeOwn,
+    "{1} of these {2} days have their own entry; the others use the default entry. A field "
+    "changed changes on every day, and the other fields stay as each day has them.",
+    "{2} 日間のうち {1} 日間にはその日のエントリがあり、ほかの日は既定のエントリを使います。変更し"
+    "た項目だけがすべての日で変わり、ほかの項目はそれぞれの日のまま残ります。")
 // A field whose value differs between the days selected.
 SP_TEXT(EditFieldMixed, "(mixed)", "(混在)")
 // Giving days back to the default entry. {1} the number of days (2 or more).
 SP_TEXT(EditReturnedOne, "1 day now uses the default entry.",
-        "1 日が既定のエントリを使うようになりました。")
+        "1 日間を既定のエントリに戻しました。")
 SP_TEXT(EditReturnedMany, "{1} days now use the default entry.",
-        "{1} 日が既定のエントリを使うようになりました。")
+        "{1} 日間を既定のエントリに戻しました。")
 SP_TEXT(EditReturnedNone, "These days use the default entry already; nothing was changed.",
         "これらの日は既に既定のエントリを使っています。変更はありません。")
 // The legend of the year. {1} the saver's letter, {2} its name, {3} its wait (ShortMinutes, or
@@ -1214,6 +1233,9 @@ SP_TEXT(EditAskChangedOnDisk,
         "上の現在の内容で開き直します。ここでの変更は失われます。\n上書き: ここに表示されているス"
         "ケジュールで上書きします。\nキャンセル: 保存しません。")
 SP_TEXT(EditReload, "&Reload", "再読み込み(&R)")
+// Where the three buttons cannot be had, a message box's Yes and No stand for Reload and Overwrite.
+SP_TEXT(EditChangedYesNo, "\n\nYes: Reload.  No: Overwrite.",
+        "\n\nはい: 再読み込み  いいえ: 上書き")
 SP_TEXT(EditOverwrite, "&Overwrite", "上書き(&O)")
 SP_TEXT(EditAskDropEdits, "Reload {1} from disk? The changes made here will be lost.",
         "{1} をディスクから読み込み直しますか? ここでの変更は失われます。")

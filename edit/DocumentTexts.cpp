@@ -76,4 +76,27 @@ std::string DescribeProgramHead(ProgramHead verdict, std::string_view path) {
   return {};
 }
 
+std::string EditorFix(const check::Problem& finding) {
+  struct Mend {
+    std::string_view kind;
+    Text fix;
+  };
+  static constexpr Mend kMends[] = {
+      {"file-not-found", Text::EditFixChooseSaver},
+      {"file-is-folder", Text::EditFixChooseSaver},
+      {"relative-path", Text::EditFixChooseSaver},
+      {"curly-quotes", Text::EditFixChooseSaver},
+      {"empty-value", Text::EditFixEntryItems},
+      {"too-few-items", Text::EditFixEntryItems},
+      {"too-many-items", Text::EditFixEntryItems},
+      {"not-a-number", Text::EditFixEntryItems},
+      {"defenabled-not-a-number", Text::EditFixDefEnabled},
+      {"defenabled-missing", Text::EditFixDefEnabled},
+      {"duplicate-key", Text::EditFixDuplicateKey},
+  };
+  for (const Mend& mend : kMends)
+    if (finding.kind == mend.kind) return Say(mend.fix);
+  return finding.fix;
+}
+
 }  // namespace edit

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "check/Plan.h"
 #include "edit/EditFailure.h"
 #include "edit/ProgramHead.h"
 #include "edit/SaveFile.h"
@@ -27,5 +28,9 @@ std::string DescribeConversion(SourceForm form);
 // Why the file at `path` (UTF-8), chosen as a screen saver, is none Windows can start; empty for a
 // program.
 std::string DescribeProgramHead(ProgramHead verdict, std::string_view path);
+
+// A finding's fix as done in the editor's window for the kinds it mends (a saver chosen again, the
+// day's fields set, the default's switch, an earlier copy removed by Save); else the checker's own.
+std::string EditorFix(const check::Problem& finding);
 
 }  // namespace edit

@@ -2,6 +2,7 @@
 // and the save, the apply and the task.
 #include <windows.h>
 //
+#include <commctrl.h>
 #include <commdlg.h>
 
 #include <memory>
@@ -14,7 +15,9 @@
 #include "edit/DocumentTexts.h"
 #include "edit/EditorFrame_win.h"
 #include "edit/EditorIds.h"
+#include "edit/ProgramHead.h"
 #include "edit/SaveFile_win.h"
+#include "edit/ScheduleAccess_win.h"
 #include "edit/WindowText_win.h"
 #include "platform/SystemInfo_win.h"
 
@@ -23,32 +26,37 @@ namespace edit {
 namespace ids = edit_ids;
 using check::Text;
 
-void EditorWindow::Edit(bool forDefault, const EntryFields& fields) {
-  const std::optional<Failure> failure =
-      forDefault ? model_->SetDefault(fields) : model_->SetSelection(fields);
-  if (failure) Say(W(Describe(*failure)));
+// Each change is of its one field: on a mixed selection the other fields stay as each day has them.
+void EditorWindow::Edit(bool forDefault, const FieldEdit& edit) {
+  if (forDefault)
+    model_->EditDefault(edit);
+  else
+    model_->EditSelection(edit);
   Refresh();
 }
 
 void EditorWindow::OnEntry(bool forDefault, const EntryAction& action) {
   using Kind = EntryAction::Kind;
-  EntryFields fields = forDefault ? model_->DefaultFields() : model_->SelectionFields();
   switch (action.kind) {
     case Kind::Saver:
       if (static_cast<std::size_t>(action.value) >= savers_.Size()) return;
-      fields.file = savers_.At(static_cast<std::size_t>(action.value)).ansi;
-      break;
-    case Kind::Minutes:
-      // Unchanged minutes keep a wait of seconds that are no whole minutes.
-      if (fields.seconds == action.value * 60) return;
-      fields.seconds = action.value * 60;
-      break;
+      return Edit(forDefault,
+                  FieldEdit::File(savers_.At(static_cast<std::size_t>(action.value)).ansi));
+    case Kind::Minutes: {
+      // Half typed (no number yet) changes nothing; nor do the minutes already shown, which keep
+      // a wait of seconds that are no whole minutes.
+      const std::optional<std::int32_t> seconds =
+          SecondsFromMinutesText(platform::WideToUtf8(action.text));
+      if (!seconds) return;
+      const SelectionView now = model_->ViewSelection();
+      const std::int32_t shown = forDefault ? model_->DefaultFields().seconds : now.seconds.value;
+      if ((forDefault || !now.seconds.mixed) && ShowWait(shown).minutes * 60 == *seconds) return;
+      return Edit(forDefault, FieldEdit::Seconds(*seconds));
+    }
     case Kind::Active:
-      fields.active = action.value != 0;
-      break;
+      return Edit(forDefault, FieldEdit::Active(action.value != 0));
     case Kind::Secure:
-      fields.secure = action.value != 0;
-      break;
+      return Edit(forDefault, FieldEdit::Secure(action.value != 0));
     case Kind::Enabled:
       model_->SetDefaultEnabled(action.value != 0);
       Refresh();
@@ -63,14 +71,13 @@ void EditorWindow::OnEntry(bool forDefault, const EntryAction& action) {
       RunSaver("/c");
       return;
     case Kind::Remove:
-      if (const std::optional<Failure> failure = model_->RemoveSelection())
-        Say(W(Describe(*failure)));
+      // The model says how many days changed.
+      model_->ReturnSelectionToDefault();
       Refresh();
       return;
     case Kind::None:
       return;
   }
-  Edit(forDefault, fields);
 }
 
 // A click on a finding selects its day.
@@ -177,10 +184,29 @@ void EditorWindow::Browse(bool forDefault) {
     Box(W(Describe(*ansi.failure)), MB_OK | MB_ICONWARNING);
     return;
   }
+  if (!IsProgram(ansi.path)) return;
   AddSaver(ansi.path);
-  EntryFields fields = forDefault ? model_->DefaultFields() : model_->SelectionFields();
-  fields.file = ansi.path;
-  Edit(forDefault, fields);
+  Edit(forDefault, FieldEdit::File(ansi.path));
+}
+
+// Whether the file is a program Windows can start, by its first bytes; when it is not (an empty
+// file, a text), says so and it is not used.
+bool EditorWindow::IsProgram(const std::string& ansi) {
+  const std::wstring path = platform::AnsiToWide(ansi);
+  std::string head(kProgramHeadBytes, '\0');
+  DWORD read = 0;
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  // A file that cannot be read is left to the system, which says why when it is started.
+  if (file == INVALID_HANDLE_VALUE) return true;
+  const BOOL ok = ReadFile(file, head.data(), static_cast<DWORD>(head.size()), &read, nullptr);
+  CloseHandle(file);
+  if (!ok) return true;
+  head.resize(read);
+  const ProgramHead verdict = ExamineProgramHead(head);
+  if (verdict == ProgramHead::Program) return true;
+  Box(W(DescribeProgramHead(verdict, platform::AnsiToUtf8(ansi))), MB_OK | MB_ICONWARNING);
+  return false;
 }
 
 void EditorWindow::RunSaver(const char* option) {
@@ -189,6 +215,7 @@ void EditorWindow::RunSaver(const char* option) {
     Box(T(Text::EditNoSaverChosen), MB_OK | MB_ICONINFORMATION);
     return;
   }
+  if (!IsProgram(fields.file)) return;
   std::wstring command = L"\"" + platform::AnsiToWide(fields.file) + L"\" " + W(option);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -199,7 +226,7 @@ void EditorWindow::RunSaver(const char* option) {
     const std::string file = platform::AnsiToUtf8(fields.file);
     // A file that is no program (an empty one, say) is said plainly.
     Box(error == ERROR_BAD_EXE_FORMAT
-            ? T(Text::EditSaverNotAProgram, {file})
+            ? W(DescribeProgramHead(ProgramHead::NoProgram, file))
             : T(Text::EditCannotStartSaver, {file, platform::SystemReason(error, file)}),
         MB_OK | MB_ICONWARNING);
     return;
@@ -208,51 +235,93 @@ void EditorWindow::RunSaver(const char* option) {
   CloseHandle(started.hProcess);
 }
 
-// The questions before a save: a file converted from UTF-8 or UTF-16, and earlier copies of an
-// edited key that are removed. False when the user cancels.
-bool EditorWindow::ConfirmSave() {
-  const ScheduleDocument& document = model_->Document();
-  if (document.Converted() && !conversionTold_) {
-    if (Box(W(DescribeConversion(document.Form())), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK)
-      return false;
-    conversionTold_ = true;
+// The save as the model's steps: each question asked, the file written or read again, until the
+// model says it is done.
+bool EditorWindow::Save() {
+  // A schedule this user may not save over is refused before any question, with the sentence the
+  // window said when it opened; asked again, since a read-only file's owner may clear it meanwhile.
+  if (const std::string notice = ScheduleAccessNotice(path_); !notice.empty()) {
+    Say(W(notice));
+    Box(W(notice), MB_OK | MB_ICONWARNING);
+    return false;
   }
-  const std::vector<RemovedCopy>& removed = document.RemovedCopies();
-  if (removed.size() > removedTold_) {
-    std::string told;
-    for (std::size_t i = removedTold_; i < removed.size(); ++i)
-      told += Describe(removed[i], system_.Rules()) + "\n";
-    if (Box(W(told), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) return false;
-    removedTold_ = removed.size();
+  SaveStep step = model_->BeginSave();
+  for (;;) {
+    switch (step.action) {
+      case SaveAction::AskConversion:
+      case SaveAction::AskRemovedCopies:
+      case SaveAction::AskDropEdits:
+        step = model_->Answer(Box(W(step.text), MB_OKCANCEL | MB_ICONINFORMATION) == IDOK);
+        break;
+      case SaveAction::AskChangedOnDisk:
+        step = model_->AnswerChangedOnDisk(AskChangedOnDisk(step.text));
+        break;
+      case SaveAction::Write: {
+        const std::optional<SaveFailure> failure =
+            SaveFile(path_, model_->Bytes(), model_->OpenedStamp(), step.overwrite);
+        const std::string reason =
+            failure ? platform::SystemReason(failure->error, pathUtf8_) : std::string();
+        step = model_->Written(failure, failure ? std::nullopt : StampOf(path_), reason);
+        break;
+      }
+      case SaveAction::Reload: {
+        const std::optional<FileStamp> stamp = StampOf(path_);
+        step = model_->Reloaded(stamp ? platform::ReadWholeFileWide(path_) : std::nullopt, stamp);
+        break;
+      }
+      case SaveAction::Refuse:
+      case SaveAction::Failed:
+        Refresh();
+        Box(W(step.text),
+            step.action == SaveAction::Failed ? MB_OK | MB_ICONERROR : MB_OK | MB_ICONWARNING);
+        return false;
+      case SaveAction::Done:
+        Refresh();
+        return true;
+      case SaveAction::Reopened:
+      case SaveAction::Cancelled:
+        Refresh();
+        return false;
+    }
   }
-  return true;
 }
 
-bool EditorWindow::Save() {
-  if (openFailed_) {
-    Box(T(Text::EditNotSavedOverUnopened), MB_OK | MB_ICONWARNING);
-    return false;
+// Reload, Overwrite or Cancel, each a button of its own (a task dialog, from the common controls
+// the manifest asks for); where there is none, Yes, No and Cancel, which the text then names.
+ChangedAnswer EditorWindow::AskChangedOnDisk(const std::string& text) const {
+  constexpr int kReload = 101;
+  constexpr int kOverwrite = 102;
+  using TaskDialogFn = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+  const HMODULE common = GetModuleHandleW(L"comctl32.dll");
+  const auto taskDialog = common ? reinterpret_cast<TaskDialogFn>(reinterpret_cast<void*>(
+                                       GetProcAddress(common, "TaskDialogIndirect")))
+                                 : nullptr;
+  int pressed = IDCANCEL;
+  if (taskDialog) {
+    const std::wstring content = W(text);
+    const std::wstring reload = T(Text::EditReload);
+    const std::wstring overwrite = T(Text::EditOverwrite);
+    const TASKDIALOG_BUTTON buttons[] = {{kReload, reload.c_str()},
+                                         {kOverwrite, overwrite.c_str()}};
+    TASKDIALOGCONFIG config{};
+    config.cbSize = sizeof config;
+    config.hwndParent = window_;
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
+    config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
+    config.pszWindowTitle = L"SaverPlanEdit";
+    config.pszMainIcon = TD_WARNING_ICON;
+    config.pszContent = content.c_str();
+    config.cButtons = 2;
+    config.pButtons = buttons;
+    config.nDefaultButton = IDCANCEL;
+    if (FAILED(taskDialog(&config, &pressed, nullptr, nullptr))) pressed = IDCANCEL;
+  } else {
+    const int answer = Box(W(text) + T(Text::EditChangedYesNo), MB_YESNOCANCEL | MB_ICONWARNING);
+    pressed = answer == IDYES ? kReload : answer == IDNO ? kOverwrite : IDCANCEL;
   }
-  if (!ConfirmSave()) return false;
-  const std::string bytes = model_->Bytes();
-  std::optional<SaveFailure> failure = SaveFile(path_, bytes, stamp_, false);
-  if (failure && failure->problem == SaveProblem::ChangedOnDisk) {
-    if (Box(T(Text::EditAskOverwrite, {pathUtf8_}), MB_YESNO | MB_ICONWARNING) != IDYES)
-      return false;
-    failure = SaveFile(path_, bytes, StampOf(path_), true);
-  }
-  if (failure) {
-    const std::wstring text =
-        W(Describe(*failure, pathUtf8_, platform::SystemReason(failure->error, pathUtf8_)));
-    Say(text);
-    Box(text, MB_OK | MB_ICONERROR);
-    return false;
-  }
-  stamp_ = StampOf(path_);
-  model_->MarkSaved();
-  RefreshTitle();
-  Say(T(Text::EditSaved, {pathUtf8_}));
-  return true;
+  return pressed == kReload      ? ChangedAnswer::Reload
+         : pressed == kOverwrite ? ChangedAnswer::Overwrite
+                                 : ChangedAnswer::Cancel;
 }
 
 namespace {

@@ -6,10 +6,12 @@
 #include <algorithm>
 
 #include "app/DateKey.h"
+#include "check/FirstStart_win.h"
 #include "check/Plan.h"
 #include "edit/DocumentTexts.h"
 #include "edit/EditorIds.h"
 #include "edit/SaveFile_win.h"
+#include "edit/ScheduleAccess_win.h"
 #include "edit/WindowText_win.h"
 #include "platform/SystemInfo_win.h"
 
@@ -41,14 +43,18 @@ EditorWindow::EditorWindow(std::wstring path, bool benchClose)
   model_ = std::make_unique<EditorModel>(system_, pathAnsi_, platform::Utf8ToAnsiExact, today_);
   year_ = std::make_unique<YearView>(*model_, today_);
   year_->SetDescribe([this](std::size_t day) { return DescribeDay(day); });
-  stamp_ = StampOf(path_);
+  // The model says why a file could not be opened, and never saves over it.
+  const std::optional<FileStamp> stamp = StampOf(path_);
   const std::optional<std::string> bytes =
-      stamp_ ? platform::ReadWholeFileWide(path_) : std::nullopt;
-  if (stamp_ && !bytes) openFailed_ = true;
-  if (const std::optional<Failure> failure = model_->Open(bytes)) {
-    openFailed_ = true;
-    Say(T(Text::EditOpenFailed, {pathUtf8_, Describe(*failure)}));
-  }
+      stamp ? platform::ReadWholeFileWide(path_) : std::nullopt;
+  model_->SetShownPath(pathUtf8_);
+  model_->Open(bytes, stamp);
+  // Said at once rather than at the first save: a schedule this user may not save over, and a
+  // program started from where it will not stay (a zip's temporary folder).
+  std::string said = model_->Status();
+  for (const std::string& notice : {ScheduleAccessNotice(path_), check::FirstStartNotice()})
+    if (!notice.empty()) said += (said.empty() ? "" : "\r\n\r\n") + notice;
+  if (said != model_->Status()) model_->SetStatus(said);
 }
 
 void EditorWindow::Register(HINSTANCE instance) {
@@ -97,7 +103,7 @@ void EditorWindow::OnTip(NMHDR& header) {
   auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);
   const LRESULT at = SendMessageW(reinterpret_cast<HWND>(header.idFrom), CB_GETCURSEL, 0, 0);
   tip_ = at >= 0 && static_cast<std::size_t>(at) < savers_.Size()
-             ? savers_.At(static_cast<std::size_t>(at)).path
+             ? savers_.At(static_cast<std::size_t>(at)).tooltip
              : std::wstring();
   info.lpszText = tip_.data();
 }
@@ -118,6 +124,7 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_TIMER:
       if (wParam == kBuildTimer) Build();
+      if (wParam == kClockTimer && model_->ClockMoved()) Refresh();
       return 0;
     case kAskTask:
       RefreshTask();
@@ -184,10 +191,18 @@ LRESULT CALLBACK EditorWindow::Procedure(HWND window, UINT message, WPARAM wPara
 std::size_t EditorWindow::AddSaver(const std::string& ansi) {
   bool added = false;
   const std::size_t index = savers_.Add(ansi, &added);
-  if (added)
-    for (const EntryPanel* panel : {&dayPanel_, &defaultPanel_})
-      panel->AddSaver(savers_.At(index).shown);
+  if (added) FillSaverLists();
   return index;
+}
+
+// Both lists filled again, since a saver added may rename those that share its description; the
+// model is offered them for the legend's names.
+void EditorWindow::FillSaverLists() {
+  for (const EntryPanel* panel : {&dayPanel_, &defaultPanel_}) {
+    panel->ClearSavers();
+    for (std::size_t i = 0; i < savers_.Size(); ++i) panel->AddSaver(savers_.At(i).shown);
+  }
+  model_->OfferSavers(savers_.Offered());
 }
 
 // The savers of the system folder and those beside the editor, by the names Windows' own dialog
@@ -198,19 +213,24 @@ void EditorWindow::LoadSavers() {
   if (length > 0 && length < MAX_PATH)
     savers_.AddFolder(std::wstring(folder, length) + L"\\", true);
   savers_.AddFolder(platform::ModuleFolderWide(), false);
-  for (std::size_t i = 0; i < savers_.Size(); ++i)
-    for (const EntryPanel* panel : {&dayPanel_, &defaultPanel_})
-      panel->AddSaver(savers_.At(i).shown);
+  FillSaverLists();
 }
 
-EntryView EditorWindow::ViewOf(const EntryFields& fields) {
+// The fields as the panel shows them: each agreed value, or mixed.
+EntryView EditorWindow::ViewOf(const SelectionView& fields) {
   EntryView view;
-  view.saver.value = fields.file.empty() ? -1 : static_cast<int>(AddSaver(fields.file));
-  const WaitShown wait = ShowWait(fields.seconds);
-  view.minutes.value = std::max(wait.minutes, 0);
-  if (!wait.wholeMinutes) view.secondsNote = T(Text::EditSecondsKept, {wait.seconds});
-  view.active.value = fields.active;
-  view.secure.value = fields.secure;
+  view.saver.mixed = fields.file.mixed;
+  view.saver.value = fields.file.mixed || fields.file.value.empty()
+                         ? -1
+                         : static_cast<int>(AddSaver(fields.file.value));
+  view.minutes.mixed = fields.seconds.mixed;
+  if (!fields.seconds.mixed) {
+    const WaitShown wait = ShowWait(fields.seconds.value);
+    view.minutes.value = std::max(wait.minutes, 0);
+    if (!wait.wholeMinutes) view.secondsNote = T(Text::EditSecondsKept, {wait.seconds});
+  }
+  view.active = {fields.active.value, fields.active.mixed};
+  view.secure = {fields.secure.value, fields.secure.mixed};
   return view;
 }
 
@@ -228,13 +248,19 @@ void EditorWindow::RefreshFields() {
                                            check::DayInWords(keys[selection.back()])});
   else
     days = check::Say(Text::EditDayCount, {selection.size()});
-  const EntryFields fields = model_->SelectionFields();
-  EntryView day = ViewOf(fields);
+  // Both views first: a saver they add fills the lists again, which would undo a list's choice.
+  EntryView day = ViewOf(model_->ViewSelection());
   day.heading = T(Text::EditSelectedDays, {days});
-  day.note = T(fields.own ? Text::EditDayOwn : Text::EditDayDefault);
-  dayPanel_.Show(day);
-  EntryView byDefault = ViewOf(model_->DefaultFields());
+  day.note = W(model_->OwnershipText());
+  const EntryFields defaults = model_->DefaultFields();
+  SelectionView asDefault;
+  asDefault.file.value = defaults.file;
+  asDefault.seconds.value = defaults.seconds;
+  asDefault.active.value = defaults.active;
+  asDefault.secure.value = defaults.secure;
+  EntryView byDefault = ViewOf(asDefault);
   byDefault.enabled.value = model_->DefaultEnabled();
+  dayPanel_.Show(day);
   defaultPanel_.Show(byDefault);
 }
 
@@ -252,13 +278,18 @@ void EditorWindow::RefreshFindings() {
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     widest = std::max(widest, static_cast<int>(size.cx));
   };
+  // The heading says whose findings these are (the file on disk, until saved); no day is its.
+  if (const std::string heading = model_->FindingsHeading(); !heading.empty()) add(W(heading), -1);
   if (!model_->CheckFailure().empty()) add(W(model_->CheckFailure()), -1);
   const std::vector<check::Problem>& findings = model_->Findings();
   for (std::size_t i = 0; i < findings.size(); ++i) {
     const check::Problem& finding = findings[i];
-    add(finding.line ? T(Text::EditFinding, {finding.line, finding.message, finding.fix})
-                     : T(Text::EditFindingNoLine, {finding.message, finding.fix}),
-        static_cast<LPARAM>(i));
+    // The fix labelled as such; a finding with none is its message alone.
+    const std::string fix = EditorFix(finding);
+    std::wstring text =
+        fix.empty() ? W(finding.message) : T(Text::EditFindingNoLine, {finding.message, fix});
+    if (finding.line) text = T(Text::EditFinding, {finding.line, platform::WideToUtf8(text)});
+    add(text, static_cast<LPARAM>(i));
   }
   if (findings.empty() && model_->CheckFailure().empty()) add(T(Text::EditNoFindings), -1);
   SelectObject(dc, old);
@@ -273,26 +304,17 @@ void EditorWindow::RefreshFindings() {
 void EditorWindow::RefreshTitle() {
   const std::size_t slash = pathUtf8_.find_last_of("\\/");
   std::string shown = slash == std::string::npos ? pathUtf8_ : pathUtf8_.substr(slash + 1);
-  if (!StampOf(path_) && !stamp_) shown += " " + check::Say(Text::EditNewSchedule);
+  if (!StampOf(path_) && !model_->OpenedStamp()) shown += " " + check::Say(Text::EditNewSchedule);
   SetWindowTextW(window_, T(Text::EditTitle, {shown, model_->Dirty() ? "*" : ""}).c_str());
 }
 
-// Every saver the year names is offered, beside those of the system folder; the legend says which
-// letter is which, by the lists' names without the folder: "A = Snow (300 s),  B = Plain (600 s)".
+// Which letter is which saver, by the lists' names: "A = Snow (5 min),  B = Plain (10 min)". The
+// year's savers are listed first, so that the model names them as the lists do.
 void EditorWindow::RefreshLegend() {
-  std::string legend;
-  for (const check::YearSaver& saver : model_->Year().savers.savers) {
-    const std::optional<std::string> ansi = platform::Utf8ToAnsiExact(saver.fileName);
-    const std::wstring name =
-        ansi ? savers_.At(AddSaver(*ansi)).name : FileTitle(W(saver.fileName));
-    // The wait, and off, tell apart two savers of one file.
-    legend += (legend.empty() ? "" : ",  ") + std::string(1, saver.mark) + " = " +
-              platform::WideToUtf8(name) + " (" +
-              check::Say(Text::ShortSeconds, {saver.writes.timeout}) +
-              (saver.writes.active ? "" : ", " + check::Say(Text::Off)) + ")";
-  }
-  SetDlgItemTextW(window_, ids::kSaverLegend,
-                  legend.empty() ? L"" : T(Text::EditSaverLegend, {legend}).c_str());
+  for (const check::YearSaver& saver : model_->Year().savers.savers)
+    if (const std::optional<std::string> ansi = platform::Utf8ToAnsiExact(saver.fileName))
+      AddSaver(*ansi);
+  SetDlgItemTextW(window_, ids::kSaverLegend, W(model_->LegendText()).c_str());
 }
 
 // What applies on a day, as a screen reader says it after the date: "Snow, 5 minutes, on".
@@ -306,7 +328,7 @@ std::wstring EditorWindow::DescribeDay(std::size_t day) {
     const check::YearSaver& saver = year[cell.saver];
     const std::optional<std::string> ansi = platform::Utf8ToAnsiExact(saver.fileName);
     const std::wstring name =
-        ansi ? savers_.At(AddSaver(*ansi)).name : FileTitle(W(saver.fileName));
+        ansi ? savers_.At(AddSaver(*ansi)).shown : FileTitle(W(saver.fileName));
     const WaitShown wait = ShowWait(saver.writes.timeout);
     text =
         T(Text::EditDaySaver, {platform::WideToUtf8(name),
@@ -326,14 +348,18 @@ void EditorWindow::Refresh() {
   RefreshFields();
   RefreshFindings();
   RefreshTitle();
+  RefreshStatus();
   year_->Changed();
 }
 
+// The status line says what the model last said: an edit clears an old "Saved".
+void EditorWindow::RefreshStatus() {
+  if (window_) SetDlgItemTextW(window_, ids::kStatus, W(model_->Status()).c_str());
+}
+
 void EditorWindow::Say(const std::wstring& text) {
-  if (window_)
-    SetDlgItemTextW(window_, ids::kStatus, text.c_str());
-  else
-    pendingStatus_ = text;
+  model_->SetStatus(platform::WideToUtf8(text));
+  RefreshStatus();
 }
 
 }  // namespace edit

@@ -30,6 +30,8 @@ inline constexpr UINT kAskTask = WM_APP + 1;
 inline constexpr UINT kTaskAnswered = WM_APP + 2;
 inline constexpr UINT kApplied = WM_APP + 3;
 inline constexpr UINT_PTR kBuildTimer = 1;
+// Once a minute: whether the day has changed (midnight passed), for today's outline and the plan.
+inline constexpr UINT_PTR kClockTimer = 2;
 
 class EditorWindow {
  public:
@@ -69,7 +71,8 @@ class EditorWindow {
   // What the window shows (EditorFrame_win.cpp).
   void Refresh();
   void RefreshFields();
-  EntryView ViewOf(const EntryFields& fields);
+  EntryView ViewOf(const SelectionView& fields);
+  void RefreshStatus();
   void RefreshLegend();
   std::wstring DescribeDay(std::size_t day);
   void RefreshFindings();
@@ -77,16 +80,18 @@ class EditorWindow {
   void Say(const std::wstring& text);
   std::size_t AddSaver(const std::string& ansi);
   void LoadSavers();
+  void FillSaverLists();
 
   // What the user asks (EditorActions_win.cpp).
   void OnCommand(int id, int code);
   void OnEntry(bool forDefault, const EntryAction& action);
   void OnFinding();
-  void Edit(bool forDefault, const EntryFields& fields);
+  void Edit(bool forDefault, const FieldEdit& edit);
+  bool IsProgram(const std::string& ansi);
+  ChangedAnswer AskChangedOnDisk(const std::string& text) const;
   void Browse(bool forDefault);
   void RunSaver(const char* option);
   bool Save();
-  bool ConfirmSave();
   void SaveAndApply();
   void Answered(UINT message, LPARAM text);
   void RefreshTask();
@@ -101,12 +106,7 @@ class EditorWindow {
   std::string pathAnsi_;
   std::string pathUtf8_;
   std::unique_ptr<EditorModel> model_;
-  std::optional<FileStamp> stamp_;
-  bool openFailed_ = false;
-  bool conversionTold_ = false;
-  std::size_t removedTold_ = 0;
   bool benchClose_ = false;
-  std::wstring pendingStatus_;  // said before the window was made
   std::size_t today_ = 0;
   SaverList savers_;
   std::unique_ptr<YearView> year_;

@@ -385,8 +385,8 @@ void EditorWindow::Build() {
   built_ = true;
   SetFonts(window_, font_, bold_);
   Layout();
-  if (!pendingStatus_.empty()) Say(pendingStatus_);
   Refresh();
+  SetTimer(window_, kClockTimer, 60000, nullptr);
   if (!GetFocus() || GetFocus() == window_) SetFocus(year_->Handle());
   PostMessageW(window_, kAskTask, 0, 0);
 }

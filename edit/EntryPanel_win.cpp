@@ -47,7 +47,7 @@ void EntryPanel::Make(HWND parent) {
   if (ids_.settings) MakeControl(parent, L"BUTTON", T(Text::EditSettings), kButton, ids_.settings);
   if (ids_.remove) MakeControl(parent, L"BUTTON", T(Text::EditRemove), kButton, ids_.remove);
   SendMessageW(updown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(wait), 0);
-  SendMessageW(updown, UDM_SETRANGE32, kLeastMinutes, kMostMinutes);
+  SendMessageW(updown, UDM_SETRANGE32, kMinWaitMinutes, kMaxWaitMinutes);
   SendMessageW(wait, EM_SETLIMITTEXT, 4, 0);
 }
 
@@ -77,6 +77,10 @@ void EntryPanel::AttachSpin() const {
 
 void EntryPanel::AddSaver(const std::wstring& shown) const {
   SendMessageW(Item(ids_.saver), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+}
+
+void EntryPanel::ClearSavers() const {
+  SendMessageW(Item(ids_.saver), CB_RESETCONTENT, 0, 0);
 }
 
 void EntryPanel::ShowCheck(int id, const Shown<bool>& shown) const {
@@ -130,16 +134,16 @@ bool EntryPanel::Owns(int id) const {
 
 EntryAction EntryPanel::OnClick(int id) const {
   using Kind = EntryAction::Kind;
-  if (id == ids_.browse) return {Kind::Browse, 0};
-  if (id == ids_.preview) return {Kind::Preview, 0};
-  if (id == ids_.settings) return {Kind::Settings, 0};
-  if (id == ids_.remove) return {Kind::Remove, 0};
+  if (id == ids_.browse) return {Kind::Browse, 0, {}};
+  if (id == ids_.preview) return {Kind::Preview, 0, {}};
+  if (id == ids_.settings) return {Kind::Settings, 0, {}};
+  if (id == ids_.remove) return {Kind::Remove, 0, {}};
   // A click on a mixed box (which does not change by itself) sets it on.
   const LRESULT state = SendMessageW(Item(id), BM_GETCHECK, 0, 0);
   const std::int32_t on = state != BST_UNCHECKED ? 1 : 0;
-  if (id == ids_.enabled) return {Kind::Enabled, on};
-  if (id == ids_.active) return {Kind::Active, on};
-  if (id == ids_.secure) return {Kind::Secure, on};
+  if (id == ids_.enabled) return {Kind::Enabled, on, {}};
+  if (id == ids_.active) return {Kind::Active, on, {}};
+  if (id == ids_.secure) return {Kind::Secure, on, {}};
   return {};
 }
 
@@ -149,14 +153,13 @@ EntryAction EntryPanel::OnCommand(int id, int code) const {
   if (id == ids_.saver) {
     if (code != CBN_SELCHANGE) return {};
     const LRESULT at = SendMessageW(Item(id), CB_GETCURSEL, 0, 0);
-    return at < 0 ? EntryAction{} : EntryAction{Kind::Saver, static_cast<std::int32_t>(at)};
+    return at < 0 ? EntryAction{} : EntryAction{Kind::Saver, static_cast<std::int32_t>(at), {}};
   }
   if (id == ids_.wait) {
     if (code != EN_CHANGE) return {};
-    BOOL ok = FALSE;
-    const UINT minutes = GetDlgItemInt(parent_, id, &ok, FALSE);
-    if (!ok || minutes < kLeastMinutes || minutes > kMostMinutes) return {};
-    return {Kind::Minutes, static_cast<std::int32_t>(minutes)};
+    wchar_t text[16] = L"";
+    GetWindowTextW(Item(id), text, 16);
+    return {Kind::Minutes, 0, text};
   }
   return code == BN_CLICKED ? OnClick(id) : EntryAction{};
 }

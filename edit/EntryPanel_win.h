@@ -12,6 +12,7 @@
 
 #include "check/Texts.h"
 #include "edit/EditorIds.h"
+#include "edit/EditorModel.h"
 
 namespace edit {
 
@@ -21,9 +22,6 @@ struct Shown {
   Value value{};
   bool mixed = false;
 };
-
-inline constexpr std::int32_t kLeastMinutes = 1;
-inline constexpr std::int32_t kMostMinutes = 9999;  // as Windows' own dialog allows
 
 struct EntryView {
   std::wstring heading;  // "Entry of the day: 4 July"; the default's title
@@ -36,7 +34,8 @@ struct EntryView {
   Shown<bool> secure;
 };
 
-// What the user did in a panel; `value` is the saver's index, the minutes, or 0 or 1.
+// What the user did in a panel; `value` is the saver's index, or 0 or 1; `text` what the minutes
+// box holds, for the model to read.
 struct EntryAction {
   enum class Kind {
     None,
@@ -52,6 +51,7 @@ struct EntryAction {
   };
   Kind kind = Kind::None;
   std::int32_t value = 0;
+  std::wstring text;
 };
 
 // The panel's texts with mnemonics: the day's and the default's differ, so each Alt+letter is one.
@@ -75,6 +75,7 @@ class EntryPanel {
   void AttachSpin() const;
 
   void AddSaver(const std::wstring& shown) const;
+  void ClearSavers() const;
   // Shows `view`. The box the user is typing minutes in keeps its text and caret while it holds
   // the value shown.
   void Show(const EntryView& view);

@@ -23,14 +23,14 @@ namespace {
 // with no such string, or a file that is no program). The file is mapped for its resources only,
 // so none of its code runs; with both flags, as for any resource module, the loader also finds a
 // system saver's strings in its language file (.mui).
-std::wstring SaverName(const std::wstring& path) {
-  std::wstring name = FileTitle(path);
+std::optional<std::wstring> SaverDescription(const std::wstring& path) {
+  std::optional<std::wstring> name;
   if (const HMODULE module = LoadLibraryExW(
           path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {
     // With no buffer, the string in the module itself: a description of any length, whole.
     const wchar_t* description = nullptr;
     const int length = LoadStringW(module, 1, reinterpret_cast<wchar_t*>(&description), 0);
-    if (length > 0 && description) name.assign(description, static_cast<std::size_t>(length));
+    if (length > 0 && description) name.emplace(description, static_cast<std::size_t>(length));
     FreeLibrary(module);
   }
   return name;
@@ -48,17 +48,12 @@ std::size_t SaverList::Add(const std::string& ansi, bool* added) {
   for (std::size_t i = 0; i < savers_.size(); ++i)
     if (SamePath(savers_[i].ansi, ansi)) return i;
   if (added) *added = true;
-  // By its name first, so that the list shows it however long its folder:
-  // "Snowfall (D:\\Savers\\)". A bare file name has no folder to read it from: it is listed as
-  // it is written.
+  // A bare file name has no folder to read its description from: it is named by its file.
   const std::wstring path = platform::AnsiToWide(ansi);
-  const std::size_t slash = path.find_last_of(L"\\/");
-  if (slash == std::wstring::npos) {
-    savers_.push_back({path, FileTitle(path), path, ansi});
-  } else {
-    const std::wstring name = SaverName(path);
-    savers_.push_back({name + L" (" + path.substr(0, slash + 1) + L")", name, path, ansi});
-  }
+  Saver saver{{}, {}, path, ansi, std::nullopt, false};
+  if (path.find_last_of(L"\\/") != std::wstring::npos) saver.description = SaverDescription(path);
+  savers_.push_back(std::move(saver));
+  Relabel();
   return savers_.size() - 1;
 }
 
@@ -78,14 +73,38 @@ std::size_t SaverList::AddFolder(const std::wstring& folder, bool systemFolder) 
     if (added && systemFolder) {
       // By its name alone, from the long path: the schedule's may be the short one.
       Saver& saver = savers_[index];
-      saver.name = SaverName(path);
-      saver.shown = saver.name;
+      saver.description = SaverDescription(path);
+      saver.systemFolder = true;
       saver.path = path;
+      Relabel();
     }
     if (added) ++count;
   } while (FindNextFileW(search, &found));
   FindClose(search);
   return count;
+}
+
+std::vector<OfferedSaver> SaverList::Offered() const {
+  std::vector<OfferedSaver> offered;
+  for (const Saver& saver : savers_) {
+    OfferedSaver one;
+    one.path = platform::WideToUtf8(saver.path);
+    if (saver.description) one.description = platform::WideToUtf8(*saver.description);
+    one.systemFolder = saver.systemFolder;
+    const std::string written = platform::AnsiToUtf8(saver.ansi);
+    if (written != one.path) one.written = written;
+    offered.push_back(std::move(one));
+  }
+  return offered;
+}
+
+// Every saver named again: a saver added may share a description with one listed before.
+void SaverList::Relabel() {
+  const std::vector<SaverLabel> labels = NameSavers(Offered());
+  for (std::size_t i = 0; i < savers_.size() && i < labels.size(); ++i) {
+    savers_[i].shown = platform::Utf8ToWide(labels[i].shown);
+    savers_[i].tooltip = platform::Utf8ToWide(labels[i].tooltip);
+  }
 }
 
 }  // namespace edit

@@ -4,18 +4,23 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "edit/SaverNames.h"
+
 namespace edit {
 
-// A saver as the lists show it (with its folder unless it is a system saver), its name alone for
-// the legend, its full path for a tooltip, and its path as the schedule writes it (ANSI).
+// A saver as the lists show it (NameSavers: never two alike), its full path for a tooltip, its
+// description as Windows gives it, and its path as the schedule writes it (ANSI).
 struct Saver {
   std::wstring shown;
-  std::wstring name;
-  std::wstring path;
+  std::wstring tooltip;
+  std::wstring path;  // its long path
   std::string ansi;
+  std::optional<std::wstring> description;
+  bool systemFolder = false;
 };
 
 // A file's name without its folder and extension.
@@ -32,8 +37,11 @@ class SaverList {
 
   const Saver& At(std::size_t index) const { return savers_[index]; }
   std::size_t Size() const { return savers_.size(); }
+  // The savers as the editor's model is offered them.
+  std::vector<OfferedSaver> Offered() const;
 
  private:
+  void Relabel();
   std::vector<Saver> savers_;
 };
 

@@ -238,8 +238,9 @@ void PaintCell(HDC dc, const RECT& cell, const CellLook& look, PaintTools& tools
   if (look.info.saver == check::YearSavers::kNoSaver || look.noDay) {
     FillRect(dc, &cell, tools.grey);
   } else {
-    const check::PaletteColour& colour = check::PaletteOf(look.info.saver);
-    FillRect(dc, &cell, tools.Brush(look.info.saver, look.info.dated));
+    // The colour the session keeps with the saver's letter, not its place in this year's list.
+    const check::PaletteColour& colour = check::PaletteOf(look.info.colour);
+    FillRect(dc, &cell, tools.Brush(look.info.colour, look.info.dated));
     if (look.off) FillRect(dc, &cell, tools.hatch);
     const wchar_t mark = static_cast<wchar_t>(static_cast<unsigned char>(look.info.mark));
     SetTextColor(dc, look.info.dated ? ColourOf(colour.text) : RGB(0, 0, 0));
@@ -295,7 +296,7 @@ void YearView::Paint(HDC dc) const {
       look.noDay = year.At(m, d) == check::YearModel::kNoDay;
       look.off = look.info.saver != check::YearSavers::kNoSaver && !look.noDay &&
                  year.savers.savers[look.info.saver].writes.active == 0;
-      look.today = day == today_;
+      look.today = day == model_.Today();
       look.selected = model_.Selected(day);
       look.focused = focused && day == model_.Anchor();
       PaintCell(dc, CellRect(day), look, tools, static_cast<int>(metrics.tmHeight), dpi_);

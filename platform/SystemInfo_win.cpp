@@ -1,5 +1,7 @@
 #include "platform/SystemInfo_win.h"
 
+#include <string_view>
+
 #include <windows.h>
 
 #include "platform/DecimalText.h"
@@ -49,7 +51,15 @@ std::string SystemMessage(unsigned long code, void* module, const std::string& i
 std::string SystemReason(unsigned long code, const std::string& insert) {
   std::string message = SystemMessage(code, nullptr, insert);
   if (message.empty()) return "error " + DecimalText(static_cast<std::uint32_t>(code));
-  while (!message.empty() && message.back() == '.') message.pop_back();
+  // Without its full stop, English or Japanese: the sentence it is put in has its own.
+  for (bool stopped = true; stopped;) {
+    stopped = false;
+    for (const std::string_view stop : {std::string_view("."), std::string_view("\xE3\x80\x82")})
+      if (message.ends_with(stop)) {
+        message.resize(message.size() - stop.size());
+        stopped = true;
+      }
+  }
   return message;
 }
 

@@ -614,6 +614,34 @@ TEST(ScheduleDocument, EachConversionHasASentenceOfItsOwn) {
   }
 }
 
+// A finding the window mends gets the editor's way to do it; the others keep the checker's fix.
+TEST(ScheduleDocument, AFindingTheWindowMendsSaysHowInTheWindow) {
+  const check::LanguageScope scope(check::Lang::En);
+  const struct {
+    const char* kind;
+    const char* says;  // empty: the checker's own fix
+  } cases[] = {{"file-not-found", "Browse"},
+               {"relative-path", "Browse"},
+               {"curly-quotes", "Browse"},
+               {"too-few-items", "Back to the default"},
+               {"not-a-number", "Back to the default"},
+               {"defenabled-missing", "Use the default"},
+               {"duplicate-key", "Save then removes"},
+               {"semicolon-in-value", ""},
+               {"utf16", ""}};
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.kind);
+    const check::Problem finding{3, one.kind, "0101=x", "MESSAGE", "CHECKER'S FIX"};
+    const std::string fix = EditorFix(finding);
+    if (*one.says == '\0') {
+      EXPECT_EQ(fix, "CHECKER'S FIX");
+    } else {
+      EXPECT_NE(fix.find(one.says), std::string::npos) << fix;
+      EXPECT_EQ(fix.find("Notepad"), std::string::npos) << fix;
+    }
+  }
+}
+
 TEST(ScheduleDocument, EveryRefusedSaveHasASentenceInBothLanguages) {
   for (const SaveProblem problem :
        {SaveProblem::ChangedOnDisk, SaveProblem::CannotWrite, SaveProblem::CannotReplace}) {

@@ -52,11 +52,9 @@ class EditorFolder {
   }
   std::string Ansi(const std::wstring& name) const { return wine_support::Ansi(Path(name)); }
   std::string Schedule() const { return ReadFile(Path(L"Schedule.txt")); }
-  // A saver of the folder as the editor's lists name it, by its description or else its file
-  // name: "Snow (C:\...\Tools\)".
-  std::wstring Shown(const std::wstring& name) const {
-    return name + L" (" + Wide(Ansi(L"")) + L")";
-  }
+  // A saver of the folder as the editor's lists name it when no other saver has its name: by its
+  // description or else its file name alone.
+  std::wstring Shown(const std::wstring& name) const { return name; }
   void Schedule(const std::string& bytes) const { WriteFile(Path(L"Schedule.txt"), bytes); }
   std::string UsualText() const {
     return "; kept as it is\r\n[OPTION]\r\nDefEnabled=1\r\nDefScr=" + Ansi(L"Plain.scr") +
@@ -206,6 +204,31 @@ class Editor {
       keys.push_back(key);
     }
     return SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)) == keys.size();
+  }
+  // A click of the system's mouse on a day of the year, Shift held when `shift` says so.
+  bool ClickOnScreen(int month, int day, bool shift) const {
+    if (!ToFront()) return false;
+    POINT at{ids::CellCentreX(day - 1), ids::CellCentreY(month - 1)};
+    ClientToScreen(Item(ids::kYear), &at);
+    if (!SetCursorPos(at.x, at.y)) return false;
+    std::vector<INPUT> input;
+    auto key = [&](DWORD flags) {
+      INPUT one{};
+      one.type = INPUT_KEYBOARD;
+      one.ki.wVk = VK_SHIFT;
+      one.ki.wScan = static_cast<WORD>(MapVirtualKeyW(VK_SHIFT, MAPVK_VK_TO_VSC));
+      one.ki.dwFlags = flags;
+      input.push_back(one);
+    };
+    if (shift) key(0);
+    for (const DWORD button : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+      INPUT one{};
+      one.type = INPUT_MOUSE;
+      one.mi.dwFlags = button;
+      input.push_back(one);
+    }
+    if (shift) key(KEYEVENTF_KEYUP);
+    return SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT)) == input.size();
   }
   // A key pressed with a modifier held (VK_CONTROL, VK_SHIFT, VK_MENU for Alt).
   bool Chord(WORD modifier, WORD key) const {
@@ -419,6 +442,8 @@ TEST(Editor, AReadOnlyFileIsKeptAndTheWindowSaysSo) {
   ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
   Editor editor(folder);
   ASSERT_TRUE(editor.Window());
+  // Said as the window opens, before any edit.
+  EXPECT_TRUE(editor.WaitForStatus(L"is a read-only file")) << Utf8(editor.Text(ids::kStatus));
   editor.Click(3, 3);
   ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
   editor.Press(ids::kSave);
@@ -467,20 +492,20 @@ TEST(Editor, SaversAreListedByTheirDescriptionsOrElseByTheirFileNames) {
   {
     Editor editor(folder);
     ASSERT_TRUE(editor.Window());
-    // Named in the schedule: by its description, with its folder; an empty file by its name. The
-    // legend names them as the lists do, without the folder.
+    // Named in the schedule: by its description, with its file's name since the system's copy
+    // has that description too; an empty file by its name. The legend names them as the lists do.
     for (const int combo : {ids::kSaver, ids::kDefaultSaver}) {
-      EXPECT_TRUE(editor.Lists(combo, folder.Shown(L"Test Snowfall")));
-      EXPECT_TRUE(editor.Lists(combo, folder.Shown(L"Plain")));
+      EXPECT_TRUE(editor.Lists(combo, L"Test Snowfall (Snowfall.scr)"));
+      EXPECT_TRUE(editor.Lists(combo, L"Plain"));
     }
     const std::wstring legend = editor.Text(ids::kSaverLegend);
-    EXPECT_TRUE(Has(legend, L" = Test Snowfall (300 s)")) << Utf8(legend);
-    EXPECT_TRUE(Has(legend, L" = Plain (600 s)")) << Utf8(legend);
+    EXPECT_TRUE(Has(legend, L" = Test Snowfall (Snowfall.scr) (5 min)")) << Utf8(legend);
+    EXPECT_TRUE(Has(legend, L" = Plain (10 min)")) << Utf8(legend);
     // In the system folder: by its description alone. Picked, its path is saved.
     EXPECT_TRUE(editor.Lists(ids::kDefaultSaver, L"Test Snowfall"));
     editor.Click(3, 3);
     ASSERT_TRUE(editor.Pick(ids::kSaver, L"Test Snowfall"));
-    EXPECT_TRUE(Has(editor.Text(ids::kSaverLegend), L" = Test Snowfall (600 s)"))
+    EXPECT_TRUE(Has(editor.Text(ids::kSaverLegend), L" = Test Snowfall (10 min)"))
         << Utf8(editor.Text(ids::kSaverLegend));
     EXPECT_TRUE(editor.Send(ids::kSave));
     EXPECT_EQ(editor.Close(), 0u);
@@ -517,7 +542,7 @@ TEST(Editor, PreviewOfAFileThatIsNoProgramSaysSo) {
   HWND box = editor.WaitForBox();
   ASSERT_TRUE(box) << "nothing said";
   const std::wstring said = BoxText(box);
-  EXPECT_TRUE(Has(said, L"not a program")) << Utf8(said);
+  EXPECT_TRUE(Has(said, L"is an empty file")) << Utf8(said);
   EXPECT_TRUE(Has(said, folder.Path(L"Plain.scr"))) << Utf8(said);
   EXPECT_FALSE(Has(said, L"%1")) << Utf8(said);
   Answer(box, IDOK);
@@ -622,7 +647,212 @@ TEST(Editor, ShiftWithTheArrowKeysSelectsARange) {
   ASSERT_TRUE(editor.Chord(VK_SHIFT, VK_DOWN));
   EXPECT_TRUE(editor.WaitForText(ids::kDays, L"3 March to 5 April"))
       << Utf8(editor.Text(ids::kDays));
+  // Shift with a click of the mouse: from the same first day to the day clicked.
+  ASSERT_TRUE(editor.ClickOnScreen(3, 10, true));
+  EXPECT_TRUE(editor.WaitForText(ids::kDays, L"3 March to 10 March"))
+      << Utf8(editor.Text(ids::kDays));
+  ASSERT_TRUE(editor.ClickOnScreen(4, 2, false));
+  EXPECT_TRUE(editor.WaitForText(ids::kDays, L"2 April")) << Utf8(editor.Text(ids::kDays));
+  EXPECT_FALSE(Has(editor.Text(ids::kDays), L" to ")) << Utf8(editor.Text(ids::kDays));
   EXPECT_EQ(editor.Close(), 0u);
+}
+
+// The lines of a list box or a combo box, in order.
+std::vector<std::wstring> ItemsOf(HWND list, bool combo) {
+  std::vector<std::wstring> items;
+  const LRESULT count = SendMessageW(list, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    wchar_t text[4096] = L"";
+    SendMessageW(list, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(i),
+                 reinterpret_cast<LPARAM>(text));
+    items.emplace_back(text);
+  }
+  return items;
+}
+
+LRESULT CheckOf(const Editor& editor, int id) {
+  return SendMessageW(editor.Item(id), BM_GETCHECK, 0, 0);
+}
+
+// 23 to 27 December, where 24 to 26 have their own entry (Snow, 5 minutes, logon screen): the
+// saver, the wait and the logon screen are mixed. Space on "On resume" changes that item alone on
+// each day; days on the default take its items with the change. Back to the default then says
+// how many days changed.
+TEST(Editor, AMixedSelectionShowsMixedFieldsAndAnEditChangesItsFieldAlone) {
+  EditorFolder folder;
+  const std::string plain = folder.Ansi(L"Plain.scr");
+  const std::string snow = folder.Ansi(L"Snow.scr") + ",300,1,1\r\n";
+  const std::string head =
+      "[OPTION]\r\nDefEnabled=1\r\nDefScr=" + plain + ",600,1,0\r\n[Schedule]\r\n";
+  folder.Schedule(head + "1224=" + snow + "1225=" + snow + "1226=" + snow);
+  {
+    Editor editor(folder);
+    ASSERT_TRUE(editor.Window());
+    editor.Click(12, 23);
+    editor.Click(12, 27, MK_SHIFT);
+    EXPECT_TRUE(editor.WaitForText(ids::kDays, L"23 December to 27 December"))
+        << Utf8(editor.Text(ids::kDays));
+    EXPECT_EQ(SendMessageW(editor.Item(ids::kSaver), CB_GETCURSEL, 0, 0), CB_ERR);
+    EXPECT_EQ(editor.Text(ids::kWait), L"");
+    EXPECT_EQ(CheckOf(editor, ids::kSecure), BST_INDETERMINATE);
+    EXPECT_EQ(CheckOf(editor, ids::kActive), BST_CHECKED);
+    EXPECT_TRUE(Has(editor.Text(ids::kDayNote), L"3 of these 5 days"))
+        << Utf8(editor.Text(ids::kDayNote));
+    ASSERT_TRUE(editor.GiveFocus(ids::kSecure));
+    ASSERT_TRUE(editor.Keys({{VK_SPACE, true}, {VK_SPACE, false}}));
+    const DWORD until = GetTickCount() + TimeLimit(5000);
+    while (CheckOf(editor, ids::kSecure) != BST_CHECKED && GetTickCount() < until) Sleep(20);
+    EXPECT_EQ(CheckOf(editor, ids::kSecure), BST_CHECKED);
+    EXPECT_TRUE(editor.Send(ids::kSave));
+    EXPECT_EQ(editor.Close(), 0u);
+  }
+  const std::string mended = plain + ",600,1,1\r\n";
+  const std::string saved = folder.Schedule();
+  for (const std::string& line :
+       {"1223=" + mended, "1224=" + snow, "1225=" + snow, "1226=" + snow, "1227=" + mended, head})
+    EXPECT_NE(saved.find(line), std::string::npos) << line << " in\n" << saved;
+  {
+    // 22 December, on the default, with the five days of their own.
+    Editor editor(folder);
+    ASSERT_TRUE(editor.Window());
+    editor.Click(12, 22);
+    editor.Click(12, 27, MK_SHIFT);
+    EXPECT_TRUE(editor.Send(ids::kRemove));
+    EXPECT_TRUE(editor.WaitForStatus(L"5 days now use the default entry"))
+        << Utf8(editor.Text(ids::kStatus));
+    EXPECT_TRUE(editor.Send(ids::kSave));
+    EXPECT_EQ(editor.Close(), 0u);
+  }
+  EXPECT_EQ(folder.Schedule(), head);
+}
+
+// Save when another program changed the file: Reload shows the file as it is on disk (once the
+// edits' loss is agreed to), Cancel keeps the edits and the file, Overwrite writes the edits.
+TEST(Editor, AFileChangedOnDiskIsReloadedKeptOrOverwritten) {
+  const struct {
+    const wchar_t* button;
+    bool saved;     // the edits are on disk afterwards
+    bool reloaded;  // the window shows the file on disk
+  } cases[] = {{L"&Reload", false, true}, {L"Cancel", false, false}, {L"&Overwrite", true, false}};
+  for (const auto& answer : cases) {
+    SCOPED_TRACE(Utf8(answer.button));
+    EditorFolder folder;
+    folder.Schedule(folder.UsualText());
+    Editor editor(folder);
+    ASSERT_TRUE(editor.Window());
+    editor.Click(3, 3);
+    ASSERT_TRUE(editor.Pick(ids::kSaver, L"Snow"));
+    const std::string changed = folder.UsualText() + "0303=" + folder.Ansi(L"Plain.scr") +
+                                ",120,1,0\r\n; changed elsewhere\r\n";
+    folder.Schedule(changed);
+    editor.Press(ids::kSave);
+    HWND box = editor.WaitForBox();
+    ASSERT_TRUE(box) << "not asked";
+    std::wstring said;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      said += TextOf(child) + L"\n";
+    EXPECT_TRUE(Has(said, L"changed by another program")) << Utf8(said);
+    // Cancel is the system's own button, in the system's language.
+    HWND button = answer.button == std::wstring(L"Cancel")
+                      ? GetDlgItem(box, IDCANCEL)
+                      : FindWindowExW(box, nullptr, L"Button", answer.button);
+    ASSERT_TRUE(button) << "no such button";
+    PostMessageW(button, BM_CLICK, 0, 0);
+    const DWORD until = GetTickCount() + TimeLimit(15000);
+    while (IsWindow(box) && GetTickCount() < until) Sleep(20);
+    if (answer.reloaded) {
+      HWND drop = editor.WaitForBox();
+      ASSERT_TRUE(drop) << "the edits' loss not asked";
+      Answer(drop, IDOK);
+    }
+    editor.Settle();
+    const std::wstring title = TextOf(editor.Window());
+    EXPECT_EQ(Has(title, L"*"), !answer.saved && !answer.reloaded) << Utf8(title);
+    if (answer.reloaded) EXPECT_EQ(editor.Text(ids::kWait), L"2");
+    const std::string bytes = folder.Schedule();
+    EXPECT_EQ(bytes.find("0303=" + folder.Ansi(L"Snow.scr")) != std::string::npos, answer.saved)
+        << bytes;
+    EXPECT_EQ(bytes == changed, !answer.saved);
+    PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
+    if (Has(title, L"*")) {
+      HWND ask = editor.WaitForBox();
+      ASSERT_TRUE(ask);
+      Answer(ask, IDNO);
+    }
+    EXPECT_EQ(editor.Program().Finish(), 0u);
+  }
+}
+
+// A UTF-16 file opens converted; until it is saved the findings are those of the file on disk,
+// which SaverPlan reads, headed so, and never "No problems".
+TEST(Editor, AUtf16FileShowsTheFindingsOfTheFileOnDisk) {
+  EditorFolder folder;
+  const std::string text = "[Schedule]\r\n0101=" + folder.Ansi(L"Snow.scr") + ",300,1,1\r\n";
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : text) utf16 += std::string{c, '\0'};
+  folder.Schedule(utf16);
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  const std::vector<std::wstring> findings = ItemsOf(editor.Item(ids::kFindings), false);
+  ASSERT_GE(findings.size(), 2u);
+  EXPECT_TRUE(Has(findings.front(), L"the file as it is saved on disk")) << Utf8(findings.front());
+  for (const std::wstring& finding : findings)
+    EXPECT_FALSE(Has(finding, L"No problems")) << Utf8(finding);
+  // The heading is no finding: a click on it selects no day.
+  SendMessageW(editor.Item(ids::kFindings), LB_SETCURSEL, 0, 0);
+  SendMessageW(editor.Window(), WM_COMMAND, MAKEWPARAM(ids::kFindings, LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(editor.Item(ids::kFindings)));
+  EXPECT_EQ(editor.Close(), 0u);
+}
+
+// Four copies of one saver (one description), two names in two folders: four lines that read
+// apart. A saver added on 1 January keeps every other saver's letter.
+TEST(Editor, SaversThatShareANameReadApartAndKeepTheirLetters) {
+  EditorFolder folder;
+  folder.AddTestSaver(L"Snow1.scr");
+  folder.AddTestSaver(L"Snow2.scr");
+  const std::wstring other = folder.Path(L"Other");
+  MakeFolder(other);
+  for (const wchar_t* name : {L"Snow1.scr", L"Snow2.scr"})
+    ASSERT_TRUE(CopyFileW(TestSaverPath.c_str(), (other + L"\\" + name).c_str(), FALSE));
+  const std::string otherAnsi = Ansi(other);
+  folder.Schedule("[OPTION]\r\nDefEnabled=1\r\nDefScr=" + folder.Ansi(L"Plain.scr") +
+                  ",600,1,0\r\n[Schedule]\r\n0301=" + otherAnsi +
+                  "\\Snow1.scr,300,1,0\r\n0302=" + otherAnsi + "\\Snow2.scr,300,1,0\r\n");
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  std::vector<std::wstring> snowfalls;
+  for (const std::wstring& item : ItemsOf(editor.Item(ids::kSaver), true))
+    if (Has(item, L"Test Snowfall")) snowfalls.push_back(item);
+  ASSERT_EQ(snowfalls.size(), 4u);
+  std::sort(snowfalls.begin(), snowfalls.end());
+  EXPECT_EQ(std::unique(snowfalls.begin(), snowfalls.end()), snowfalls.end())
+      << Utf8(snowfalls[0]) << " | " << Utf8(snowfalls[1]) << " | " << Utf8(snowfalls[2]);
+  // "A = Plain (10 min),  B = ...": each letter with its saver, before and after.
+  auto pairs = [&] {
+    std::wstring legend = editor.Text(ids::kSaverLegend);
+    std::vector<std::wstring> found;
+    for (std::size_t at = legend.find(L" = "); at != std::wstring::npos;
+         at = legend.find(L" = ", at + 3)) {
+      const std::size_t end = legend.find(L",  ", at);
+      found.push_back(legend.substr(at - 1, end == std::wstring::npos ? end : end - at + 1));
+    }
+    return found;
+  };
+  const std::vector<std::wstring> before = pairs();
+  ASSERT_EQ(before.size(), 3u) << Utf8(editor.Text(ids::kSaverLegend));
+  editor.Click(1, 1);
+  ASSERT_TRUE(editor.Pick(ids::kSaver, L"Snow"));
+  const std::vector<std::wstring> after = pairs();
+  EXPECT_EQ(after.size(), 4u) << Utf8(editor.Text(ids::kSaverLegend));
+  for (const std::wstring& pair : before)
+    EXPECT_NE(std::find(after.begin(), after.end(), pair), after.end())
+        << Utf8(pair) << " in " << Utf8(editor.Text(ids::kSaverLegend));
+  PostMessageW(editor.Window(), WM_CLOSE, 0, 0);
+  HWND ask = editor.WaitForBox();
+  ASSERT_TRUE(ask);
+  Answer(ask, IDNO);
+  EXPECT_EQ(editor.Program().Finish(), 0u);
 }
 
 // The letter a control's text marks with '&' (upper case), or 0 when it marks none.

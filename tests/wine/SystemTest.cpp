@@ -121,9 +121,13 @@ TEST(SystemMessage, FillsEveryInsertAndEndsAReasonWithoutItsStop) {
   const std::string message = platform::SystemMessage(ERROR_BAD_EXE_FORMAT, nullptr, "C:\\A.scr");
   EXPECT_NE(message.find("C:\\A.scr"), std::string::npos) << message;
   EXPECT_EQ(message.find('%'), std::string::npos) << message;
-  const std::string reason = platform::SystemReason(ERROR_FILE_NOT_FOUND);
-  EXPECT_FALSE(reason.empty());
-  EXPECT_NE(reason.back(), '.') << reason;
+  // Nor with the Japanese full stop, which the catalogue's own 。 would follow.
+  for (const DWORD code : {ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}) {
+    const std::string reason = platform::SystemReason(code);
+    EXPECT_FALSE(reason.empty());
+    EXPECT_NE(reason.back(), '.') << reason;
+    EXPECT_FALSE(reason.ends_with("\xE3\x80\x82")) << reason;
+  }
   EXPECT_EQ(platform::SystemReason(0x2FFFFFFF), "error 805306367");
 }
 
