@@ -1196,8 +1196,8 @@ SP_TEXT(
     "す。")
 SP_TEXT(
     EditDaysSomeOwn,
-    "{1} of these {2} days have their own entry; the others use the default entry. A field "
-    "changed changes on every day, and the other fields stay as each day has them.",
+    "{1} of these {2} days have their own entry. A field you change is changed on every day; "
+    "the other fields stay as each day has them.",
     "{2} 日間のうち {1} 日間にはその日のエントリがあり、ほかの日は既定のエントリを使います。変更し"
     "た項目だけがすべての日で変わり、ほかの項目はそれぞれの日のまま残ります。")
 // A field whose value differs between the days selected.
