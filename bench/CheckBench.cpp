@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "analysis/Check.h"
 #include "bench/ScheduleText.h"
-#include "check/Check.h"
 #include "platform/IniFile.h"
 #include "tests/portable/FakeSystem.h"
 

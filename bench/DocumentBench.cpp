@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/Plan.h"
 #include "bench/ScheduleText.h"
-#include "check/Plan.h"
 #include "edit/ScheduleDocument.h"
 
 namespace {

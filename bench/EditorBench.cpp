@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/Plan.h"
 #include "bench/ScheduleText.h"
-#include "check/Plan.h"
 #include "edit/EditorModel.h"
 #include "fuzz/MemorySystem.h"
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "check/Texts.h"
+#include "analysis/Texts.h"
 #include "check/Wrap.h"
 #include "platform/System_win.h"
 

@@ -1,55 +1,15 @@
 #include "check/Options.h"
 
-#include "check/Plan.h"
+#include "analysis/Plan.h"
 #include "platform/AnsiText.h"
 
 namespace check {
-
-namespace {
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  platform::AsciiLower(lower.data(), lower.size());
-  return lower;
-}
-
-// "/lang", "-lang", "--lang" in any letter case: the option's name without its sign.
-std::string OptionName(std::string_view arg) {
-  return Lower(arg.substr(arg.size() > 1 && arg[1] == '-' ? 2 : 1));
-}
-
-std::optional<Lang> LanguageNamed(std::string_view value) {
-  const std::string lower = Lower(value);
-  if (lower == "ja") return Lang::Ja;
-  if (lower == "en") return Lang::En;
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<Lang> LanguageAsked(const std::vector<std::string_view>& args) {
-  std::optional<Lang> lang;
-  for (std::size_t i = 0; i + 1 < args.size(); ++i)
-    if (!args[i].empty() && (args[i][0] == '/' || args[i][0] == '-') &&
-        OptionName(args[i]) == "lang")
-      if (const std::optional<Lang> named = LanguageNamed(args[i + 1])) lang = named;
-  return lang;
-}
 
 bool QuietAsked(const std::vector<std::string_view>& args) {
   for (const std::string_view arg : args)
     if (arg.size() > 1 && (arg[0] == '/' || arg[0] == '-') && OptionName(arg) == "quiet")
       return true;
   return false;
-}
-
-Lang LanguageOfUiLanguage(unsigned short langId) {
-  // PRIMARYLANGID(langId) == LANG_JAPANESE.
-  return (langId & 0x3FF) == 0x11 ? Lang::Ja : Lang::En;
-}
-
-Lang ChosenLanguage(const std::vector<std::string_view>& args, unsigned short uiLanguage) {
-  return LanguageAsked(args).value_or(LanguageOfUiLanguage(uiLanguage));
 }
 
 namespace {

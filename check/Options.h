@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "check/Texts.h"
+#include "analysis/Language.h"
+#include "analysis/Texts.h"
 #include "platform/System.h"
 
 namespace check {
@@ -49,20 +50,8 @@ struct ParsedOptions {
 ParsedOptions ParseOptions(const std::vector<std::string_view>& args,
                            platform::ToUtf8Fn toUtf8 = platform::Latin1ToUtf8);
 
-// The language /lang names among `args`, even where another option is wrong, so that the error
-// and the usage are told in it; none when no /lang names one.
-std::optional<Lang> LanguageAsked(const std::vector<std::string_view>& args);
-
 // Whether /quiet stands among `args`, even where another option is wrong: a refused command line
 // from an installer must not wait for a key either.
 bool QuietAsked(const std::vector<std::string_view>& args);
-
-// The language of a user interface language id (GetUserDefaultUILanguage): Japanese for any
-// Japanese (primary language 0x11), English for every other.
-Lang LanguageOfUiLanguage(unsigned short langId);
-
-// The language of every text: the one /lang names in `args`, else that of the user's interface
-// language `uiLanguage`.
-Lang ChosenLanguage(const std::vector<std::string_view>& args, unsigned short uiLanguage);
 
 }  // namespace check

@@ -1,8 +1,8 @@
 #include "check/Report.h"
 
-#include "check/TaskTime.h"
-#include "check/Texts.h"
-#include "check/Writer.h"
+#include "analysis/TaskTime.h"
+#include "analysis/Texts.h"
+#include "analysis/Writer.h"
 #include "check/YearPage.h"
 #include "check/YearText.h"
 

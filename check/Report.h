@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "check/Check.h"
+#include "analysis/Check.h"
+#include "analysis/Status.h"
 
 namespace check {
 
@@ -21,14 +22,6 @@ std::string ReportJson(const Report& report);
 std::string YearTextOf(const Report& report);
 std::string YearPageOf(const Report& report);
 
-// Whether the schedule is in effect today and the task, as lines: the text report's last part and
-// the page's status.
-std::vector<StatusLine> StatusOf(const Report& report);
-// Its two parts: whether the schedule is in effect and the settings now (none when they were not
-// read), and the task.
-std::vector<StatusLine> EffectLinesOf(const Report& report);
-std::vector<StatusLine> TaskLinesOf(const Report& report);
-
 // The one JSON object of a check that cannot run, with a stable `kind` ("no-schedule",
 // "schedule-is-folder", "schedule-before-1980", "cannot-open", "bad-option", "cannot-write-page")
 // and the message. `schedule` (UTF-8) is null when it is not known. When `start` saw something
@@ -42,8 +35,5 @@ std::string FirstStartText(const FirstStart& start);
 
 // 0 when the report has no problem, 1 when it has; warnings do not count.
 int ExitCodeOf(const Report& report);
-
-// "4 July" for "0704".
-std::string DayInWords(std::string_view key);
 
 }  // namespace check

@@ -4,9 +4,9 @@
 #include <iterator>
 #include <optional>
 
-#include "check/Settings.h"
-#include "check/Texts.h"
-#include "check/Writer.h"
+#include "analysis/Settings.h"
+#include "analysis/Texts.h"
+#include "analysis/Writer.h"
 
 namespace check {
 
@@ -49,11 +49,11 @@ code{font-family:"DejaVu Sans Mono",Consolas,monospace;white-space:pre-wrap;over
 Writer& WriteSaverStyle(Writer& w, std::size_t index) {
   const PaletteColour& colour = PaletteOf(index);
   return w.Raw("--c:")
-      .Raw(colour.full)
+      .Raw(CssColour(colour.full))
       .Raw(";--l:")
-      .Raw(colour.light)
+      .Raw(CssColour(colour.light))
       .Raw(";--t:")
-      .Raw(colour.text);
+      .Raw(CssColour(colour.text));
 }
 
 // A coloured square of the legend: `classes`, the saver's colours when it has one, and `mark`.
@@ -79,6 +79,14 @@ std::string SaverSummary(const YearSaver& saver) {
 }
 
 }  // namespace
+
+std::string CssColour(std::uint32_t rgb) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  const bool alike = ((rgb >> 4) & 0x0f0f0f) == (rgb & 0x0f0f0f);
+  std::string out = "#";
+  for (int shift = 20; shift >= 0; shift -= alike ? 8 : 4) out += kDigits[(rgb >> shift) & 0xf];
+  return out;
+}
 
 namespace {
 

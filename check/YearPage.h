@@ -1,36 +1,21 @@
-// The year as one HTML page, over the year's model (YearModel.h).
+// The year as one HTML page, over the year's model (YearModel.h), in the palette's colours
+// (Palette.h).
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "check/YearModel.h"
+#include "analysis/Palette.h"
+#include "analysis/YearModel.h"
 
 namespace check {
 
-// Colours far enough apart to tell savers by; past the last they repeat, and the letters in the
-// cells still tell them apart. Each has its lighter tint for the default entry's days and the text
-// colour that reads on it ("#rrggbb" or "#rgb"). The page and SaverPlanEdit's year paint with it.
-struct PaletteColour {
-  const char* full;
-  const char* light;
-  const char* text;
-};
-inline constexpr PaletteColour kPalette[] = {
-    {"#4e79a7", "#b8c9dc", "#fff"}, {"#f28e2b", "#fad2aa", "#000"}, {"#59a14f", "#bdd9b9", "#fff"},
-    {"#b07aa1", "#dfcad9", "#fff"}, {"#76b7b2", "#c8e2e0", "#000"}, {"#edc948", "#f8e9b6", "#000"},
-    {"#9c755f", "#d7c8bf", "#fff"}, {"#ff9da7", "#ffd8dc", "#000"}, {"#2f4b7c", "#acb7ca", "#fff"},
-    {"#8cd17d", "#d1edcb", "#000"},
-};
-inline constexpr std::size_t kPaletteSize = sizeof kPalette / sizeof kPalette[0];
-// The grey of a day where nothing applies.
-inline constexpr char kNoSaverColour[] = "#d4d4d4";
-
-inline const PaletteColour& PaletteOf(std::size_t saver) {
-  return kPalette[saver % kPaletteSize];
-}
+// A palette colour as CSS writes it: "#rgb" where each byte's two digits are alike, else
+// "#rrggbb", in lower case.
+std::string CssColour(std::uint32_t rgb);
 
 // The year as one HTML5 page in UTF-8 that loads nothing from elsewhere: the month rows coloured by
 // saver, a legend, today outlined, each flagged day's reason on hover and listed, and the problems

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "check/Settings.h"
-#include "check/Texts.h"
+#include "analysis/Settings.h"
+#include "analysis/Texts.h"
+#include "analysis/Writer.h"
 #include "check/Wrap.h"
-#include "check/Writer.h"
 
 namespace check {
 

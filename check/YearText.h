@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "check/YearModel.h"
+#include "analysis/YearModel.h"
 
 namespace check {
 

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Check.h"
+#include "analysis/FirstStart_win.h"
+#include "analysis/Paths.h"
+#include "analysis/TaskScheduler_win.h"
+#include "analysis/TaskXml.h"
+#include "analysis/Texts.h"
 #include "app/SchedulePath.h"
-#include "check/Check.h"
 #include "check/Console_win.h"
-#include "check/FirstStart_win.h"
 #include "check/Options.h"
-#include "check/Paths.h"
 #include "check/Report.h"
-#include "check/TaskScheduler_win.h"
-#include "check/TaskXml.h"
-#include "check/Texts.h"
 #include "edit/SaveFile_win.h"
 #include "platform/Owners_win.h"
 #include "platform/SystemInfo_win.h"

@@ -1,6 +1,6 @@
 #include "edit/DocumentTexts.h"
 
-#include "check/Texts.h"
+#include "analysis/Texts.h"
 
 namespace edit {
 

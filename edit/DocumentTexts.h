@@ -1,11 +1,11 @@
 // What the editor's document has to say to a person, as sentences of the catalogue
-// (check/TextCatalogue.h) in the current language, in UTF-8.
+// (analysis/TextCatalogue.h) in the current language, in UTF-8.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "check/Plan.h"
+#include "analysis/Plan.h"
 #include "edit/EditFailure.h"
 #include "edit/ProgramHead.h"
 #include "edit/SaveFile.h"

@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "check/Check.h"
-#include "check/Settings.h"
-#include "check/TaskScheduler_win.h"
-#include "check/TaskTime.h"
+#include "analysis/Check.h"
+#include "analysis/Settings.h"
+#include "analysis/TaskScheduler_win.h"
+#include "analysis/TaskTime.h"
 #include "edit/AnsiPath.h"
 #include "edit/DocumentTexts.h"
 #include "edit/EditorFrame_win.h"

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "analysis/FirstStart_win.h"
+#include "analysis/Plan.h"
 #include "app/DateKey.h"
-#include "check/FirstStart_win.h"
-#include "check/Plan.h"
 #include "edit/DocumentTexts.h"
 #include "edit/EditorIds.h"
 #include "edit/SaveFile_win.h"

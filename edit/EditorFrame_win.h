@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "check/Report.h"
-#include "check/TaskScheduler_win.h"
+#include "analysis/Status.h"
+#include "analysis/TaskScheduler_win.h"
 #include "edit/EditorModel.h"
 #include "edit/EntryPanel_win.h"
 #include "edit/SaveFile.h"

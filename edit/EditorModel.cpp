@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "analysis/Palette.h"
+#include "analysis/Plan.h"
+#include "analysis/Texts.h"
 #include "app/CommaList.h"
 #include "app/DateKey.h"
 #include "app/Numbers.h"
-#include "check/Plan.h"
-#include "check/Texts.h"
-#include "check/YearPage.h"
 #include "edit/DocumentTexts.h"
 #include "edit/EntryValue.h"
 #include "platform/Failure.h"

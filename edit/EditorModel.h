@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "check/Check.h"
-#include "check/Diagnose.h"
-#include "check/YearModel.h"
+#include "analysis/Check.h"
+#include "analysis/Diagnose.h"
+#include "analysis/YearModel.h"
 #include "edit/EditFailure.h"
 #include "edit/SaveFile.h"
 #include "edit/SaverNames.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "check/Texts.h"
+#include "analysis/Texts.h"
 #include "edit/EditorIds.h"
 #include "edit/EditorModel.h"
 

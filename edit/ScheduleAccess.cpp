@@ -1,6 +1,6 @@
 #include "edit/ScheduleAccess.h"
 
-#include "check/Texts.h"
+#include "analysis/Texts.h"
 
 namespace edit {
 

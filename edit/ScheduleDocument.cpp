@@ -3,7 +3,7 @@
 #include <cstring>
 #include <limits>
 
-#include "check/Plan.h"
+#include "analysis/Plan.h"
 #include "edit/EntryValue.h"
 #include "platform/IniFile.h"
 #include "platform/IniText.h"

@@ -1,11 +1,11 @@
-// The texts of SaverPlanEdit's window in UTF-16: the catalogue's (check/TextCatalogue.h) in the
+// The texts of SaverPlanEdit's window in UTF-16: the catalogue's (analysis/TextCatalogue.h) in the
 // user's language, and UTF-8 made wide.
 #pragma once
 
 #include <initializer_list>
 #include <string>
 
-#include "check/Texts.h"
+#include "analysis/Texts.h"
 #include "platform/System_win.h"
 
 namespace edit {

@@ -1,11 +1,12 @@
 #include "edit/YearView_win.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "check/Report.h"
-#include "check/YearModel.h"
-#include "check/YearPage.h"
+#include "analysis/Palette.h"
+#include "analysis/Status.h"
+#include "analysis/YearModel.h"
 #include "edit/EditorIds.h"
 #include "edit/WindowText_win.h"
 #include "edit/YearAccessible_win.h"
@@ -20,12 +21,9 @@ namespace {
 constexpr int kStep = ids::kCellWidth + ids::kCellGap;
 constexpr int kRowStep = ids::kCellHeight + ids::kCellGap;
 
-COLORREF ColourOf(const char* hex) {
-  auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
-  const std::string_view text(hex + 1);
-  if (text.size() == 3) return RGB(digit(text[0]) * 17, digit(text[1]) * 17, digit(text[2]) * 17);
-  return RGB(digit(text[0]) * 16 + digit(text[1]), digit(text[2]) * 16 + digit(text[3]),
-             digit(text[4]) * 16 + digit(text[5]));
+// A palette colour, 0xRRGGBB, as GDI takes it.
+COLORREF ColourOf(std::uint32_t rgb) {
+  return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
 bool HighContrast() {

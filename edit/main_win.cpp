@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "check/Options.h"
-#include "check/Texts.h"
+#include "analysis/Language.h"
+#include "analysis/Texts.h"
 #include "edit/EditorFrame_win.h"
 #include "edit/EditorIds.h"
 #include "platform/SystemInfo_win.h"

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/Plan.h"
 #include "app/Numbers.h"
 #include "app/Unit1.h"
-#include "check/Plan.h"
 #include "edit/ScheduleDocument.h"
 #include "platform/IniFile.h"
 #include "platform/IniText.h"

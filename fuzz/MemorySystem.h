@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/Check.h"
+#include "analysis/RecordingSystem.h"
 #include "app/Unit1.h"
-#include "check/Check.h"
-#include "check/RecordingSystem.h"
 #include "platform/Failure.h"
 
 namespace fuzzing {

@@ -1,7 +1,7 @@
 // The four screen-saver settings SaverPlan makes, named once: where each is kept, the policy value
 // that overrides it, and the system parameters that set and report it. SetScreenSaver writes them
 // through these names; SaverPlanCheck records, reads, compares and reports them through the same
-// rows (its words for them are in check/Settings.h).
+// rows (its words for them are in analysis/Settings.h).
 #pragma once
 
 #include <cstddef>

@@ -9,10 +9,10 @@
 
 #include "Cp932.h"
 #include "FakeSystem.h"
+#include "analysis/Check.h"
+#include "analysis/Texts.h"
 #include "app/Unit1.h"
-#include "check/Check.h"
 #include "check/Report.h"
-#include "check/Texts.h"
 
 namespace check {
 namespace {

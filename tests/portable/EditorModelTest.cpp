@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "FakeSystem.h"
-#include "check/Check.h"
-#include "check/Plan.h"
-#include "check/Texts.h"
+#include "analysis/Check.h"
+#include "analysis/Plan.h"
+#include "analysis/Texts.h"
 #include "edit/ProgramHead.h"
 #include "platform/IniFile.h"
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "FakeSystem.h"
+#include "analysis/Check.h"
+#include "analysis/Effect.h"
+#include "analysis/RecordingSystem.h"
+#include "analysis/TaskTime.h"
+#include "analysis/Texts.h"
 #include "app/Unit1.h"
-#include "check/Check.h"
-#include "check/Effect.h"
-#include "check/RecordingSystem.h"
 #include "check/Report.h"
-#include "check/TaskTime.h"
-#include "check/Texts.h"
 
 namespace check {
 namespace {

@@ -1,13 +1,13 @@
 // A first start from the zip: where a program runs from against the temporary folder, the zone
 // of its Zone.Identifier stream, and the advice the checker and the editor give.
-#include "check/FirstStart.h"
+#include "analysis/FirstStart.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "analysis/Texts.h"
 #include "check/Report.h"
-#include "check/Texts.h"
 
 namespace check {
 namespace {

@@ -1,4 +1,4 @@
-#include "check/Paths.h"
+#include "analysis/Paths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The problem kinds are a contract with scripts: one table in code, the same list in README.md.
-#include "check/ProblemKinds.h"
+#include "analysis/ProblemKinds.h"
 
 #include <gtest/gtest.h>
 

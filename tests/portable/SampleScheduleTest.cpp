@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "FakeSystem.h"
+#include "analysis/Check.h"
 #include "app/CommaList.h"
 #include "app/Numbers.h"
-#include "check/Check.h"
 #include "platform/IniFile.h"
 #include "platform/IniText.h"
 

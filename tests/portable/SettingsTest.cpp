@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeSystem.h"
-#include "check/Settings.h"
+#include "analysis/Settings.h"
 
 namespace check {
 namespace {

@@ -1,5 +1,5 @@
 // The times Task Scheduler gives (OLE dates) as local times, and as the reports write them.
-#include "check/TaskTime.h"
+#include "analysis/TaskTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "check/TaskXml.h"
+#include "analysis/TaskXml.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The catalogue of texts: each text in both languages with the same placeholders, the formatter
 // that fills them, and whole Japanese sentences where a report puts values into them.
-#include "check/Texts.h"
+#include "analysis/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "Cp932.h"
 #include "FakeSystem.h"
-#include "check/Check.h"
+#include "analysis/Check.h"
 #include "check/Options.h"
 #include "check/Report.h"
 #include "check/Wrap.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "check/Writer.h"
+#include "analysis/Writer.h"
 
 namespace check {
 namespace {

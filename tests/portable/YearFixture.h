@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "check/Plan.h"
+#include "analysis/Plan.h"
 
 namespace testing_support {
 

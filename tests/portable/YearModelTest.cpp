@@ -1,6 +1,6 @@
 // The year's model (YearModel): the savers lettered in the calendar's order, one per distinct
 // setting, and the days each applies to.
-#include "check/YearModel.h"
+#include "analysis/YearModel.h"
 
 #include <gtest/gtest.h>
 

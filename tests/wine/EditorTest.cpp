@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "WineSupport.h"
-#include "check/TaskScheduler_win.h"
+#include "analysis/TaskScheduler_win.h"
 #include "edit/EditorIds.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "WineSupport.h"
-#include "check/TaskScheduler_win.h"
+#include "analysis/TaskScheduler_win.h"
 #include "platform/System_win.h"
 
 namespace check {

@@ -1,0 +1,268 @@
+#include "analysis/Check.h"
+
+#include <iterator>
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "analysis/Diagnose.h"
+#include "analysis/Paths.h"
+#include "analysis/RecordingSystem.h"
+#include "analysis/Texts.h"
+#include "app/Choice.h"
+#include "app/DateKey.h"
+#include "app/Numbers.h"
+#include "app/SchedulePath.h"
+#include "app/Unit1.h"
+#include "platform/IniFile.h"
+#include "utils/zavMoreUtils2003.h"
+
+namespace check {
+
+namespace {
+
+using platform::FileTestResult;
+
+// What SetScreenSaver writes for an entry, found by running it on the recording system.
+class WritesOf {
+ public:
+  explicit WritesOf(RecordingSystem& system) : system_(system) {}
+  Writes operator()(const app::ScreenSaverEntry& entry) {
+    const auto key = std::tie(entry.FileName, entry.Timeout, entry.Active, entry.Secure);
+    const auto found = known_.find(key);
+    if (found != known_.end()) return found->second;
+    utils::SetScreenSaver(system_, entry.FileName, entry.Secure, entry.Timeout, entry.Active);
+    const Writes writes = system_.TakeWrites().value_or(Writes{});
+    known_.emplace(std::make_tuple(entry.FileName, entry.Timeout, entry.Active, entry.Secure),
+                   writes);
+    return writes;
+  }
+
+ private:
+  RecordingSystem& system_;
+  std::map<std::tuple<std::string, std::int32_t, std::uint8_t, std::uint8_t>, Writes> known_;
+};
+
+// Tells why the day's entry does or does not apply.
+std::vector<std::string> Explain(platform::System& system, const ScheduleIndex& index,
+                                 const DayPlan& day, std::string_view key) {
+  const platform::ToUtf8Fn u = system.Rules().toUtf8;
+  std::vector<std::string> why;
+  const std::optional<std::size_t> slot = DayIndex(key);
+  const Located* dated = slot && index.days[*slot] ? &*index.days[*slot] : nullptr;
+  if (!index.scheduleLine) {
+    why.push_back(Say(Text::WhyNoScheduleSection));
+  } else if (!dated) {
+    why.push_back(Say(Text::WhyNoKey, {index.scheduleLine, key}));
+  } else if (day.entry == Choice::Dated) {
+    why.push_back(Say(Text::WhyKeyUsable, {key, dated->line}));
+    return why;
+  } else {
+    why.push_back(Say(Text::WhyKeyUnusable, {key, dated->line, day.unusable}));
+  }
+
+  if (!index.defEnabled) {
+    why.push_back(Say(Text::WhyNoDefEnabled));
+  } else {
+    why.push_back(Say(
+        app::FlagFromText(index.defEnabled->value) ? Text::WhyDefEnabledOn : Text::WhyDefEnabledOff,
+        {Arg::Ansi(index.defEnabled->value, u), index.defEnabled->line}));
+  }
+  if (!index.defScr) {
+    why.push_back(Say(Text::WhyNoDefScr));
+  } else if (day.entry == Choice::Default) {
+    why.push_back(Say(Text::WhyDefScrUsable, {index.defScr->line}));
+  } else if (const EntryVerdict verdict = ExamineEntry(system, index.defScr->value);
+             !verdict.usable) {
+    why.push_back(Say(Text::WhyDefScrUnusable, {index.defScr->line, verdict.reason}));
+  }
+  if (day.entry == Choice::None) why.push_back(Say(Text::WhyChangesNothing));
+  return why;
+}
+
+// Why there is no schedule, with what stands beside it in its place: a name that Explorer's hidden
+// extensions doubled, the sample never renamed, or another file whose name begins "Schedule".
+std::string NoScheduleReason(const platform::TextRules& rules, const CheckRequest& request) {
+  const platform::ToUtf8Fn u = rules.toUtf8;
+  const std::string schedule = u(request.scheduleFile);
+  const std::string folder = app::FolderOf(rules.leadBytes, request.scheduleFile);
+  const auto named = [&](const char* name) -> const std::string* {
+    for (const std::string& beside : request.besides)
+      if (SamePath(rules.upper, beside, name)) return &beside;
+    return nullptr;
+  };
+  if (const std::string* doubled = named("Schedule.txt.txt"))
+    return Say(Text::NoScheduleDoubled, {schedule, u(*doubled), u(folder + *doubled)});
+  // The download's two samples, the one in the report's language first.
+  const bool japanese = Language() == Lang::Ja;
+  for (const char* name : {japanese ? "Schedule.example-ja.txt" : "Schedule.example.txt",
+                           japanese ? "Schedule.example.txt" : "Schedule.example-ja.txt"})
+    if (const std::string* sample = named(name))
+      return Say(Text::NoScheduleSample, {schedule, u(*sample), u(folder + *sample)});
+  for (const std::string& beside : request.besides)
+    if (!SamePath(rules.upper, beside, "Schedule.txt"))
+      return Say(Text::NoScheduleOther, {schedule, u(beside), u(folder + beside)});
+  return Say(Text::NoSchedule, {schedule});
+}
+
+// The check cannot run when the schedule fails the file test: say what stands in its place.
+void ExpectSchedule(platform::System& system, const CheckRequest& request) {
+  switch (system.FileTest(request.scheduleFile)) {
+    case FileTestResult::Present:
+      return;
+    case FileTestResult::NotFound:
+      throw CannotCheck("no-schedule", NoScheduleReason(system.Rules(), request));
+    case FileTestResult::Folder:
+      throw CannotCheck(
+          "schedule-is-folder",
+          Say(Text::ScheduleIsFolder, {Arg::Ansi(request.scheduleFile, system.Rules().toUtf8)}));
+    case FileTestResult::NoDosDate:
+      throw CannotCheck(
+          "schedule-before-1980",
+          Say(Text::ScheduleBefore1980, {Arg::Ansi(request.scheduleFile, system.Rules().toUtf8)}));
+  }
+}
+
+// The day as SaverPlan's job decides it, from what the job did on the recording system.
+DayPlan PlanDay(RecordingSystem& recording, const app::TForm1& form, std::string key) {
+  const platform::ToUtf8Fn u = recording.Rules().toUtf8;
+  const std::optional<Writes> written = recording.TakeWrites();
+  DayPlan day;
+  day.key = std::move(key);
+  day.entry = app::ChooseEntry(form.DatedValidFlag(), form.DefaultUsableFlag());
+  if (const app::ScreenSaverEntry* applied =
+          app::ChosenEntry(day.entry, form.Dated(), form.Default())) {
+    day.fileName = u(applied->FileName);
+    day.writes = written.value_or(Writes{});
+    day.writes.scrnsave = u(day.writes.scrnsave);
+  }
+  return day;
+}
+
+// The policies as problems of no line, each with what it takes precedence over on the day.
+void AddPolicyProblems(Report& report) {
+  const ProblemKindInfo& info = InfoOf(ProblemKind::Policy);
+  for (const Policy& policy : report.policies)
+    report.problems.push_back({0, info.name, "", PolicyText(policy, report.day), Say(info.fix)});
+}
+
+// Set-up notes that are no problems: no SaverPlan.exe beside the schedule, or a task that starts
+// another one.
+void AddNotes(platform::System& system, Report& report, const std::string& module) {
+  const platform::TextRules& rules = system.Rules();
+  if (system.FileTest(module) != FileTestResult::Present)
+    report.notes.push_back(Say(Text::NoteNoSaverPlan,
+                               {Arg::Ansi(app::FolderOf(rules.leadBytes, module), rules.toUtf8)}));
+  // Both are UTF-8 here, where only ASCII letters can be folded without the code page.
+  if (report.task.registered && report.task.program &&
+      !SamePath(platform::AsciiUpper, *report.task.program, rules.toUtf8(module)))
+    report.notes.push_back(Say(Text::NoteTaskElsewhere, {*report.task.program}));
+}
+
+// The settings as they stand, read through the recording system (it lets reads through and
+// records any write), against the day's writes when the day is today.
+void CompareNow(RecordingSystem& recording, const CheckRequest& request, Report& report) {
+  report.now = ReadNowSettings(recording, request.activeSource);
+  EffectContext context;
+  context.today = request.clock && request.clock->month == request.date.month &&
+                  request.clock->day == request.date.day;
+  context.policies = &report.policies;
+  context.task = &report.task;
+  context.history = &report.taskHistory;
+  context.clock = request.clock;
+  context.scheduleWritten = recording.LastWriteTime(request.scheduleFile);
+  report.effect = CompareWithNow(*report.now, report.day, context);
+}
+
+// Each day of the year as the job decides it: the day's own value found by the same lookup,
+// tested by the same entry test, and the job's own choice against the default entry as the job
+// left it.
+std::vector<DayPlan> PlanYear(RecordingSystem& recording, const app::TForm1& form,
+                              const ScheduleIndex& index) {
+  const platform::ToUtf8Fn u = recording.Rules().toUtf8;
+  WritesOf writesOf(recording);
+  const std::vector<std::string>& keys = LeapYearKeys();
+  std::vector<DayPlan> year;
+  year.reserve(keys.size());
+  app::ItemList items;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    DayPlan plan;
+    plan.key = keys[i];
+    app::ScreenSaverEntry dated;
+    const std::optional<Located>& own = index.days[i];
+    const std::uint8_t datedValid =
+        own && app::EntryTest(recording, std::string(own->value), dated, items) ? 1 : 0;
+    if (own && datedValid != 1) plan.unusable = ExamineEntry(recording, own->value).reason;
+    plan.entry = app::ChooseEntry(datedValid, form.DefaultUsableFlag());
+    if (const app::ScreenSaverEntry* chosen = app::ChosenEntry(plan.entry, dated, form.Default())) {
+      plan.fileName = u(chosen->FileName);
+      plan.writes = writesOf(*chosen);
+    }
+    plan.writes.scrnsave = u(plan.writes.scrnsave);
+    year.push_back(std::move(plan));
+  }
+  return year;
+}
+
+}  // namespace
+
+CheckRequest RequestForNow(platform::System& system, std::string scheduleFile,
+                           platform::LocalTime now, bool underWine) {
+  CheckRequest request;
+  request.scheduleFile = std::move(scheduleFile);
+  // The clock is read once: a check across midnight cannot mix two days.
+  request.clock = now;
+  request.date = {now.month, now.day};
+  request.policies = ReadPolicies(system);
+  request.readNow = true;
+  request.activeSource = underWine ? ActiveSource::StoredValue : ActiveSource::SystemReport;
+  return request;
+}
+
+Report CheckSchedule(platform::System& system, const CheckRequest& request) {
+  ExpectSchedule(system, request);
+  const platform::TextRules& rules = system.Rules();
+  Report report;
+  report.schedule = rules.toUtf8(request.scheduleFile);
+  if (request.clock) report.todayKey = app::DateKey({request.clock->month, request.clock->day});
+
+  // SaverPlan's job, as a SaverPlan.exe beside the schedule would run it on the day.
+  const std::string module = app::FolderOf(rules.leadBytes, request.scheduleFile) + "SaverPlan.exe";
+  RecordingSystem recording(system, module, request.date,
+                            app::SchedulePath(rules.leadBytes, module), request.scheduleFile);
+  app::TForm1 form(recording);
+  form.FormActivate(&form);  // may raise the reader's open failure
+  report.day = PlanDay(recording, form, app::DateKey(request.date));
+  DayPlan& day = report.day;
+
+  // The values every day reads, found by the reader's own lookup in the bytes the job read.
+  std::string read = recording.TakeScheduleText();
+  std::optional<platform::MemIniFile> parsed;
+  if (!request.parsed ||
+      request.parsed->Text() != std::string_view(read).substr(0, read.find('\0')))
+    parsed.emplace(std::move(read), rules);
+  const platform::MemIniFile& store = parsed ? *parsed : *request.parsed;
+  const ScheduleIndex index = IndexSchedule(store);
+  if (const std::optional<std::size_t> slot = DayIndex(day.key);
+      slot && index.days[*slot] && day.entry != Choice::Dated)
+    day.unusable = ExamineEntry(recording, index.days[*slot]->value).reason;
+  report.why = Explain(recording, index, day, day.key);
+
+  // Policies first: they are problems of no line.
+  report.policies = request.policies;
+  AddPolicyProblems(report);
+  Diagnosis diagnosis = Diagnose(recording, store, index);
+  report.problems.insert(report.problems.end(), std::make_move_iterator(diagnosis.problems.begin()),
+                         std::make_move_iterator(diagnosis.problems.end()));
+  report.warnings = std::move(diagnosis.warnings);
+
+  report.task = request.task;
+  report.firstStart = request.firstStart;
+  report.taskHistory = request.taskHistory;
+  AddNotes(recording, report, module);
+  if (request.readNow) CompareNow(recording, request, report);
+  if (request.year) report.year = PlanYear(recording, form, index);
+  return report;
+}
+
+}  // namespace check

@@ -1,0 +1,60 @@
+// Every kind of problem a check reports, with its usual fix. The names are a contract with the
+// scripts that read /json: they are listed here once, and once in README.md.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "analysis/Texts.h"
+
+namespace check {
+
+enum class ProblemKind {
+  Utf16,
+  ByteOrderMark,
+  BeforeFirstHeader,
+  NotAHeader,
+  NoEquals,
+  DuplicateKey,
+  UnknownSection,
+  DuplicateSection,
+  UnknownOptionKey,
+  SemicolonInValue,
+  DefEnabledNotANumber,
+  DefEnabledMissing,
+  TooManyItems,
+  EmptyValue,
+  TooFewItems,
+  FileNotFound,
+  FileIsFolder,
+  FileTooOld,
+  NotANumber,
+  Low8Bits,
+  WildcardFile,
+  NoSuchDay,
+  NotADateKey,
+  ZeroByte,
+  Policy,
+  CurlyQuotes,
+  Utf8,
+  RelativePath,
+  FullWidth,
+  UnlikelyValue,
+};
+
+struct ProblemKindInfo {
+  ProblemKind kind;
+  const char* name;  // the stable identifier in reports and JSON, such as "duplicate-key"
+  Text fix;          // how to put it right (Say); a problem may give a more precise one
+  bool warning;      // a value SaverPlan accepts but that is likely not meant: listed apart,
+                     // and no reason for a failing exit code
+};
+
+// The table, in the order of ProblemKind.
+inline constexpr std::size_t kProblemKindCount =
+    static_cast<std::size_t>(ProblemKind::UnlikelyValue) + 1;
+extern const ProblemKindInfo kProblemKinds[kProblemKindCount];
+
+const ProblemKindInfo& InfoOf(ProblemKind kind);
+
+}  // namespace check

@@ -1,0 +1,111 @@
+// The four screen-saver settings as the checker sees them: what is set now, the policies that
+// override them, and how each is worded and shown. The names are the job's own
+// (utils/ScreenSaverSettings.h); the words are rows of the catalogue.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/Plan.h"
+#include "analysis/Writer.h"
+#include "platform/System.h"
+#include "utils/ScreenSaverSettings.h"
+
+namespace check {
+
+using utils::NamesOf;
+using utils::Setting;
+
+// A policy value under HKCU kPolicyKey.
+struct Policy {
+  Setting setting;
+  std::string value;  // as text (UTF-8)
+};
+
+// Where the on/off state now is read from.
+enum class ActiveSource {
+  // SPI_GETSCREENSAVEACTIVE: what Windows itself reports, and acts on. Used on Windows.
+  SystemReport,
+  // The stored "ScreenSaveActive" value: Wine's SPI_GETSCREENSAVEACTIVE reports the X server's
+  // state, not the setting, while the value holds what was set (as 0 or 1). Used under Wine.
+  StoredValue,
+};
+
+// One setting's value: the text of a registry value (the file, password on resume), or the number
+// of a system parameter (the time-out, on/off). What SaverPlan writes (signed, as the entry gives
+// the time-out) and what stands now (as the system reports it) both fit.
+struct SettingValue {
+  std::string text;
+  std::int64_t number = 0;
+
+  bool operator==(const SettingValue&) const = default;
+};
+
+// The four settings as they stand (UTF-8), indexed by the setting. None for a value that is not set
+// or cannot be read. The file is a file name, the password on resume a DWORD in decimal, the
+// time-out seconds as SPI_GETSCREENSAVETIMEOUT reports them, on/off 0 for off and any other number
+// for on (Windows keeps 1).
+struct NowSettings {
+  std::array<std::optional<SettingValue>, 4> values;
+
+  std::optional<SettingValue>& operator[](Setting setting) {
+    return values[static_cast<std::size_t>(setting)];
+  }
+  const std::optional<SettingValue>& operator[](Setting setting) const {
+    return values[static_cast<std::size_t>(setting)];
+  }
+};
+
+// Reads the two values under HKCU kDesktopKey (opened for reading only), the time-out and the
+// on/off state from `source`.
+NowSettings ReadNowSettings(platform::System& system, ActiveSource source);
+
+// The policy values that are set, in the order of the settings. A string is read whole however
+// long; a DWORD is given in decimal; a value of any other type (binary, say) is no policy text and
+// is left out.
+std::vector<Policy> ReadPolicies(platform::System& system);
+
+// How a value is shown: Short in the calendar and the page's legend ("600 s (10 min)", "on",
+// "yes"); Long in the report, first as regedit shows the value, then in words ("600 (the time-out:
+// 600 seconds, 10 min)").
+enum class Shown { Short, Long };
+
+// A saver's values as the calendar, the page's legend and its hover text show them, in this order
+// after its letter; the file comes last, apart.
+inline constexpr Setting kSaverValues[] = {Setting::Timeout, Setting::Active, Setting::Secure};
+
+// The value SaverPlan writes for `setting`.
+SettingValue WrittenValue(const Writes& writes, Setting setting);
+
+// Records what the job passed for `setting` (the text of a registry value, the number of a system
+// parameter) as what SaverPlan writes.
+void RecordWritten(Writes& writes, Setting setting, const SettingValue& value);
+
+// The setting in a JSON object: its key ("scrnsave", "secure", "timeout", "active") and its value,
+// a string or a number; null when none.
+void WriteJson(JsonWriter& json, Setting setting, const std::optional<SettingValue>& value);
+
+// What SaverPlan writes for `setting`.
+void WriteWritten(Writer& w, Setting setting, const Writes& writes, Shown shown);
+
+// A row of the report for one setting, "NAME  value" (no line end), named as regedit names it: what
+// SaverPlan writes, or what is set now ("not set" where none).
+void WriteWrittenRow(Writer& w, Setting setting, const Writes& writes);
+void WriteNowRow(Writer& w, Setting setting, const NowSettings& now);
+
+// The settings whose value now is not what SaverPlan writes, compared as Windows keeps them (the
+// time-out as an unsigned number, on/off as on or off), each with its sentence.
+struct Difference {
+  Setting setting;
+  std::string text;
+};
+std::vector<Difference> DifferencesOf(const NowSettings& now, const Writes& writes);
+
+// The sentence for a policy: what it takes precedence over on `day`.
+std::string PolicyText(const Policy& policy, const DayPlan& day);
+
+}  // namespace check

@@ -1,0 +1,712 @@
+// The catalogue of analysis/Texts.h: SP_TEXT(id, English, Japanese), one row per text, in three
+// parts: the rows both programs say, here; SaverPlanCheck's own (check/CheckTextCatalogue.h);
+// SaverPlanEdit's own (edit/EditTextCatalogue.h). Each is included only by Texts.h and Texts.cpp,
+// which define SP_TEXT, always in that order. What follows holds for every part. Whole sentences
+// only; {1} to {9} are filled by Fill and may stand anywhere in either language, but never inside
+// parentheses where the value brings its own. Japanese follows Windows' own wording, in です・ます;
+// file names, keys and values stay as written. One term per concept, as in README-ja.txt and
+// Schedule.example-ja.txt: キー (a key), 日付のキー, その日のエントリ (the dated entry),
+// 既定のエントリ, サンプル, 問題 and 対処 (a fix), スクリーン セーバー, 待ち時間,
+// [再開時にログオン画面に戻る] (the secure item), スリープからの再開時 (never a bare 再開時),
+// タスク スケジューラ, 前回の実行時刻 and 次回の実行時刻, ポリシー. 有効/無効 only for the default
+// entry and the task; a schedule in effect is 反映済み, and 未反映 when not. Windows' controls
+// stand in [ ]; a number before a counter or unit takes a blank (10 分, 4 つ), a date does not
+// (7月4日). A guess is said as one (…可能性があります).
+
+// ---- Dates and times (Report, YearModel)
+SP_TEXT(MonthLong1, "January", "1月")
+SP_TEXT(MonthLong2, "February", "2月")
+SP_TEXT(MonthLong3, "March", "3月")
+SP_TEXT(MonthLong4, "April", "4月")
+SP_TEXT(MonthLong5, "May", "5月")
+SP_TEXT(MonthLong6, "June", "6月")
+SP_TEXT(MonthLong7, "July", "7月")
+SP_TEXT(MonthLong8, "August", "8月")
+SP_TEXT(MonthLong9, "September", "9月")
+SP_TEXT(MonthLong10, "October", "10月")
+SP_TEXT(MonthLong11, "November", "11月")
+SP_TEXT(MonthLong12, "December", "12月")
+SP_TEXT(MonthShort1, "Jan", "1月")
+SP_TEXT(MonthShort2, "Feb", "2月")
+SP_TEXT(MonthShort3, "Mar", "3月")
+SP_TEXT(MonthShort4, "Apr", "4月")
+SP_TEXT(MonthShort5, "May", "5月")
+SP_TEXT(MonthShort6, "Jun", "6月")
+SP_TEXT(MonthShort7, "Jul", "7月")
+SP_TEXT(MonthShort8, "Aug", "8月")
+SP_TEXT(MonthShort9, "Sep", "9月")
+SP_TEXT(MonthShort10, "Oct", "10月")
+SP_TEXT(MonthShort11, "Nov", "11月")
+SP_TEXT(MonthShort12, "Dec", "12月")
+// {1} the day of the month, {2} the month's long name: "4 July", "7月4日".
+SP_TEXT(DateLong, "{1} {2}", "{2}{1}日")
+// {1} the day of the month, {2} the month's short name: "Jul 4", "7月4日".
+SP_TEXT(DateShort, "{2} {1}", "{2}{1}日")
+// {1} a number of seconds.
+SP_TEXT(SecondsOne, "1 second", "1 秒")
+SP_TEXT(Seconds, "{1} seconds", "{1} 秒")
+// {1} a number of seconds, {2} the same in whole minutes.
+SP_TEXT(SecondsMinutes, "{1} seconds ({2} min)", "{1} 秒 ({2} 分)")
+// {1} the time-out as the schedule gives it (0 or below), {2} the unsigned number Windows gets.
+SP_TEXT(SecondsPassed, "{1} seconds (passed to Windows as {2})",
+        "{1} 秒 (Windows には {2} として渡されます)")
+// The short forms of the calendar and the page. {1} seconds, {2} whole minutes.
+SP_TEXT(ShortSeconds, "{1} s", "{1} 秒")
+SP_TEXT(ShortSecondsMinutes, "{1} s ({2} min)", "{1} 秒 ({2} 分)")
+SP_TEXT(On, "on", "オン")
+SP_TEXT(Off, "off", "オフ")
+SP_TEXT(Yes, "yes", "はい")
+SP_TEXT(No, "no", "いいえ")
+SP_TEXT(NotSet, "not set", "未設定")
+
+// ---- The report (Report)
+// {1} the schedule's path.
+SP_TEXT(ReportSchedule, "Schedule: {1}", "スケジュール: {1}")
+// {1} the date key "1216", {2} the day in words (DateLong).
+SP_TEXT(DayDated, "Day {1} ({2}): the day's own entry applies.",
+        "{2} ({1}): その日のエントリが適用されます。")
+SP_TEXT(DayDefault, "Day {1} ({2}): the default entry applies.",
+        "{2} ({1}): 既定のエントリが適用されます。")
+SP_TEXT(DayNone, "Day {1} ({2}): no entry applies.", "{2} ({1}): 適用されるエントリはありません。")
+SP_TEXT(SaverPlanWrites, "SaverPlan writes:", "SaverPlan が書き込む値:")
+SP_TEXT(NoProblems, "No problems found.", "問題は見つかりませんでした。")
+// A system error that has no text of its own, after its code.
+SP_TEXT(NoSystemText, "(no text)", "(説明なし)")
+SP_TEXT(ProblemsOne, "1 problem:", "問題が 1 件あります:")
+// {1} the number of problems (2 or more).
+SP_TEXT(ProblemsMany, "{1} problems:", "問題が {1} 件あります:")
+SP_TEXT(WarningsOne, "1 warning (a value SaverPlan accepts, but likely not the one meant):",
+        "警告が 1 件あります (SaverPlan は受け付けますが、意図した値ではない可能性があります):")
+// {1} the number of warnings (2 or more).
+SP_TEXT(WarningsMany, "{1} warnings (values SaverPlan accepts, but likely not the ones meant):",
+        "警告が {1} 件あります (SaverPlan は受け付けますが、意図した値ではない可能性があります):")
+// {1} the line number, {2} the line as it stands in the schedule.
+SP_TEXT(FindingLine, "line {1}: {2}", "{1} 行目: {2}")
+SP_TEXT(FindingPolicy, "policy:", "ポリシー:")
+SP_TEXT(FindingSchedule, "schedule:", "スケジュール:")
+// {1} how to put it right.
+SP_TEXT(FindingFix, "Fix: {1}", "対処: {1}")
+// {1} why Task Scheduler did not answer (the system's text).
+SP_TEXT(TaskUnread, "Task \"SaverPlan\": cannot be read: {1}",
+        "タスク \"SaverPlan\": 読み取れません: {1}")
+SP_TEXT(TaskMissing,
+        "Task \"SaverPlan\": not registered (SaverPlanCheck /install-task keeps SaverPlan current "
+        "after midnight and sleep).",
+        "タスク \"SaverPlan\": 登録されていません (SaverPlanCheck /install-task で登録すると、午前 "
+        "0 時を過ぎたときやスリープからの再開時にも SaverPlan が設定を更新します)。")
+SP_TEXT(TaskNoProgram, "Task \"SaverPlan\": registered; the program it starts cannot be read.",
+        "タスク \"SaverPlan\": 登録されています。起動するプログラムは読み取れません。")
+// {1} the program the task starts.
+SP_TEXT(TaskProgram, "Task \"SaverPlan\": registered; it starts {1}.",
+        "タスク \"SaverPlan\": 登録されています。{1} を起動します。")
+// {1} a date and time, "2024-07-04 00:00:30".
+SP_TEXT(LastRunAt, "Last run: {1}.", "前回の実行時刻: {1}")
+SP_TEXT(LastRunNone, "Last run: none yet.", "前回の実行時刻: まだありません。")
+SP_TEXT(LastRunUnknown, "Last run: not told by Task Scheduler.",
+        "前回の実行時刻: タスク スケジューラから取得できません。")
+// {1} the result code with the system's text for it.
+SP_TEXT(LastResult, "Last result: {1}.", "前回の実行結果: {1}")
+SP_TEXT(LastResultUnknown, "Last result: not told by Task Scheduler.",
+        "前回の実行結果: タスク スケジューラから取得できません。")
+// {1} a date and time.
+SP_TEXT(NextRun, "Next run: {1}.", "次回の実行時刻: {1}")
+SP_TEXT(NextRunUnknown, "Next run: not told by Task Scheduler.",
+        "次回の実行時刻: タスク スケジューラから取得できません。")
+SP_TEXT(EnabledYes, "Enabled: yes.", "有効: はい")
+SP_TEXT(EnabledNo, "Enabled: no.", "有効: いいえ")
+SP_TEXT(EnabledUnknown, "Enabled: not told by Task Scheduler.",
+        "有効: タスク スケジューラから取得できません。")
+SP_TEXT(Notes, "Notes:", "補足:")
+
+// ---- In effect (Report, Effect)
+SP_TEXT(InEffect, "In effect: the settings now are what SaverPlan writes for today.",
+        "反映済み: 現在の設定は、SaverPlan が今日書き込む値と同じです。")
+SP_TEXT(NotInEffectOne,
+        "Not in effect: one setting now differs from what SaverPlan writes for today.",
+        "未反映: 現在の設定のうち 1 つが、SaverPlan が今日書き込む値と異なります。")
+// {1} the number of settings that differ (2 or more).
+SP_TEXT(NotInEffectMany,
+        "Not in effect: {1} settings now differ from what SaverPlan writes for today.",
+        "未反映: 現在の設定のうち {1} つが、SaverPlan が今日書き込む値と異なります。")
+SP_TEXT(LikelyReasons, "Likely reasons, the most likely first:", "考えられる原因 (可能性の高い順):")
+SP_TEXT(SetNow, "Set now:", "現在の設定:")
+SP_TEXT(NoEntryToday,
+        "No entry applies today, so SaverPlan leaves the settings as they are. Set now:",
+        "今日は適用されるエントリがないため、SaverPlan は設定を変更しません。現在の設定:")
+SP_TEXT(OtherDayNow, "The day checked is not today, so nothing is compared. Set now:",
+        "確認した日が今日ではないため、比較はしません。現在の設定:")
+// {1} the value ScreenSaverIsSecure holds.
+SP_TEXT(SecureValueNo, "0 (no password on resume)", "0 ([再開時にログオン画面に戻る] はオフ)")
+SP_TEXT(SecureValueYes, "1 (the password is asked for on resume)",
+        "1 ([再開時にログオン画面に戻る] はオン)")
+// {1} the unsigned number Windows gets, {2} the time-out as the schedule gives it.
+SP_TEXT(TimeoutValueUnsigned, "{1} (the time-out {2}, passed to Windows as an unsigned number)",
+        "{1} (待ち時間 {2} が、符号なしの数値として Windows に渡されます)")
+// {1} the time-out in seconds, {2} the same in whole minutes.
+SP_TEXT(TimeoutWordsOne, "1 (the time-out: 1 second)", "1 (待ち時間: 1 秒)")
+SP_TEXT(TimeoutWords, "{1} (the time-out: {1} seconds)", "{1} (待ち時間: {1} 秒)")
+SP_TEXT(TimeoutWordsMinutes, "{1} (the time-out: {1} seconds, {2} min)",
+        "{1} (待ち時間: {1} 秒、{2} 分)")
+SP_TEXT(ActiveValueOn, "1 (the screen saver is on)", "1 (スクリーン セーバーはオン)")
+SP_TEXT(ActiveValueOff, "0 (the screen saver is OFF)", "0 (スクリーン セーバーはオフ)")
+// {1} the on/off value SaverPlan passes (2 to 255).
+SP_TEXT(ActiveValueKept,
+        "1 (the screen saver is on; SaverPlan passes {1}, which Windows keeps as 1)",
+        "1 (スクリーン セーバーはオン。SaverPlan は {1} を渡し、Windows は 1 として保存します)")
+// {1} the on/off value.
+SP_TEXT(OnOffOn, "on ({1})", "オン ({1})")
+SP_TEXT(OnOffOff, "OFF ({1})", "オフ ({1})")
+SP_TEXT(OnOffKept, "on ({1}, kept as 1)", "オン ({1}、1 として保存)")
+// {1} the value now (quoted, or NotSet), {2} what SaverPlan writes.
+SP_TEXT(DiffScrnsave, "SCRNSAVE.EXE is {1} now; SaverPlan writes {2}.",
+        "SCRNSAVE.EXE は現在 {1} です。SaverPlan は {2} を書き込みます。")
+SP_TEXT(DiffSecure, "ScreenSaverIsSecure is {1} now; SaverPlan writes {2}.",
+        "ScreenSaverIsSecure は現在 {1} です。SaverPlan は {2} を書き込みます。")
+SP_TEXT(DiffTimeout, "The time-out is {1} now; SaverPlan writes {2}.",
+        "待ち時間は現在 {1} です。SaverPlan は {2} を書き込みます。")
+SP_TEXT(DiffActive, "The screen saver is {1} now; SaverPlan writes {2}.",
+        "スクリーン セーバーは現在 {1} です。SaverPlan は {2} を書き込みます。")
+// {1} the value's name (SCRNSAVE.EXE...), {2} the policy's value.
+SP_TEXT(ReasonPolicy,
+        "A policy sets {1} to \"{2}\", and Windows uses it instead of what SaverPlan writes.",
+        "ポリシーで {1} が \"{2}\" に設定されており、Windows は SaverPlan "
+        "が書き込む値ではなくポリシーの"
+        "値を使います。")
+// {1} when the task last ran.
+SP_TEXT(ReasonNotRunToday, "SaverPlan has not run since the day began: the task last ran at {1}.",
+        "今日になってから SaverPlan が実行されていない可能性があります。タスクの前回の実行時刻は "
+        "{1} です。")
+// {1} when Schedule.txt was written, {2} when the task last ran.
+SP_TEXT(ReasonWrittenAfterRun,
+        "Schedule.txt was written at {1}, after the task last ran SaverPlan at {2}.",
+        "Schedule.txt は {1} に書き込まれました。タスクの前回の実行時刻 {2} "
+        "より後のため、SaverPlan はまだこの内容を読み込んでいない可能性があります。")
+// {1} when Schedule.txt was written.
+SP_TEXT(
+    ReasonMayNotHaveRunWritten,
+    "SaverPlan may not have run since the day began or since Schedule.txt was written at {1}.",
+    "今日になってから、または Schedule.txt が書き込まれた {1} 以降、SaverPlan が実行されていない"
+    "可能性があります。")
+SP_TEXT(ReasonMayNotHaveRun, "SaverPlan may not have run since the day began.",
+        "今日になってから SaverPlan が実行されていない可能性があります。")
+SP_TEXT(ReasonNoTask,
+        "There is no task \"SaverPlan\", so nothing starts SaverPlan after midnight, on unlock or "
+        "on resume (SaverPlanCheck /install-task registers it).",
+        "タスク \"SaverPlan\" が登録されていないため、午前 0 時を過ぎたとき、ロック解除時、スリープ"
+        "からの再開時には SaverPlan が実行されません (SaverPlanCheck /install-task で登録できま"
+        "す)。")
+// {1} the last result with the system's text.
+SP_TEXT(ReasonTaskFailed, "The task's last run failed: {1}.",
+        "タスクの前回の実行は失敗しました: {1}")
+SP_TEXT(ReasonSomethingElse,
+        "Something else changed the setting after SaverPlan wrote it, such as the Screen Saver "
+        "Settings dialog or another program.",
+        "SaverPlan が書き込んだ後に、[スクリーン セーバーの設定] "
+        "ダイアログや別のプログラムなどが設定を変更した可能性があります。")
+
+// ---- The day's decision and the check (Check)
+SP_TEXT(WhyNoScheduleSection, "There is no [Schedule] section, so no day has an entry of its own.",
+        "[Schedule] セクションがないため、その日のエントリを持つ日はありません。")
+// {1} the line of the [Schedule] header, {2} the date key.
+SP_TEXT(WhyNoKey, "[Schedule] (line {1}) has no key {2}.",
+        "[Schedule] ({1} 行目) にはキー {2} がありません。")
+// {1} the date key, {2} its line.
+SP_TEXT(WhyKeyUsable, "Key {1} on line {2} is usable, so the day's own entry applies.",
+        "{2} 行目のキー {1} は使用できるため、その日のエントリが適用されます。")
+// {1} the date key, {2} its line, {3} why it cannot be used (a Reason text).
+SP_TEXT(WhyKeyUnusable, "Key {1} on line {2} cannot be used: {3}.",
+        "{2} 行目のキー {1} は使用できません: {3}。")
+SP_TEXT(WhyNoDefEnabled, "[OPTION] has no DefEnabled, so the default entry is off.",
+        "[OPTION] に DefEnabled がないため、既定のエントリは無効です。")
+// {1} the value of DefEnabled, {2} its line.
+SP_TEXT(WhyDefEnabledOn, "DefEnabled={1} (line {2}) turns the default entry on.",
+        "DefEnabled={1} ({2} 行目) により、既定のエントリは有効です。")
+SP_TEXT(WhyDefEnabledOff, "DefEnabled={1} (line {2}) turns the default entry off.",
+        "DefEnabled={1} ({2} 行目) により、既定のエントリは無効です。")
+SP_TEXT(WhyNoDefScr, "There is no DefScr in [OPTION], so there is no default entry.",
+        "[OPTION] に DefScr がないため、既定のエントリはありません。")
+// {1} the line of DefScr.
+SP_TEXT(WhyDefScrUsable, "DefScr (line {1}) is usable, so the default entry applies.",
+        "DefScr ({1} 行目) は使用できるため、既定のエントリが適用されます。")
+// {1} the line of DefScr, {2} why it cannot be used (a Reason text).
+SP_TEXT(WhyDefScrUnusable, "DefScr (line {1}) cannot be used: {2}.",
+        "DefScr ({1} 行目) は使用できません: {2}。")
+SP_TEXT(WhyChangesNothing, "So SaverPlan changes nothing on this day.",
+        "このため、この日は SaverPlan は何も変更しません。")
+// {1} the policy's value, {2} what SaverPlan writes, in words with its unit.
+SP_TEXT(
+    PolicyScrnsave,
+    "A policy sets SCRNSAVE.EXE to \"{1}\"; it takes precedence over the screen-saver file that "
+    "SaverPlan writes: {2}.",
+    "ポリシーで SCRNSAVE.EXE が \"{1}\" に設定されています。SaverPlan が書き込むスクリーン "
+    "セーバーのファイルは {2} ですが、ポリシーが優先されます。")
+SP_TEXT(PolicyActive,
+        "A policy sets ScreenSaveActive to \"{1}\"; it takes precedence over the on/off state that "
+        "SaverPlan writes: {2}.",
+        "ポリシーで ScreenSaveActive が \"{1}\" に設定されています。SaverPlan "
+        "が書き込むオン/オフは {2} ですが、ポリシーが優先されます。")
+SP_TEXT(PolicySecure,
+        "A policy sets ScreenSaverIsSecure to \"{1}\"; it takes precedence over the password on "
+        "resume (secure) that SaverPlan writes: {2}.",
+        "ポリシーで ScreenSaverIsSecure が \"{1}\" に設定されています。SaverPlan が書き込む "
+        "[再開時にログオン画面に戻る] の値は {2} ですが、ポリシーが優先されます。")
+SP_TEXT(PolicyTimeout,
+        "A policy sets ScreenSaveTimeOut to \"{1}\"; it takes precedence over the time-out that "
+        "SaverPlan writes: {2}.",
+        "ポリシーで ScreenSaveTimeOut が \"{1}\" に設定されています。SaverPlan "
+        "が書き込む待ち時間は {2} ですが、ポリシーが優先されます。")
+// {1} the policy value's name, {2} its value, {3} the date key: a policy on a day where SaverPlan
+// writes nothing.
+SP_TEXT(
+    PolicyNoEntry,
+    "A policy sets {1} to \"{2}\"; on {3} no entry applies, so SaverPlan writes nothing and the "
+    "policy's value stands.",
+    "ポリシーで {1} が \"{2}\" に設定されています。{3} には適用されるエントリがないため、"
+    "SaverPlan は何も書き込まず、ポリシーの値が使われます。")
+// {1} the schedule's path, {2} the file beside it, {3} that file's path.
+SP_TEXT(NoScheduleDoubled,
+        "There is no schedule {1}, but there is {2} beside it: Windows hid the extension .txt, so "
+        "the name typed as Schedule.txt became {2}. Rename it with the command: ren \"{3}\" "
+        "Schedule.txt",
+        "スケジュール {1} はありませんが、同じフォルダーに {2} があります。Windows が拡張子 .txt を"
+        "表示しないため、Schedule.txt と入力した名前が {2} になっています。次のコマンドで名前を変更"
+        "してください: ren \"{3}\" Schedule.txt")
+SP_TEXT(
+    NoScheduleSample,
+    "There is no schedule {1}, but there is the sample {2} beside it, which does nothing until "
+    "it is copied or renamed. Make your schedule with SaverPlanEdit.exe, or from the sample with "
+    "the command: copy \"{3}\" \"{1}\"",
+    "スケジュール {1} はありませんが、同じフォルダーにサンプル {2} があります。サンプルは、コピー"
+    "するか名前を変更するまで使われません。SaverPlanEdit.exe でスケジュールを作成するか、次のコマ"
+    "ンドでサンプルから作成してください: copy \"{3}\" \"{1}\"")
+SP_TEXT(
+    NoScheduleOther,
+    "There is no schedule {1}, but there is {2} beside it; SaverPlan reads only a file named "
+    "Schedule.txt. If it is your schedule, rename it with the command: ren \"{3}\" Schedule.txt",
+    "スケジュール {1} はありませんが、同じフォルダーに {2} があります。SaverPlan が読み込むのは"
+    " Schedule.txt という名前のファイルだけです。これがスケジュールであれば、次のコマンドで名前"
+    "を変更してください: ren \"{3}\" Schedule.txt")
+// {1} the schedule's path.
+SP_TEXT(NoSchedule,
+        "There is no schedule {1}. Make one with SaverPlanEdit.exe, which saves it as Schedule.txt "
+        "beside itself.",
+        "スケジュール {1} がありません。SaverPlanEdit.exe でスケジュールを作成してください。"
+        "SaverPlanEdit.exe と同じフォルダーに Schedule.txt として保存されます。")
+SP_TEXT(
+    ScheduleIsFolder,
+    "{1} is a folder, not a file, so SaverPlan reads no schedule and changes nothing. Remove or "
+    "rename the folder, and save your schedule as the file {1}.",
+    "{1} はファイルではなくフォルダーのため、SaverPlan はスケジュールを読み込まず、何も変更しま"
+    "せん。フォルダーを削除するか名前を変更して、スケジュールをファイル {1} として保存してくだ"
+    "さい。")
+SP_TEXT(ScheduleBefore1980,
+        "{1} was last written before 1980; SaverPlan does not read such a file.",
+        "{1} の最終更新日時が 1980 年より前のため、SaverPlan はこのファイルを読み込みません。")
+// {1} the schedule's folder.
+SP_TEXT(NoteNoSaverPlan, "SaverPlan.exe is not in {1}, so this schedule is not the one it reads.",
+        "{1} に SaverPlan.exe がないため、このスケジュールは SaverPlan が読み込むものではありませ"
+        "ん。")
+// {1} the program the task starts.
+SP_TEXT(NoteTaskElsewhere,
+        "The task \"SaverPlan\" starts {1}, not the SaverPlan.exe beside this schedule.",
+        "タスク \"SaverPlan\" が起動するのは {1} で、このスケジュールと同じフォルダーにある "
+        "SaverPlan.exe ではありません。")
+
+// ---- A first start from the zip (FirstStart): said by the check before its report and by
+// SaverPlanEdit when its window opens. {1} the folder the program runs from.
+SP_TEXT(FirstStartHeading, "Before you go on:", "続ける前に:")
+SP_TEXT(
+    StartInsideZip,
+    "This program is running inside the zip file, from the temporary folder {1} where "
+    "Windows shows a zip's contents: a schedule saved there and a task registered for it are "
+    "lost. Extract the zip first: right-click it, choose [Extract All...], and start the "
+    "programs from the folder it makes.",
+    "このプログラムは ZIP ファイルの中から実行されています (Windows は ZIP の内容を一時フォルダー"
+    " {1} から実行します)。ここに保存したスケジュールや、ここに登録したタスクは失われます。先に"
+    " ZIP ファイルを展開してください: ZIP ファイルを右クリックして [すべて展開] を選び、展開さ"
+    "れたフォルダーからプログラムを起動します。")
+SP_TEXT(StartArchiverCopy,
+        "This program is running from an archiver's temporary copy in {1}, which the archiver "
+        "deletes when it closes. Extract the zip first, into a folder under your user folder, and "
+        "start the programs from there.",
+        "このプログラムは、圧縮・展開ソフトが一時的にコピーした {1} から実行されています。この"
+        "フォルダーはそのソフトを閉じると削除されます。先に ZIP ファイルをユーザー フォルダーの下の"
+        "フォルダーに展開し、そこからプログラムを起動してください。")
+SP_TEXT(
+    StartMarkOfTheWeb,
+    "The programs are marked as downloaded from the Internet, so a Startup shortcut to "
+    "SaverPlan.exe asks \"Do you want to run this file?\" at every logon (the task does not). "
+    "To unblock them: right-click the zip file, choose Properties, tick Unblock, click OK, "
+    "and extract it again. Or, in PowerShell in the folder of the programs: "
+    "Get-ChildItem | Unblock-File",
+    "プログラムに、インターネットからダウンロードしたことを示す印が付いています。このため、"
+    "スタートアップのショートカットから SaverPlan.exe を起動すると、ログオンのたびに「このファイ"
+    "ルを実行しますか?」と確認されます (タスクからの起動では確認されません)。ブロックを解除す"
+    "るには、ZIP ファイルを右クリックして [プロパティ] を開き、[許可する] をオンにして [OK] を"
+    "クリックしてから、もう一度展開してください。または、プログラムのフォルダーで PowerShell "
+    "を開き、Get-ChildItem | Unblock-File を実行します。")
+
+// ---- Why an entry cannot be used: a clause that stands after "cannot be used:" (Diagnose)
+SP_TEXT(ReasonEmpty, "its value is empty", "値が空です")
+SP_TEXT(ReasonTooFewOne, "it has 1 item where four are needed (file,timeout,on/off,secure)",
+        "4 つの項目 (ファイル,待ち時間,オン/オフ,[再開時にログオン画面に戻る]) が必要ですが、1 "
+        "つしかありません")
+// {1} the number of items (0, 2 or 3).
+SP_TEXT(ReasonTooFew, "it has {1} items where four are needed (file,timeout,on/off,secure)",
+        "4 つの項目 (ファイル,待ち時間,オン/オフ,[再開時にログオン画面に戻る]) が必要ですが、{1} "
+        "つしかありません")
+SP_TEXT(ReasonFileNameEmpty, "its file name is empty", "ファイル名が空です")
+// {1} the file, quoted.
+SP_TEXT(ReasonNotFound, "its file {1} is not found", "ファイル {1} が見つかりません")
+SP_TEXT(ReasonFolder, "{1} is a folder, not a file", "{1} はファイルではなくフォルダーです")
+SP_TEXT(ReasonTooOld, "{1} was last written before 1980, and the file test rejects such files",
+        "{1} の最終更新日時が 1980 年より前のため、ファイルの確認で除外されます")
+
+// ---- Problems and their fixes (Diagnose, ProblemKinds)
+SP_TEXT(MsgUtf16,
+        "The file is saved as UTF-16 (Unicode): its zero bytes end the text at once, so SaverPlan "
+        "reads it as empty and applies nothing.",
+        "このファイルは UTF-16 (Unicode) で保存されています。ゼロ バイトでテキストがすぐに終わるた"
+        "め、SaverPlan は空のファイルとして読み込み、何も適用しません。")
+// {1} the line.
+SP_TEXT(
+    MsgUtf8One,
+    "The file is saved as UTF-8 without a byte-order mark, but SaverPlan reads it as ANSI text: "
+    "the characters beyond ASCII on 1 line (the first is line {1}) do not read as written, so "
+    "names and paths holding them do not match.",
+    "このファイルは BOM なしの UTF-8 で保存されていますが、SaverPlan は ANSI テキストとして読み"
+    "込みます。{1} 行目にある ASCII 以外の文字は書いたとおりに読み込まれないため、それを含むキー"
+    "やパスは一致しません。")
+// {1} the number of lines, {2} the first of them.
+SP_TEXT(
+    MsgUtf8Many,
+    "The file is saved as UTF-8 without a byte-order mark, but SaverPlan reads it as ANSI text: "
+    "the characters beyond ASCII on {1} lines (the first is line {2}) do not read as written, "
+    "so names and paths holding them do not match.",
+    "このファイルは BOM なしの UTF-8 で保存されていますが、SaverPlan は ANSI テキストとして読み"
+    "込みます。{1} 行 (最初は {2} 行目) にある ASCII 以外の文字は書いたとおりに読み込まれないた"
+    "め、それを含むキーやパスは一致しません。")
+SP_TEXT(
+    MsgBom,
+    "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of line 1.",
+    "このファイルは UTF-8 の BOM (バイト オーダー マーク) で始まっています。SaverPlan は BOM を "
+    "1 行目の一部として読み込みます。")
+// {1} the header, "[OPTION]".
+SP_TEXT(
+    MsgBomHeader,
+    "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of line 1, so "
+    "the header {1} there opens no section.",
+    "このファイルは UTF-8 の BOM (バイト オーダー マーク) で始まっています。SaverPlan は BOM を "
+    "1 行目の一部として読み込むため、そこにある見出し {1} はセクションになりません。")
+// {1} the header, {2} the one line it hides.
+SP_TEXT(
+    MsgBomHeaderHidesOne,
+    "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of line 1, so "
+    "the header {1} there opens no section and the 1 line under it (line {2}) are never read.",
+    "このファイルは UTF-8 の BOM (バイト オーダー マーク) で始まっています。SaverPlan は BOM を "
+    "1 行目の一部として読み込むため、そこにある見出し {1} はセクションにならず、その下の {2} 行"
+    "目は読み込まれません。")
+// {1} the header, {2} the number of lines it hides, {3} the first, {4} the last.
+SP_TEXT(
+    MsgBomHeaderHidesMany,
+    "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of line 1, so "
+    "the header {1} there opens no section and the {2} lines under it (lines {3} to {4}) are "
+    "never read.",
+    "このファイルは UTF-8 の BOM (バイト オーダー マーク) で始まっています。SaverPlan は BOM を "
+    "1 行目の一部として読み込むため、そこにある見出し {1} はセクションにならず、その下の {2} 行 "
+    "({3} 行目から {4} 行目) は読み込まれません。")
+SP_TEXT(MsgNotAHeaderFirst,
+        "This line begins with '[' but does not end with ']', so it opens no section; it is before "
+        "the first header and is never read.",
+        "この行は '[' で始まっていますが ']' で終わっていないため、セクションになりません。最初の見"
+        "出しより前にあるため、読み込まれません。")
+// {1} the name of the section the line now belongs to.
+SP_TEXT(MsgNotAHeaderIn,
+        "This line begins with '[' but does not end with ']', so it opens no section; it is a line "
+        "of [{1}] and is never read.",
+        "この行は '[' で始まっていますが ']' で終わっていないため、セクションになりません。[{1}] の"
+        "行として扱われ、読み込まれません。")
+// {1} the one line it hides.
+SP_TEXT(MsgNotAHeaderHidesOne,
+        "This line begins with '[' but does not end with ']', so it opens no section, and the 1 "
+        "line under it (line {1}) are never read.",
+        "この行は '[' で始まっていますが ']' で終わっていないため、セクションにならず、その下の "
+        "{1} 行目は読み込まれません。")
+// {1} the number of lines it hides, {2} the first, {3} the last.
+SP_TEXT(MsgNotAHeaderHidesMany,
+        "This line begins with '[' but does not end with ']', so it opens no section, and the {1} "
+        "lines under it (lines {2} to {3}) are never read.",
+        "この行は '[' で始まっていますが ']' で終わっていないため、セクションにならず、その下の "
+        "{1} 行 ({2} 行目から {3} 行目) は読み込まれません。")
+// {1} the section's name.
+SP_TEXT(FixHeaderAlone, "Write the header alone on its line: [{1}]",
+        "見出しだけを 1 行に書いてください: [{1}]")
+SP_TEXT(MsgBeforeFirstHeader,
+        "This line stands before the first section header, so SaverPlan never reads it.",
+        "この行は最初のセクション見出しより前にあるため、SaverPlan は読み込みません。")
+SP_TEXT(MsgNoEquals, "This line has no '=', so no lookup ever finds it.",
+        "この行には '=' がないため、値として読み込まれることはありません。")
+// {1} the key, {2} the line that sets it again.
+SP_TEXT(MsgDuplicateKey,
+        "\"{1}\" is set again on line {2}; only the last one counts, so this value is never read.",
+        "\"{1}\" は {2} "
+        "行目でも設定されています。最後のものだけが使われるため、この値は読み込まれません。")
+// {1} the header, "[Schedul]".
+SP_TEXT(MsgUnknownSection,
+        "SaverPlan reads only [OPTION] and [Schedule]; {1} is never read (a typo?).",
+        "SaverPlan が読み込むのは [OPTION] と [Schedule] だけです。{1} は読み込まれません (入力ミス"
+        "ではありませんか?)。")
+// {1} the header, {2} the line of the one that is read.
+SP_TEXT(MsgDuplicateSection,
+        "{1} appears again on line {2}; SaverPlan reads only the last one, so this section is "
+        "never read.",
+        "{1} は {2} 行目にもあります。SaverPlan は最後のものだけを読み込むため、このセクションは読"
+        "み込まれません。")
+SP_TEXT(MsgUnknownOptionKey,
+        "SaverPlan reads only DefEnabled and DefScr in [OPTION]; this key is never read (a typo?).",
+        "SaverPlan が [OPTION] で読み込むのは DefEnabled と DefScr だけです。このキーは読み込まれ"
+        "ません (入力ミスではありませんか?)。")
+SP_TEXT(MsgSemicolonDefEnabled,
+        "The ';' and what follows it belong to the value, so DefEnabled is not a number and the "
+        "default entry is off.",
+        "';' とその後ろは値の一部になるため、DefEnabled は数値ではなくなり、既定のエントリは無効に"
+        "なります。")
+// {1} the value of DefEnabled.
+SP_TEXT(MsgDefEnabledNotANumber, "DefEnabled \"{1}\" is not a number, so the default entry is off.",
+        "DefEnabled の値 \"{1}\" は数値ではないため、既定のエントリは無効です。")
+// {1} the line of DefScr.
+SP_TEXT(MsgDefEnabledMissing,
+        "[OPTION] has no DefEnabled, so the default entry (DefScr, line {1}) is never used.",
+        "[OPTION] に DefEnabled がないため、既定のエントリ (DefScr、{1} 行目) は使用されません。")
+// {1} why it cannot be used (a Reason text).
+SP_TEXT(MsgCannotUseDefault, "SaverPlan cannot use the default entry: {1}.",
+        "SaverPlan は既定のエントリを使用できません: {1}。")
+// {1} the date key, {2} why it cannot be used (a Reason text).
+SP_TEXT(MsgCannotUseDated, "SaverPlan cannot use the entry for {1}: {2}.",
+        "SaverPlan は {1} のエントリを使用できません: {2}。")
+// {1} the key as written.
+SP_TEXT(MsgNoSuchDay, "{1} names no day of the year, so it never matches.",
+        "{1} は 1 年のどの日にも当たらないため、一致することはありません。")
+// {1} the key meant, {2} the key as written.
+SP_TEXT(FixMonthFirst, "Write {1} in place of {2}: month first, then day.",
+        "{2} の代わりに {1} と書いてください (月、日の順)。")
+SP_TEXT(MsgNotADateKey,
+        "\"{1}\" is no date key, so it never matches: a date key is four digits, month then day.",
+        "\"{1}\" は日付のキーではないため、一致することはありません。日付のキーは、月、日の順の 4 "
+        "桁の数字です。")
+SP_TEXT(FixWriteInPlace, "Write {1} in place of {2}.", "{2} の代わりに {1} と書いてください。")
+// {1} the line of the zero byte.
+SP_TEXT(
+    MsgZeroByteOne,
+    "A zero byte on line {1} ends the text: SaverPlan reads nothing from there on (1 byte never "
+    "read).",
+    "{1} 行目のゼロ バイトでテキストが終わります。SaverPlan はそれ以降を読み込みません (1 バイ"
+    "トが読み込まれません)。")
+// {1} the line of the zero byte, {2} the number of bytes never read.
+SP_TEXT(MsgZeroByteMany,
+        "A zero byte on line {1} ends the text: SaverPlan reads nothing from there on ({2} bytes "
+        "never read).",
+        "{1} 行目のゼロ バイトでテキストが終わります。SaverPlan はそれ以降を読み込みません ({2} バ"
+        "イトが読み込まれません)。")
+SP_TEXT(MsgSemicolonInValue,
+        "The ';' and what follows it belong to the value: a comment behind a value is part of it.",
+        "';' とその後ろは値の一部になります。値の後ろに書いたコメントは値に含まれます。")
+// {1} the line without its comment.
+SP_TEXT(FixSemicolonKeep, "Put the comment on a line of its own, and leave this line as: {1}",
+        "コメントは別の行に書き、この行は次のようにしてください: {1}")
+SP_TEXT(MsgCurlyQuotes,
+        "The value holds curly quotes (“ ”), as a word processor writes them; SaverPlan takes only "
+        "the straight quote (\") for a quote, so the curly ones are part of the path.",
+        "値に全角の引用符 (“ ”) が含まれています。SaverPlan が引用符として扱うのは半角の引用符 "
+        "(\") だけなので、全角の引用符はパスの一部になります。")
+// {1} the line with straight quotes.
+SP_TEXT(FixCurlyQuotesLine, "Type straight quotes (\") in place of the curly ones: {1}",
+        "全角の引用符の代わりに、半角の引用符 (\") を入力してください: {1}")
+// {1} the time-out with its unit, "10 min".
+SP_TEXT(MsgTimeoutWithUnit,
+        "The time-out \"{1}\" is written with a unit: the blank cuts it into two items, so the "
+        "on/off and secure items are read from the wrong places.",
+        "待ち時間 \"{1}\" が単位付きで書かれています。空白で 2 つの項目に分かれるため、オン/オフと "
+        "[再開時にログオン画面に戻る] の項目が、違う位置から読み込まれます。")
+// {1} the time-out in seconds.
+SP_TEXT(FixSecondsNoUnit, "Write the time-out as a number of seconds, without a unit: {1}.",
+        "待ち時間は単位を付けずに秒数で書いてください: {1}")
+// {1} the number of items (5 or more).
+SP_TEXT(
+    MsgTooManyItemsBlanks,
+    "{1} items where four are expected (file,timeout,on/off,secure): the path has blanks and is "
+    "not quoted, so it is cut at each blank.",
+    "4 つの項目 (ファイル,待ち時間,オン/オフ,[再開時にログオン画面に戻る]) が必要なところに {1} "
+    "つの項目があります。パスに空白があり引用符で囲まれていないため、空白ごとに区切られています。")
+// {1} the entry with the path quoted.
+SP_TEXT(FixQuoteThePath, "Quote the path: {1}", "パスを引用符で囲んでください: {1}")
+// {1} the number of items (5 or more).
+SP_TEXT(MsgTooManyItems,
+        "{1} items where four are expected (file,timeout,on/off,secure); items after the fourth "
+        "are ignored.",
+        "4 つの項目 (ファイル,待ち時間,オン/オフ,[再開時にログオン画面に戻る]) が必要なところに "
+        "{1} つの項目があります。5 つ目以降の項目は無視されます。")
+// {1} the file as written.
+SP_TEXT(MsgRelativePath,
+        "The file \"{1}\" is named without its folder: SaverPlan finds it only when the folder it "
+        "is started in holds it, and Windows is then given the bare name.",
+        "ファイル \"{1}\" がフォルダーなしで指定されています。SaverPlan は作業フォルダーにある場合"
+        "にだけこのファイルを見つけ、そのときも Windows にはファイル名だけが渡されます。")
+// {1} the full-width characters, each quoted (or FullWidthSpace), {2} their half-width forms
+// (or HalfWidthSpace).
+SP_TEXT(MsgFullWidth,
+        "This line holds full-width characters, as the input method types them: {1}. SaverPlan "
+        "reads only their half-width forms ({2}) here, so it does not read the line as meant.",
+        "この行には、IME で入力した全角文字 {1} が含まれています。SaverPlan がここで読み取るのは"
+        "半角文字 ({2}) だけなので、この行は意図したとおりに読み込まれません。")
+SP_TEXT(MsgFullWidthHeader,
+        "This header holds full-width characters, as the input method types them: {1}. SaverPlan "
+        "reads only their half-width forms ({2}), so the line opens no section and the lines "
+        "under it are not read as that section's.",
+        "この見出しには、IME で入力した全角文字 {1} が含まれています。SaverPlan が読み取るのは半"
+        "角文字 ({2}) だけなので、この行はセクションにならず、その下の行はこのセクションの行として"
+        "読み込まれません。")
+// The ideographic space, which shows as a blank, named; and the blank it stands for.
+SP_TEXT(FullWidthSpace, "'　' (a full-width space)", "'　' (全角スペース)")
+SP_TEXT(HalfWidthSpace, "a blank", "半角スペース")
+// {1} the line with half-width characters.
+SP_TEXT(FixHalfWidthLine, "Type the line with half-width characters: {1}",
+        "半角文字で次のように入力してください: {1}")
+SP_TEXT(FixRelativePathNamed, "Write the file's full path, such as C:\\Windows\\System32\\{1}.",
+        "ファイルのフル パスを書いてください (例: C:\\Windows\\System32\\{1})。")
+SP_TEXT(MsgWildcard,
+        "\"{1}\" is a pattern: it passes the file test because a file matches it, but SaverPlan "
+        "writes the pattern itself as SCRNSAVE.EXE, which names no file.",
+        "\"{1}\" はワイルドカードです。一致するファイルがあるためファイルの確認には通りますが、"
+        "SaverPlan はワイルドカードそのものを SCRNSAVE.EXE に書き込むため、どのファイルも指しませ"
+        "ん。")
+// {1} the time-out as written.
+SP_TEXT(MsgTimeoutNotANumber,
+        "The time-out \"{1}\" is not a number of seconds, so SaverPlan uses 3000 seconds (50 min).",
+        "待ち時間 \"{1}\" は秒数ではないため、SaverPlan は 3000 秒 (50 分) を使います。")
+SP_TEXT(FixTimeoutSeconds, "Write the time-out as a number of seconds, such as 600 for 10 minutes.",
+        "待ち時間は秒数で書いてください (例: 10 分なら 600)。")
+// {1} the time-out (0 or below).
+SP_TEXT(MsgTimeoutZero,
+        "The time-out {1} is 0 or below: it is no idle time, and Windows may never start the "
+        "screen saver.",
+        "待ち時間 {1} は 0 以下です。待ち時間にならないため、Windows がスクリーン セーバーを開始し"
+        "ない可能性があります。")
+SP_TEXT(FixIdleSeconds, "Write the idle time in seconds, such as 600 for 10 minutes.",
+        "待ち時間を秒数で書いてください (例: 10 分なら 600)。")
+// {1} the time-out (1 to 59).
+SP_TEXT(MsgTimeoutUnder60,
+        "The time-out is in seconds, so {1} starts the screen saver after {1} seconds of idle "
+        "time. Were minutes meant?",
+        "待ち時間の単位は秒です。{1} と書くと、{1} 秒間操作がないとスクリーン セーバーが開始され"
+        "ます。分のつもりではありませんか?")
+// {1} the time-out times 60, {2} the time-out.
+SP_TEXT(FixMinutesMeant, "Write {1} for {2} minutes, or keep {2} if seconds are meant.",
+        "{2} 分にする場合は {1} と書いてください。秒のつもりなら {2} のままでかまいません。")
+// {1} 1 or 0, {2} the word written.
+SP_TEXT(FixSecureWord,
+        "Write {1} in place of \"{2}\": the secure item is 1 to ask for the password when the "
+        "screen saver ends, or 0 not to ask.",
+        "\"{2}\" の代わりに {1} と書いてください。[再開時にログオン画面に戻る] "
+        "の項目は、オンにする場合は 1、オフにする場合は 0 です。")
+SP_TEXT(FixSecure, "Write 1 to ask for the password when the screen saver ends, or 0 not to ask.",
+        "[再開時にログオン画面に戻る] をオンにする場合は 1、オフにする場合は 0 と書いてください。")
+SP_TEXT(FixActiveWord,
+        "Write {1} in place of \"{2}\": the on/off item is 1 to turn the screen saver on, or 0 to "
+        "turn it off.",
+        "\"{2}\" の代わりに {1} と書いてください。オン/オフの項目は、スクリーン セーバーをオンにす"
+        "る場合は 1、オフにする場合は 0 です。")
+SP_TEXT(FixActive, "Write 1 to turn the screen saver on, or 0 to turn it off.",
+        "スクリーン セーバーをオンにする場合は 1、オフにする場合は 0 と書いてください。")
+// {1} the item as written.
+SP_TEXT(MsgSecureNotANumber,
+        "The secure item \"{1}\" is not a number, so ScreenSaverIsSecure is 0: no password is "
+        "asked for on resume.",
+        "[再開時にログオン画面に戻る] の項目 \"{1}\" が数値ではないため、ScreenSaverIsSecure は 0 "
+        "になり、[再開時にログオン画面に戻る] はオフになります。")
+SP_TEXT(MsgActiveNotANumber,
+        "The on/off item \"{1}\" is not a number, so the screen saver is turned OFF (0).",
+        "オン/オフの項目 \"{1}\" が数値ではないため、スクリーン セーバーはオフ (0) になります。")
+// {1} the item, {2} its low 8 bits.
+SP_TEXT(MsgSecureLow8, "The secure item {1} is kept as its low 8 bits: {2}.",
+        "[再開時にログオン画面に戻る] の項目 {1} は、下位 8 ビットの {2} として扱われます。")
+SP_TEXT(MsgActiveLow8Off,
+        "The on/off item {1} is kept as its low 8 bits: {2}, which turns the screen saver OFF.",
+        "オン/オフの項目 {1} は下位 8 ビットの {2} として扱われるため、スクリーン セーバーはオフに"
+        "なります。")
+SP_TEXT(MsgActiveLow8, "The on/off item {1} is kept as its low 8 bits: {2}.",
+        "オン/オフの項目 {1} は、下位 8 ビットの {2} として扱われます。")
+// {1} the item (2 to 255).
+SP_TEXT(MsgSecureAbove1,
+        "The secure item {1} is neither 0 nor 1: SaverPlan writes it as ScreenSaverIsSecure, where "
+        "Windows expects 0 or 1.",
+        "[再開時にログオン画面に戻る] の項目 {1} は 0 でも 1 でもありません。SaverPlan はこの値を "
+        "ScreenSaverIsSecure に書き込みますが、Windows が想定する値は 0 か 1 です。")
+// The usual fix of each kind (ProblemKinds).
+SP_TEXT(FixSaveAsAnsi,
+        "Save it as ANSI text: in Notepad, choose File > Save As, set Encoding to ANSI, and save.",
+        "ANSI で保存してください: メモ帳で [ファイル] の [名前を付けて保存] を選び、[文字コード] "
+        "(Windows 11 では [エンコード]) で [ANSI] "
+        "を選んで保存します。メモ帳は新しいファイルを、既定では BOM なしの UTF-8 で保存します。")
+SP_TEXT(FixBeforeFirstHeader, "Move it under the [OPTION] or [Schedule] header it belongs to.",
+        "この行を、属する [OPTION] または [Schedule] の見出しの下に移動してください。")
+SP_TEXT(FixNotAHeader, "End the header with ']' and put any comment on a line of its own.",
+        "見出しは ']' で終わらせ、コメントは別の行に書いてください。")
+SP_TEXT(FixNoEquals, "Write it as name=value, such as 0704=D:\\Savers\\Snow.scr,600,1,0.",
+        "キー=値 の形で書いてください (例: 0704=D:\\Savers\\Snow.scr,600,1,0)。")
+SP_TEXT(FixDuplicateKey, "Delete this line or the later one.",
+        "この行か、後にある同じキーの行を削除してください。")
+SP_TEXT(FixUnknownSection, "Rename the header to [OPTION] or [Schedule], or delete the section.",
+        "見出しを [OPTION] または [Schedule] に変更するか、このセクションを削除してください。")
+SP_TEXT(FixDuplicateSection, "Merge the two sections into one.",
+        "2 つのセクションを 1 つにまとめてください。")
+SP_TEXT(FixUnknownOptionKey, "Spell it DefEnabled or DefScr, or delete the line.",
+        "DefEnabled または DefScr と正しく書くか、この行を削除してください。")
+SP_TEXT(FixSemicolon, "Put the comment on a line of its own.", "コメントは別の行に書いてください。")
+SP_TEXT(FixDefEnabledNotANumber, "Write DefEnabled=1 to use the default entry, or DefEnabled=0.",
+        "既定のエントリを使う場合は DefEnabled=1、使わない場合は DefEnabled=0 と書いてください。")
+SP_TEXT(FixDefEnabledMissing, "Add DefEnabled=1 under [OPTION].",
+        "[OPTION] の下に DefEnabled=1 を追加してください。")
+SP_TEXT(FixTooManyItems, "Remove the extra items.", "余分な項目を削除してください。")
+SP_TEXT(
+    FixFourItems, "Give all four items: file,timeout,on/off,secure.",
+    "4 つの項目をすべて指定してください: ファイル,待ち時間,オン/オフ,[再開時にログオン画面に戻る]")
+SP_TEXT(FixFileExists, "Name a screen-saver file that exists.",
+        "存在するスクリーン セーバーのファイルを指定してください。")
+SP_TEXT(FixNotANumber,
+        "Write a whole number: the time-out in seconds (600 is 10 minutes), on/off 1 (on) or 0 "
+        "(off), secure 1 (ask for the password on resume) or 0 (do not ask).",
+        "整数で書いてください: 待ち時間は秒数 (600 で 10 分)、オン/オフは 1 (オン) か 0 "
+        "(オフ)、[再開時にログオン画面に戻る] は 1 (オン) か 0 (オフ) です。")
+SP_TEXT(
+    FixLow8Bits,
+    "Write 1 or 0: on/off 1 turns the screen saver on and 0 off; secure 1 asks for the password "
+    "on resume and 0 does not.",
+    "1 か 0 を書いてください: オン/オフは 1 でスクリーン セーバーがオン、0 "
+    "でオフになります。[再開時にログオン画面に戻る] は 1 でオン、0 でオフになります。")
+SP_TEXT(FixWildcard, "Name one screen-saver file.",
+        "スクリーン セーバーのファイルを 1 つ指定してください。")
+SP_TEXT(FixNoSuchDay, "Write month then day, such as 0704 for 4 July (0229 is read in leap years).",
+        "月、日の順に書いてください (例: 7月4日は 0704。0229 はうるう年に読み込まれます)。")
+SP_TEXT(FixNotADateKey, "Write it as four digits, such as 0704 for 4 July.",
+        "4 桁の数字で書いてください (例: 7月4日は 0704)。")
+SP_TEXT(FixZeroByte, "Remove the zero byte; the file may be damaged or saved in another encoding.",
+        "ゼロ バイトを削除してください。ファイルが壊れているか、別の文字コードで保存されている可能"
+        "性があります。")
+SP_TEXT(FixPolicy,
+        "Ask whoever manages this PC, or remove the value under "
+        "HKCU\\Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop.",
+        "この PC の管理者に問い合わせるか、"
+        "HKCU\\Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop の値を削除してくださ"
+        "い。")
+SP_TEXT(FixCurlyQuotes, "Type straight quotes (\") in place of the curly ones.",
+        "全角の引用符の代わりに、半角の引用符 (\") を入力してください。")
+SP_TEXT(FixRelativePath, "Write the file's full path, such as C:\\Windows\\System32\\Mystify.scr.",
+        "ファイルのフル パスを書いてください (例: C:\\Windows\\System32\\Mystify.scr)。")
+SP_TEXT(FixFullWidth,
+        "Type the characters the format needs (digits, commas, =, quotes, ;, brackets and "
+        "blanks) as half-width characters, with the input method off.",
+        "書式に必要な文字 (数字、カンマ、=、引用符、;、角かっこ、空白) は、IME をオフにして半角で"
+        "入力してください。")
+SP_TEXT(FixUnlikelyValue, "Check that the value is the one you meant.",
+        "意図した値かどうかを確認してください。")

@@ -1,0 +1,84 @@
+#include "analysis/YearModel.h"
+
+#include "analysis/Texts.h"
+
+namespace check {
+
+namespace {
+
+std::size_t FindOrAddSaver(YearSavers& result, const DayPlan& plan) {
+  for (std::size_t i = 0; i < result.savers.size(); ++i) {
+    const YearSaver& saver = result.savers[i];
+    if (saver.fileName == plan.fileName && saver.writes == plan.writes) return i;
+  }
+  YearSaver saver;
+  saver.mark = SaverMark(result.savers.size());
+  saver.fileName = plan.fileName;
+  saver.writes = plan.writes;
+  result.savers.push_back(std::move(saver));
+  return result.savers.size() - 1;
+}
+
+}  // namespace
+
+YearSlot SlotOf(std::string_view key) {
+  const std::optional<platform::LocalDate> date = DateOfKey(key);
+  if (!date) return {};
+  return {date->month - 1, date->day - 1};
+}
+
+YearModel ModelOf(const std::vector<DayPlan>& year) {
+  YearModel model;
+  for (auto& month : model.day) month.fill(YearModel::kNoDay);
+  for (std::size_t i = 0; i < year.size(); ++i) {
+    const YearSlot slot = SlotOf(year[i].key);
+    if (slot.Valid())
+      model.day[static_cast<std::size_t>(slot.month)][static_cast<std::size_t>(slot.day)] = i;
+  }
+  YearSavers& result = model.savers;
+  result.saverOfDay.assign(year.size(), YearSavers::kNoSaver);
+  auto place = [&](std::size_t i) {
+    const DayPlan& plan = year[i];
+    if (plan.entry == Choice::None || !SlotOf(plan.key).Valid()) return;
+    const std::size_t saver = FindOrAddSaver(result, plan);
+    if (plan.entry == Choice::Default) result.savers[saver].byDefault = true;
+    result.saverOfDay[i] = saver;
+  };
+  // Letters go by calendar order, whatever the order of the plan.
+  for (const auto& month : model.day)
+    for (std::size_t i : month)
+      if (i != YearModel::kNoDay) place(i);
+  // A key that comes twice: its earlier elements too.
+  for (std::size_t i = 0; i < year.size(); ++i)
+    if (result.saverOfDay[i] == YearSavers::kNoSaver) place(i);
+  return model;
+}
+
+char SaverMark(std::size_t index) {
+  if (index < 26) return static_cast<char>('A' + index);
+  if (index < 52) return static_cast<char>('a' + (index - 26));
+  if (index < 62) return static_cast<char>('0' + (index - 52));
+  return '*';
+}
+
+std::string MonthName(int month) {
+  return Say(static_cast<Text>(static_cast<int>(Text::MonthShort1) + month));
+}
+
+std::string DayName(const YearSlot& slot) {
+  return Say(Text::DateShort, {slot.day + 1, MonthName(slot.month)});
+}
+
+std::string InsteadText(const DayPlan& plan, const YearSavers& savers, std::size_t saver) {
+  switch (plan.entry) {
+    case Choice::Dated:
+      return Say(Text::InsteadDated, {std::string_view(&savers.savers[saver].mark, 1)});
+    case Choice::Default:
+      return Say(Text::InsteadDefault, {std::string_view(&savers.savers[saver].mark, 1)});
+    case Choice::None:
+      break;
+  }
+  return Say(Text::InsteadNothing);
+}
+
+}  // namespace check

@@ -1,0 +1,72 @@
+// The year's model behind both year views: which element of the plan is each day of a leap year,
+// the savers the year applies, and the words both views use for them. Pure functions over the plan
+// a check makes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/Plan.h"
+
+namespace check {
+
+// One screen saver of the year: a distinct setting that some day applies (the file as the schedule
+// names it and the four values written). Two entries with the same file and values are one saver.
+struct YearSaver {
+  char mark = '*';  // its letter in the calendar: see SaverMark
+  std::string fileName;
+  Writes writes;
+  bool byDefault = false;  // the default entry applies it on some day
+};
+
+// The savers of a year, lettered in calendar order of their first day.
+struct YearSavers {
+  std::vector<YearSaver> savers;
+  // For each element of the year given: the index of its saver, or kNoSaver when nothing applies
+  // or its date key is no day of a leap year.
+  std::vector<std::size_t> saverOfDay;
+  static constexpr std::size_t kNoSaver = static_cast<std::size_t>(-1);
+};
+
+// A day of a leap year: month 0-11, day 0-30; no day when month is -1.
+struct YearSlot {
+  int month = -1;
+  int day = -1;
+  bool Valid() const { return month >= 0; }
+};
+
+// "MMDD" to its day of a leap year; anything else (a date key that never matches) to no day.
+YearSlot SlotOf(std::string_view key);
+
+// The year laid out by date, once for both views: which element of the plan is each day (the last
+// one when a key comes twice), and the savers.
+struct YearModel {
+  static constexpr std::size_t kNoDay = static_cast<std::size_t>(-1);
+  std::array<std::array<std::size_t, 31>, 12> day;  // kNoDay where no element is that day
+  YearSavers savers;
+
+  std::size_t At(int month, int d) const {
+    return day[static_cast<std::size_t>(month)][static_cast<std::size_t>(d)];
+  }
+};
+
+YearModel ModelOf(const std::vector<DayPlan>& year);
+
+// The letter of the saver at `index`: 'A' to 'Z', then 'a' to 'z', then '0' to '9'; every saver
+// after the 62nd shares '*' (its days are then told apart only by the legend and the page's hover
+// text).
+char SaverMark(std::size_t index);
+
+// The words both views use, in the current language (analysis/Texts.h).
+// "Jan" for month 0.
+std::string MonthName(int month);
+// "Jan 1" (1月1日) for a valid slot.
+std::string DayName(const YearSlot& slot);
+// What applies on a flagged day in place of its own entry; `saver` is its index in `savers`.
+std::string InsteadText(const DayPlan& plan, const YearSavers& savers, std::size_t saver);
+
+}  // namespace check

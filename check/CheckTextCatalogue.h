@@ -1,0 +1,256 @@
+// SaverPlanCheck's rows of the one catalogue (analysis/TextCatalogue.h says how a row
+// is written and which words it uses): its command line and its year as a calendar
+// and as a page. Included only by analysis/Texts.h and analysis/Texts.cpp.
+// ---- The command line (Options, main)
+SP_TEXT(
+    Usage,
+    "Explains a SaverPlan schedule: what applies on a day and why, every mistake with its "
+    "line,\n"
+    "and the policies that override it. Reads the schedule only; changes nothing.\n"
+    "\n"
+    "SaverPlanCheck [SCHEDULE] [/date MMDD] [/year] [/html FILE] [/json] [/lang ja|en]\n"
+    "SaverPlanCheck /install-task [/all-users] | /remove-task | /task-xml [/all-users] [PATH]\n"
+    "SaverPlanCheck /copy-schedule FROM\n"
+    "\n"
+    "  SCHEDULE       the schedule file, or a folder holding Schedule.txt\n"
+    "                 (default: the Schedule.txt beside SaverPlanCheck.exe)\n"
+    "  /date MMDD     check that day (month, then day: 0704 is 4 July) instead of today\n"
+    "  /year          show the whole year as a calendar\n"
+    "  /html FILE     write the year as an HTML page to FILE\n"
+    "  /json          print the report as JSON (UTF-8)\n"
+    "  /lang ja|en    speak Japanese or English (default: the language of Windows' screens)\n"
+    "  /install-task  start SaverPlan.exe beside this program at logon, after midnight, on\n"
+    "                 unlock and on resume, through a scheduled task of this user\n"
+    "  /all-users     the task for every user who logs on (an administrator's, for a\n"
+    "                 per-machine install)\n"
+    "  /remove-task   delete that task\n"
+    "  /task-xml      print that task as XML, for schtasks /create /tn SaverPlan /xml FILE\n"
+    "                 (PATH: the SaverPlan.exe it starts instead of the one beside this "
+    "program)\n"
+    "  /copy-schedule copy the schedule FROM in as the Schedule.txt beside this program\n"
+    "  /quiet         with the last four: no output, no waiting for a key (for installers)\n"
+    "  /?             show this help\n"
+    "\n"
+    "Exit code: 0 no problem, 1 problems found, 2 the check could not run.\n",
+    "SaverPlan のスケジュールを説明します: ある日に何が適用されるかとその理由、誤りとその行、\n"
+    "スケジュールより優先されるポリシーを表示します。スケジュールを読み込むだけで、何も変更しま"
+    "せん。\n"
+    "\n"
+    "SaverPlanCheck [スケジュール] [/date MMDD] [/year] [/html ファイル] [/json] [/lang ja|en]\n"
+    "SaverPlanCheck /install-task [/all-users] | /remove-task | /task-xml [/all-users] [パス]\n"
+    "SaverPlanCheck /copy-schedule コピー元\n"
+    "\n"
+    "  スケジュール   スケジュールのファイル、または Schedule.txt のあるフォルダー\n"
+    "                 (既定: SaverPlanCheck.exe と同じフォルダーの Schedule.txt)\n"
+    "  /date MMDD     今日の代わりにその日を確認します (月、日の順: 7月4日は 0704)\n"
+    "  /year          1 年全体をカレンダーで表示します\n"
+    "  /html ファイル 1 年を HTML ページとしてファイルに書き込みます\n"
+    "  /json          結果を JSON (UTF-8) で出力します\n"
+    "  /lang ja|en    日本語または英語で表示します (既定: Windows の表示言語)\n"
+    "  /install-task  このユーザーのタスクを登録し、ログオン時、午前 0 時の後、ロック解除時、\n"
+    "                 スリープからの再開時に、このプログラムと同じフォルダーの SaverPlan.exe を\n"
+    "                 起動します\n"
+    "  /all-users     ログオンするすべてのユーザーのタスクにします (管理者用、PC 単位のインス\n"
+    "                 トール用)\n"
+    "  /remove-task   そのタスクを削除します\n"
+    "  /task-xml      そのタスクを XML で出力します (schtasks /create /tn SaverPlan /xml "
+    "ファイル 用)\n"
+    "                 (パス: 同じフォルダーのものの代わりにタスクが起動する SaverPlan.exe)\n"
+    "  /copy-schedule コピー元のスケジュールを、このプログラムと同じフォルダーの Schedule.txt\n"
+    "                 としてコピーします\n"
+    "  /quiet         上の 4 つと一緒に: 何も表示せず、キー入力も待ちません (インストーラー用)\n"
+    "  /?             このヘルプを表示します\n"
+    "\n"
+    "終了コード: 0 問題なし、1 問題あり、2 確認できませんでした。\n")
+SP_TEXT(OptOneSchedule, "Only one schedule can be checked at a time.",
+        "一度に確認できるスケジュールは 1 つだけです。")
+SP_TEXT(OptDate, "/date takes a day as MMDD, month then day (0704 is 4 July).",
+        "/date には日付を MMDD (月、日の順) で指定してください (7月4日は 0704)。")
+SP_TEXT(OptHtml, "/html takes the name of the page to write.",
+        "/html には書き込むページのファイル名を指定してください。")
+SP_TEXT(OptLang, "/lang takes ja (Japanese) or en (English).",
+        "/lang には ja (日本語) か en (英語) を指定してください。")
+// {1} the option as given.
+SP_TEXT(OptUnknown, "Unknown option {1}.", "{1} は不明なオプションです。")
+SP_TEXT(OptTaskAlone,
+        "/install-task and /remove-task take no other option than /quiet (and /install-task "
+        "/all-users).",
+        "/install-task と /remove-task に指定できるオプションは /quiet だけです (/install-task "
+        "には /all-users も指定できます)。")
+SP_TEXT(OptTaskXmlAlone,
+        "/task-xml takes no other option than /all-users and the path of SaverPlan.exe.",
+        "/task-xml に指定できるのは /all-users と SaverPlan.exe のパスだけです。")
+SP_TEXT(OptCopySchedule, "/copy-schedule takes the schedule to copy.",
+        "/copy-schedule にはコピーするスケジュールを指定してください。")
+SP_TEXT(OptCopyScheduleAlone, "/copy-schedule takes no other option than /quiet.",
+        "/copy-schedule に指定できるオプションは /quiet だけです。")
+SP_TEXT(OptAllUsers, "/all-users goes with /install-task or /task-xml.",
+        "/all-users は /install-task または /task-xml と一緒に指定してください。")
+SP_TEXT(OptQuiet, "/quiet goes with /install-task, /remove-task or /copy-schedule.",
+        "/quiet は /install-task、/remove-task、/copy-schedule と一緒に指定してください。")
+SP_TEXT(PageOverwritesSchedule, "the page would overwrite the schedule; name another file.",
+        "ページを書き込むとスケジュールが上書きされます。別のファイル名を指定してください。")
+// {1} the page's path.
+SP_TEXT(CannotWritePage, "cannot write {1}.", "{1} に書き込めません。")
+SP_TEXT(PageWritten, "The year's page is written to {1}.", "1 年のページを {1} に書き込みました。")
+// {1} the path of SaverPlan.exe.
+SP_TEXT(NoSaverPlanBeside,
+        "there is no {1}; put SaverPlanCheck.exe beside SaverPlan.exe, then install the task.",
+        "{1} がありません。SaverPlanCheck.exe を SaverPlan.exe と同じフォルダーに置いてから、タス"
+        "クを登録してください。")
+// {1} why (the system's text).
+SP_TEXT(TaskNotRegistered, "the task \"SaverPlan\" was not registered: {1}",
+        "タスク \"SaverPlan\" を登録できませんでした: {1}")
+// {1} the path of SaverPlan.exe.
+SP_TEXT(
+    TaskInstalled,
+    "The task \"SaverPlan\" now starts {1} when you log on, daily at 00:00:30, when you unlock "
+    "the PC and when it resumes from sleep. Task Scheduler (taskschd.msc) shows it in its Task "
+    "Scheduler Library; SaverPlanCheck /remove-task deletes it.",
+    "タスク \"SaverPlan\" を登録しました。ログオン時、毎日 00:00:30、PC のロック解除時、スリー"
+    "プからの再開時に {1} を起動します。タスク スケジューラ (taskschd.msc) の [タスク スケジュー"
+    "ラ ライブラリ] に表示されます。削除するには SaverPlanCheck /remove-task を実行します。")
+// {1} why (the system's text).
+SP_TEXT(TaskNotRemoved, "the task \"SaverPlan\" was not removed: {1}",
+        "タスク \"SaverPlan\" を削除できませんでした: {1}")
+// {1} the schedule to copy, {2} why it cannot be read (the system's text).
+SP_TEXT(CopyScheduleUnread, "the schedule {1} cannot be read: {2}",
+        "スケジュール {1} を読み取れません: {2}")
+// {1} the Schedule.txt beside the checker, {2} why (the system's text).
+SP_TEXT(CopyScheduleUnwritten, "{1} cannot be written: {2}", "{1} に書き込めません: {2}")
+// {1} the schedule copied, {2} where to.
+SP_TEXT(CopyScheduleDone, "Copied {1} to {2}.", "{1} を {2} にコピーしました。")
+SP_TEXT(TaskRemoved, "The task \"SaverPlan\" is removed.", "タスク \"SaverPlan\" を削除しました。")
+SP_TEXT(TaskNone, "There is no task \"SaverPlan\"; nothing was removed.",
+        "タスク \"SaverPlan\" はありません。何も削除していません。")
+// {1} why (the system's text).
+SP_TEXT(NoUserName, "the current user cannot be named: {1}",
+        "現在のユーザー名を取得できません: {1}")
+SP_TEXT(PressAnyKey, "Press any key to close this window.",
+        "何かキーを押すと、このウィンドウを閉じます。")
+
+// ---- The year as a calendar (YearText, YearModel)
+SP_TEXT(YearTitle, "The year by date key (a leap year)", "日付のキーごとの 1 年 (うるう年)")
+// {1} today's date key.
+SP_TEXT(YearTitleToday, "The year by date key (a leap year); today, {1}, is marked ^",
+        "日付のキーごとの 1 年 (うるう年)。今日 ({1}) に ^ を付けています")
+// {1} the checked day's date key.
+SP_TEXT(YearTitleChecked, "The year by date key (a leap year); the checked day, {1}, is marked ^",
+        "日付のキーごとの 1 年 (うるう年)。確認した日 ({1}) に ^ を付けています")
+// {1} today's date key, when the checked day is no day of the year.
+SP_TEXT(YearTitleTodayToo, "The year by date key (a leap year); today, {1}, is marked ^ too",
+        "日付のキーごとの 1 年 (うるう年)。今日 ({1}) にも ^ を付けています")
+// {1} the checked day's date key, {2} today's.
+SP_TEXT(YearTitleBoth,
+        "The year by date key (a leap year); the checked day, {1}, is marked ^; today, {2}, is "
+        "marked ^ too",
+        "日付のキーごとの 1 年 (うるう年)。確認した日 ({1}) と今日 ({2}) に ^ を付けています")
+SP_TEXT(MarkChecked, "^ checked day", "^ 確認した日")
+SP_TEXT(MarkToday, "^ today", "^ 今日")
+SP_TEXT(LegendTitle, "Each day shows:", "各日の記号:")
+SP_TEXT(LegendLetter, "  letter  the day's own entry applies that saver (below)",
+        "  英字    その日のエントリが、そのセーバー (下記) を適用します")
+// {1} the savers' letters, "A, C".
+SP_TEXT(LegendDefault, "  -       the default entry applies (saver {1})",
+        "  -       既定のエントリが適用されます (セーバー {1})")
+SP_TEXT(LegendDefaultNoDay, "  -       the default entry applies (on no day)",
+        "  -       既定のエントリが適用されます (該当する日はありません)")
+SP_TEXT(LegendNothing, "  .       nothing applies", "  .       何も適用されません")
+SP_TEXT(LegendFlag, "  !       the day's own entry is unusable (listed at the end)",
+        "  !       その日のエントリが使用できません (最後に一覧表示)")
+SP_TEXT(SaversTitle, "Savers:", "セーバー:")
+// The column heads, each at its column: 6 time-out, 24 on/off, 32 secure, 40 file; a Japanese
+// character takes two columns.
+SP_TEXT(SaversHead, "      time-out          on/off  secure  file",
+        "      待ち時間          状態    ロック  ファイル")
+SP_TEXT(SaversNone, "  none: no day applies a screen saver",
+        "  なし: スクリーン セーバーを適用する日はありません")
+// {1} the file name SaverPlan writes.
+SP_TEXT(WrittenAs, "(written as {1})", "({1} として書き込み)")
+SP_TEXT(DefaultEntryTag, "[default entry]", "[既定のエントリ]")
+// {1} the date keys, "0101 0102".
+SP_TEXT(SaverOnDays, "on {1}", "適用する日: {1}")
+SP_TEXT(FlaggedTitle, "Days whose own entry is unusable:", "その日のエントリが使用できない日:")
+// {1} what applies instead (an Instead text).
+SP_TEXT(InsteadLine, "instead: {1}", "代わりに: {1}")
+// {1} the saver's letter.
+SP_TEXT(InsteadDated, "its own entry still applies (saver {1})",
+        "その日のエントリがそのまま適用されます (セーバー {1})")
+SP_TEXT(InsteadDefault, "the default entry applies (saver {1})",
+        "既定のエントリが適用されます (セーバー {1})")
+SP_TEXT(InsteadNothing, "nothing applies", "何も適用されません")
+
+// ---- The year as a page (YearPage)
+// {1} the schedule's path.
+SP_TEXT(PageTitle, "SaverPlan year: {1}", "SaverPlan の 1 年: {1}")
+SP_TEXT(PageHeading, "Screen savers by day", "日ごとのスクリーン セーバー")
+SP_TEXT(PageIntro,
+        "One row per month of a leap year, one cell per date key; the keys name no year, so no "
+        "weekdays are shown.",
+        "うるう年の月ごとに 1 行、日付のキーごとに 1 つのセルです。キーは年を示さないため、曜日は表"
+        "示しません。")
+// Sentences that follow PageIntro, each with its leading blank where the language has one.
+// {1} the date key.
+SP_TEXT(PageCheckedOutlined, " The checked day, {1}, is outlined.",
+        "確認した日 ({1}) を枠で囲んでいます。")
+SP_TEXT(PageTodayDashed, " Today, {1}, has a dashed outline.",
+        "今日 ({1}) は破線の枠で囲んでいます。")
+SP_TEXT(PageTodayOutlined, " Today, {1}, is outlined.", "今日 ({1}) を枠で囲んでいます。")
+SP_TEXT(PageHover, " Hover over a day for what applies.",
+        "日にポインターを置くと、適用される内容を表示します。")
+SP_TEXT(PageNow, "Now", "現在の状態")
+// Hover texts. {1} the date key, {2} the day (DateShort), {3} the saver (SaverSummary).
+SP_TEXT(CellDated, "{1} ({2}): its own entry, saver {3}",
+        "{2} ({1}): その日のエントリ、セーバー {3}")
+SP_TEXT(CellDefault, "{1} ({2}): the default entry, saver {3}",
+        "{2} ({1}): 既定のエントリ、セーバー {3}")
+SP_TEXT(CellNothing, "{1} ({2}): nothing applies", "{2} ({1}): 何も適用されません")
+// {1} why (a Reason text).
+SP_TEXT(CellUnusable, "Its own entry is unusable: {1}", "その日のエントリは使用できません: {1}")
+SP_TEXT(CellOff, "Its entry turns the screen saver off.",
+        "このエントリはスクリーン セーバーをオフにします。")
+// {1} the letter, {2} the file, {3} the time-out, {4} on or off, {5} yes or no.
+SP_TEXT(SaverSummary, "{1}: {2}, {3}, {4}, secure {5}",
+        "{1}: {2}、{3}、{4}、[再開時にログオン画面に戻る]: {5}")
+// {1} the file name SaverPlan writes, as code.
+SP_TEXT(PageWrittenAs, "written as {1}", "{1} として書き込み")
+SP_TEXT(PageLegend, "Legend", "凡例")
+SP_TEXT(ColSaver, "Saver", "セーバー")
+SP_TEXT(ColFile, "File", "ファイル")
+SP_TEXT(ColTimeout, "Time-out", "待ち時間")
+SP_TEXT(ColScreenSaver, "Screen saver", "スクリーン セーバー")
+SP_TEXT(ColSecure, "Secure", "[再開時にログオン画面に戻る]")
+SP_TEXT(ColAppliedBy, "Applied by", "適用するエントリ")
+SP_TEXT(AppliedBoth, "dated entries and the default entry", "日付のエントリと既定のエントリ")
+SP_TEXT(AppliedDefault, "the default entry", "既定のエントリ")
+SP_TEXT(AppliedDated, "dated entries", "日付のエントリ")
+SP_TEXT(PageNoSaver, "No day applies a screen saver.",
+        "スクリーン セーバーを適用する日はありません。")
+// {1}, {2}, {3} the swatches of: nothing applies, unusable, turned off.
+SP_TEXT(PageLegendNoteToday,
+        "A cell in full colour with its letter: the day's own entry. A lighter cell: the default "
+        "entry. {1} nothing applies. {2} the day's own entry is unusable (hover for why). {3} the "
+        "day's entry turns the screen saver off. An outlined cell: today.",
+        "英字の付いた濃い色のセル: その日のエントリ。薄い色のセル: 既定のエントリ。{1} 何も適用さ"
+        "れません。{2} その日のエントリが使用できません (ポインターを置くと理由を表示)。{3} その日"
+        "のエントリがスクリーン セーバーをオフにします。枠で囲んだセル: 今日。")
+SP_TEXT(PageLegendNoteOther,
+        "A cell in full colour with its letter: the day's own entry. A lighter cell: the default "
+        "entry. {1} nothing applies. {2} the day's own entry is unusable (hover for why). {3} the "
+        "day's entry turns the screen saver off. An outlined cell: the checked day; a dashed "
+        "outline: today.",
+        "英字の付いた濃い色のセル: その日のエントリ。薄い色のセル: 既定のエントリ。{1} 何も適用さ"
+        "れません。{2} その日のエントリが使用できません (ポインターを置くと理由を表示)。{3} その日"
+        "のエントリがスクリーン セーバーをオフにします。枠で囲んだセル: 確認した日。破線の枠: 今"
+        "日。")
+SP_TEXT(PageFlagged, "Days whose own entry is unusable", "その日のエントリが使用できない日")
+SP_TEXT(PageNone, "None.", "なし。")
+SP_TEXT(ColDay, "Day", "日付")
+SP_TEXT(ColWhy, "Why", "理由")
+SP_TEXT(ColInstead, "Instead", "代わりに適用")
+SP_TEXT(PageProblems, "Problems", "問題")
+SP_TEXT(ColLine, "Line", "行")
+SP_TEXT(ColKind, "Kind", "種類")
+SP_TEXT(ColTheLine, "The line", "行の内容")
+SP_TEXT(ColMakes, "What SaverPlan makes of it", "SaverPlan での扱い")
+SP_TEXT(ColFix, "Fix", "対処")
