@@ -236,8 +236,8 @@ SP_TEXT(
     EditDaysSomeOwn,
     "{1} of these {2} days have their own entry. A field you change is changed on every day; "
     "the other fields stay as each day has them.",
-    "{2} 日間のうち {1} 日間にはその日のエントリがあり、ほかの日は既定のエントリを使います。変更し"
-    "た項目だけがすべての日で変わり、ほかの項目はそれぞれの日のまま残ります。")
+    "{2} 日間のうち {1} 日間にはその日のエントリがあります。変更した項目だけがすべての日で変わり"
+    "、ほかの項目はそのまま残ります。")
 // A field whose value differs between the days selected.
 SP_TEXT(EditFieldMixed, "(mixed)", "(混在)")
 // Giving days back to the default entry. {1} the number of days (2 or more).
