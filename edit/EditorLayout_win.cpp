@@ -54,17 +54,6 @@ void EditorWindow::MakeFont() {
   bold_ = CreateFontIndirectW(&font);
 }
 
-namespace {
-
-HWND MakeControl(HWND parent, const wchar_t* type, const std::wstring& text, DWORD style, int id,
-                 DWORD exStyle = 0) {
-  return CreateWindowExW(exStyle, type, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                         parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                         GetModuleHandleW(nullptr), nullptr);
-}
-
-}  // namespace
-
 // Every control after the year, in tab order, each label just before its field (an Alt+letter on
 // a label moves to the next tab stop after it).
 void EditorWindow::MakeControls() {

@@ -11,13 +11,6 @@ using check::Text;
 
 namespace {
 
-HWND MakeControl(HWND parent, const wchar_t* type, const std::wstring& text, DWORD style, int id,
-                 DWORD exStyle = 0) {
-  return CreateWindowExW(exStyle, type, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                         parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                         GetModuleHandleW(nullptr), nullptr);
-}
-
 constexpr DWORD kLabel = SS_LEFT;
 constexpr DWORD kButton = WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kCheck = WS_TABSTOP | BS_AUTOCHECKBOX;

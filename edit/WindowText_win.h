@@ -1,6 +1,8 @@
 // The texts of SaverPlanEdit's window in UTF-16: the catalogue's (analysis/TextCatalogue.h) in the
-// user's language, and UTF-8 made wide.
+// user's language, and UTF-8 made wide; and its child controls made, placed later by the layout.
 #pragma once
+
+#include <windows.h>
 
 #include <initializer_list>
 #include <string>
@@ -15,6 +17,13 @@ inline std::wstring W(const std::string& utf8) {
 }
 inline std::wstring T(check::Text id, std::initializer_list<check::Arg> args = {}) {
   return W(check::Say(id, args));
+}
+
+inline HWND MakeControl(HWND parent, const wchar_t* type, const std::wstring& text, DWORD style,
+                        int id, DWORD exStyle = 0) {
+  return CreateWindowExW(exStyle, type, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                         parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                         GetModuleHandleW(nullptr), nullptr);
 }
 
 }  // namespace edit
