@@ -134,7 +134,7 @@ DayPlan PlanDay(RecordingSystem& recording, const app::TForm1& form, std::string
           app::ChosenEntry(day.entry, form.Dated(), form.Default())) {
     day.fileName = u(applied->FileName);
     day.writes = written.value_or(Writes{});
-    day.writes.scrnsave = u(day.writes.scrnsave);
+    WrittenInUtf8(day.writes, u);
   }
   return day;
 }
@@ -198,7 +198,7 @@ std::vector<DayPlan> PlanYear(RecordingSystem& recording, const app::TForm1& for
       plan.fileName = u(chosen->FileName);
       plan.writes = writesOf(*chosen);
     }
-    plan.writes.scrnsave = u(plan.writes.scrnsave);
+    WrittenInUtf8(plan.writes, u);
     year.push_back(std::move(plan));
   }
   return year;

@@ -68,7 +68,7 @@ void JsonDay(JsonWriter& json, const Report& r) {
   if (day.entry != Choice::None) {
     json.Key("file").String(day.fileName);
     for (const utils::SettingNames& names : utils::kSettings)
-      WriteJson(json, names.setting, WrittenValue(day.writes, names.setting));
+      WriteJson(json, names.setting, day.writes[names.setting]);
   }
   if (!day.unusable.empty()) json.Key("flag").String(day.unusable);
   json.Key("why").Strings(r.why).End();
@@ -115,7 +115,7 @@ void JsonYear(JsonWriter& json, const Report& r) {
     if (d.entry == Choice::None)
       json.Null();
     else
-      json.String(d.writes.scrnsave);
+      json.String(d.writes[Setting::File].text);
     if (!d.unusable.empty()) json.Key("flag").String(d.unusable);
     json.End();
   }

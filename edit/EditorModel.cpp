@@ -33,11 +33,11 @@ std::size_t MonthsOn(std::size_t day, int months) {
 // apply: what tells apart two savers of one file.
 std::string LegendDetails(const check::Writes& writes) {
   using check::Text;
-  const WaitShown wait = ShowWait(writes.timeout);
+  const WaitShown wait = ShowWait(writes.Timeout());
   std::string details = wait.wholeMinutes ? check::Say(Text::ShortMinutes, {wait.minutes})
                                           : check::Say(Text::ShortSeconds, {wait.seconds});
-  if (!writes.active) details = check::Say(Text::EditLegendAnd, {details, check::Say(Text::Off)});
-  if (writes.secure != "0")
+  if (!writes.Active()) details = check::Say(Text::EditLegendAnd, {details, check::Say(Text::Off)});
+  if (writes[check::Setting::Secure].text != "0")
     details = check::Say(Text::EditLegendAnd, {details, check::Say(Text::EditLegendSecure)});
   return details;
 }
