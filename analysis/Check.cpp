@@ -206,19 +206,6 @@ std::vector<DayPlan> PlanYear(RecordingSystem& recording, const app::TForm1& for
 
 }  // namespace
 
-CheckRequest RequestForNow(platform::System& system, std::string scheduleFile,
-                           platform::LocalTime now, bool underWine) {
-  CheckRequest request;
-  request.scheduleFile = std::move(scheduleFile);
-  // The clock is read once: a check across midnight cannot mix two days.
-  request.clock = now;
-  request.date = {now.month, now.day};
-  request.policies = ReadPolicies(system);
-  request.readNow = true;
-  request.activeSource = underWine ? ActiveSource::StoredValue : ActiveSource::SystemReport;
-  return request;
-}
-
 Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   ExpectSchedule(system, request);
   const platform::TextRules& rules = system.Rules();
