@@ -111,11 +111,10 @@ void JsonYear(JsonWriter& json, const Report& r) {
   json.Key("year").Array();
   for (const DayPlan& d : r.year) {
     json.Object().Key("key").String(d.key).Key("entry").String(ChoiceName(d.entry));
-    json.Key("scrnsave");
-    if (d.entry == Choice::None)
-      json.Null();
-    else
-      json.String(d.writes[Setting::File].text);
+    // The file SaverPlan writes; null where no entry applies.
+    WriteJson(json, Setting::File,
+              d.entry == Choice::None ? std::nullopt
+                                      : std::optional<SettingValue>(d.writes[Setting::File]));
     if (!d.unusable.empty()) json.Key("flag").String(d.unusable);
     json.End();
   }
