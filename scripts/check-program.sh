@@ -1,40 +1,32 @@
 #!/usr/bin/env bash
-# Checks a built program: its format (pei-i386 or pei-x86-64), that it imports only the system
-# DLLs allowed for it, and that it stays within its size: 128 KB for SaverPlan.exe, which runs at
-# every logon, 384 KB for SaverPlanCheck.exe, which explains a schedule in two languages, and
-# 480 KB for SaverPlanEdit.exe, the window that makes one (with the checker inside it, its
-# editing model, its year answering screen readers, and what it tells of a managed schedule or a
-# first start from a zip).
-#   check-program.sh PROGRAM FORMAT
-# SaverPlan.exe may import only the four DLLs every Windows program has; the checker also talks
-# to Task Scheduler through COM (ole32, oleaut32, taskschd) and asks for the user's account name
-# (secur32); the editor draws its window with GDI (gdi32), and loads the common controls and the
-# file dialog (comctl32, comdlg32) only once its year is shown or the dialog is asked for. Names compare without regard to letter case, as Windows loads them.
+# Checks a built program against its budget, which saverplan_budget() keeps beside the program's
+# target in CMakeLists.txt and the test program_check_<target> passes here: its format (pei-i386 or
+# pei-x86-64), that it is no larger than MAX_KB kilobytes ("-": no size limit for this build), and
+# that it imports only the DLLs listed. Names compare without regard to letter case, as Windows
+# loads them.
+#   check-program.sh PROGRAM FORMAT MAX_KB|- DLL...
 set -euo pipefail
+[ $# -ge 4 ] || { echo "usage: check-program.sh PROGRAM FORMAT MAX_KB|- DLL..." >&2; exit 2; }
 program=$1
 format=$2
-allowed="kernel32.dll user32.dll advapi32.dll msvcrt.dll"
-limit=$((128 * 1024))
-case "$(basename "$program")" in
-  SaverPlanCheck.exe)
-    allowed="$allowed ole32.dll oleaut32.dll taskschd.dll secur32.dll"
-    limit=$((384 * 1024))
-    ;;
-  SaverPlanEdit.exe)
-    allowed="$allowed gdi32.dll"
-    limit=$((480 * 1024))
-    ;;
-esac
+max_kb=$3
+shift 3
+allowed=" $* "
+[[ $max_kb =~ ^([1-9][0-9]*|-)$ ]] || { echo "check-program: MAX_KB $max_kb is no number" >&2; exit 2; }
+[ -f "$program" ] || { echo "FAIL: no $program"; exit 1; }
 imports=$(x86_64-w64-mingw32-objdump -p "$program" | awk '/DLL Name:/ {print $3}')
 size=$(stat -c %s "$program")
-echo "$program: $size bytes, imports: $(echo $imports)"
-for dll in $imports; do
-  case " $allowed " in
-    *" ${dll,,} "*) ;;
-    *) echo "FAIL: imports $dll"; exit 1 ;;
-  esac
-done
-[ "$size" -le "$limit" ] || { echo "FAIL: larger than $((limit / 1024)) KB"; exit 1; }
+budget="no size limit for this build"
+[ "$max_kb" = - ] || budget="budget $max_kb KB"
+echo "$program: $size bytes ($budget), imports: ${imports//$'\n'/ }"
 x86_64-w64-mingw32-objdump -f "$program" | grep -q "file format $format" \
   || { echo "FAIL: not $format"; exit 1; }
+for dll in $imports; do
+  case "${allowed,,}" in
+    *" ${dll,,} "*) ;;
+    *) echo "FAIL: imports $dll, which is not in its budget (${allowed# })"; exit 1 ;;
+  esac
+done
+[ "$max_kb" = - ] || [ "$size" -le $((max_kb * 1024)) ] ||
+  { echo "FAIL: larger than its budget of $max_kb KB"; exit 1; }
 echo "program check passed"

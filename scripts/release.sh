@@ -12,27 +12,36 @@
 # (SAVERPLAN_SIGN_CERT, SAVERPLAN_SIGN_KEY and, for a key with a password,
 # SAVERPLAN_SIGN_PASSWORD_FILE or SAVERPLAN_SIGN_PASSWORD; see scripts/sign.sh) the three programs
 # and the package are signed with Authenticode; without one it says plainly that they are not.
-# Works on a fresh machine: installs what it needs first.
+# Works on a fresh machine: installs what packing needs first (and the i686 tests, when they must
+# run, what they need).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+source scripts/on-exit.sh
+sets=(release)
+[ -z "${SAVERPLAN_SIGN_CERT:-}${SAVERPLAN_SIGN_KEY:-}" ] || sets+=(sign)
+bash scripts/setup.sh "${sets[@]}"
 
 echo "== Windows i686: the shipped programs"
-cmake --preset win32 >/dev/null
-cmake --build --preset win32
 build=build/win32
 programs=(SaverPlan.exe SaverPlanCheck.exe SaverPlanEdit.exe)
+# Where the i686 tests have passed before, the three programs alone are built again from these
+# sources (configuring the preset needs the tests' GoogleTest, there since they ran); elsewhere the
+# tests' own run below builds everything.
+if [ -f "$build/tested.sha256" ]; then
+  cmake --preset win32 >/dev/null
+  cmake --build --preset win32 --target SaverPlan SaverPlanCheck SaverPlanEdit
+fi
+# The i686 suite notes the checksums of the programs it ran and passed.
+if ! (cd "$build" 2>/dev/null && sha256sum --quiet -c tested.sha256 2>/dev/null); then
+  echo "== The i686 tests have not run on these programs: running them"
+  bash scripts/test.sh win32
+fi
 for program in "${programs[@]}"; do
   [ -f "$build/$program" ] || {
     echo "release: $build/$program is missing: the win32 build makes no such program" >&2
     exit 1
   }
 done
-# The i686 suite notes the checksums of the programs it ran and passed.
-if ! (cd "$build" && sha256sum --quiet -c tested.sha256 2>/dev/null); then
-  echo "== The i686 tests have not run on these programs: running them"
-  bash scripts/test.sh win32
-fi
 (cd "$build" && sha256sum --quiet -c tested.sha256) || {
   echo "release: $build's programs are not the ones the i686 tests passed" >&2
   exit 1
@@ -50,7 +59,7 @@ done
 
 name=SaverPlan-$version
 stage=$(mktemp -d /tmp/saverplan-release.XXXXXX)
-trap 'rm -rf "$stage"' EXIT
+on_exit "rm -rf '$stage'"
 mkdir "$stage/$name"
 cp "$build/SaverPlan.exe" "$build/SaverPlanCheck.exe" "$build/SaverPlanEdit.exe" "$stage/$name/"
 (cd "$stage/$name" && sha256sum --quiet -c "$OLDPWD/$build/tested.sha256")

@@ -5,10 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh run
+# The two programs it runs, and nothing else of the preset.
 cmake --preset win64 >/dev/null
 cmake --build --preset win64 --target SaverPlan SaverPlanCheck
-cmake --preset win32 >/dev/null
-cmake --build --preset win32 --target SaverPlan
 
 source scripts/wine-env.sh
 folder=$(dirname "$WINEPREFIX")/Tools

@@ -138,15 +138,13 @@ suite_win64() {
   return "$status"
 }
 
-# The programs as shipped, and their tests built with the same compiler, run under a 32-bit Wine.
-# Once they pass, the programs' checksums are noted, so that scripts/release.sh packs only
-# programs that these tests ran.
+# The programs as shipped, and their tests built with the same compiler, run under a 32-bit Wine;
+# among them program_check_*, each program against the size and imports of its budget in
+# CMakeLists.txt. Once they pass, the programs' checksums are noted, so that scripts/release.sh
+# packs only programs that these tests ran.
 suite_win32() {
   cmake --preset win32 >/dev/null
   cmake --build --preset win32
-  bash scripts/check-program.sh build/win32/SaverPlan.exe pei-i386
-  bash scripts/check-program.sh build/win32/SaverPlanCheck.exe pei-i386
-  bash scripts/check-program.sh build/win32/SaverPlanEdit.exe pei-i386
   rm -f build/win32/tested.sha256
   bash scripts/wine32-env.sh >/dev/null
   WINE=$PWD/scripts/wine32
