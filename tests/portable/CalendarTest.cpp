@@ -46,8 +46,7 @@ TEST(Calendar, EachKeyNamesItsDateAndPlaceOrNoDay) {
     SCOPED_TRACE(c.key);
     EXPECT_EQ(KeyNumber(c.key), c.number);
     const std::optional<platform::LocalDate> date = DateOfKey(c.key);
-    EXPECT_EQ(date.has_value(), c.month != 0);
-    if (date) EXPECT_EQ(date->month * 100 + date->day, c.month * 100 + c.day);
+    EXPECT_EQ(date ? date->month * 100 + date->day : 0, c.month * 100 + c.day);
     EXPECT_EQ(DayOfKey(c.key).value_or(kNone), c.place);
   }
 }
@@ -68,7 +67,7 @@ TEST(Calendar, EveryDayRoundTripsThroughItsKeyAndDate) {
     ASSERT_TRUE(named);
     EXPECT_EQ(named->month, date.month);
     EXPECT_EQ(named->day, date.day);
-    if (day > 0) EXPECT_LT(keys[day - 1], keys[day]);
+    EXPECT_LT(day > 0 ? keys[day - 1] : std::string(), keys[day]);
   }
 }
 
