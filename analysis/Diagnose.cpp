@@ -303,7 +303,7 @@ std::optional<std::string> KeyMeant(std::string_view key) {
             std::string(day);
   } else if (digits(key) && key.size() == 3) {
     meant = "0" + std::string(key);
-  } else if (digits(key) && key.size() == 4 && !app::DayOfKey(key)) {
+  } else if (app::KeyNumber(key) && !app::DayOfKey(key)) {
     meant = std::string(key.substr(2, 2)) + std::string(key.substr(0, 2));
   } else {
     return std::nullopt;
@@ -640,7 +640,7 @@ class Diagnoser {
       const std::optional<std::string> meant = KeyMeant(entry.name);
       if (app::DayOfKey(name)) {
         CheckEntry(at, name);
-      } else if (name.size() == 4 && name.find_first_not_of("0123456789") == std::string::npos) {
+      } else if (app::KeyNumber(name)) {  // four digits that name no day
         Add(at.line, at.text, ProblemKind::NoSuchDay, Say(Text::MsgNoSuchDay, {written}),
             meant ? Say(Text::FixMonthFirst, {*meant, written}) : std::string());
       } else {
