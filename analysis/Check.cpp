@@ -9,8 +9,8 @@
 #include "analysis/Paths.h"
 #include "analysis/RecordingSystem.h"
 #include "analysis/Texts.h"
+#include "app/Calendar.h"
 #include "app/Choice.h"
-#include "app/DateKey.h"
 #include "app/Numbers.h"
 #include "app/SchedulePath.h"
 #include "app/Unit1.h"
@@ -48,7 +48,7 @@ std::vector<std::string> Explain(platform::System& system, const ScheduleIndex& 
                                  const DayPlan& day, std::string_view key) {
   const platform::ToUtf8Fn u = system.Rules().toUtf8;
   std::vector<std::string> why;
-  const std::optional<std::size_t> slot = DayIndex(key);
+  const std::optional<std::size_t> slot = app::DayOfKey(key);
   const Located* dated = slot && index.days[*slot] ? &*index.days[*slot] : nullptr;
   if (!index.scheduleLine) {
     why.push_back(Say(Text::WhyNoScheduleSection));
@@ -181,7 +181,7 @@ std::vector<DayPlan> PlanYear(RecordingSystem& recording, const app::TForm1& for
                               const ScheduleIndex& index) {
   const platform::ToUtf8Fn u = recording.Rules().toUtf8;
   WritesOf writesOf(recording);
-  const std::vector<std::string>& keys = LeapYearKeys();
+  const std::vector<std::string>& keys = app::DayKeys();
   std::vector<DayPlan> year;
   year.reserve(keys.size());
   app::ItemList items;
@@ -230,7 +230,7 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
     parsed.emplace(std::move(read), rules);
   const platform::MemIniFile& store = parsed ? *parsed : *request.parsed;
   const ScheduleIndex index = IndexSchedule(store);
-  if (const std::optional<std::size_t> slot = DayIndex(day.key);
+  if (const std::optional<std::size_t> slot = app::DayOfKey(day.key);
       slot && index.days[*slot] && day.entry != Choice::Dated)
     day.unusable = ExamineEntry(recording, index.days[*slot]->value).reason;
   report.why = Explain(recording, index, day, day.key);

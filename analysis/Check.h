@@ -53,7 +53,7 @@ struct Report {
   std::vector<Policy> policies;
   TaskStatus task;
   std::vector<std::string> notes;  // setup notes that are no problems
-  std::vector<DayPlan> year;       // the 366 days of LeapYearKeys(), when asked
+  std::vector<DayPlan> year;       // the 366 days of app::DayKeys(), when asked
   TaskHistory taskHistory;
   std::optional<NowSettings> now;  // the settings as they stand, when read
   Effect effect;                   // them against the day's writes

@@ -303,12 +303,12 @@ std::optional<std::string> KeyMeant(std::string_view key) {
             std::string(day);
   } else if (digits(key) && key.size() == 3) {
     meant = "0" + std::string(key);
-  } else if (digits(key) && key.size() == 4 && !DayIndex(key)) {
+  } else if (app::KeyNumber(key) && !app::DayOfKey(key)) {
     meant = std::string(key.substr(2, 2)) + std::string(key.substr(0, 2));
   } else {
     return std::nullopt;
   }
-  if (!DayIndex(meant)) return std::nullopt;
+  if (!app::DayOfKey(meant)) return std::nullopt;
   return meant;
 }
 
@@ -509,7 +509,7 @@ class Diagnoser {
       const SeenEntry& entry = entries_[i];
       read[entry.line] = entry.section == option
                              ? entry.upper == "DEFENABLED" || entry.upper == "DEFSCR"
-                             : entry.section == schedule && DayIndex(entry.upper).has_value();
+                             : entry.section == schedule && app::DayOfKey(entry.upper).has_value();
     }
     for (BrokenHeader& broken : broken_) {
       std::vector<std::size_t> hidden;
@@ -638,9 +638,9 @@ class Diagnoser {
       const std::string written = U(entry.name);  // echoed as the user wrote it
       const Located at{entry.line, entry.text, entry.value};
       const std::optional<std::string> meant = KeyMeant(entry.name);
-      if (DayIndex(name)) {
+      if (app::DayOfKey(name)) {
         CheckEntry(at, name);
-      } else if (name.size() == 4 && name.find_first_not_of("0123456789") == std::string::npos) {
+      } else if (app::KeyNumber(name)) {  // four digits that name no day
         Add(at.line, at.text, ProblemKind::NoSuchDay, Say(Text::MsgNoSuchDay, {written}),
             meant ? Say(Text::FixMonthFirst, {*meant, written}) : std::string());
       } else {
@@ -884,7 +884,7 @@ ScheduleIndex IndexSchedule(const MemIniFile& store) {
     index.scheduleLine = schedule->line;
   index.defEnabled = store.Find("OPTION", "DefEnabled");
   index.defScr = store.Find("OPTION", "DefScr");
-  const std::vector<std::optional<Located>> days = store.FindEach("Schedule", LeapYearKeys());
+  const std::vector<std::optional<Located>> days = store.FindEach("Schedule", app::DayKeys());
   std::copy(days.begin(), days.end(), index.days.begin());
   return index;
 }

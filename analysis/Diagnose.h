@@ -11,6 +11,7 @@
 
 #include "analysis/Plan.h"
 #include "analysis/ProblemKinds.h"
+#include "app/Calendar.h"
 #include "app/CommaList.h"
 #include "platform/IniFile.h"
 #include "platform/System.h"
@@ -33,13 +34,13 @@ EntryVerdict ExamineEntry(platform::System& system, std::string_view value);
 // Where a value that a run may look up stands.
 using Located = platform::MemIniFile::Found;
 
-// The values a run reads, as the reader's own lookup finds them. `days` follows LeapYearKeys().
+// The values a run reads, as the reader's own lookup finds them. `days` follows app::DayKeys().
 struct ScheduleIndex {
   std::size_t optionLine = 0;    // the header of the [OPTION] section read; 0 when none
   std::size_t scheduleLine = 0;  // the header of the [Schedule] section read; 0 when none
   std::optional<Located> defEnabled;
   std::optional<Located> defScr;
-  std::array<std::optional<Located>, 366> days;
+  std::array<std::optional<Located>, app::kYearDays> days;
 };
 
 // Looks up every value a run of any day reads, with MemIniFile's Find: one pass over each section.

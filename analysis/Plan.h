@@ -82,20 +82,4 @@ struct StatusLine {
   std::string text;
 };
 
-// The days of each month in a leap year, the year the date keys cover.
-inline constexpr int kLeapYearMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-// The 366 date keys of a leap year in calendar order: "0101", "0102", ... "0229", ... "1231".
-// Made once and kept: a check asks for them more than once.
-const std::vector<std::string>& LeapYearKeys();
-
-// The month and day a date key such as "0229" names; none for a key that names no day of a leap
-// year ("0230", "1301", "704").
-std::optional<platform::LocalDate> DateOfKey(std::string_view key);
-
-// The day's place in LeapYearKeys() for a date key; none where DateOfKey gives none.
-std::optional<std::size_t> DayIndex(std::string_view key);
-// The same for month 0-11 and day 0-30 of a leap year.
-std::size_t DayIndex(int month, int day);
-
 }  // namespace check

@@ -7,6 +7,7 @@
 #include "analysis/TaskTime.h"
 #include "analysis/Texts.h"
 #include "analysis/Writer.h"
+#include "app/Calendar.h"
 
 namespace check {
 
@@ -101,7 +102,7 @@ void AddTaskLines(std::vector<StatusLine>& lines, const Report& r) {
 }  // namespace
 
 std::string DayInWords(std::string_view key) {
-  const std::optional<platform::LocalDate> date = DateOfKey(key);
+  const std::optional<platform::LocalDate> date = app::DateOfKey(key);
   if (!date) return std::string(key);
   return Say(
       Text::DateLong,

@@ -22,32 +22,28 @@ std::size_t FindOrAddSaver(YearSavers& result, const DayPlan& plan) {
 }  // namespace
 
 YearSlot SlotOf(std::string_view key) {
-  const std::optional<platform::LocalDate> date = DateOfKey(key);
+  const std::optional<platform::LocalDate> date = app::DateOfKey(key);
   if (!date) return {};
   return {date->month - 1, date->day - 1};
 }
 
 YearModel ModelOf(const std::vector<DayPlan>& year) {
   YearModel model;
-  for (auto& month : model.day) month.fill(YearModel::kNoDay);
-  for (std::size_t i = 0; i < year.size(); ++i) {
-    const YearSlot slot = SlotOf(year[i].key);
-    if (slot.Valid())
-      model.day[static_cast<std::size_t>(slot.month)][static_cast<std::size_t>(slot.day)] = i;
-  }
+  model.day.fill(YearModel::kNoDay);
+  for (std::size_t i = 0; i < year.size(); ++i)
+    if (const std::optional<std::size_t> place = app::DayOfKey(year[i].key)) model.day[*place] = i;
   YearSavers& result = model.savers;
   result.saverOfDay.assign(year.size(), YearSavers::kNoSaver);
   auto place = [&](std::size_t i) {
     const DayPlan& plan = year[i];
-    if (plan.entry == Choice::None || !SlotOf(plan.key).Valid()) return;
+    if (plan.entry == Choice::None || !app::DayOfKey(plan.key)) return;
     const std::size_t saver = FindOrAddSaver(result, plan);
     if (plan.entry == Choice::Default) result.savers[saver].byDefault = true;
     result.saverOfDay[i] = saver;
   };
   // Letters go by calendar order, whatever the order of the plan.
-  for (const auto& month : model.day)
-    for (std::size_t i : month)
-      if (i != YearModel::kNoDay) place(i);
+  for (const std::size_t i : model.day)
+    if (i != YearModel::kNoDay) place(i);
   // A key that comes twice: its earlier elements too.
   for (std::size_t i = 0; i < year.size(); ++i)
     if (result.saverOfDay[i] == YearSavers::kNoSaver) place(i);

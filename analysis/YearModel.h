@@ -6,11 +6,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/Plan.h"
+#include "app/Calendar.h"
 
 namespace check {
 
@@ -46,11 +48,14 @@ YearSlot SlotOf(std::string_view key);
 // one when a key comes twice), and the savers.
 struct YearModel {
   static constexpr std::size_t kNoDay = static_cast<std::size_t>(-1);
-  std::array<std::array<std::size_t, 31>, 12> day;  // kNoDay where no element is that day
+  // By the day's place in the year (app/Calendar.h): kNoDay where no element is that day.
+  std::array<std::size_t, app::kYearDays> day;
   YearSavers savers;
 
+  // Month 0-11, day 0-30; kNoDay too where the month has no such day.
   std::size_t At(int month, int d) const {
-    return day[static_cast<std::size_t>(month)][static_cast<std::size_t>(d)];
+    const std::optional<std::size_t> place = app::DayOfDate({month + 1, d + 1});
+    return place ? day[*place] : kNoDay;
   }
 };
 

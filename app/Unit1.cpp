@@ -1,7 +1,7 @@
 #include "app/Unit1.h"
 
+#include "app/Calendar.h"
 #include "app/Choice.h"
-#include "app/DateKey.h"
 #include "app/Numbers.h"
 #include "app/SchedulePath.h"
 #include "platform/IniFile.h"

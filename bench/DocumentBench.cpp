@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/Plan.h"
+#include "app/Calendar.h"
 #include "bench/ScheduleText.h"
 #include "edit/ScheduleDocument.h"
 
@@ -33,7 +33,7 @@ edit::ScheduleDocument Open(const std::string& text, benchmark::State& state) {
 
 void SetAllDays(edit::ScheduleDocument& doc, benchmark::State& state) {
   const app::ScreenSaverEntry entry{"D:\\Savers\\New Year.scr", 900, 1, 1};
-  for (const std::string& key : check::LeapYearKeys())
+  for (const std::string& key : app::DayKeys())
     if (doc.SetDay(key, entry)) state.SkipWithError("a day was refused");
 }
 

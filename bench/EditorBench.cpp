@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/Plan.h"
+#include "app/Calendar.h"
 #include "bench/ScheduleText.h"
 #include "edit/EditorModel.h"
 #include "fuzz/MemorySystem.h"
@@ -30,13 +30,12 @@ const std::string& YearText() {
 
 void EditFieldAndRefresh(benchmark::State& state) {
   fuzzing::MemorySystem system(YearText());
-  edit::EditorModel model(system, fuzzing::MemorySystem::kSchedule, Ascii,
-                          *check::DayIndex("0704"));
+  edit::EditorModel model(system, fuzzing::MemorySystem::kSchedule, Ascii, *app::DayOfKey("0704"));
   if (model.Open(YearText())) {
     state.SkipWithError("the schedule did not open");
     return;
   }
-  if (model.Report().year.size() != check::LeapYearKeys().size()) {
+  if (model.Report().year.size() != app::kYearDays) {
     state.SkipWithError("no year planned");
     return;
   }

@@ -2,11 +2,12 @@
 
 #include <array>
 
+#include "app/Calendar.h"
+
 namespace bench {
 
 namespace {
 
-constexpr std::array<int, 12> kMonthDays{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr std::array<std::string_view, 12> kMonthNames{
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
@@ -23,12 +24,6 @@ std::uint32_t Mix(std::uint32_t x) {
   x *= 0x846ca68bU;
   x ^= x >> 16;
   return x;
-}
-
-std::string TwoDigits(int number) {
-  std::string text = std::to_string(number);
-  if (text.size() < 2) text.insert(0, 1, '0');
-  return text;
 }
 
 EntryFields DayEntry(std::uint32_t block, std::uint32_t day) {
@@ -113,14 +108,13 @@ void WriteOptions(Writer& out) {
 EntryFields WriteYear(Writer& out, std::uint32_t block) {
   EntryFields last;
   std::uint32_t day = 0;
-  for (int month = 1; month <= 12; ++month) {
+  for (int month = 1; month <= app::kMonths; ++month) {
     out.Line(std::string("; ") + std::string(kMonthNames[static_cast<std::size_t>(month - 1)]));
-    for (int dayOfMonth = 1; dayOfMonth <= kMonthDays[static_cast<std::size_t>(month - 1)];
-         ++dayOfMonth, ++day) {
+    for (int dayOfMonth = 1; dayOfMonth <= app::kMonthDays[month - 1]; ++dayOfMonth, ++day) {
       const std::uint32_t h = Mix(day * 31U + block);
       if (h % 29 == 0) out.Line("; a holiday: something brighter");
       last = DayEntry(block, day);
-      const std::string key = TwoDigits(month) + TwoDigits(dayOfMonth);
+      const std::string key = app::DateKey({month, dayOfMonth});
       out.Line(key + (h % 13 == 0 ? " = " : "=") + ValueText(last, h % 5 == 0));
     }
     out.Line("");

@@ -1,6 +1,7 @@
 #include "check/Options.h"
 
 #include "analysis/Plan.h"
+#include "app/Calendar.h"
 #include "platform/AnsiText.h"
 
 namespace check {
@@ -52,7 +53,7 @@ std::string ParseOne(const std::vector<std::string_view>& args, std::size_t& i,
     if (!hasValue || args[i + 1].empty()) return Say(Text::OptCopySchedule);
     o.copyFrom = args[++i];
   } else if (name == "date") {
-    o.date = DateOfKey(hasValue ? args[++i] : std::string_view());
+    o.date = app::DateOfKey(hasValue ? args[++i] : std::string_view());
     if (!o.date) return Say(Text::OptDate);
   } else if (name == "html") {
     if (!hasValue) return Say(Text::OptHtml);

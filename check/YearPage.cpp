@@ -7,6 +7,7 @@
 #include "analysis/Settings.h"
 #include "analysis/Texts.h"
 #include "analysis/Writer.h"
+#include "app/Calendar.h"
 
 namespace check {
 
@@ -123,14 +124,14 @@ void WriteCalendar(Writer& w, const std::vector<DayPlan>& year, const YearModel&
                    std::vector<std::size_t>& flagged) {
   const YearSavers& savers = model.savers;
   w.Raw("<table class=\"year\">\n<tr><th></th>");
-  for (int d = 1; d <= 31; ++d) w.Raw("<th>").Number(d).Raw("</th>");
+  for (int d = 1; d <= app::kLongestMonth; ++d) w.Raw("<th>").Number(d).Raw("</th>");
   w.Raw("</tr>\n");
-  for (int m = 0; m < 12; ++m) {
+  for (int m = 0; m < app::kMonths; ++m) {
     w.Raw("<tr>").Element("th", MonthName(m));
-    for (int d = 0; d < 31; ++d) {
+    for (int d = 0; d < app::kLongestMonth; ++d) {
       const bool isChecked = checked.Valid() && checked.month == m && checked.day == d;
       const bool isToday = today.Valid() && today.month == m && today.day == d;
-      const std::size_t i = d < kLeapYearMonthDays[m] ? model.At(m, d) : YearModel::kNoDay;
+      const std::size_t i = model.At(m, d);
       if (i == YearModel::kNoDay) {
         w.Raw(isChecked ? "<td class=\"nd today\"></td>" : "<td class=\"nd\"></td>");
         continue;

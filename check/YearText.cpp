@@ -6,6 +6,7 @@
 #include "analysis/Settings.h"
 #include "analysis/Texts.h"
 #include "analysis/Writer.h"
+#include "app/Calendar.h"
 #include "check/Wrap.h"
 
 namespace check {
@@ -121,19 +122,19 @@ std::vector<std::size_t> WriteGrid(Columns& c, const std::vector<DayPlan>& year,
   const YearSavers& savers = model.savers;
   // The days start one blank after the widest month name.
   std::size_t first = 0;
-  for (int m = 0; m < 12; ++m) first = std::max(first, ColumnsOfText(MonthName(m)) + 1);
+  for (int m = 0; m < app::kMonths; ++m) first = std::max(first, ColumnsOfText(MonthName(m)) + 1);
   const auto dayColumn = [first](int d) { return DayColumn(d, first); };
 
   // The day ruler: the tens digit above each group's first day, then every day's last digit.
-  for (int d = 9; d < 31; d += 10) c.Pad(dayColumn(d)).W().Number((d + 1) / 10);
+  for (int d = 9; d < app::kLongestMonth; d += 10) c.Pad(dayColumn(d)).W().Number((d + 1) / 10);
   c.Line();
-  for (int d = 0; d < 31; ++d) c.Pad(dayColumn(d)).W().Number((d + 1) % 10);
+  for (int d = 0; d < app::kLongestMonth; ++d) c.Pad(dayColumn(d)).W().Number((d + 1) % 10);
 
   std::vector<std::size_t> flagged;
-  for (int m = 0; m < 12; ++m) {
+  for (int m = 0; m < app::kMonths; ++m) {
     c.Line();
     w.Put(MonthName(m));
-    for (int d = 0; d < kLeapYearMonthDays[m]; ++d) {
+    for (int d = 0; d < app::kMonthDays[m]; ++d) {
       c.Pad(dayColumn(d));
       const std::size_t i = model.At(m, d);
       if (i == YearModel::kNoDay) {

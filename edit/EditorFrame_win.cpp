@@ -7,7 +7,7 @@
 
 #include "analysis/FirstStart_win.h"
 #include "analysis/Plan.h"
-#include "app/DateKey.h"
+#include "app/Calendar.h"
 #include "edit/DocumentTexts.h"
 #include "edit/EditorIds.h"
 #include "edit/SaveFile_win.h"
@@ -39,7 +39,7 @@ EditorWindow::EditorWindow(std::wstring path, bool benchClose)
   // The checker reads the schedule by its ANSI name; a name the code page lacks is served all the
   // same, since the model serves the bytes by this very name.
   pathAnsi_ = platform::Utf8ToAnsiExact(pathUtf8_).value_or(pathUtf8_);
-  today_ = check::DayIndex(app::DateKey(system_.Today())).value_or(0);
+  today_ = app::DayOfDate(system_.Today()).value_or(0);
   model_ = std::make_unique<EditorModel>(system_, pathAnsi_, platform::Utf8ToAnsiExact, today_);
   year_ = std::make_unique<YearView>(*model_, today_);
   year_->SetDescribe([this](std::size_t day) { return DescribeDay(day); });
@@ -237,7 +237,7 @@ EntryView EditorWindow::ViewOf(const SelectionView& fields) {
 void EditorWindow::RefreshFields() {
   if (!built_) return;
   const std::vector<std::size_t>& selection = model_->Selection();
-  const std::vector<std::string>& keys = check::LeapYearKeys();
+  const std::vector<std::string>& keys = app::DayKeys();
   std::string days;
   const bool range =
       selection.size() > 1 && selection.back() - selection.front() + 1 == selection.size();

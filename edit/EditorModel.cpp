@@ -7,8 +7,8 @@
 #include "analysis/Plan.h"
 #include "analysis/RealInputs.h"
 #include "analysis/Texts.h"
+#include "app/Calendar.h"
 #include "app/CommaList.h"
-#include "app/DateKey.h"
 #include "app/Numbers.h"
 #include "edit/DocumentTexts.h"
 #include "edit/EntryValue.h"
@@ -22,12 +22,9 @@ constexpr std::size_t kNoLetter = static_cast<std::size_t>(-1);
 
 // The day `months` months on from `day`, on the same day of the month or the month's last.
 std::size_t MonthsOn(std::size_t day, int months) {
-  const std::optional<platform::LocalDate> date = check::DateOfKey(check::LeapYearKeys()[day]);
-  const int month = std::clamp(date->month - 1 + months, 0, 11);
-  const int dayOfMonth = std::min(date->day, check::kLeapYearMonthDays[month]);
-  std::size_t index = 0;
-  for (int m = 0; m < month; ++m) index += static_cast<std::size_t>(check::kLeapYearMonthDays[m]);
-  return index + static_cast<std::size_t>(dayOfMonth - 1);
+  const platform::LocalDate from = app::DateOfDay(day);
+  const int month = std::clamp(from.month + months, 1, app::kMonths);
+  return *app::DayOfDate({month, std::min(from.day, app::kMonthDays[month - 1])});
 }
 
 // A saver's wait in the legend, in minutes when whole, with "off" and "logon screen" where they
@@ -95,7 +92,7 @@ EditorModel::EditorModel(platform::System& system, std::string schedulePath,
       served_(system, schedulePath),
       schedulePath_(std::move(schedulePath)),
       toAnsi_(toAnsi),
-      today_(std::min(today, kDays - 1)),
+      today_(std::min(today, app::kYearDays - 1)),
       selection_{today_},
       anchor_(today_),
       shownPath_(system.Rules().toUtf8(schedulePath_)) {}
@@ -139,7 +136,7 @@ void EditorModel::CheckDisk(const std::optional<std::string>& bytes) {
     checked = &disk;
   }
   const check::CheckRequest request =
-      check::RequestFor({}, schedulePath_, {check::DateOfKey(check::LeapYearKeys()[DayOfToday()])});
+      check::RequestFor({}, schedulePath_, {app::DateOfDay(DayOfToday())});
   try {
     const check::Report report = check::CheckSchedule(*checked, request);
     diskFindings_ = report.problems;
@@ -180,8 +177,8 @@ void EditorModel::Recheck() {
   // The day it is now, read at each check: a window left open past midnight moves on with it.
   today_ = DayOfToday();
   // The model's own day, and no clock: the check plans the bytes and reads nothing of now.
-  const check::CheckRequest request = check::RequestFor(
-      {}, schedulePath_, {check::DateOfKey(check::LeapYearKeys()[today_]), true, store_.get()});
+  const check::CheckRequest request =
+      check::RequestFor({}, schedulePath_, {app::DateOfDay(today_), true, store_.get()});
   checkFailure_.clear();
   try {
     report_ = check::CheckSchedule(served_, request);
@@ -189,7 +186,7 @@ void EditorModel::Recheck() {
     report_ = {};
     checkFailure_ = failure.Message();
   }
-  if (report_.year.size() == kDays) {
+  if (report_.year.size() == app::kYearDays) {
     year_ = check::ModelOf(report_.year);
   } else {
     year_ = check::ModelOf({});
@@ -279,7 +276,7 @@ std::string EditorModel::LegendText() const {
 }
 
 std::size_t EditorModel::DayOfToday() const {
-  return check::DayIndex(app::DateKey(system_.Today())).value_or(today_);
+  return app::DayOfDate(system_.Today()).value_or(today_);
 }
 
 bool EditorModel::ClockMoved() {
@@ -293,19 +290,19 @@ bool EditorModel::Selected(std::size_t day) const {
 }
 
 void EditorModel::Select(std::size_t day) {
-  anchor_ = std::min(day, kDays - 1);
+  anchor_ = std::min(day, app::kYearDays - 1);
   selection_ = {anchor_};
 }
 
 void EditorModel::SelectTo(std::size_t day) {
-  day = std::min(day, kDays - 1);
+  day = std::min(day, app::kYearDays - 1);
   selection_.clear();
   for (std::size_t d = std::min(anchor_, day); d <= std::max(anchor_, day); ++d)
     selection_.push_back(d);
 }
 
 void EditorModel::Toggle(std::size_t day) {
-  if (day >= kDays) return;
+  if (day >= app::kYearDays) return;
   const auto at = std::lower_bound(selection_.begin(), selection_.end(), day);
   if (at != selection_.end() && *at == day) {
     if (selection_.size() > 1) selection_.erase(at);
@@ -321,8 +318,8 @@ void EditorModel::Move(int days, bool extend) {
       extend && !selection_.empty()
           ? (selection_.front() == anchor_ ? selection_.back() : selection_.front())
           : anchor_;
-  const long long to =
-      std::clamp(static_cast<long long>(from) + days, 0LL, static_cast<long long>(kDays) - 1);
+  const long long to = std::clamp(static_cast<long long>(from) + days, 0LL,
+                                  static_cast<long long>(app::kYearDays) - 1);
   if (extend)
     SelectTo(static_cast<std::size_t>(to));
   else
@@ -342,7 +339,7 @@ void EditorModel::MoveMonth(int months, bool extend) {
 }
 
 std::optional<std::string_view> EditorModel::OwnValue(std::size_t day) const {
-  if (day >= kDays || !index_.days[day]) return std::nullopt;
+  if (day >= app::kYearDays || !index_.days[day]) return std::nullopt;
   return index_.days[day]->value;
 }
 
@@ -437,7 +434,7 @@ EditOutcome EditorModel::EditSelection(const FieldEdit& edit) {
     auto group = std::find_if(groups.begin(), groups.end(),
                               [&](const auto& known) { return known.first == next; });
     if (group == groups.end()) group = groups.insert(groups.end(), {next, {}});
-    group->second.push_back(check::LeapYearKeys()[day]);
+    group->second.push_back(app::DayKeys()[day]);
     ++changed;
   }
   // Every value is checked before any is written, so a refusal changes nothing.
@@ -464,7 +461,7 @@ EditOutcome EditorModel::ReturnSelectionToDefault() {
   std::size_t changed = 0;
   for (const std::size_t day : selection_) {
     if (!OwnValue(day)) continue;
-    if (std::optional<Failure> failure = document_->RemoveDay(check::LeapYearKeys()[day]))
+    if (std::optional<Failure> failure = document_->RemoveDay(app::DayKeys()[day]))
       return Refused(std::move(*failure));
     ++changed;
   }
@@ -635,7 +632,7 @@ DayCell EditorModel::Cell(std::size_t day) const {
 std::optional<std::size_t> EditorModel::DayOfFinding(const check::Problem& finding) const {
   if (finding.line == 0) return std::nullopt;
   // The lines of the file on disk are not the document's: only the finding's own key tells.
-  for (std::size_t day = 0; day < kDays && !onDisk_; ++day)
+  for (std::size_t day = 0; day < app::kYearDays && !onDisk_; ++day)
     if (index_.days[day] && index_.days[day]->line == finding.line) return day;
   // A line never read, such as an earlier copy of a key: its key when it names a day.
   const std::string_view text = finding.text;
@@ -644,7 +641,7 @@ std::optional<std::size_t> EditorModel::DayOfFinding(const check::Problem& findi
   std::string_view key = text.substr(0, equals);
   while (!key.empty() && (key.front() == ' ' || key.front() == '\t')) key.remove_prefix(1);
   while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
-  return check::DayIndex(key);
+  return app::DayOfKey(key);
 }
 
 }  // namespace edit

@@ -190,11 +190,9 @@ enum class ChangedAnswer : unsigned char { Reload, Overwrite, Cancel };
 
 class EditorModel {
  public:
-  static constexpr std::size_t kDays = 366;
-
   // The schedule at `schedulePath` (ANSI) opened from `bytes`; none for a schedule that does not
   // exist yet, which starts empty. `system` is the real one; `today` the day selected first (index
-  // in check::LeapYearKeys()); each check reads the day it is from the system.
+  // in app::DayKeys()); each check reads the day it is from the system.
   EditorModel(platform::System& system, std::string schedulePath, platform::FromUtf8Fn toAnsi,
               std::size_t today);
 
@@ -215,7 +213,7 @@ class EditorModel {
   // Whether the file could not be opened for editing (it is shown empty and never saved over).
   bool OpenFailed() const { return openFailed_; }
 
-  // The day it is, as the last check read it from the system (index in check::LeapYearKeys()):
+  // The day it is, as the last check read it from the system (index in app::DayKeys()):
   // the day the year marks as today and the check plans as the day.
   std::size_t Today() const { return today_; }
   // Reads the date again and, when the day has changed since the last check (midnight passed),
@@ -223,7 +221,7 @@ class EditorModel {
   // it answers true. The selection stays.
   bool ClockMoved();
 
-  // The selection: days by their index in check::LeapYearKeys(), in calendar order.
+  // The selection: days by their index in app::DayKeys(), in calendar order.
   const std::vector<std::size_t>& Selection() const { return selection_; }
   std::size_t Anchor() const { return anchor_; }
   bool Selected(std::size_t day) const;

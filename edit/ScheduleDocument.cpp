@@ -3,7 +3,7 @@
 #include <cstring>
 #include <limits>
 
-#include "analysis/Plan.h"
+#include "app/Calendar.h"
 #include "edit/EntryValue.h"
 #include "platform/IniFile.h"
 #include "platform/IniText.h"
@@ -13,18 +13,11 @@ namespace edit {
 
 namespace {
 
-// Every four-digit key, "0000" to "9999", orders as a date. A label orders lines as the file does:
-// gap g's added line of key k is g * kSlots + k, and original line i, which follows gap i, is i *
-// kSlots + kSlots - 1.
+// Every four-digit key, "0000" to "9999", orders as a date by its number (app::KeyNumber). A
+// label orders lines as the file does: gap g's added line of key k is g * kSlots + k, and original
+// line i, which follows gap i, is i * kSlots + kSlots - 1.
 constexpr std::uint64_t kSlots = 16384;
 constexpr std::uint64_t kNone = std::numeric_limits<std::uint64_t>::max();
-
-// The value of a four-digit key, as the date order compares it; none for any other name.
-std::optional<int> FourDigits(std::string_view name) {
-  if (name.size() != 4 || name.find_first_not_of("0123456789") != std::string_view::npos)
-    return std::nullopt;
-  return ((name[0] - '0') * 10 + (name[1] - '0')) * 100 + (name[2] - '0') * 10 + (name[3] - '0');
-}
 
 // The line of `text` (1-based) in which `pos` stands, counted as the reader counts lines.
 std::size_t LineAt(std::string_view text, std::size_t pos) {
@@ -65,7 +58,7 @@ std::optional<Failure> ConvertLines(std::string_view utf8, platform::FromUtf8Fn 
 }  // namespace
 
 bool IsDayKey(std::string_view key) {
-  return check::DateOfKey(key).has_value();
+  return app::DateOfKey(key).has_value();
 }
 
 // ---- DateOrder
@@ -191,11 +184,11 @@ OpenResult ScheduleDocument::Open(std::string_view bytes, const platform::TextRu
       upper = store.UpperName(entry.name);
       if (upper == defScr || upper == defEnabled)
         doc.option_.keys[upper].originals.push_back(index);
-    } else if (FourDigits(entry.name)) {
+    } else if (app::KeyNumber(entry.name)) {
       doc.schedule_.keys[std::string(entry.name)].originals.push_back(index);
     }
   });
-  for (const auto& [key, lines] : doc.schedule_.keys) doc.UpdateOrder(*FourDigits(key));
+  for (const auto& [key, lines] : doc.schedule_.keys) doc.UpdateOrder(*app::KeyNumber(key));
   return {std::move(doc), std::nullopt};
 }
 
@@ -328,13 +321,14 @@ std::optional<Failure> ScheduleDocument::SetDays(const std::vector<std::string>&
     if (!IsDayKey(key)) return Failure{Problem::NotADay, 0, rules_.toUtf8(key)};
   EntryText written = WriteEntryValue(rules_, entry);
   if (written.failure) return written.failure;
-  for (const std::string& key : keys) SetValue(schedule_, key, key, written.value, FourDigits(key));
+  for (const std::string& key : keys)
+    SetValue(schedule_, key, key, written.value, app::KeyNumber(key));
   return std::nullopt;
 }
 
 std::optional<Failure> ScheduleDocument::RemoveDay(std::string_view key) {
   if (!IsDayKey(key)) return Failure{Problem::NotADay, 0, rules_.toUtf8(key)};
-  RemoveKey(schedule_, std::string(key), key, FourDigits(key));
+  RemoveKey(schedule_, std::string(key), key, app::KeyNumber(key));
   return std::nullopt;
 }
 

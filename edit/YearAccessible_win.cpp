@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/Calendar.h"
 #include "edit/YearView_win.h"
 
 namespace edit {
@@ -104,7 +105,7 @@ HRESULT YearAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*
 std::size_t YearAccessible::DayOf(const VARIANT& child) const {
   if (!view_ || child.vt != VT_I4) return kNone;
   if (child.lVal == CHILDID_SELF) return kSelf;
-  if (child.lVal < 1 || child.lVal > static_cast<long>(EditorModel::kDays)) return kNone;
+  if (child.lVal < 1 || child.lVal > static_cast<long>(app::kYearDays)) return kNone;
   return static_cast<std::size_t>(child.lVal - 1);
 }
 
@@ -118,7 +119,7 @@ HRESULT YearAccessible::get_accParent(IDispatch** parent) {
 
 HRESULT YearAccessible::get_accChildCount(long* count) {
   if (!count) return E_POINTER;
-  *count = static_cast<long>(EditorModel::kDays);
+  *count = static_cast<long>(app::kYearDays);
   return S_OK;
 }
 
@@ -307,7 +308,7 @@ HRESULT YearAccessible::accNavigate(long direction, VARIANT start, VARIANT* end)
   const std::size_t day = DayOf(start);
   if (day == kNone || !end) return E_INVALIDARG;
   end->vt = VT_EMPTY;
-  const long last = static_cast<long>(EditorModel::kDays);
+  const long last = static_cast<long>(app::kYearDays);
   long to = 0;
   if (day == kSelf && direction == NAVDIR_FIRSTCHILD) to = 1;
   if (day == kSelf && direction == NAVDIR_LASTCHILD) to = last;

@@ -7,6 +7,7 @@
 #include "analysis/Palette.h"
 #include "analysis/Status.h"
 #include "analysis/YearModel.h"
+#include "app/Calendar.h"
 #include "edit/EditorIds.h"
 #include "edit/WindowText_win.h"
 #include "edit/YearAccessible_win.h"
@@ -90,7 +91,7 @@ YearView::~YearView() {
 }
 
 std::wstring YearView::DayName(std::size_t day) const {
-  const std::wstring date = W(check::DayInWords(check::LeapYearKeys()[day]));
+  const std::wstring date = W(check::DayInWords(app::DayKeys()[day]));
   return describe_ ? T(check::Text::EditDayName,
                        {platform::WideToUtf8(date), platform::WideToUtf8(describe_(day))})
                    : date;
@@ -165,10 +166,9 @@ void YearView::SetLook(int dpi, HFONT font, HFONT bold) {
 }
 
 RECT YearView::CellRect(std::size_t day) const {
-  int month = 0;
-  while (month < 11 && day >= static_cast<std::size_t>(check::kLeapYearMonthDays[month]))
-    day -= static_cast<std::size_t>(check::kLeapYearMonthDays[month++]);
-  const int d = static_cast<int>(day);
+  const platform::LocalDate date = app::DateOfDay(day);
+  const int month = date.month - 1;
+  const int d = date.day - 1;
   return {S(ids::kMonthColumn + d * kStep), S(ids::kDayRow + month * kRowStep),
           S(ids::kMonthColumn + d * kStep + ids::kCellWidth),
           S(ids::kDayRow + month * kRowStep + ids::kCellHeight)};
@@ -182,8 +182,7 @@ std::optional<std::size_t> YearView::Hit(LPARAM at) const {
   if (column < 0 || row < 0) return std::nullopt;
   const int day = column / kStep;
   const int month = row / kRowStep;
-  if (month > 11 || day > 30 || day >= check::kLeapYearMonthDays[month]) return std::nullopt;
-  return check::DayIndex(month, day);
+  return app::DayOfDate({month + 1, day + 1});
 }
 
 void YearView::Tell(int code) const {
@@ -203,13 +202,13 @@ void YearView::Selected() {
 
 void YearView::PaintHeadings(HDC dc) const {
   SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-  for (int d = 0; d < 31; ++d) {
+  for (int d = 0; d < app::kLongestMonth; ++d) {
     RECT cell{S(ids::kMonthColumn + d * kStep), 0,
               S(ids::kMonthColumn + d * kStep + ids::kCellWidth), S(ids::kDayRow)};
     const std::wstring number = W(platform::DecimalText(static_cast<std::uint32_t>(d + 1)));
     DrawTextW(dc, number.c_str(), -1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
-  for (int m = 0; m < 12; ++m) {
+  for (int m = 0; m < app::kMonths; ++m) {
     RECT label{0, S(ids::kDayRow + m * kRowStep), S(ids::kMonthColumn - 4),
                S(ids::kDayRow + m * kRowStep + ids::kCellHeight)};
     DrawTextW(dc, W(check::MonthName(m)).c_str(), -1, &label,
@@ -286,19 +285,16 @@ void YearView::Paint(HDC dc) const {
   PaintTools tools(S(2), S(3));
   const check::YearModel& year = model_.Year();
   const bool focused = GetFocus() == window_;  // asked once: each asking is a call to the system
-  for (int m = 0; m < 12; ++m) {
-    for (int d = 0; d < check::kLeapYearMonthDays[m]; ++d) {
-      const std::size_t day = check::DayIndex(m, d);
-      CellLook look;
-      look.info = model_.Cell(day);
-      look.noDay = year.At(m, d) == check::YearModel::kNoDay;
-      look.off = look.info.saver != check::YearSavers::kNoSaver && !look.noDay &&
-                 year.savers.savers[look.info.saver].writes.Active() == 0;
-      look.today = day == model_.Today();
-      look.selected = model_.Selected(day);
-      look.focused = focused && day == model_.Anchor();
-      PaintCell(dc, CellRect(day), look, tools, static_cast<int>(metrics.tmHeight), dpi_);
-    }
+  for (std::size_t day = 0; day < app::kYearDays; ++day) {
+    CellLook look;
+    look.info = model_.Cell(day);
+    look.noDay = year.day[day] == check::YearModel::kNoDay;
+    look.off = look.info.saver != check::YearSavers::kNoSaver && !look.noDay &&
+               year.savers.savers[look.info.saver].writes.Active() == 0;
+    look.today = day == model_.Today();
+    look.selected = model_.Selected(day);
+    look.focused = focused && day == model_.Anchor();
+    PaintCell(dc, CellRect(day), look, tools, static_cast<int>(metrics.tmHeight), dpi_);
   }
   SelectObject(dc, oldBrush);
   SetTextAlign(dc, alignment);

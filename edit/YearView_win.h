@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Calendar.h"
 #include "edit/EditorIds.h"
 #include "edit/EditorModel.h"
 
@@ -41,8 +42,9 @@ class YearView {
   std::wstring Shortcut() const;
   // The size of the year at 96 dots per inch.
   static constexpr SIZE Size96() {
-    return {edit_ids::kMonthColumn + 31 * (edit_ids::kCellWidth + edit_ids::kCellGap),
-            edit_ids::kDayRow + 12 * (edit_ids::kCellHeight + edit_ids::kCellGap)};
+    return {
+        edit_ids::kMonthColumn + app::kLongestMonth * (edit_ids::kCellWidth + edit_ids::kCellGap),
+        edit_ids::kDayRow + app::kMonths * (edit_ids::kCellHeight + edit_ids::kCellGap)};
   }
   // A day's rectangle in the control's client coordinates.
   RECT CellRect(std::size_t day) const;

@@ -15,7 +15,7 @@ void Decide(const fuzzing::Input& input) {
   const check::Report report = fuzzing::CheckOf(input);
   fuzzing::ExpectYearAgreesWithTheDay(report);
   fuzzing::ExpectUtf16OnlyWhereNothingApplies(report);
-  const std::vector<std::string>& keys = check::LeapYearKeys();
+  const std::vector<std::string>& keys = app::DayKeys();
   for (std::size_t day = 0; day < keys.size(); ++day)
     if (input.file.find(keys[day]) != std::string::npos)
       fuzzing::ExpectYearAgreesWithTheJob(report, input, day);

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/Plan.h"
+#include "app/Calendar.h"
 #include "app/Numbers.h"
 #include "app/Unit1.h"
 #include "edit/ScheduleDocument.h"
@@ -160,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (again.document && !again.document->Converted()) EXPECT(again.document->Save() == before);
   }
 
-  const std::vector<std::string>& days = check::LeapYearKeys();
+  const std::vector<std::string>& days = app::DayKeys();
   static const char* const kFiles[] = {"D:\\s\\a.scr", "D:\\My Savers\\b c.scr", "a,b\"c",
                                        "\"q\"",        "\x95\x5C\\\x81",         "\x81\"x",
                                        " \t"};
@@ -183,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 0; k < count; ++k) {
       if (input.ConsumeIntegralInRange(0, 15) == 0) {
         keys.push_back(input.ConsumeBytesAsString(4));
-        validKeys = validKeys && check::DateOfKey(keys.back()).has_value();
+        validKeys = validKeys && app::DateOfKey(keys.back()).has_value();
       } else {
         keys.push_back(days[input.ConsumeIntegralInRange<std::size_t>(0, days.size() - 1)]);
       }

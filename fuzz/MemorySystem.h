@@ -10,6 +10,7 @@
 
 #include "analysis/Check.h"
 #include "analysis/RecordingSystem.h"
+#include "app/Calendar.h"
 #include "app/Unit1.h"
 #include "platform/Failure.h"
 
@@ -64,7 +65,7 @@ class MemorySystem final : public platform::System {
 // file is everything after the first byte (the next byte is both).
 struct Input {
   bool codePage932 = false;
-  std::size_t day = 0;  // its place in LeapYearKeys()
+  std::size_t day = 0;  // its place in the year (app/Calendar.h)
   std::string file;
 };
 
@@ -72,7 +73,7 @@ inline Input InputOf(const std::uint8_t* data, std::size_t size) {
   Input input;
   input.codePage932 = (data[0] & 1) != 0;
   const unsigned picked = (data[0] >> 1) | (size > 1 ? unsigned{data[1]} << 7 : 0u);
-  input.day = picked % check::LeapYearKeys().size();
+  input.day = picked % app::kYearDays;
   input.file.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
   return input;
 }
@@ -96,7 +97,7 @@ inline check::Report CheckOf(const Input& input) {
   SetUp(system, input);
   check::CheckRequest request;
   request.scheduleFile = MemorySystem::kSchedule;
-  request.date = check::DateOfKey(check::LeapYearKeys()[input.day]).value();
+  request.date = app::DateOfDay(input.day);
   request.year = true;
   request.policies = {{check::Setting::Active, "0"}};
   return check::CheckSchedule(system, request);
@@ -105,8 +106,8 @@ inline check::Report CheckOf(const Input& input) {
 // The year agrees with the day: the job's own run and the year's day make the same choice and
 // the same writes.
 inline void ExpectYearAgreesWithTheDay(const check::Report& report) {
-  const std::optional<std::size_t> day = check::DayIndex(report.day.key);
-  if (report.year.size() != check::LeapYearKeys().size() || !day) __builtin_trap();
+  const std::optional<std::size_t> day = app::DayOfKey(report.day.key);
+  if (report.year.size() != app::kYearDays || !day) __builtin_trap();
   const check::DayPlan& same = report.year[*day];
   if (same.entry != report.day.entry || !(same.writes == report.day.writes)) __builtin_trap();
   if (same.unusable != report.day.unusable) __builtin_trap();
@@ -129,7 +130,7 @@ inline void ExpectYearAgreesWithTheJob(const check::Report& report, const Input&
                                        std::size_t day) {
   MemorySystem system(input.file);
   SetUp(system, input);
-  const platform::LocalDate date = check::DateOfKey(check::LeapYearKeys()[day]).value();
+  const platform::LocalDate date = app::DateOfDay(day);
   check::RecordingSystem recording(system, "D:\\Tools\\SaverPlan.exe", date,
                                    MemorySystem::kSchedule, MemorySystem::kSchedule);
   app::TForm1 form(recording);

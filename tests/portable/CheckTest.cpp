@@ -12,6 +12,7 @@
 #include "YearFixture.h"
 #include "analysis/Check.h"
 #include "analysis/Texts.h"
+#include "app/Calendar.h"
 #include "app/Unit1.h"
 #include "check/Report.h"
 
@@ -677,14 +678,14 @@ TEST(CheckDecision, EveryDayOfTheYearAgreesWithWhatTheJobWrites) {
        {{"0101", Choice::Dated}, {"0102", Choice::Default}},
        true},
   };
-  const std::vector<std::string> keys = LeapYearKeys();
+  const std::vector<std::string> keys = app::DayKeys();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fixture fixture(c.schedule);
     const Report report = fixture.Check({1, 1}, true);
     ASSERT_EQ(report.year.size(), keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
-      const platform::LocalDate date = DateOfKey(keys[i]).value();
+      const platform::LocalDate date = app::DateOfKey(keys[i]).value();
       const std::optional<Writes> job = JobWrites(c.schedule, date);
       const DayPlan& plan = report.year[i];
       EXPECT_EQ(plan.key, keys[i]);
@@ -695,7 +696,7 @@ TEST(CheckDecision, EveryDayOfTheYearAgreesWithWhatTheJobWrites) {
     }
     std::vector<std::size_t> singles;
     for (const Day& day : c.days) {
-      const std::size_t i = DayIndex(day.key).value();
+      const std::size_t i = app::DayOfKey(day.key).value();
       EXPECT_EQ(report.year[i].entry, day.entry) << day.key;
       singles.push_back(i);
     }
@@ -703,7 +704,7 @@ TEST(CheckDecision, EveryDayOfTheYearAgreesWithWhatTheJobWrites) {
       for (std::size_t i = 0; i < keys.size(); ++i) singles.push_back(i);
     for (const std::size_t i : singles) {
       // The single day's check agrees with its day in the year.
-      const Report single = fixture.Check(DateOfKey(keys[i]).value());
+      const Report single = fixture.Check(app::DateOfKey(keys[i]).value());
       EXPECT_EQ(single.day.entry, report.year[i].entry) << keys[i];
       EXPECT_EQ(single.day.writes, report.year[i].writes) << keys[i];
       EXPECT_EQ(single.day.unusable, report.year[i].unusable) << keys[i];

@@ -13,6 +13,7 @@
 #include "analysis/Check.h"
 #include "analysis/Plan.h"
 #include "analysis/Texts.h"
+#include "app/Calendar.h"
 #include "edit/ProgramHead.h"
 #include "platform/IniFile.h"
 
@@ -30,7 +31,7 @@ std::optional<std::string> AsciiOnly(std::string_view utf8) {
 }
 
 std::size_t Day(const char* key) {
-  return *check::DayIndex(key);
+  return *app::DayOfKey(key);
 }
 
 class EditorModelTest : public ::testing::Test {

@@ -18,8 +18,8 @@
 #include "Cp932.h"
 #include "ExpectQuick.h"
 #include "FakeSystem.h"
-#include "analysis/Plan.h"
 #include "analysis/Texts.h"
+#include "app/Calendar.h"
 #include "app/Numbers.h"
 #include "app/Unit1.h"
 #include "edit/AnsiPath.h"
@@ -668,7 +668,7 @@ TEST(ScheduleDocument, EveryRefusedSaveHasASentenceInBothLanguages) {
 using testing_support::ExpectQuick;
 
 TEST(ScheduleDocumentLinearTime, AllDaysOnALargeFile) {
-  const std::vector<std::string>& days = check::LeapYearKeys();
+  const std::vector<std::string>& days = app::DayKeys();
   std::string big = "[OPTION]\r\nDefEnabled=1\r\n[Schedule]\r\n";
   // 200,000 lines among the days: each new day must find its place without walking them.
   for (int i = 0; i < 200'000; ++i) big += "k" + std::to_string(i) + "=v\r\n";

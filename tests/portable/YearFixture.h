@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "analysis/Plan.h"
+#include "app/Calendar.h"
 
 namespace testing_support {
 
-// The days of each month in a leap year, and the months as the year views name them.
-inline constexpr int kMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-inline constexpr const char* kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+// The days of each month, and the months as the year views name them.
+using app::kMonthDays;
+inline constexpr const char* kMonthNames[app::kMonths] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // The plan of the day `key` of `year`, which holds it.
 inline check::DayPlan& Day(std::vector<check::DayPlan>& year, const std::string& key) {
@@ -44,7 +45,7 @@ inline constexpr char kFolderReason[] = "D:\\Savers & <More> is a folder, not a 
 // default applies; nothing applies on 0401 and 0402, and 0402's own entry is unusable.
 inline std::vector<check::DayPlan> FixtureYear() {
   std::vector<check::DayPlan> year;
-  for (const std::string& key : check::LeapYearKeys()) {
+  for (const std::string& key : app::DayKeys()) {
     check::DayPlan day;
     day.key = key;
     day.entry = check::Choice::Default;

@@ -54,7 +54,7 @@ TEST(YearHtmlTest, EachKeyInItsMonthRowUnderItsDayWithItsKind) {
   const std::vector<DayPlan> year = FixtureYear();
   const auto rows = MonthRows(YearHtml(year, {}, "", "Schedule.txt"));
   ASSERT_EQ(rows.size(), 12u);
-  const std::vector<std::string> keys = LeapYearKeys();
+  const std::vector<std::string> keys = app::DayKeys();
   std::size_t k = 0;
   for (int m = 0; m < 12; ++m) {
     ASSERT_EQ(rows[static_cast<std::size_t>(m)].size(), 31u) << kMonthNames[m];
@@ -152,7 +152,7 @@ TEST(YearViews, AnotherDayIsTheCheckedDayAndTodayStaysToday) {
 // A day whose entry turns the screen saver off is marked, and says so on hover.
 TEST(YearHtmlTest, ADayThatTurnsTheScreenSaverOffIsMarked) {
   std::vector<DayPlan> year = FixtureYear();
-  const std::size_t day = DayIndex("0704").value();
+  const std::size_t day = app::DayOfKey("0704").value();
   ASSERT_NE(year[day].entry, Choice::None);
   year[day].writes[check::Setting::Active].number = 0;
   const auto rows = MonthRows(YearHtml(year, {}, "0101", "Schedule.txt"));

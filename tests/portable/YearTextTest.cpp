@@ -220,7 +220,7 @@ TEST_F(YearCalendarTextTest, PastTheDigitsSaversShareAStarAndTheLegendNamesTheir
 
 TEST_F(YearCalendarTextTest, AYearWithNothingAppliedSaysSo) {
   std::vector<DayPlan> year;
-  for (const std::string& key : LeapYearKeys()) year.push_back({key, Choice::None, "", {}, ""});
+  for (const std::string& key : app::DayKeys()) year.push_back({key, Choice::None, "", {}, ""});
   Render(year, "0101");
   for (int m = 1; m <= 12; ++m)
     for (int d = 1; d <= kMonthDays[m - 1]; ++d) ASSERT_EQ(At(m, d), '.') << m << "/" << d;

@@ -1,4 +1,5 @@
-#include "app/DateKey.h"
+// The key of a date, the part of the calendar SaverPlan.exe uses, in an object file of its own.
+#include "app/Calendar.h"
 
 #include <cstdint>
 

@@ -1,0 +1,54 @@
+// The calendar's days by their place and their keys; the key of a date, all that SaverPlan.exe
+// needs, is in CalendarKey.cpp, so that the job's program carries none of this (its linker keeps
+// every function of an object file it uses).
+#include "app/Calendar.h"
+
+namespace app {
+
+const std::vector<std::string>& DayKeys() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> made;
+    made.reserve(kYearDays);
+    for (std::size_t day = 0; day < kYearDays; ++day) made.push_back(DateKey(DateOfDay(day)));
+    return made;
+  }();
+  return keys;
+}
+
+std::optional<int> KeyNumber(std::string_view key) {
+  if (key.size() != 4 || key.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  return ((key[0] - '0') * 10 + (key[1] - '0')) * 100 + (key[2] - '0') * 10 + (key[3] - '0');
+}
+
+std::optional<platform::LocalDate> DateOfKey(std::string_view key) {
+  const std::optional<int> number = KeyNumber(key);
+  if (!number) return std::nullopt;
+  const platform::LocalDate date{*number / 100, *number % 100};
+  if (!DayOfDate(date)) return std::nullopt;
+  return date;
+}
+
+std::optional<std::size_t> DayOfKey(std::string_view key) {
+  const std::optional<platform::LocalDate> date = DateOfKey(key);
+  if (!date) return std::nullopt;
+  return DayOfDate(*date);
+}
+
+std::optional<std::size_t> DayOfDate(platform::LocalDate date) {
+  if (date.month < 1 || date.month > kMonths || date.day < 1 ||
+      date.day > kMonthDays[date.month - 1])
+    return std::nullopt;
+  std::size_t day = static_cast<std::size_t>(date.day - 1);
+  for (int m = 1; m < date.month; ++m) day += static_cast<std::size_t>(kMonthDays[m - 1]);
+  return day;
+}
+
+platform::LocalDate DateOfDay(std::size_t day) {
+  int month = 0;
+  while (month < kMonths - 1 && day >= static_cast<std::size_t>(kMonthDays[month]))
+    day -= static_cast<std::size_t>(kMonthDays[month++]);
+  return {month + 1, static_cast<int>(day) + 1};
+}
+
+}  // namespace app
