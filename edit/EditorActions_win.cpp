@@ -164,8 +164,7 @@ std::optional<std::wstring> AskForSaver(HWND owner, const std::wstring& folder) 
                OFN_NOCHANGEDIR;
   // comdlg32 and all it loads are for this dialog alone: loaded when it is first asked for, so
   // that the window starts without them.
-  static const HMODULE dialogs =
-      LoadLibraryExW(L"comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  static const HMODULE dialogs = platform::KeepSystemLibrary(L"comdlg32.dll");
   using OpenFn = BOOL(WINAPI*)(OPENFILENAMEW*);
   const auto getOpenFileName = dialogs ? reinterpret_cast<OpenFn>(reinterpret_cast<void*>(
                                              GetProcAddress(dialogs, "GetOpenFileNameW")))

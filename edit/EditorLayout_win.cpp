@@ -358,7 +358,9 @@ bool EditorWindow::Create(HINSTANCE instance, int show) {
 void EditorWindow::Build() {
   KillTimer(window_, kBuildTimer);
   if (built_) return;
-  // The common controls (version 6, as the manifest asks) for the up-down controls.
+  // The common controls (version 6, as the manifest asks) for the up-down controls. Loaded by
+  // name, so that the manifest picks the version, and kept for the process, as KeepSystemLibrary
+  // keeps its libraries: the controls made from it live until the window goes.
   if (const HMODULE common = LoadLibraryW(L"comctl32.dll")) {
     using InitFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
     if (const auto init = reinterpret_cast<InitFn>(

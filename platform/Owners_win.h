@@ -132,6 +132,14 @@ struct UniqueProcess {
   UniqueHandle thread;
 };
 
+// A library from the system folder, loaded on first need and kept for the rest of the process:
+// the process is its owner. It is never freed, not even as the process ends, since a thread of
+// ours may still be inside it then (the editor's Task Scheduler and apply threads run on their
+// own).
+inline HMODULE KeepSystemLibrary(const wchar_t* name) {
+  return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
 // One reference to a COM object, released once.
 template <class Interface>
 class ComRef : public UniqueOwner<Interface*, ReleaseComReference<Interface>> {
