@@ -134,7 +134,7 @@ DayPlan PlanDay(RecordingSystem& recording, const app::TForm1& form, std::string
           app::ChosenEntry(day.entry, form.Dated(), form.Default())) {
     day.fileName = u(applied->FileName);
     day.writes = written.value_or(Writes{});
-    day.writes.scrnsave = u(day.writes.scrnsave);
+    WrittenInUtf8(day.writes, u);
   }
   return day;
 }
@@ -198,26 +198,13 @@ std::vector<DayPlan> PlanYear(RecordingSystem& recording, const app::TForm1& for
       plan.fileName = u(chosen->FileName);
       plan.writes = writesOf(*chosen);
     }
-    plan.writes.scrnsave = u(plan.writes.scrnsave);
+    WrittenInUtf8(plan.writes, u);
     year.push_back(std::move(plan));
   }
   return year;
 }
 
 }  // namespace
-
-CheckRequest RequestForNow(platform::System& system, std::string scheduleFile,
-                           platform::LocalTime now, bool underWine) {
-  CheckRequest request;
-  request.scheduleFile = std::move(scheduleFile);
-  // The clock is read once: a check across midnight cannot mix two days.
-  request.clock = now;
-  request.date = {now.month, now.day};
-  request.policies = ReadPolicies(system);
-  request.readNow = true;
-  request.activeSource = underWine ? ActiveSource::StoredValue : ActiveSource::SystemReport;
-  return request;
-}
 
 Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   ExpectSchedule(system, request);

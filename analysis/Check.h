@@ -76,11 +76,4 @@ class CannotCheck : public platform::Failure {
 // the open failure of SaverPlan's reader (EFOpenError, with its own text) when it cannot be read.
 Report CheckSchedule(platform::System& system, const CheckRequest& request);
 
-// A request for the schedule at `scheduleFile` as things stand `now`: today's day, the policies
-// read through `system`, and the settings read and compared. On/off is taken as Windows itself
-// reports it; under Wine that report is the X server's state, not the setting, so there the stored
-// value is read.
-CheckRequest RequestForNow(platform::System& system, std::string scheduleFile,
-                           platform::LocalTime now, bool underWine);
-
 }  // namespace check

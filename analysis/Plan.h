@@ -3,6 +3,7 @@
 // when the plan is made), so the reports need no code page.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "app/Choice.h"
 #include "platform/System.h"
+#include "utils/ScreenSaverSettings.h"
 
 namespace check {
 
@@ -21,12 +23,36 @@ using app::Choice;
 // The stable names of Choice in reports and JSON: "dated", "default", "none".
 const char* ChoiceName(Choice kind);
 
-// The four settings SaverPlan writes for a day, exactly as it would write them.
+// The four settings, named as the job names them (utils/ScreenSaverSettings.h).
+using utils::Setting;
+
+// One setting's value: the text of a registry value (the file, password on resume), or the number
+// of a system parameter (the time-out, on/off). What SaverPlan writes (signed, as the entry gives
+// the time-out) and what stands now (as the system reports it) both fit.
+struct SettingValue {
+  std::string text;
+  std::int64_t number = 0;
+
+  bool operator==(const SettingValue&) const = default;
+};
+
+// The four settings SaverPlan writes for a day, exactly as it would write them, indexed by the
+// setting: "SCRNSAVE.EXE" (the file name, in its short form where that applies) and
+// "ScreenSaverIsSecure" ("0" to "255") as the text of their values, the time-out in seconds as the
+// entry gives it and on/off (0 off, anything else on) as numbers. RecordWritten keeps each as the
+// job passes it.
 struct Writes {
-  std::string scrnsave;      // "SCRNSAVE.EXE": the file name, in its short form where that applies
-  std::string secure;        // "ScreenSaverIsSecure": "0" to "255"
-  std::int32_t timeout = 0;  // the idle time-out in seconds, as the entry gives it
-  std::uint8_t active = 0;   // 0 turns the screen saver off, anything else on
+  std::array<SettingValue, 4> values;
+
+  SettingValue& operator[](Setting setting) { return values[static_cast<std::size_t>(setting)]; }
+  const SettingValue& operator[](Setting setting) const {
+    return values[static_cast<std::size_t>(setting)];
+  }
+  // The two numbers in the types the entry gives them.
+  std::int32_t Timeout() const {
+    return static_cast<std::int32_t>((*this)[Setting::Timeout].number);
+  }
+  std::uint8_t Active() const { return static_cast<std::uint8_t>((*this)[Setting::Active].number); }
 
   bool operator==(const Writes&) const = default;
 };

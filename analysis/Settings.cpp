@@ -204,9 +204,9 @@ struct SettingRow {
   Text policy;
   Text difference;
   const char* jsonKey;
-  bool jsonNumber;  // a number in JSON, else a string
-  SettingValue (*written)(const Writes&);
-  void (*record)(Writes&, const SettingValue&);
+  bool number;  // a number (in JSON too), else text
+  // What SaverPlan writes, kept from what the job passes as the entry gives it.
+  SettingValue (*kept)(const SettingValue& passed);
   // Its value now: from the desktop key while it is open, then from the system's report once it
   // is closed. Each answers none where the setting is not read that way.
   std::optional<SettingValue> (*readStored)(platform::System&, platform::KeyHandle, ActiveSource);
@@ -225,35 +225,30 @@ std::optional<SettingValue> NotReported(platform::System&, ActiveSource) {
   return std::nullopt;
 }
 
+SettingValue KeptText(const SettingValue& passed) {
+  return {passed.text, 0};
+}
+
 bool TextDiffers(const std::optional<SettingValue>& now, const SettingValue& written) {
   return !now || now->text != written.text;
 }
 
 constexpr SettingRow kRows[] = {
-    {Setting::File, Text::PolicyScrnsave, Text::DiffScrnsave, "scrnsave", false,
-     [](const Writes& writes) {
-       return SettingValue{writes.scrnsave, 0};
-     },
-     [](Writes& writes, const SettingValue& value) { writes.scrnsave = value.text; },
+    {Setting::File, Text::PolicyScrnsave, Text::DiffScrnsave, "scrnsave", false, KeptText,
      [](platform::System& system, platform::KeyHandle key, ActiveSource) {
        return StoredText(system, key, Setting::File);
      },
      NotReported, TextDiffers, ShowFile, ShowFile},
-    {Setting::Secure, Text::PolicySecure, Text::DiffSecure, "secure", false,
-     [](const Writes& writes) {
-       return SettingValue{writes.secure, 0};
-     },
-     [](Writes& writes, const SettingValue& value) { writes.secure = value.text; },
+    {Setting::Secure, Text::PolicySecure, Text::DiffSecure, "secure", false, KeptText,
      [](platform::System& system, platform::KeyHandle key, ActiveSource) {
        return StoredText(system, key, Setting::Secure);
      },
      NotReported, TextDiffers, ShowSecure, ShowSecure},
     {Setting::Timeout, Text::PolicyTimeout, Text::DiffTimeout, "timeout", true,
-     [](const Writes& writes) {
-       return SettingValue{{}, writes.timeout};
-     },
-     [](Writes& writes, const SettingValue& value) {
-       writes.timeout = static_cast<std::int32_t>(static_cast<std::uint32_t>(value.number));
+     // The entry's time-out is signed; the system parameter passes it as an unsigned number.
+     [](const SettingValue& passed) {
+       return SettingValue{{},
+                           static_cast<std::int32_t>(static_cast<std::uint32_t>(passed.number))};
      },
      NotStored,
      [](platform::System& system, ActiveSource) {
@@ -265,11 +260,9 @@ constexpr SettingRow kRows[] = {
      },
      ShowTimeoutWritten, ShowTimeoutNow},
     {Setting::Active, Text::PolicyActive, Text::DiffActive, "active", true,
-     [](const Writes& writes) {
-       return SettingValue{{}, writes.active};
-     },
-     [](Writes& writes, const SettingValue& value) {
-       writes.active = static_cast<std::uint8_t>(value.number);
+     // The entry's on/off is a byte.
+     [](const SettingValue& passed) {
+       return SettingValue{{}, static_cast<std::uint8_t>(passed.number)};
      },
      [](platform::System& system, platform::KeyHandle key, ActiveSource source) {
        if (source != ActiveSource::StoredValue) return std::optional<SettingValue>();
@@ -333,12 +326,13 @@ std::vector<Policy> ReadPolicies(platform::System& system) {
   return policies;
 }
 
-SettingValue WrittenValue(const Writes& writes, Setting setting) {
-  return RowOf(setting).written(writes);
+void RecordWritten(Writes& writes, Setting setting, const SettingValue& value) {
+  writes[setting] = RowOf(setting).kept(value);
 }
 
-void RecordWritten(Writes& writes, Setting setting, const SettingValue& value) {
-  RowOf(setting).record(writes, value);
+void WrittenInUtf8(Writes& writes, platform::ToUtf8Fn toUtf8) {
+  for (const SettingRow& row : kRows)
+    if (!row.number) writes[row.setting].text = toUtf8(writes[row.setting].text);
 }
 
 void WriteJson(JsonWriter& json, Setting setting, const std::optional<SettingValue>& value) {
@@ -346,7 +340,7 @@ void WriteJson(JsonWriter& json, Setting setting, const std::optional<SettingVal
   json.Key(row.jsonKey);
   if (!value)
     json.Null();
-  else if (row.jsonNumber)
+  else if (row.number)
     json.Number(value->number);
   else
     json.String(value->text);
@@ -354,7 +348,7 @@ void WriteJson(JsonWriter& json, Setting setting, const std::optional<SettingVal
 
 void WriteWritten(Writer& w, Setting setting, const Writes& writes, Shown shown) {
   const SettingRow& row = RowOf(setting);
-  row.showWritten(w, row.written(writes), FormOf(shown));
+  row.showWritten(w, writes[setting], FormOf(shown));
 }
 
 void WriteWrittenRow(Writer& w, Setting setting, const Writes& writes) {
@@ -374,7 +368,7 @@ std::vector<Difference> DifferencesOf(const NowSettings& now, const Writes& writ
   std::vector<Difference> differences;
   for (const SettingRow& row : kRows) {
     const std::optional<SettingValue>& nowValue = now[row.setting];
-    const SettingValue written = row.written(writes);
+    const SettingValue& written = writes[row.setting];
     if (!row.differs(nowValue, written)) continue;
     std::string nowText;
     Writer nowWriter(nowText, Format::Text);
@@ -398,7 +392,7 @@ std::string PolicyText(const Policy& policy, const DayPlan& day) {
   // What SaverPlan writes, in words with its unit, as a difference tells it.
   std::string written;
   Writer w(written, Format::Text);
-  row.showWritten(w, row.written(day.writes), Form::Difference);
+  row.showWritten(w, day.writes[policy.setting], Form::Difference);
   return Say(row.policy, {policy.value, written});
 }
 

@@ -18,7 +18,6 @@
 namespace check {
 
 using utils::NamesOf;
-using utils::Setting;
 
 // A policy value under HKCU kPolicyKey.
 struct Policy {
@@ -33,16 +32,6 @@ enum class ActiveSource {
   // The stored "ScreenSaveActive" value: Wine's SPI_GETSCREENSAVEACTIVE reports the X server's
   // state, not the setting, while the value holds what was set (as 0 or 1). Used under Wine.
   StoredValue,
-};
-
-// One setting's value: the text of a registry value (the file, password on resume), or the number
-// of a system parameter (the time-out, on/off). What SaverPlan writes (signed, as the entry gives
-// the time-out) and what stands now (as the system reports it) both fit.
-struct SettingValue {
-  std::string text;
-  std::int64_t number = 0;
-
-  bool operator==(const SettingValue&) const = default;
 };
 
 // The four settings as they stand (UTF-8), indexed by the setting. None for a value that is not set
@@ -78,12 +67,13 @@ enum class Shown { Short, Long };
 // after its letter; the file comes last, apart.
 inline constexpr Setting kSaverValues[] = {Setting::Timeout, Setting::Active, Setting::Secure};
 
-// The value SaverPlan writes for `setting`.
-SettingValue WrittenValue(const Writes& writes, Setting setting);
-
 // Records what the job passed for `setting` (the text of a registry value, the number of a system
-// parameter) as what SaverPlan writes.
+// parameter) as what SaverPlan writes: the time-out as the signed number the entry gives, on/off
+// as its low 8 bits.
 void RecordWritten(Writes& writes, Setting setting, const SettingValue& value);
+
+// The texts SaverPlan writes, recorded as the job passes them (ANSI), in UTF-8 for the reports.
+void WrittenInUtf8(Writes& writes, platform::ToUtf8Fn toUtf8);
 
 // The setting in a JSON object: its key ("scrnsave", "secure", "timeout", "active") and its value,
 // a string or a number; null when none.

@@ -68,7 +68,7 @@ void JsonDay(JsonWriter& json, const Report& r) {
   if (day.entry != Choice::None) {
     json.Key("file").String(day.fileName);
     for (const utils::SettingNames& names : utils::kSettings)
-      WriteJson(json, names.setting, WrittenValue(day.writes, names.setting));
+      WriteJson(json, names.setting, day.writes[names.setting]);
   }
   if (!day.unusable.empty()) json.Key("flag").String(day.unusable);
   json.Key("why").Strings(r.why).End();
@@ -111,11 +111,10 @@ void JsonYear(JsonWriter& json, const Report& r) {
   json.Key("year").Array();
   for (const DayPlan& d : r.year) {
     json.Object().Key("key").String(d.key).Key("entry").String(ChoiceName(d.entry));
-    json.Key("scrnsave");
-    if (d.entry == Choice::None)
-      json.Null();
-    else
-      json.String(d.writes.scrnsave);
+    // The file SaverPlan writes; null where no entry applies.
+    WriteJson(json, Setting::File,
+              d.entry == Choice::None ? std::nullopt
+                                      : std::optional<SettingValue>(d.writes[Setting::File]));
     if (!d.unusable.empty()) json.Key("flag").String(d.unusable);
     json.End();
   }

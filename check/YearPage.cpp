@@ -143,7 +143,7 @@ void WriteCalendar(Writer& w, const std::vector<DayPlan>& year, const YearModel&
             : plan.entry == Choice::Default ? "dflt"
                                             : "none");
       if (!plan.unusable.empty()) w.Raw(" flag");
-      const bool off = plan.entry != Choice::None && plan.writes.active == 0;
+      const bool off = plan.entry != Choice::None && plan.writes.Active() == 0;
       if (off) w.Raw(" off");
       if (isChecked) w.Raw(" today");
       if (isToday) w.Raw(" other");
@@ -192,9 +192,9 @@ void WriteLegend(Writer& w, const std::vector<DayPlan>& year, const YearSavers& 
     w.Raw("<tr><td>").Raw(Swatch("dated", s, std::string_view(&saver.mark, 1)));
     if (saver.byDefault) w.Raw(" ").Raw(Swatch("dflt", s, ""));
     w.Raw("</td><td>").Element("code", saver.fileName);
-    if (saver.writes.scrnsave != saver.fileName) {
+    if (saver.writes[Setting::File].text != saver.fileName) {
       std::string code;
-      Writer(code, Format::Markup).Element("code", saver.writes.scrnsave);
+      Writer(code, Format::Markup).Element("code", saver.writes[Setting::File].text);
       w.Raw("<br>").Say(Text::PageWrittenAs, {Arg::Markup(code)});
     }
     for (const Setting setting : kSaverValues)

@@ -98,8 +98,8 @@ void WriteSavers(Columns& c, const std::vector<DayPlan>& year, const YearSavers&
       c.Field(kEnds[i]);
     }
     w.Put(saver.fileName);
-    if (saver.writes.scrnsave != saver.fileName)
-      w.Raw(" ").Say(Text::WrittenAs, {saver.writes.scrnsave});
+    if (const std::string& file = saver.writes[Setting::File].text; file != saver.fileName)
+      w.Raw(" ").Say(Text::WrittenAs, {file});
     if (saver.byDefault) w.Raw(" ").Say(Text::DefaultEntryTag);
     if (saver.mark == '*') {
       // Past the last letter the grid cannot tell these apart: name their days here.

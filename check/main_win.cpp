@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "analysis/Check.h"
-#include "analysis/FirstStart_win.h"
 #include "analysis/Paths.h"
+#include "analysis/RealInputs_win.h"
 #include "analysis/TaskScheduler_win.h"
 #include "analysis/TaskXml.h"
 #include "analysis/Texts.h"
-#include "app/SchedulePath.h"
 #include "check/Console_win.h"
 #include "check/Options.h"
 #include "check/Report.h"
@@ -36,21 +35,6 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
       WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
       written == bytes.size();
   return file.Close() && ok;
-}
-
-// The files beside `schedule` whose names begin "Schedule" (folders left out): what a user may
-// have made in its place.
-std::vector<std::string> FilesBeside(const platform::LeadByteSet& leads,
-                                     const std::string& schedule) {
-  std::vector<std::string> names;
-  const std::string pattern = app::FolderOf(leads, schedule) + "Schedule*";
-  WIN32_FIND_DATAA found;
-  const platform::UniqueFind search(FindFirstFileA(pattern.c_str(), &found));
-  if (!search.Valid()) return names;
-  do {
-    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
-  } while (FindNextFileA(search.Get(), &found));
-  return names;
 }
 
 // A check that cannot run: its one-line reason on standard error and, for /json, one JSON object
@@ -185,31 +169,28 @@ int Finish(const Console& console, const check::Options& options, platform::WinS
 
 int Check(const Console& console, const check::Options& options) {
   platform::WinSystem system;
-  check::CheckRequest request;
-  // Read first, so that a check that cannot run tells it too.
-  const check::FirstStart firstStart = check::ReadFirstStart();
+  // Where the checker runs from is read first, so that a check that cannot run tells it too.
+  check::RealInputs inputs = check::GatherRealInputs(system, check::Part::FirstStart);
   std::optional<std::string> shown;  // the schedule, once known (UTF-8)
   try {
     const std::string schedule = check::ScheduleToCheck(
         system, options.path.empty() ? "" : platform::FullPathAnsi(options.path));
     shown = platform::AnsiToUtf8(schedule);
-    request = check::RequestForNow(system, schedule, platform::LocalNow(), platform::UnderWine());
-    if (options.date) request.date = *options.date;
-    request.firstStart = firstStart;
-    request.besides = FilesBeside(system.Rules().leadBytes, request.scheduleFile);
-    request.year = options.year || !options.html.empty();
-    const check::TaskQuery task = check::QueryTask();
-    request.task = check::TaskStatusOf(task);
-    request.taskHistory = check::TaskHistoryOf(task);
+    check::GatherRealInputs(
+        system,
+        check::Part::Clock | check::Part::Policies | check::Part::Task | check::Part::SettingsNow,
+        inputs, schedule);
+    const check::CheckRequest request =
+        check::RequestFor(inputs, schedule, {options.date, options.year || !options.html.empty()});
     const check::Report report = check::CheckSchedule(system, request);
     return Finish(console, options, system, request, report);
   } catch (const check::CannotCheck& failure) {
     return CannotRun(console, options.json, shown, failure.Kind().c_str(), failure.Message(), {},
-                     firstStart);
+                     inputs.firstStart);
   } catch (const platform::Failure& failure) {
     // The reader's open failure keeps SaverPlan's own text; its path is already UTF-8.
     return CannotRun(console, options.json, shown, "cannot-open", failure.Message(), {},
-                     firstStart);
+                     inputs.firstStart);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "analysis/Check.h"
+#include "analysis/RealInputs_win.h"
 #include "analysis/Settings.h"
 #include "analysis/TaskScheduler_win.h"
 #include "analysis/TaskTime.h"
@@ -381,9 +382,10 @@ std::wstring Apply(const std::string& scheduleAnsi) {
   std::wstring text = T(Text::EditAppliedHeading);
   try {
     platform::WinSystem system;
-    const check::CheckRequest request =
-        check::RequestForNow(system, scheduleAnsi, platform::LocalNow(), platform::UnderWine());
-    const check::Report report = check::CheckSchedule(system, request);
+    const check::RealInputs inputs = check::GatherRealInputs(
+        system, check::Part::Clock | check::Part::Policies | check::Part::SettingsNow);
+    const check::Report report =
+        check::CheckSchedule(system, check::RequestFor(inputs, scheduleAnsi));
     for (const check::StatusLine& line : check::EffectLinesOf(report))
       text += L"\r\n" + std::wstring(static_cast<std::size_t>(line.level) * 2, L' ') + W(line.text);
   } catch (const platform::Failure& failure) {
@@ -394,10 +396,11 @@ std::wstring Apply(const std::string& scheduleAnsi) {
 
 // The task in one line, as SaverPlanCheck words it, with its next run when it has one.
 std::wstring TaskLine() {
-  const check::TaskQuery query = check::QueryTask();
+  platform::WinSystem system;
+  const check::RealInputs inputs = check::GatherRealInputs(system, check::Part::Task);
   check::Report report;
-  report.task = check::TaskStatusOf(query);
-  report.taskHistory = check::TaskHistoryOf(query);
+  report.task = inputs.task;
+  report.taskHistory = inputs.taskHistory;
   std::string line;
   if (report.task.read && !report.task.registered)
     line = check::Say(Text::EditTaskMissing);

@@ -329,13 +329,13 @@ std::wstring EditorWindow::DescribeDay(std::size_t day) {
     const std::optional<std::string> ansi = platform::Utf8ToAnsiExact(saver.fileName);
     const std::wstring name =
         ansi ? savers_.At(AddSaver(*ansi)).shown : FileTitle(W(saver.fileName));
-    const WaitShown wait = ShowWait(saver.writes.timeout);
+    const WaitShown wait = ShowWait(saver.writes.Timeout());
     text =
         T(Text::EditDaySaver, {platform::WideToUtf8(name),
                                wait.wholeMinutes ? check::Say(Text::EditDayMinutes, {wait.minutes})
                                                  : check::Say(Text::EditDaySeconds, {wait.seconds}),
-                               check::Say(saver.writes.active ? Text::EditDayOn : Text::Off)});
-    if (saver.writes.secure != "0") text += T(Text::EditDaySecure);
+                               check::Say(saver.writes.Active() ? Text::EditDayOn : Text::Off)});
+    if (saver.writes[check::Setting::Secure].text != "0") text += T(Text::EditDaySecure);
     if (!cell.dated) text += T(Text::EditDayByDefault);
   }
   if (cell.unusable) text += T(Text::EditDayUnusable);

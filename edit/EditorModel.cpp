@@ -5,6 +5,7 @@
 
 #include "analysis/Palette.h"
 #include "analysis/Plan.h"
+#include "analysis/RealInputs.h"
 #include "analysis/Texts.h"
 #include "app/CommaList.h"
 #include "app/DateKey.h"
@@ -33,11 +34,11 @@ std::size_t MonthsOn(std::size_t day, int months) {
 // apply: what tells apart two savers of one file.
 std::string LegendDetails(const check::Writes& writes) {
   using check::Text;
-  const WaitShown wait = ShowWait(writes.timeout);
+  const WaitShown wait = ShowWait(writes.Timeout());
   std::string details = wait.wholeMinutes ? check::Say(Text::ShortMinutes, {wait.minutes})
                                           : check::Say(Text::ShortSeconds, {wait.seconds});
-  if (!writes.active) details = check::Say(Text::EditLegendAnd, {details, check::Say(Text::Off)});
-  if (writes.secure != "0")
+  if (!writes.Active()) details = check::Say(Text::EditLegendAnd, {details, check::Say(Text::Off)});
+  if (writes[check::Setting::Secure].text != "0")
     details = check::Say(Text::EditLegendAnd, {details, check::Say(Text::EditLegendSecure)});
   return details;
 }
@@ -137,9 +138,8 @@ void EditorModel::CheckDisk(const std::optional<std::string>& bytes) {
     disk.Serve(*bytes);
     checked = &disk;
   }
-  check::CheckRequest request;
-  request.scheduleFile = schedulePath_;
-  request.date = *check::DateOfKey(check::LeapYearKeys()[DayOfToday()]);
+  const check::CheckRequest request =
+      check::RequestFor({}, schedulePath_, {check::DateOfKey(check::LeapYearKeys()[DayOfToday()])});
   try {
     const check::Report report = check::CheckSchedule(*checked, request);
     diskFindings_ = report.problems;
@@ -179,11 +179,9 @@ void EditorModel::Recheck() {
   served_.Serve(std::move(bytes));
   // The day it is now, read at each check: a window left open past midnight moves on with it.
   today_ = DayOfToday();
-  check::CheckRequest request;
-  request.scheduleFile = schedulePath_;
-  request.date = *check::DateOfKey(check::LeapYearKeys()[today_]);
-  request.year = true;
-  request.parsed = store_.get();
+  // The model's own day, and no clock: the check plans the bytes and reads nothing of now.
+  const check::CheckRequest request = check::RequestFor(
+      {}, schedulePath_, {check::DateOfKey(check::LeapYearKeys()[today_]), true, store_.get()});
   checkFailure_.clear();
   try {
     report_ = check::CheckSchedule(served_, request);

@@ -288,7 +288,7 @@ void YearView::Paint(HDC dc) const {
       look.info = model_.Cell(day);
       look.noDay = year.At(m, d) == check::YearModel::kNoDay;
       look.off = look.info.saver != check::YearSavers::kNoSaver && !look.noDay &&
-                 year.savers.savers[look.info.saver].writes.active == 0;
+                 year.savers.savers[look.info.saver].writes.Active() == 0;
       look.today = day == model_.Today();
       look.selected = model_.Selected(day);
       look.focused = focused && day == model_.Anchor();

@@ -138,7 +138,8 @@ inline void ExpectYearAgreesWithTheJob(const check::Report& report, const Input&
   const check::DayPlan& plan = report.year[day];
   if (job.has_value() != (plan.entry != check::Choice::None)) __builtin_trap();
   if (!job) return;
-  job->scrnsave = system.rules.toUtf8(job->scrnsave);
+  std::string& file = (*job)[check::Setting::File].text;
+  file = system.rules.toUtf8(file);
   if (!(*job == plan.writes)) __builtin_trap();
 }
 

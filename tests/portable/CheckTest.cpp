@@ -9,6 +9,7 @@
 
 #include "Cp932.h"
 #include "FakeSystem.h"
+#include "YearFixture.h"
 #include "analysis/Check.h"
 #include "analysis/Texts.h"
 #include "app/Unit1.h"
@@ -18,6 +19,7 @@ namespace check {
 namespace {
 
 using testing_support::FakeSystem;
+using testing_support::SaverWrites;
 
 constexpr char kSchedule[] = "D:\\Tools\\Schedule.txt";
 
@@ -80,8 +82,8 @@ std::string Kinds(const Report& report) {
 }  // namespace
 
 void PrintTo(const Writes& w, std::ostream* out) {
-  *out << "{" << w.scrnsave << ", secure " << w.secure << ", timeout " << w.timeout << ", active "
-       << int{w.active} << "}";
+  *out << "{" << w[Setting::File].text << ", secure " << w[Setting::Secure].text << ", timeout "
+       << w.Timeout() << ", active " << int{w.Active()} << "}";
 }
 
 namespace {
@@ -611,14 +613,16 @@ std::optional<Writes> JobWrites(const std::string& schedule, platform::LocalDate
   form.FormActivate(&form);
   if (fixture.system.registry.empty()) return std::nullopt;
   Writes writes;
-  writes.scrnsave = fixture.system.registry["SCRNSAVE.EXE"];
-  writes.secure = fixture.system.registry["ScreenSaverIsSecure"];
+  writes[Setting::File].text = fixture.system.registry["SCRNSAVE.EXE"];
+  writes[Setting::Secure].text = fixture.system.registry["ScreenSaverIsSecure"];
   for (const std::string& call : fixture.system.CallsStartingWith("SystemParametersInfoA")) {
     unsigned action = 0;
     unsigned long long value = 0;
     std::sscanf(call.c_str(), "SystemParametersInfoA %u %llu", &action, &value);
-    if (action == 15) writes.timeout = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-    if (action == 17) writes.active = static_cast<std::uint8_t>(value);
+    if (action == 15)
+      writes[Setting::Timeout].number =
+          static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    if (action == 17) writes[Setting::Active].number = static_cast<std::uint8_t>(value);
   }
   return writes;
 }
@@ -717,12 +721,12 @@ TEST(CheckDecision, TheYearWritesWhatEachEntrySays) {
   Fixture fixture(schedule);
   const Report report = fixture.Check({1, 1}, true);
   ASSERT_EQ(report.year.size(), 366u);
-  EXPECT_EQ(report.year[0].writes.scrnsave, "D:\\Savers\\AQUARI~1.SCR");
+  EXPECT_EQ(report.year[0].writes[Setting::File].text, "D:\\Savers\\AQUARI~1.SCR");
   EXPECT_EQ(report.year[59].key, "0229");
-  EXPECT_EQ(report.year[59].writes, (Writes{"D:\\Savers\\Snow.scr", "16", 600, 0}));
+  EXPECT_EQ(report.year[59].writes, SaverWrites("D:\\Savers\\Snow.scr", 600, 0, "16"));
   EXPECT_EQ(report.year[185].key, "0704");
   EXPECT_EQ(report.year[185].entry, Choice::Default);
-  EXPECT_EQ(report.year[185].writes, (Writes{"D:\\Savers\\Plain.scr", "0", 600, 1}));
+  EXPECT_EQ(report.year[185].writes, SaverWrites("D:\\Savers\\Plain.scr", 600, 1, "0"));
   EXPECT_EQ(report.year[185].unusable, "its file \"D:\\Savers\\Gone.scr\" is not found");
 }
 

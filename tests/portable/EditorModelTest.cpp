@@ -372,8 +372,8 @@ TEST_F(EditorModelTest, TheCheckOnTheEditorsStoreSaysWhatItSaysOnItsOwnParse) {
         for (const check::Problem& p : *list)
           all.push_back(std::to_string(p.line) + p.kind + p.text + p.message + p.fix);
       for (const check::DayPlan& day : r.year)
-        all.push_back(day.key + day.fileName + day.unusable + day.writes.scrnsave +
-                      std::to_string(day.writes.timeout));
+        all.push_back(day.key + day.fileName + day.unusable +
+                      day.writes[check::Setting::File].text + std::to_string(day.writes.Timeout()));
       all.insert(all.end(), r.why.begin(), r.why.end());
       return all;
     };

@@ -9,6 +9,7 @@
 #include "FakeSystem.h"
 #include "analysis/Check.h"
 #include "analysis/Effect.h"
+#include "analysis/RealInputs.h"
 #include "analysis/RecordingSystem.h"
 #include "analysis/TaskTime.h"
 #include "analysis/Texts.h"
@@ -47,24 +48,66 @@ struct Fixture {
     system.files["D:\\Savers\\Plain.scr"] = "";
     system.files["D:\\Savers\\Snow.scr"] = "";
   }
-  Report Check(platform::LocalDate date = {12, 25}) {
-    CheckRequest request;
-    request.scheduleFile = kSchedule;
-    request.date = date;
-    request.policies = policies;
-    request.task = task;
-    request.taskHistory = history;
-    request.readNow = true;
-    request.activeSource = source;
-    request.clock = kChristmasNoon;
-    return CheckSchedule(system, request);
+  // The day asked, else the clock's: 25 December.
+  Report Check(std::optional<platform::LocalDate> date = std::nullopt) {
+    return CheckSchedule(system, RequestFor(inputs, kSchedule, date));
   }
   FakeSystem system;
-  std::vector<Policy> policies;
-  TaskStatus task{true, "", true, "D:\\Tools\\SaverPlan.exe"};
-  TaskHistory history;
-  ActiveSource source = ActiveSource::StoredValue;
+  RealInputs inputs{kChristmasNoon,
+                    {},
+                    {true, "", true, "D:\\Tools\\SaverPlan.exe"},
+                    {},
+                    ActiveSource::StoredValue,
+                    {},
+                    {}};
 };
+
+// What was gathered makes the request: the day asked, else the clock's; the settings now read only
+// where they were gathered, and compared only on the clock's day.
+TEST(RequestFor, TheDayAskedElseTheClocksAndTheSettingsNowWhereGathered) {
+  const struct Case {
+    const char* name;
+    std::optional<LocalTime> clock;
+    std::optional<platform::LocalDate> asked;
+    std::optional<ActiveSource> settingsNow;
+    const char* day;
+    const char* today;
+    bool read;
+    Comparison comparison;
+  } cases[] = {
+      {"today by the clock",
+       kChristmasNoon,
+       {},
+       ActiveSource::StoredValue,
+       "1225",
+       "1225",
+       true,
+       Comparison::Compared},
+      {"another day asked", kChristmasNoon, platform::LocalDate{7, 4}, ActiveSource::SystemReport,
+       "0704", "1225", true, Comparison::OtherDay},
+      {"the settings now not gathered",
+       kChristmasNoon,
+       {},
+       {},
+       "1225",
+       "1225",
+       false,
+       Comparison::NotRead},
+      {"no clock", {}, platform::LocalDate{2, 29}, {}, "0229", "", false, Comparison::NotRead},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture fixture;
+    RunTheJob(fixture.system, {12, 25});
+    fixture.inputs.clock = c.clock;
+    fixture.inputs.settingsNow = c.settingsNow;
+    const Report report = fixture.Check(c.asked);
+    EXPECT_EQ(report.day.key, c.day);
+    EXPECT_EQ(report.todayKey, c.today);
+    EXPECT_EQ(report.now.has_value(), c.read);
+    EXPECT_EQ(report.effect.comparison, c.comparison);
+  }
+}
 
 TEST(NowSettings, ReadForReadingOnlyFromEachSource) {
   struct Case {
@@ -112,7 +155,7 @@ TEST(NowSettings, ReadForReadingOnlyFromEachSource) {
     fixture.system.dwords = c.dwords;
     fixture.system.timeoutKept = c.timeoutKept;
     fixture.system.activeKept = c.activeKept;
-    fixture.source = c.source;
+    fixture.inputs.settingsNow = c.source;
     const Report report = fixture.Check();
     EXPECT_TRUE(Has(ReportJson(report), "\"now\":" + c.json + ",")) << ReportJson(report);
     // Read only: the key opened for reading, nothing set, no parameter changed.
@@ -182,7 +225,7 @@ TEST(InEffect, AfterTheJobRanTheSettingsAreInEffect) {
     for (const ActiveSource source : {ActiveSource::StoredValue, ActiveSource::SystemReport}) {
       SCOPED_TRACE(schedule);
       Fixture fixture(schedule);
-      fixture.source = source;
+      fixture.inputs.settingsNow = source;
       RunTheJob(fixture.system, {12, 25});
       const Report report = fixture.Check();
       EXPECT_EQ(InEffect(report.effect), true);
@@ -311,9 +354,9 @@ TEST(InEffect, TheLikelyReasonsInOrder) {
     Fixture fixture;
     RunTheJob(fixture.system, {12, 25});
     fixture.system.timeoutKept = 60;
-    fixture.policies = c.policies;
-    fixture.task = c.task;
-    fixture.history = c.history;
+    fixture.inputs.policies = c.policies;
+    fixture.inputs.task = c.task;
+    fixture.inputs.taskHistory = c.history;
     if (c.written) fixture.system.written[kSchedule] = *c.written;
     const Report report = fixture.Check();
     EXPECT_EQ(report.effect.reasons, c.reasons);
@@ -376,10 +419,10 @@ TEST(InEffect, NotReadUnlessAsked) {
 
 TEST(TaskHistory, ToldInTheReportThePageAndTheJson) {
   Fixture fixture;
-  fixture.history = {LocalTime{2024, 12, 25, 0, 0, 30}, 0,
-                     "0x00000000: The operation completed successfully",
-                     LocalTime{2024, 12, 26, 0, 0, 30}, true};
-  fixture.task.program = "D:\\<Tools>\\SaverPlan.exe";
+  fixture.inputs.taskHistory = {LocalTime{2024, 12, 25, 0, 0, 30}, 0,
+                                "0x00000000: The operation completed successfully",
+                                LocalTime{2024, 12, 26, 0, 0, 30}, true};
+  fixture.inputs.task.program = "D:\\<Tools>\\SaverPlan.exe";
   const Report report = fixture.Check();
   EXPECT_TRUE(Has(ReportText(report),
                   "  Last run: 2024-12-25 00:00:30.\n"
@@ -399,7 +442,8 @@ TEST(TaskHistory, ToldInTheReportThePageAndTheJson) {
                   "D:\\&lt;Tools&gt;\\SaverPlan.exe."));
   EXPECT_TRUE(Has(page, ">Last run: 2024-12-25 00:00:30.</div>"));
 
-  fixture.history = {std::nullopt, kTaskHasNotRun, "0x00041303: not yet", std::nullopt, false};
+  fixture.inputs.taskHistory = {std::nullopt, kTaskHasNotRun, "0x00041303: not yet", std::nullopt,
+                                false};
   const Report never = fixture.Check();
   EXPECT_TRUE(Has(ReportText(never), "  Last run: none yet.\n")) << ReportText(never);
   EXPECT_TRUE(Has(ReportText(never), "  Enabled: no.\n"));

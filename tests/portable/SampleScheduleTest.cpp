@@ -176,7 +176,8 @@ TEST(SampleSchedule, TheCheckerFindsNoProblemAndTheSameYearInBoth) {
     for (const check::Problem& w : report.warnings)
       ADD_FAILURE() << sample.name << " line " << w.line << ": " << w.kind << ": " << w.message;
     EXPECT_EQ(report.day.entry, check::Choice::Dated) << sample.name;
-    EXPECT_EQ(report.day.writes.scrnsave, "C:\\Savers\\CHRIST~1.SCR") << sample.name;
+    EXPECT_EQ(report.day.writes[check::Setting::File].text, "C:\\Savers\\CHRIST~1.SCR")
+        << sample.name;
     ASSERT_EQ(report.year.size(), 366u) << sample.name;
     years.push_back(report.year);
   }

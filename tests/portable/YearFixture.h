@@ -25,10 +25,10 @@ inline check::DayPlan& Day(std::vector<check::DayPlan>& year, const std::string&
 inline check::Writes SaverWrites(std::string scrnsave, std::int32_t timeout, std::uint8_t active,
                                  std::string secure) {
   check::Writes writes;
-  writes.scrnsave = std::move(scrnsave);
-  writes.timeout = timeout;
-  writes.active = active;
-  writes.secure = std::move(secure);
+  writes[check::Setting::File].text = std::move(scrnsave);
+  writes[check::Setting::Secure].text = std::move(secure);
+  writes[check::Setting::Timeout].number = timeout;
+  writes[check::Setting::Active].number = active;
   return writes;
 }
 

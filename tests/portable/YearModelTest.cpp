@@ -36,7 +36,7 @@ TEST(ModelOfTest, OneSaverPerDistinctSettingLetteredByItsFirstDay) {
   std::vector<DayPlan> year = FixtureYear();
   // Same file as the default, another time-out: a saver of its own.
   Day(year, "0705").entry = Choice::Dated;
-  Day(year, "0705").writes.timeout = 601;
+  Day(year, "0705").writes[check::Setting::Timeout].number = 601;
   // The plan's order does not matter; the calendar's does.
   std::reverse(year.begin(), year.end());
 
@@ -55,7 +55,7 @@ TEST(ModelOfTest, OneSaverPerDistinctSettingLetteredByItsFirstDay) {
     SCOPED_TRACE(expected[i].mark);
     EXPECT_EQ(savers.savers[i].mark, expected[i].mark);
     EXPECT_EQ(savers.savers[i].fileName, expected[i].file);
-    EXPECT_EQ(savers.savers[i].writes.timeout, expected[i].timeout);
+    EXPECT_EQ(savers.savers[i].writes.Timeout(), expected[i].timeout);
     EXPECT_EQ(savers.savers[i].byDefault, expected[i].byDefault);
   }
   // A dated entry with the default's very setting is the default's saver.

@@ -154,7 +154,7 @@ TEST(YearHtmlTest, ADayThatTurnsTheScreenSaverOffIsMarked) {
   std::vector<DayPlan> year = FixtureYear();
   const std::size_t day = DayIndex("0704").value();
   ASSERT_NE(year[day].entry, Choice::None);
-  year[day].writes.active = 0;
+  year[day].writes[check::Setting::Active].number = 0;
   const auto rows = MonthRows(YearHtml(year, {}, "0101", "Schedule.txt"));
   EXPECT_TRUE(HasClass(rows[6][3], "off"));
   EXPECT_NE(rows[6][3].title.find("Its entry turns the screen saver off."), std::string::npos);

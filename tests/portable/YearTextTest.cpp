@@ -165,7 +165,7 @@ TEST_F(YearCalendarTextTest, TimeOutsInSecondsAndInMinutesWhereWhole) {
     DayPlan& day = year[100 + i];
     day.entry = Choice::Dated;
     day.fileName = "T" + std::to_string(i) + ".scr";
-    day.writes.timeout = cases[i].timeout;
+    day.writes[check::Setting::Timeout].number = cases[i].timeout;
   }
   Render(year, "");
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -201,7 +201,7 @@ TEST_F(YearCalendarTextTest, PastTheDigitsSaversShareAStarAndTheLegendNamesTheir
     DayPlan& day = year[60 + i];
     day.entry = Choice::Dated;
     day.unusable.clear();
-    day.writes.timeout = 1000 + static_cast<std::int32_t>(i);
+    day.writes[check::Setting::Timeout].number = 1000 + static_cast<std::int32_t>(i);
   }
   Render(year, "");
   const struct {
