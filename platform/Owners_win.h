@@ -1,6 +1,8 @@
 // Owners of what Windows hands out: each closes or releases what it holds on every path, the
 // paths an exception takes included. One template for every _win file, in the manner of WIL's
-// unique_any: the handle's type, the function that frees one and the value that is none.
+// unique_any: the handle's type, the function that frees one and the value that is none. A
+// registry key opened through the System has its owner beside the System (RegistryKey in
+// platform/Registry.h), since SaverPlan's job and the checker's tests open keys through it.
 #pragma once
 
 #include <windows.h>
