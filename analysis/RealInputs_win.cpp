@@ -7,6 +7,7 @@
 #include "analysis/FirstStart_win.h"
 #include "analysis/TaskScheduler_win.h"
 #include "app/SchedulePath.h"
+#include "platform/Owners_win.h"
 #include "platform/SystemInfo_win.h"
 
 namespace check {
@@ -20,12 +21,11 @@ std::vector<std::string> FilesBeside(const platform::LeadByteSet& leads,
   std::vector<std::string> names;
   const std::string pattern = app::FolderOf(leads, schedule) + "Schedule*";
   WIN32_FIND_DATAA found;
-  const HANDLE search = FindFirstFileA(pattern.c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
+  const platform::UniqueFind search(FindFirstFileA(pattern.c_str(), &found));
+  if (!search.Valid()) return names;
   do {
     if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
-  } while (FindNextFileA(search, &found));
-  FindClose(search);
+  } while (FindNextFileA(search.Get(), &found));
   return names;
 }
 

@@ -18,7 +18,7 @@ constexpr platform::KeyHandle kRecordedKey = 1;
 RecordingSystem::RecordingSystem(platform::System& real, std::string modulePath,
                                  platform::LocalDate today, std::string schedulePath,
                                  std::string scheduleFile)
-    : real_(real),
+    : ForwardingSystem(real),
       modulePath_(std::move(modulePath)),
       today_(today),
       schedulePath_(std::move(schedulePath)),
@@ -34,12 +34,12 @@ std::optional<Writes> RecordingSystem::TakeWrites() {
 
 platform::FileTestResult RecordingSystem::FileTest(const std::string& name) {
   const auto [found, added] = tested_.try_emplace(name, platform::FileTestResult::NotFound);
-  if (added) found->second = real_.FileTest(Redirect(name));
+  if (added) found->second = Inner().FileTest(Redirect(name));
   return found->second;
 }
 
 std::string RecordingSystem::ReadWholeFile(const std::string& path) {
-  std::string text = real_.ReadWholeFile(Redirect(path));
+  std::string text = Inner().ReadWholeFile(Redirect(path));
   if (path == schedulePath_) scheduleText_ = text;
   return text;
 }
@@ -48,7 +48,7 @@ long RecordingSystem::RegOpenKeyExA(platform::KeyHandle root, const char* subKey
                                     std::uint32_t options, std::uint32_t access,
                                     platform::KeyHandle* result) {
   if ((access & ~platform::kKeyRead) == 0) {
-    const long status = real_.RegOpenKeyExA(root, subKey, options, access, result);
+    const long status = Inner().RegOpenKeyExA(root, subKey, options, access, result);
     if (status == platform::kErrorSuccess) readKeys_.insert(*result);
     return status;
   }
@@ -58,7 +58,7 @@ long RecordingSystem::RegOpenKeyExA(platform::KeyHandle root, const char* subKey
 
 long RecordingSystem::RegCloseKey(platform::KeyHandle key) {
   if (readKeys_.erase(key) == 0) return platform::kErrorSuccess;
-  return real_.RegCloseKey(key);
+  return Inner().RegCloseKey(key);
 }
 
 long RecordingSystem::RegQueryValueExA(platform::KeyHandle key, const char* name,
@@ -66,7 +66,7 @@ long RecordingSystem::RegQueryValueExA(platform::KeyHandle key, const char* name
                                        std::uint32_t* size) {
   // A recorded key holds nothing: what the job wrote to it was never made.
   if (readKeys_.count(key) == 0) return platform::kErrorFileNotFound;
-  return real_.RegQueryValueExA(key, name, type, data, size);
+  return Inner().RegQueryValueExA(key, name, type, data, size);
 }
 
 long RecordingSystem::RegSetValueExA(platform::KeyHandle, const char* name, std::uint32_t,
@@ -84,7 +84,7 @@ bool RecordingSystem::SystemParametersInfoA(std::uint32_t action, std::uint32_t 
                                             void* pvParam, std::uint32_t winIni) {
   for (const utils::SettingNames& names : utils::kSettings) {
     if (names.getAction != 0 && action == names.getAction)
-      return real_.SystemParametersInfoA(action, uiParam, pvParam, winIni);
+      return Inner().SystemParametersInfoA(action, uiParam, pvParam, winIni);
     if (names.setAction != 0 && action == names.setAction) {
       RecordWritten(writes_, names.setting, {{}, uiParam});
       parametersSet_.insert(names.setting);

@@ -12,12 +12,12 @@
 #include <utility>
 
 #include "analysis/Plan.h"
-#include "platform/System.h"
+#include "platform/ForwardingSystem.h"
 #include "utils/ScreenSaverSettings.h"
 
 namespace check {
 
-class RecordingSystem final : public platform::System {
+class RecordingSystem final : public platform::ForwardingSystem {
  public:
   // The job sees its executable at `modulePath` and today as `today`. `schedulePath` is where it
   // looks for its schedule (the folder of modulePath and "Schedule.txt"); reads of that name are
@@ -32,15 +32,11 @@ class RecordingSystem final : public platform::System {
   // wrote nothing.
   std::optional<Writes> TakeWrites();
 
-  const platform::TextRules& Rules() const override { return real_.Rules(); }
   platform::LocalDate Today() override { return today_; }
   std::string ModulePath() override { return modulePath_; }
   // Remembered per name: within one check a file is tested once, however many days name it.
   platform::FileTestResult FileTest(const std::string& name) override;
   std::string ReadWholeFile(const std::string& path) override;
-  std::uint32_t GetShortPathNameA(const char* longPath, char* buffer, std::uint32_t size) override {
-    return real_.GetShortPathNameA(longPath, buffer, size);
-  }
   long RegOpenKeyExA(platform::KeyHandle root, const char* subKey, std::uint32_t options,
                      std::uint32_t access, platform::KeyHandle* result) override;
   long RegSetValueExA(platform::KeyHandle key, const char* name, std::uint32_t type,
@@ -49,7 +45,7 @@ class RecordingSystem final : public platform::System {
   long RegQueryValueExA(platform::KeyHandle key, const char* name, std::uint32_t* type,
                         unsigned char* data, std::uint32_t* size) override;
   std::optional<platform::LocalTime> LastWriteTime(const std::string& path) override {
-    return real_.LastWriteTime(Redirect(path));
+    return Inner().LastWriteTime(Redirect(path));
   }
   bool SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
                              std::uint32_t winIni) override;
@@ -59,7 +55,6 @@ class RecordingSystem final : public platform::System {
     return name == schedulePath_ ? scheduleFile_ : name;
   }
 
-  platform::System& real_;
   std::string modulePath_;
   platform::LocalDate today_;
   std::string schedulePath_;

@@ -3,31 +3,11 @@
 #include <utility>
 
 #include "platform/DecimalText.h"
+#include "platform/Registry.h"
 
 namespace check {
 
 namespace {
-
-// Closes a key opened through the system on every path, the paths an exception takes included.
-class OpenedKey {
- public:
-  explicit OpenedKey(platform::System& system) : system_(system) {}
-  ~OpenedKey() {
-    if (key_) system_.RegCloseKey(key_);
-  }
-  OpenedKey(const OpenedKey&) = delete;
-  OpenedKey& operator=(const OpenedKey&) = delete;
-  // Opens `path` below HKEY_CURRENT_USER for reading only; false when it cannot be.
-  bool OpenForReading(const char* path) {
-    return system_.RegOpenKeyExA(platform::kCurrentUser, path, 0, platform::kKeyRead, &key_) ==
-           platform::kErrorSuccess;
-  }
-  platform::KeyHandle Get() const { return key_; }
-
- private:
-  platform::System& system_;
-  platform::KeyHandle key_ = 0;
-};
 
 // A value of the open key as text: strings up to their first NUL (ANSI), DWORDs in decimal. None
 // when it is missing or of another type.
@@ -325,7 +305,8 @@ void WriteRowName(Writer& w, Setting setting) {
 
 NowSettings ReadNowSettings(platform::System& system, ActiveSource source) {
   NowSettings now;
-  if (OpenedKey opened(system); opened.OpenForReading(utils::kDesktopKey))
+  if (platform::RegistryKey opened(system);
+      opened.Open(platform::kCurrentUser, utils::kDesktopKey, platform::kKeyRead))
     for (const SettingRow& row : kRows)
       now[row.setting] = row.readStored(system, opened.Get(), source);
   for (const SettingRow& row : kRows)
@@ -336,8 +317,8 @@ NowSettings ReadNowSettings(platform::System& system, ActiveSource source) {
 
 std::vector<Policy> ReadPolicies(platform::System& system) {
   std::vector<Policy> policies;
-  OpenedKey key(system);
-  if (!key.OpenForReading(utils::kPolicyKey)) return policies;
+  platform::RegistryKey key(system);
+  if (!key.Open(platform::kCurrentUser, utils::kPolicyKey, platform::kKeyRead)) return policies;
   const platform::ToUtf8Fn u = system.Rules().toUtf8;
   for (const utils::SettingNames& names : utils::kSettings)
     if (const std::optional<std::string> value = ValueText(system, key.Get(), names.policy))

@@ -26,7 +26,7 @@ constexpr HRESULT kNoSuchTask = HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);  // 0x
 
 // COM, OLE automation and secur32, loaded from the system folder when the task is first asked
 // about rather than at the start of every program that may ask: SaverPlanEdit's window opens
-// without them. Loaded once, kept for the life of the process.
+// without them. Loaded once, kept for the life of the process (KeepSystemLibrary).
 struct Libraries {
   decltype(&::CoInitializeEx) coInitializeEx = nullptr;
   decltype(&::CoInitializeSecurity) coInitializeSecurity = nullptr;
@@ -51,19 +51,18 @@ void Find(HMODULE library, const char* name, Function& function, HRESULT& missin
 const Libraries& Api() {
   static const Libraries libraries = [] {
     Libraries found;
-    const HMODULE ole32 = LoadLibraryExW(L"ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    const HMODULE ole32 = platform::KeepSystemLibrary(L"ole32.dll");
     Find(ole32, "CoInitializeEx", found.coInitializeEx, found.missing);
     Find(ole32, "CoInitializeSecurity", found.coInitializeSecurity, found.missing);
     Find(ole32, "CoUninitialize", found.coUninitialize, found.missing);
     Find(ole32, "CoCreateInstance", found.coCreateInstance, found.missing);
-    const HMODULE automation =
-        LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    const HMODULE automation = platform::KeepSystemLibrary(L"oleaut32.dll");
     Find(automation, "SysAllocStringLen", found.sysAllocStringLen, found.missing);
     Find(automation, "SysStringLen", found.sysStringLen, found.missing);
     Find(automation, "SysFreeString", found.sysFreeString, found.missing);
     Find(automation, "VariantInit", found.variantInit, found.missing);
     Find(automation, "VariantClear", found.variantClear, found.missing);
-    const HMODULE security = LoadLibraryExW(L"secur32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    const HMODULE security = platform::KeepSystemLibrary(L"secur32.dll");
     Find(security, "GetUserNameExW", found.getUserNameExW, found.missing);
     return found;
   }();

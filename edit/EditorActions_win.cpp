@@ -20,6 +20,7 @@
 #include "edit/SaveFile_win.h"
 #include "edit/ScheduleAccess_win.h"
 #include "edit/WindowText_win.h"
+#include "platform/Owners_win.h"
 #include "platform/SystemInfo_win.h"
 
 namespace edit {
@@ -164,8 +165,7 @@ std::optional<std::wstring> AskForSaver(HWND owner, const std::wstring& folder) 
                OFN_NOCHANGEDIR;
   // comdlg32 and all it loads are for this dialog alone: loaded when it is first asked for, so
   // that the window starts without them.
-  static const HMODULE dialogs =
-      LoadLibraryExW(L"comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  static const HMODULE dialogs = platform::KeepSystemLibrary(L"comdlg32.dll");
   using OpenFn = BOOL(WINAPI*)(OPENFILENAMEW*);
   const auto getOpenFileName = dialogs ? reinterpret_cast<OpenFn>(reinterpret_cast<void*>(
                                              GetProcAddress(dialogs, "GetOpenFileNameW")))
@@ -196,12 +196,14 @@ bool EditorWindow::IsProgram(const std::string& ansi) {
   const std::wstring path = platform::AnsiToWide(ansi);
   std::string head(kProgramHeadBytes, '\0');
   DWORD read = 0;
-  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  platform::UniqueFile file(CreateFileW(path.c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
   // A file that cannot be read is left to the system, which says why when it is started.
-  if (file == INVALID_HANDLE_VALUE) return true;
-  const BOOL ok = ReadFile(file, head.data(), static_cast<DWORD>(head.size()), &read, nullptr);
-  CloseHandle(file);
+  if (!file.Valid()) return true;
+  const BOOL ok =
+      ReadFile(file.Get(), head.data(), static_cast<DWORD>(head.size()), &read, nullptr);
+  file.Reset();
   if (!ok) return true;
   head.resize(read);
   const ProgramHead verdict = ExamineProgramHead(head);
@@ -232,8 +234,8 @@ void EditorWindow::RunSaver(const char* option) {
         MB_OK | MB_ICONWARNING);
     return;
   }
-  CloseHandle(started.hThread);
-  CloseHandle(started.hProcess);
+  // The saver runs on its own: its handles are closed at once.
+  const platform::UniqueProcess closed(started);
 }
 
 // The save as the model's steps: each question asked, the file written or read again, until the
@@ -354,10 +356,10 @@ DWORD WINAPI RunJob(void* parameter) {
 template <class Work>
 bool OnThread(HWND window, UINT message, Work work) {
   auto job = std::make_unique<Job<Work>>(Job<Work>{window, message, std::move(work)});
-  const HANDLE thread = CreateThread(nullptr, 0, RunJob<Work>, job.get(), 0, nullptr);
-  if (!thread) return false;
+  const platform::UniqueHandle thread(
+      CreateThread(nullptr, 0, RunJob<Work>, job.get(), 0, nullptr));
+  if (!thread.Valid()) return false;
   job.release();  // the thread owns it now
-  CloseHandle(thread);
   return true;
 }
 
@@ -373,9 +375,10 @@ std::wstring Apply(const std::string& scheduleAnsi) {
   if (!CreateProcessW(saverPlan.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder.c_str(), &startup, &started))
     return T(Text::EditSaverPlanNotStarted, {platform::SystemReason(GetLastError())});
-  CloseHandle(started.hThread);
-  WaitForSingleObject(started.hProcess, 60000);
-  CloseHandle(started.hProcess);
+  {
+    const platform::UniqueProcess run(started);
+    WaitForSingleObject(run.process.Get(), 60000);
+  }
   std::wstring text = T(Text::EditAppliedHeading);
   try {
     platform::WinSystem system;

@@ -270,7 +270,7 @@ void EditorWindow::RefreshFindings() {
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
   int widest = 0;
   HDC dc = GetDC(list);
-  const HGDIOBJ old = SelectObject(dc, font_);
+  const HGDIOBJ old = SelectObject(dc, font_.Get());
   auto add = [&](const std::wstring& text, LPARAM data) {
     const LRESULT at = SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     SendMessageW(list, LB_SETITEMDATA, static_cast<WPARAM>(at), data);

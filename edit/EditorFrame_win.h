@@ -17,6 +17,7 @@
 #include "edit/SaveFile.h"
 #include "edit/SaverList_win.h"
 #include "edit/YearView_win.h"
+#include "platform/Owners_win.h"
 #include "platform/System_win.h"
 
 namespace edit {
@@ -113,8 +114,10 @@ class EditorWindow {
   EntryPanel dayPanel_;
   EntryPanel defaultPanel_;
   HWND window_ = nullptr;
-  HFONT font_ = nullptr;
-  HFONT bold_ = nullptr;
+  // The controls' fonts, made for the DPI: they live as long as the window's state, and the
+  // controls and the year only borrow them.
+  platform::UniqueGdi<HFONT> font_;
+  platform::UniqueGdi<HFONT> bold_;
   int dpi_ = 96;
   POINT scroll_{0, 0};  // how far the content is scrolled, in pixels
   bool laying_ = false;

@@ -47,11 +47,10 @@ void EditorWindow::MakeFont() {
   ReleaseDC(nullptr, screen);
   LOGFONTW font = metrics.lfMessageFont;
   font.lfHeight = MulDiv(font.lfHeight, dpi_, systemDpi ? systemDpi : 96);
-  if (font_) DeleteObject(font_);
-  if (bold_) DeleteObject(bold_);
-  font_ = CreateFontIndirectW(&font);
+  // The fonts of the old DPI go once the new ones are made.
+  font_.Reset(CreateFontIndirectW(&font));
   font.lfWeight = FW_BOLD;
-  bold_ = CreateFontIndirectW(&font);
+  bold_.Reset(CreateFontIndirectW(&font));
 }
 
 // Every control after the year, in tab order, each label just before its field (an Alt+letter on
@@ -308,8 +307,8 @@ int WindowDpi(HWND window) {
 void EditorWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   dpi_ = dpi;
   MakeFont();
-  SetFonts(window_, font_, bold_);
-  year_->SetLook(dpi_, font_, bold_);
+  SetFonts(window_, font_.Get(), bold_.Get());
+  year_->SetLook(dpi_, font_.Get(), bold_.Get());
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   Layout();
@@ -341,8 +340,8 @@ bool EditorWindow::Create(HINSTANCE instance, int show) {
   MakeControl(window_, L"STATIC", T(Text::EditYear), SS_LEFT, ids::kYearLabel);
   year_->Make(window_);
   MakeFont();
-  SetFonts(window_, font_, bold_);
-  year_->SetLook(dpi_, font_, bold_);
+  SetFonts(window_, font_.Get(), bold_.Get());
+  year_->SetLook(dpi_, font_.Get(), bold_.Get());
   Place(ids::kYearLabel, kMargin, 5, kLeastWidth - 2 * kMargin, 18);
   Place(ids::kYear, kMargin, kYearTop, YearView::Size96().cx, YearView::Size96().cy);
   RefreshTitle();
@@ -359,7 +358,9 @@ bool EditorWindow::Create(HINSTANCE instance, int show) {
 void EditorWindow::Build() {
   KillTimer(window_, kBuildTimer);
   if (built_) return;
-  // The common controls (version 6, as the manifest asks) for the up-down controls.
+  // The common controls (version 6, as the manifest asks) for the up-down controls. Loaded by
+  // name, so that the manifest picks the version, and kept for the process, as KeepSystemLibrary
+  // keeps its libraries: the controls made from it live until the window goes.
   if (const HMODULE common = LoadLibraryW(L"comctl32.dll")) {
     using InitFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
     if (const auto init = reinterpret_cast<InitFn>(
@@ -372,7 +373,7 @@ void EditorWindow::Build() {
   MakeControls();
   MakeTips();
   built_ = true;
-  SetFonts(window_, font_, bold_);
+  SetFonts(window_, font_.Get(), bold_.Get());
   Layout();
   Refresh();
   SetTimer(window_, kClockTimer, 60000, nullptr);

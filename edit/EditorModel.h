@@ -20,6 +20,7 @@
 #include "edit/SaveFile.h"
 #include "edit/SaverNames.h"
 #include "edit/ScheduleDocument.h"
+#include "platform/ForwardingSystem.h"
 #include "platform/IniFile.h"
 #include "platform/System.h"
 
@@ -119,47 +120,20 @@ struct LegendEntry {
 
 // The System the checker runs against for the editor: the schedule's path serves the document's
 // bytes as they would be saved; everything else goes to the real system.
-class DocumentSystem final : public platform::System {
+class DocumentSystem final : public platform::ForwardingSystem {
  public:
   DocumentSystem(platform::System& real, std::string schedulePath)
-      : real_(real), schedulePath_(std::move(schedulePath)) {}
+      : ForwardingSystem(real), schedulePath_(std::move(schedulePath)) {}
   void Serve(std::string bytes) { bytes_ = std::move(bytes); }
 
-  const platform::TextRules& Rules() const override { return real_.Rules(); }
-  platform::LocalDate Today() override { return real_.Today(); }
-  std::string ModulePath() override { return real_.ModulePath(); }
   platform::FileTestResult FileTest(const std::string& name) override {
-    return name == schedulePath_ ? platform::FileTestResult::Present : real_.FileTest(name);
+    return name == schedulePath_ ? platform::FileTestResult::Present : Inner().FileTest(name);
   }
   std::string ReadWholeFile(const std::string& path) override {
-    return path == schedulePath_ ? bytes_ : real_.ReadWholeFile(path);
-  }
-  std::uint32_t GetShortPathNameA(const char* longPath, char* buffer, std::uint32_t size) override {
-    return real_.GetShortPathNameA(longPath, buffer, size);
-  }
-  long RegOpenKeyExA(platform::KeyHandle root, const char* subKey, std::uint32_t options,
-                     std::uint32_t access, platform::KeyHandle* result) override {
-    return real_.RegOpenKeyExA(root, subKey, options, access, result);
-  }
-  long RegSetValueExA(platform::KeyHandle key, const char* name, std::uint32_t type,
-                      const unsigned char* data, std::uint32_t size) override {
-    return real_.RegSetValueExA(key, name, type, data, size);
-  }
-  long RegCloseKey(platform::KeyHandle key) override { return real_.RegCloseKey(key); }
-  long RegQueryValueExA(platform::KeyHandle key, const char* name, std::uint32_t* type,
-                        unsigned char* data, std::uint32_t* size) override {
-    return real_.RegQueryValueExA(key, name, type, data, size);
-  }
-  std::optional<platform::LocalTime> LastWriteTime(const std::string& path) override {
-    return real_.LastWriteTime(path);
-  }
-  bool SystemParametersInfoA(std::uint32_t action, std::uint32_t uiParam, void* pvParam,
-                             std::uint32_t winIni) override {
-    return real_.SystemParametersInfoA(action, uiParam, pvParam, winIni);
+    return path == schedulePath_ ? bytes_ : Inner().ReadWholeFile(path);
   }
 
  private:
-  platform::System& real_;
   std::string schedulePath_;
   std::string bytes_;
 };

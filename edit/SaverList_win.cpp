@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "edit/AnsiPath.h"
+#include "platform/Owners_win.h"
 #include "platform/SystemInfo_win.h"
 #include "platform/System_win.h"
 
@@ -25,13 +26,13 @@ namespace {
 // system saver's strings in its language file (.mui).
 std::optional<std::wstring> SaverDescription(const std::wstring& path) {
   std::optional<std::wstring> name;
-  if (const HMODULE module = LoadLibraryExW(
-          path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {
+  if (const platform::UniqueModule module(LoadLibraryExW(
+          path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+      module.Valid()) {
     // With no buffer, the string in the module itself: a description of any length, whole.
     const wchar_t* description = nullptr;
-    const int length = LoadStringW(module, 1, reinterpret_cast<wchar_t*>(&description), 0);
+    const int length = LoadStringW(module.Get(), 1, reinterpret_cast<wchar_t*>(&description), 0);
     if (length > 0 && description) name.emplace(description, static_cast<std::size_t>(length));
-    FreeLibrary(module);
   }
   return name;
 }
@@ -59,8 +60,8 @@ std::size_t SaverList::Add(const std::string& ansi, bool* added) {
 
 std::size_t SaverList::AddFolder(const std::wstring& folder, bool systemFolder) {
   WIN32_FIND_DATAW found;
-  const HANDLE search = FindFirstFileW((folder + L"*.scr").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return 0;
+  const platform::UniqueFind search(FindFirstFileW((folder + L"*.scr").c_str(), &found));
+  if (!search.Valid()) return 0;
   std::size_t count = 0;
   do {
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
@@ -79,8 +80,7 @@ std::size_t SaverList::AddFolder(const std::wstring& folder, bool systemFolder) 
       Relabel();
     }
     if (added) ++count;
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
+  } while (FindNextFileW(search.Get(), &found));
   return count;
 }
 

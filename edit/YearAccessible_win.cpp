@@ -4,12 +4,15 @@
 
 #include "app/Calendar.h"
 #include "edit/YearView_win.h"
+#include "platform/Owners_win.h"
 
 namespace edit {
 
 namespace {
 
-// oleacc.dll, OLE automation's strings and COM, loaded from the system folder when first asked.
+// oleacc.dll, OLE automation's strings and COM, loaded from the system folder when first asked and
+// kept for the life of the process (KeepSystemLibrary): screen readers may hold our objects until
+// it ends.
 struct Accessibility {
   decltype(&::LresultFromObject) lresultFromObject = nullptr;
   decltype(&::CreateStdAccessibleObject) createStdAccessibleObject = nullptr;
@@ -26,14 +29,13 @@ void Find(HMODULE library, const char* name, Function& function) {
 const Accessibility& Api() {
   static const Accessibility api = [] {
     Accessibility found;
-    const HMODULE oleacc = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    const HMODULE oleacc = platform::KeepSystemLibrary(L"oleacc.dll");
     Find(oleacc, "LresultFromObject", found.lresultFromObject);
     Find(oleacc, "CreateStdAccessibleObject", found.createStdAccessibleObject);
-    const HMODULE automation =
-        LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    const HMODULE automation = platform::KeepSystemLibrary(L"oleaut32.dll");
     Find(automation, "SysAllocStringLen", found.sysAllocStringLen);
     // The object is handed to other processes through COM, which the window's thread then needs.
-    const HMODULE com = LoadLibraryExW(L"ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    const HMODULE com = platform::KeepSystemLibrary(L"ole32.dll");
     decltype(&::CoInitializeEx) coInitializeEx = nullptr;
     Find(com, "CoInitializeEx", coInitializeEx);
     found.ready = found.lresultFromObject && found.createStdAccessibleObject &&

@@ -12,6 +12,7 @@
 #include "edit/WindowText_win.h"
 #include "edit/YearAccessible_win.h"
 #include "platform/DecimalText.h"
+#include "platform/Owners_win.h"
 
 namespace edit {
 
@@ -34,43 +35,37 @@ bool HighContrast() {
          (contrast.dwFlags & HCF_HIGHCONTRASTON);
 }
 
-// The brushes and pens of one painting, made once for all 366 cells.
+using BrushOwner = platform::UniqueGdi<HBRUSH>;
+using PenOwner = platform::UniqueGdi<HPEN>;
+
+// The brushes and pens of one painting, made once for all 366 cells and deleted with it. None is
+// left selected into the DC when it goes.
 struct PaintTools {
-  PaintTools(int thin, int thick) {
-    grey = CreateSolidBrush(ColourOf(check::kNoSaverColour));
-    hatch = CreateHatchBrush(HS_BDIAGONAL, RGB(0x66, 0x66, 0x66));
-    red = CreatePen(PS_SOLID, thin, RGB(0xD0, 0, 0));
-    selected = CreatePen(PS_SOLID, thick, RGB(0, 0x60, 0xFF));
-    today = CreatePen(PS_SOLID, thin, RGB(0, 0, 0));
+  PaintTools(int thin, int thick)
+      : grey(CreateSolidBrush(ColourOf(check::kNoSaverColour))),
+        hatch(CreateHatchBrush(HS_BDIAGONAL, RGB(0x66, 0x66, 0x66))),
+        red(CreatePen(PS_SOLID, thin, RGB(0xD0, 0, 0))),
+        selected(CreatePen(PS_SOLID, thick, RGB(0, 0x60, 0xFF))),
+        today(CreatePen(PS_SOLID, thin, RGB(0, 0, 0))) {
     // The focus mark stands out on every colour: black and white, or the system's colours in high
     // contrast.
     const bool contrast = HighContrast();
-    focusOuter = CreatePen(PS_SOLID, thin, contrast ? GetSysColor(COLOR_HIGHLIGHT) : RGB(0, 0, 0));
-    focusInner =
-        CreatePen(PS_SOLID, thin, contrast ? GetSysColor(COLOR_WINDOW) : RGB(0xFF, 0xFF, 0xFF));
+    focusOuter.Reset(
+        CreatePen(PS_SOLID, thin, contrast ? GetSysColor(COLOR_HIGHLIGHT) : RGB(0, 0, 0)));
+    focusInner.Reset(
+        CreatePen(PS_SOLID, thin, contrast ? GetSysColor(COLOR_WINDOW) : RGB(0xFF, 0xFF, 0xFF)));
   }
-  ~PaintTools() {
-    for (const HBRUSH brush : brushes)
-      if (brush) DeleteObject(brush);
-    for (const HGDIOBJ object :
-         {static_cast<HGDIOBJ>(grey), static_cast<HGDIOBJ>(hatch), static_cast<HGDIOBJ>(red),
-          static_cast<HGDIOBJ>(selected), static_cast<HGDIOBJ>(today),
-          static_cast<HGDIOBJ>(focusOuter), static_cast<HGDIOBJ>(focusInner)})
-      DeleteObject(object);
-  }
-  PaintTools(const PaintTools&) = delete;
-  PaintTools& operator=(const PaintTools&) = delete;
   // One brush of each colour for the whole year.
   HBRUSH Brush(std::size_t saver, bool dated) {
     const check::PaletteColour& colour = check::PaletteOf(saver);
-    HBRUSH& brush = brushes[(saver % check::kPaletteSize) * 2 + (dated ? 0 : 1)];
-    if (!brush) brush = CreateSolidBrush(ColourOf(dated ? colour.full : colour.light));
-    return brush;
+    BrushOwner& brush = brushes[(saver % check::kPaletteSize) * 2 + (dated ? 0 : 1)];
+    if (!brush.Valid()) brush.Reset(CreateSolidBrush(ColourOf(dated ? colour.full : colour.light)));
+    return brush.Get();
   }
 
-  HBRUSH brushes[check::kPaletteSize * 2] = {};
-  HBRUSH grey, hatch;
-  HPEN red, selected, today, focusOuter, focusInner;
+  BrushOwner brushes[check::kPaletteSize * 2];
+  BrushOwner grey, hatch;
+  PenOwner red, selected, today, focusOuter, focusInner;
 };
 
 void Outline(HDC dc, HPEN pen, const RECT& box) {
@@ -233,12 +228,12 @@ void PaintCell(HDC dc, const RECT& cell, const CellLook& look, PaintTools& tools
                int dpi) {
   auto S = [dpi](int value) { return MulDiv(value, dpi, 96); };
   if (look.info.saver == check::YearSavers::kNoSaver || look.noDay) {
-    FillRect(dc, &cell, tools.grey);
+    FillRect(dc, &cell, tools.grey.Get());
   } else {
     // The colour the session keeps with the saver's letter, not its place in this year's list.
     const check::PaletteColour& colour = check::PaletteOf(look.info.colour);
     FillRect(dc, &cell, tools.Brush(look.info.colour, look.info.dated));
-    if (look.off) FillRect(dc, &cell, tools.hatch);
+    if (look.off) FillRect(dc, &cell, tools.hatch.Get());
     const wchar_t mark = static_cast<wchar_t>(static_cast<unsigned char>(look.info.mark));
     SetTextColor(dc, look.info.dated ? ColourOf(colour.text) : RGB(0, 0, 0));
     // Centred by the text alignment: no layout of the text for each of the 366 cells.
@@ -246,7 +241,7 @@ void PaintCell(HDC dc, const RECT& cell, const CellLook& look, PaintTools& tools
                 nullptr, &mark, 1, nullptr);
   }
   if (look.info.unusable) {
-    Outline(dc, tools.red, {cell.left + S(1), cell.top + S(1), cell.right, cell.bottom});
+    Outline(dc, tools.red.Get(), {cell.left + S(1), cell.top + S(1), cell.right, cell.bottom});
     RECT corner{cell.right - S(9), cell.top, cell.right, cell.top + S(12)};
     FillRect(dc, &corner, GetSysColorBrush(COLOR_WINDOW));
     SetTextColor(dc, RGB(0xD0, 0, 0));
@@ -254,15 +249,15 @@ void PaintCell(HDC dc, const RECT& cell, const CellLook& look, PaintTools& tools
                 nullptr);
   }
   if (look.today)
-    Outline(dc, tools.today,
+    Outline(dc, tools.today.Get(),
             {cell.left - S(2), cell.top - S(2), cell.right + S(2), cell.bottom + S(2)});
   if (look.selected)
-    Outline(dc, tools.selected, {cell.left + S(1), cell.top + S(1), cell.right, cell.bottom});
+    Outline(dc, tools.selected.Get(), {cell.left + S(1), cell.top + S(1), cell.right, cell.bottom});
   if (look.focused) {
     // A mark one can see on any colour: a dark ring with a light ring inside it.
-    Outline(dc, tools.focusOuter,
+    Outline(dc, tools.focusOuter.Get(),
             {cell.left + S(3), cell.top + S(3), cell.right - S(3), cell.bottom - S(3)});
-    Outline(dc, tools.focusInner,
+    Outline(dc, tools.focusInner.Get(),
             {cell.left + S(5), cell.top + S(5), cell.right - S(5), cell.bottom - S(5)});
   }
 }
@@ -306,14 +301,17 @@ void YearView::OnPaint() {
   HDC dc = BeginPaint(window_, &paint);
   RECT client;
   GetClientRect(window_, &client);
-  HDC memory = CreateCompatibleDC(dc);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-  const HGDIOBJ old = SelectObject(memory, bitmap);
-  Paint(memory);
-  BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
+  {
+    // Drawn off the screen and copied at once, so the year does not flicker. The bitmap is put
+    // out of the memory DC before either goes.
+    const platform::UniqueMemoryDc memory(CreateCompatibleDC(dc));
+    const platform::UniqueGdi<HBITMAP> bitmap(
+        CreateCompatibleBitmap(dc, client.right, client.bottom));
+    const HGDIOBJ old = SelectObject(memory.Get(), bitmap.Get());
+    Paint(memory.Get());
+    BitBlt(dc, 0, 0, client.right, client.bottom, memory.Get(), 0, 0, SRCCOPY);
+    SelectObject(memory.Get(), old);
+  }
   EndPaint(window_, &paint);
   if (!painted_) {
     painted_ = true;

@@ -15,6 +15,7 @@
 #include "analysis/Texts.h"
 #include "edit/EditorFrame_win.h"
 #include "edit/EditorIds.h"
+#include "platform/Owners_win.h"
 #include "platform/SystemInfo_win.h"
 #include "platform/System_win.h"
 
@@ -41,10 +42,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   edit::EditorWindow editor(path, benchClose);
   if (!editor.Create(instance, show)) return 1;
   ACCEL keys[] = {{FCONTROL | FVIRTKEY, 'S', static_cast<WORD>(edit_ids::kSave)}};
-  HACCEL accelerators = CreateAcceleratorTableW(keys, 1);
+  const platform::UniqueAccelerators accelerators(CreateAcceleratorTableW(keys, 1));
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (TranslateAcceleratorW(editor.Handle(), accelerators, &message)) continue;
+    if (TranslateAcceleratorW(editor.Handle(), accelerators.Get(), &message)) continue;
     // Tab, the arrows among buttons and every Alt+letter as in a dialog.
     if (!IsDialogMessageW(editor.Handle(), &message)) {
       TranslateMessage(&message);
@@ -52,6 +53,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     }
     editor.Follow(GetFocus());
   }
-  DestroyAcceleratorTable(accelerators);
   return 0;
 }

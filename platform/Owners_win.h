@@ -1,6 +1,8 @@
 // Owners of what Windows hands out: each closes or releases what it holds on every path, the
 // paths an exception takes included. One template for every _win file, in the manner of WIL's
-// unique_any: the handle's type, the function that frees one and the value that is none.
+// unique_any: the handle's type, the function that frees one and the value that is none. A
+// registry key opened through the System has its owner beside the System (RegistryKey in
+// platform/Registry.h), since SaverPlan's job and the checker's tests open keys through it.
 #pragma once
 
 #include <windows.h>
@@ -41,15 +43,17 @@ class UniqueOwner {
     handle_ = NoneValue();
     return handle;
   }
-  // Frees what it held and holds `handle`; false when freeing failed.
+  // Frees what it held and holds `handle`; false when freeing failed. The thread's last error is
+  // kept, so a close between a failing call and its GetLastError does not change what is read.
   bool Reset(Handle handle = NoneValue()) {
-    const Handle old = handle_;
-    handle_ = handle;
-    return old == NoneValue() || Free(old);
+    const DWORD error = GetLastError();
+    const bool freed = Swap(handle);
+    SetLastError(error);
+    return freed;
   }
   // Frees it now: false when that failed, which for a written file means the data may not all be
-  // there.
-  bool Close() { return Reset(); }
+  // there; GetLastError then tells why.
+  bool Close() { return Swap(NoneValue()); }
   // For a call that hands out a new handle: what it held is freed first, so none leaks.
   Handle* Out() {
     Reset();
@@ -57,14 +61,36 @@ class UniqueOwner {
   }
 
  private:
+  bool Swap(Handle handle) {
+    const Handle old = handle_;
+    handle_ = handle;
+    return old == NoneValue() || Free(old);
+  }
+
   Handle handle_ = NoneValue();
 };
 
-inline bool CloseFileHandle(HANDLE handle) {
+inline bool CloseKernelHandle(HANDLE handle) {
   return CloseHandle(handle) != FALSE;
 }
-inline bool CloseRegistryKey(HKEY key) {
-  return RegCloseKey(key) == ERROR_SUCCESS;
+inline bool CloseFind(HANDLE search) {
+  return FindClose(search) != FALSE;
+}
+inline bool FreeLoadedModule(HMODULE module) {
+  return FreeLibrary(module) != FALSE;
+}
+template <class Object>
+bool DeleteGdiObject(Object object) {
+  return DeleteObject(object) != FALSE;
+}
+inline bool DeleteMemoryDc(HDC dc) {
+  return DeleteDC(dc) != FALSE;
+}
+inline bool DestroyAccelerators(HACCEL table) {
+  return DestroyAcceleratorTable(table) != FALSE;
+}
+inline bool FreeLocal(wchar_t* memory) {
+  return LocalFree(memory) == nullptr;
 }
 template <class Interface>
 bool ReleaseComReference(Interface* pointer) {
@@ -72,11 +98,49 @@ bool ReleaseComReference(Interface* pointer) {
   return true;
 }
 
-// A file handle, closed with CloseHandle. INVALID_HANDLE_VALUE, CreateFileA's failure, is none.
-using UniqueFile = UniqueOwner<HANDLE, CloseFileHandle, -1>;
+// A file handle, closed with CloseHandle. INVALID_HANDLE_VALUE, CreateFile's failure, is none.
+using UniqueFile = UniqueOwner<HANDLE, CloseKernelHandle, -1>;
 
-// An open registry key, closed with RegCloseKey.
-using UniqueKey = UniqueOwner<HKEY, CloseRegistryKey>;
+// A process, thread or other kernel handle whose failure is null, closed with CloseHandle.
+using UniqueHandle = UniqueOwner<HANDLE, CloseKernelHandle>;
+
+// A search of FindFirstFile, ended with FindClose. INVALID_HANDLE_VALUE is none.
+using UniqueFind = UniqueOwner<HANDLE, CloseFind, -1>;
+
+// A module loaded with LoadLibrary(Ex), freed with FreeLibrary.
+using UniqueModule = UniqueOwner<HMODULE, FreeLoadedModule>;
+
+// A GDI object (a font, brush, pen or bitmap), deleted with DeleteObject. It must not be selected
+// into a device context when it goes.
+template <class Object>
+using UniqueGdi = UniqueOwner<Object, DeleteGdiObject<Object>>;
+
+// A memory device context of CreateCompatibleDC, deleted with DeleteDC.
+using UniqueMemoryDc = UniqueOwner<HDC, DeleteMemoryDc>;
+
+// An accelerator table of CreateAcceleratorTable, destroyed with DestroyAcceleratorTable.
+using UniqueAccelerators = UniqueOwner<HACCEL, DestroyAccelerators>;
+
+// Memory the system allocated with LocalAlloc for us (FormatMessage's buffer), freed with
+// LocalFree.
+using UniqueLocalText = UniqueOwner<wchar_t*, FreeLocal>;
+
+// The two handles CreateProcess hands out: the new process and its first thread.
+struct UniqueProcess {
+  UniqueProcess() = default;
+  explicit UniqueProcess(const PROCESS_INFORMATION& started)
+      : process(started.hProcess), thread(started.hThread) {}
+  UniqueHandle process;
+  UniqueHandle thread;
+};
+
+// A library from the system folder, loaded on first need and kept for the rest of the process:
+// the process is its owner. It is never freed, not even as the process ends, since a thread of
+// ours may still be inside it then (the editor's Task Scheduler and apply threads run on their
+// own).
+inline HMODULE KeepSystemLibrary(const wchar_t* name) {
+  return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
 
 // One reference to a COM object, released once.
 template <class Interface>

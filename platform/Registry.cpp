@@ -6,14 +6,6 @@
 
 namespace platform {
 
-bool TRegistry::OpenKey(const char* path) {
-  CloseKey();
-  KeyHandle opened = 0;
-  if (system_.RegOpenKeyExA(root_, path, 0, kKeyAllAccess, &opened) != kErrorSuccess) return false;
-  key_.Reset(opened);
-  return true;
-}
-
 void TRegistry::WriteString(const char* name, std::string_view value) {
   const std::string data(value);  // c_str() supplies the terminating NUL
   const auto* bytes = reinterpret_cast<const unsigned char*>(data.c_str());

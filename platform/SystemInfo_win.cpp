@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "platform/DecimalText.h"
+#include "platform/Owners_win.h"
 #include "platform/System_win.h"
 
 namespace platform {
@@ -33,14 +34,15 @@ std::wstring FillInserts(const std::wstring& text, const std::wstring& insert) {
 }  // namespace
 
 std::string SystemMessage(unsigned long code, void* module, const std::string& insert) {
-  wchar_t* buffer = nullptr;
+  UniqueLocalText buffer;
   const DWORD length =
       FormatMessageW((module ? FORMAT_MESSAGE_FROM_HMODULE : FORMAT_MESSAGE_FROM_SYSTEM) |
                          FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS,
-                     module, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+                     module, code, 0, reinterpret_cast<wchar_t*>(buffer.Out()), 0, nullptr);
   std::wstring text =
-      FillInserts(std::wstring(buffer ? buffer : L"", buffer ? length : 0), Utf8ToWide(insert));
-  LocalFree(buffer);
+      FillInserts(std::wstring(buffer.Valid() ? buffer.Get() : L"", buffer.Valid() ? length : 0),
+                  Utf8ToWide(insert));
+  buffer.Reset();
   // One line: the system's texts end in CR LF, and some run over several lines.
   for (wchar_t& c : text)
     if (c == L'\r' || c == L'\n') c = L' ';

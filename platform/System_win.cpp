@@ -125,9 +125,7 @@ std::wstring ModulePathWide() {
 
 FileTestResult WinSystem::FileTest(const std::string& name) {
   WIN32_FIND_DATAA found;
-  const HANDLE search = FindFirstFileA(name.c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return FileTestResult::NotFound;
-  FindClose(search);
+  if (!UniqueFind(FindFirstFileA(name.c_str(), &found)).Valid()) return FileTestResult::NotFound;
   if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return FileTestResult::Folder;
   // A date outside 1980 to 2107 has no MS-DOS form; such a file counts as absent.
   FILETIME local;

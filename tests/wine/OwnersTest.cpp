@@ -1,18 +1,28 @@
-// The owners of handles, keys and COM references against the real system: each frees what it
-// holds exactly once, whether moved, reset, released or handed out for a new one.
+// The owners of handles, GDI objects, modules, keys and COM references against the real system:
+// each frees what it holds exactly once, whether moved, reset, released or handed out for a new
+// one, and keeps the thread's last error while it does.
 #include <gtest/gtest.h>
 #include <unknwn.h>
 
+#include <cstdint>
 #include <utility>
 
 #include "WineSupport.h"
 #include "platform/Owners_win.h"
+#include "platform/Registry.h"
+#include "platform/System_win.h"
 
 namespace {
 
 using platform::ComRef;
+using platform::RegistryKey;
+using platform::UniqueAccelerators;
 using platform::UniqueFile;
-using platform::UniqueKey;
+using platform::UniqueFind;
+using platform::UniqueGdi;
+using platform::UniqueHandle;
+using platform::UniqueMemoryDc;
+using platform::UniqueModule;
 using wine_support::ScratchFolder;
 
 HANDLE OpenFile(const std::wstring& path) {
@@ -96,25 +106,130 @@ TEST(UniqueFile, CloseSaysWhetherItClosedAndClosesOnce) {
   EXPECT_TRUE(file.Close());
 }
 
-TEST(UniqueKey, OutClosesTheKeyItHeldFirst) {
-  UniqueKey key;
-  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel", 0, KEY_READ, key.Out()),
-            ERROR_SUCCESS);
-  const HKEY first = key.Get();
-  ASSERT_NE(first, nullptr);
-  HKEY* out = key.Out();
-  EXPECT_EQ(*out, nullptr);
-  // Closed already, so closing it again is refused (before anything could reuse its value).
-  EXPECT_EQ(RegCloseKey(first), ERROR_INVALID_HANDLE);
-  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, KEY_READ, out),
-            ERROR_SUCCESS);
-  EXPECT_TRUE(key.Valid());
-  // The owner moved from gives up the key, and the one moved to closes it.
-  UniqueKey moved(std::move(key));
-  const HKEY second = moved.Get();
-  EXPECT_FALSE(key.Valid());
-  EXPECT_TRUE(moved.Reset());
-  EXPECT_EQ(RegCloseKey(second), ERROR_INVALID_HANDLE);
+// Whether `key` is an open key.
+bool KeyOpen(HKEY key) {
+  DWORD values = 0;
+  return RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values,
+                          nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
+// The one owner of registry keys, over the real system: moved, it closes the key once, where it
+// was moved to; moved onto an owner of another key, that one is closed first.
+TEST(RegistryKey, MovedClosesTheRealKeyOnce) {
+  platform::WinSystem system;
+  RegistryKey target(system);
+  ASSERT_TRUE(target.Open(platform::kCurrentUser, "Control Panel", KEY_READ));
+  const HKEY held = reinterpret_cast<HKEY>(target.Get());
+  {
+    RegistryKey key(system);
+    ASSERT_TRUE(key.Open(platform::kCurrentUser, "Control Panel\\Desktop", KEY_READ));
+    const HKEY opened = reinterpret_cast<HKEY>(key.Get());
+    RegistryKey moved(std::move(key));
+    EXPECT_FALSE(key.Valid());
+    target = std::move(moved);
+    EXPECT_FALSE(moved.Valid());
+    EXPECT_FALSE(KeyOpen(held)) << "the key the target held is closed";
+    EXPECT_TRUE(KeyOpen(opened)) << "the owners moved from closed nothing";
+    EXPECT_EQ(target.Get(), reinterpret_cast<platform::KeyHandle>(opened));
+  }
+  const HKEY last = reinterpret_cast<HKEY>(target.Get());
+  target.Reset();
+  EXPECT_FALSE(KeyOpen(last));
+}
+
+// Moves `handle`, a real object, through three owners: it stays alive until the last one goes,
+// and is freed then.
+template <class Owner, class Handle, class Alive>
+void ExpectMovedFreesOnce(const char* kind, Handle handle, Alive alive) {
+  SCOPED_TRACE(kind);
+  ASSERT_TRUE(alive(handle));
+  {
+    Owner last;
+    {
+      Owner first(handle);
+      Owner second(std::move(first));
+      last = std::move(second);
+      EXPECT_FALSE(first.Valid());
+      EXPECT_FALSE(second.Valid());
+    }
+    EXPECT_TRUE(alive(handle)) << "the owners moved from freed it";
+    EXPECT_EQ(last.Get(), handle);
+  }
+  EXPECT_FALSE(alive(handle));
+}
+
+bool GdiAlive(HGDIOBJ object) {
+  return GetObjectType(object) != 0;
+}
+
+TEST(Owners, EachKindMovedFreesItsObjectOnce) {
+  const ScratchFolder folder;
+  ASSERT_TRUE(UniqueFile(OpenFile(folder / L"a.scr")).Valid());  // one file to find
+  WIN32_FIND_DATAW found;
+  ExpectMovedFreesOnce<UniqueFind>(
+      "find", FindFirstFileW((folder / L"*").c_str(), &found), [](HANDLE search) {
+        WIN32_FIND_DATAW next;
+        return FindNextFileW(search, &next) || GetLastError() == ERROR_NO_MORE_FILES;
+      });
+  ExpectMovedFreesOnce<UniqueHandle>("event", CreateEventW(nullptr, TRUE, FALSE, nullptr), IsOpen);
+  ExpectMovedFreesOnce<UniqueGdi<HBRUSH>>("brush", CreateSolidBrush(RGB(1, 2, 3)), GdiAlive);
+  ExpectMovedFreesOnce<UniqueGdi<HPEN>>("pen", CreatePen(PS_SOLID, 1, RGB(1, 2, 3)), GdiAlive);
+  LOGFONTW font{};
+  font.lfHeight = -12;
+  ExpectMovedFreesOnce<UniqueGdi<HFONT>>("font", CreateFontIndirectW(&font), GdiAlive);
+  ExpectMovedFreesOnce<UniqueMemoryDc>("memory DC", CreateCompatibleDC(nullptr), GdiAlive);
+  ACCEL key{FCONTROL | FVIRTKEY, 'S', 1};
+  ExpectMovedFreesOnce<UniqueAccelerators>(
+      "accelerators", CreateAcceleratorTableW(&key, 1),
+      [](HACCEL table) { return CopyAcceleratorTableW(table, nullptr, 0) == 1; });
+  // A library nothing else here loads, so that freeing it unloads it.
+  ExpectMovedFreesOnce<UniqueModule>("module", LoadLibraryW(L"msimg32.dll"), [](HMODULE module) {
+    return module && GetModuleHandleW(L"msimg32.dll") == module;
+  });
+}
+
+// Freeing on a reset or at the end of the scope keeps the thread's last error, so a close between
+// a failing call and GetLastError does not change what is read, even a close that fails. Close(),
+// asked for its answer, leaves its own error instead.
+TEST(Owners, ResetAndTheEndKeepTheLastError) {
+  const ScratchFolder folder;
+  constexpr DWORD kError = ERROR_SHARING_VIOLATION;
+  {
+    UniqueFile file(OpenFile(folder / L"a.txt"));
+    ASSERT_TRUE(file.Valid());
+    SetLastError(kError);
+    EXPECT_TRUE(file.Reset());
+    EXPECT_EQ(GetLastError(), kError) << "a file closed";
+  }
+  {
+    UniqueHandle event(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    ASSERT_TRUE(event.Valid());
+    SetLastError(kError);
+  }
+  EXPECT_EQ(GetLastError(), kError) << "an event closed at the end of its scope";
+  {
+    UniqueModule module(LoadLibraryW(L"msimg32.dll"));
+    ASSERT_TRUE(module.Valid());
+    SetLastError(kError);
+    EXPECT_TRUE(module.Reset());
+    EXPECT_EQ(GetLastError(), kError) << "a library freed";
+  }
+  // A close that the system refuses sets an error of its own; the one read stays. No handle of
+  // this value is ever handed out here.
+  const HANDLE never = reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(0x0FFFFFF0));
+  {
+    UniqueHandle refused(never);
+    SetLastError(kError);
+    EXPECT_FALSE(refused.Reset());
+    EXPECT_EQ(GetLastError(), kError) << "a refused close";
+    refused.Reset(never);
+    SetLastError(kError);
+    EXPECT_FALSE(refused.Close());
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE)) << "Close tells why";
+    refused.Reset(never);
+    SetLastError(kError);
+  }
+  EXPECT_EQ(GetLastError(), kError) << "a refused close at the end of the scope";
 }
 
 // A COM object that counts its references.

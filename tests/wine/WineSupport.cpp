@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/Owners_win.h"
+#include "platform/Registry.h"
+#include "platform/System_win.h"
 
 namespace wine_support {
 
@@ -334,12 +336,15 @@ std::wstring BoxText(HWND box) {
 }
 
 ReadOnlyDesktopKey::ReadOnlyDesktopKey() {
-  platform::UniqueKey owner;  // closed when a check below throws, too
-  LONG status = RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0,
-                              READ_CONTROL | WRITE_DAC, owner.Out());
-  const HKEY key = owner.Get();
+  platform::WinSystem system;
+  platform::RegistryKey owner(system);  // closed when a check below throws, too
+  platform::KeyHandle opened = 0;
+  LONG status = system.RegOpenKeyExA(platform::kCurrentUser, "Control Panel\\Desktop", 0,
+                                     READ_CONTROL | WRITE_DAC, &opened);
   if (status != ERROR_SUCCESS)
     throw std::runtime_error("RegOpenKeyExA failed: " + std::to_string(status));
+  owner.Reset(opened);
+  const HKEY key = reinterpret_cast<HKEY>(owner.Get());
   DWORD size = 0;
   RegGetKeySecurity(key, DACL_SECURITY_INFORMATION, nullptr, &size);
   before_.resize(size);
@@ -357,11 +362,10 @@ ReadOnlyDesktopKey::ReadOnlyDesktopKey() {
 }
 
 ReadOnlyDesktopKey::~ReadOnlyDesktopKey() {
-  platform::UniqueKey key;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, WRITE_DAC, key.Out()) !=
-      ERROR_SUCCESS)
-    return;
-  RegSetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, before_.data());
+  platform::WinSystem system;
+  platform::RegistryKey key(system);
+  if (!key.Open(platform::kCurrentUser, "Control Panel\\Desktop", WRITE_DAC)) return;
+  RegSetKeySecurity(reinterpret_cast<HKEY>(key.Get()), DACL_SECURITY_INFORMATION, before_.data());
 }
 
 }  // namespace wine_support
