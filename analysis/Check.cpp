@@ -17,7 +17,7 @@
 #include "platform/IniFile.h"
 #include "utils/zavMoreUtils2003.h"
 
-namespace check {
+namespace analysis {
 
 namespace {
 
@@ -252,4 +252,4 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   return report;
 }
 
-}  // namespace check
+}  // namespace analysis

@@ -16,7 +16,7 @@
 #include "platform/IniFile.h"
 #include "platform/System.h"
 
-namespace check {
+namespace analysis {
 
 struct CheckRequest {
   std::string scheduleFile;  // the schedule to check (ANSI path)
@@ -47,8 +47,8 @@ struct Report {
   std::string schedule;          // the file checked (UTF-8)
   DayPlan day;                   // what SaverPlan does on the day
   std::vector<std::string> why;  // the day's decision, told in sentences
-  std::vector<Problem> problems;
-  std::vector<Problem> warnings;  // values SaverPlan accepts that are likely not meant
+  std::vector<Finding> problems;
+  std::vector<Finding> warnings;  // values SaverPlan accepts that are likely not meant
   std::string todayKey;           // the date key of today; empty when not known
   std::vector<Policy> policies;
   TaskStatus task;
@@ -76,4 +76,4 @@ class CannotCheck : public platform::Failure {
 // the open failure of SaverPlan's reader (EFOpenError, with its own text) when it cannot be read.
 Report CheckSchedule(platform::System& system, const CheckRequest& request);
 
-}  // namespace check
+}  // namespace analysis

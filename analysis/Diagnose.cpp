@@ -13,7 +13,7 @@
 #include "platform/IniText.h"
 #include "platform/TextEncoding.h"
 
-namespace check {
+namespace analysis {
 
 namespace {
 
@@ -660,7 +660,7 @@ class Diagnoser {
       if (wide.half.chars == std::vector<std::string>{"\xE3\x80\x80"} &&
           std::find(unitLines_.begin(), unitLines_.end(), wide.line) != unitLines_.end())
         continue;
-      const auto spoiled = [&wide](const Problem& p) {
+      const auto spoiled = [&wide](const Finding& p) {
         return p.line == wide.line && p.kind != InfoOf(ProblemKind::Utf8).name &&
                p.kind != InfoOf(ProblemKind::ByteOrderMark).name &&
                p.kind != InfoOf(ProblemKind::ZeroByte).name;
@@ -709,13 +709,13 @@ class Diagnoser {
   }
 
   // Into line order, problems of one line in the order they were found.
-  static std::vector<Problem> InLineOrder(std::vector<Problem>& problems) {
+  static std::vector<Finding> InLineOrder(std::vector<Finding>& problems) {
     std::vector<std::size_t> order(problems.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&problems](std::size_t a, std::size_t b) {
       return problems[a].line < problems[b].line;
     });
-    std::vector<Problem> sorted;
+    std::vector<Finding> sorted;
     sorted.reserve(order.size());
     for (const std::size_t i : order) sorted.push_back(std::move(problems[i]));
     return sorted;
@@ -845,8 +845,8 @@ class Diagnoser {
   const ScheduleIndex& index_;
   platform::ToUtf8Fn toUtf8_;
   bool utf8File_;  // the file is saved as UTF-8 (ReadsAsUtf8)
-  std::vector<Problem> problems_;
-  std::vector<Problem> warnings_;
+  std::vector<Finding> problems_;
+  std::vector<Finding> warnings_;
   // A header line that opens no section (or the one a byte-order mark spoils), with the lines of
   // content up to the next header.
   struct BrokenHeader {
@@ -931,4 +931,4 @@ Diagnosis Diagnose(platform::System& system, const MemIniFile& store, const Sche
   return Diagnoser(system, store, index).Run();
 }
 
-}  // namespace check
+}  // namespace analysis

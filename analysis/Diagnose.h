@@ -16,7 +16,7 @@
 #include "platform/IniFile.h"
 #include "platform/System.h"
 
-namespace check {
+namespace analysis {
 
 // What the entry test makes of one value, with the reason SaverPlan never says.
 struct EntryVerdict {
@@ -48,8 +48,8 @@ ScheduleIndex IndexSchedule(const platform::MemIniFile& store);
 
 // What a diagnosis finds, each list in line order (findings of no line first).
 struct Diagnosis {
-  std::vector<Problem> problems;
-  std::vector<Problem> warnings;  // values SaverPlan accepts that are likely not meant
+  std::vector<Finding> problems;
+  std::vector<Finding> warnings;  // values SaverPlan accepts that are likely not meant
 };
 
 // Every problem of the schedule that `store` holds: lines that are never read, values that are
@@ -58,4 +58,4 @@ struct Diagnosis {
 Diagnosis Diagnose(platform::System& system, const platform::MemIniFile& store,
                    const ScheduleIndex& index);
 
-}  // namespace check
+}  // namespace analysis

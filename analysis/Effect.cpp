@@ -3,7 +3,7 @@
 #include "analysis/TaskTime.h"
 #include "analysis/Texts.h"
 
-namespace check {
+namespace analysis {
 
 namespace {
 
@@ -66,4 +66,4 @@ Effect CompareWithNow(const NowSettings& now, const DayPlan& day, const EffectCo
   return effect;
 }
 
-}  // namespace check
+}  // namespace analysis

@@ -11,7 +11,7 @@
 #include "analysis/Settings.h"
 #include "analysis/TaskStatus.h"
 
-namespace check {
+namespace analysis {
 
 enum class Comparison {
   NotRead,   // the settings were not read
@@ -45,4 +45,4 @@ struct EffectContext {
 // or its last run failed; something else changed the setting afterwards.
 Effect CompareWithNow(const NowSettings& now, const DayPlan& day, const EffectContext& context);
 
-}  // namespace check
+}  // namespace analysis

@@ -4,7 +4,7 @@
 #include "platform/AnsiText.h"
 #include "platform/IniFile.h"
 
-namespace check {
+namespace analysis {
 
 namespace {
 
@@ -89,4 +89,4 @@ const char* StartPlaceName(StartPlace place) {
   return "extracted";
 }
 
-}  // namespace check
+}  // namespace analysis

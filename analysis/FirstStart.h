@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace check {
+namespace analysis {
 
 enum class StartPlace : unsigned char {
   Extracted,     // anywhere else: as meant, as far as can be told
@@ -47,4 +47,4 @@ std::vector<std::string> FirstStartAdvice(const FirstStart& start);
 // The stable name of a place for /json: "extracted", "inside-zip", "archiver-copy".
 const char* StartPlaceName(StartPlace place);
 
-}  // namespace check
+}  // namespace analysis

@@ -6,7 +6,7 @@
 
 #include "platform/System_win.h"
 
-namespace check {
+namespace analysis {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::string FirstStartNotice() {
   return notice;
 }
 
-}  // namespace check
+}  // namespace analysis

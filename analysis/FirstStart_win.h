@@ -6,7 +6,7 @@
 
 #include "analysis/FirstStart.h"
 
-namespace check {
+namespace analysis {
 
 // The running program's folder and the temporary folder (GetTempPathW), both in their long form
 // (GetTempPathW may give 8.3 names), and the mark of the web on this program or on the
@@ -17,4 +17,4 @@ FirstStart ReadFirstStart();
 // language, its sentences apart by a blank line (UTF-8); empty when nothing was seen.
 std::string FirstStartNotice();
 
-}  // namespace check
+}  // namespace analysis

@@ -4,7 +4,7 @@
 
 #include "platform/AnsiText.h"
 
-namespace check {
+namespace analysis {
 
 std::string OptionName(std::string_view arg) {
   std::string name(arg.substr(arg.size() > 1 && arg[1] == '-' ? 2 : 1));
@@ -38,4 +38,4 @@ Lang ChosenLanguage(const std::vector<std::string_view>& args, unsigned short ui
   return LanguageAsked(args).value_or(LanguageOfUiLanguage(uiLanguage));
 }
 
-}  // namespace check
+}  // namespace analysis

@@ -9,7 +9,7 @@
 
 #include "analysis/Texts.h"
 
-namespace check {
+namespace analysis {
 
 // "/lang", "-lang", "--lang" in any letter case: an option's name without its sign, in lower case.
 std::string OptionName(std::string_view arg);
@@ -29,4 +29,4 @@ Lang LanguageOfUiLanguage(unsigned short langId);
 // language `uiLanguage`.
 Lang ChosenLanguage(const std::vector<std::string_view>& args, unsigned short uiLanguage);
 
-}  // namespace check
+}  // namespace analysis

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace check {
+namespace analysis {
 
 // Colours far enough apart to tell savers by; past the last they repeat, and the letters in the
 // cells still tell them apart. Each has its lighter tint for the default entry's days and the text
@@ -29,4 +29,4 @@ inline const PaletteColour& PaletteOf(std::size_t saver) {
   return kPalette[saver % kPaletteSize];
 }
 
-}  // namespace check
+}  // namespace analysis

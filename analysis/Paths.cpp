@@ -2,7 +2,7 @@
 
 #include "app/SchedulePath.h"
 
-namespace check {
+namespace analysis {
 
 std::string ScheduleToCheck(platform::System& system, std::string_view fullGiven) {
   const platform::LeadByteSet& leads = system.Rules().leadBytes;
@@ -24,4 +24,4 @@ bool SamePath(platform::CaseFn upper, std::string_view a, std::string_view b) {
   return left == right;
 }
 
-}  // namespace check
+}  // namespace analysis

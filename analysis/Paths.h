@@ -8,7 +8,7 @@
 #include "platform/AnsiText.h"
 #include "platform/System.h"
 
-namespace check {
+namespace analysis {
 
 // The schedule to check (ANSI). `fullGiven` is the path given on the command line made whole
 // (GetFullPathNameA), or empty when none was given: then the Schedule.txt beside the checker
@@ -20,4 +20,4 @@ std::string ScheduleToCheck(platform::System& system, std::string_view fullGiven
 // by `upper` (Windows file names ignore letter case).
 bool SamePath(platform::CaseFn upper, std::string_view a, std::string_view b);
 
-}  // namespace check
+}  // namespace analysis

@@ -1,6 +1,6 @@
 #include "analysis/Plan.h"
 
-namespace check {
+namespace analysis {
 
 const char* ChoiceName(Choice kind) {
   switch (kind) {
@@ -14,4 +14,4 @@ const char* ChoiceName(Choice kind) {
   return "none";
 }
 
-}  // namespace check
+}  // namespace analysis

@@ -15,7 +15,7 @@
 #include "platform/System.h"
 #include "utils/ScreenSaverSettings.h"
 
-namespace check {
+namespace analysis {
 
 // Which entry SaverPlan applies on a day: the job's own choice (ChooseEntry).
 using app::Choice;
@@ -68,7 +68,7 @@ struct DayPlan {
 };
 
 // One mistake in the schedule, or a setting that overrides it.
-struct Problem {
+struct Finding {
   std::size_t line = 0;  // 1-based line number; 0 for a problem of no one line
   std::string kind;      // a short stable identifier, such as "duplicate-key"
   std::string text;      // the line as it stands in the file; empty when line is 0
@@ -82,4 +82,4 @@ struct StatusLine {
   std::string text;
 };
 
-}  // namespace check
+}  // namespace analysis

@@ -1,6 +1,6 @@
 #include "analysis/ProblemKinds.h"
 
-namespace check {
+namespace analysis {
 
 const ProblemKindInfo kProblemKinds[kProblemKindCount] = {
     {ProblemKind::Utf16, "utf16", Text::FixSaveAsAnsi, false},
@@ -40,4 +40,4 @@ const ProblemKindInfo& InfoOf(ProblemKind kind) {
   return kProblemKinds[static_cast<std::size_t>(kind)];
 }
 
-}  // namespace check
+}  // namespace analysis

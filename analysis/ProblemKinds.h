@@ -7,7 +7,7 @@
 
 #include "analysis/Texts.h"
 
-namespace check {
+namespace analysis {
 
 enum class ProblemKind {
   Utf16,
@@ -57,4 +57,4 @@ extern const ProblemKindInfo kProblemKinds[kProblemKindCount];
 
 const ProblemKindInfo& InfoOf(ProblemKind kind);
 
-}  // namespace check
+}  // namespace analysis

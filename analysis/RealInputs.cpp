@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace check {
+namespace analysis {
 
 CheckRequest RequestFor(const RealInputs& inputs, std::string scheduleFile, const Asked& asked) {
   CheckRequest request;
@@ -26,4 +26,4 @@ CheckRequest RequestFor(const RealInputs& inputs, std::string scheduleFile, cons
   return request;
 }
 
-}  // namespace check
+}  // namespace analysis

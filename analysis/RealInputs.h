@@ -13,7 +13,7 @@
 #include "platform/IniFile.h"
 #include "platform/System.h"
 
-namespace check {
+namespace analysis {
 
 // Each part holds nothing where it was not asked for.
 struct RealInputs {
@@ -49,4 +49,4 @@ struct Asked {
 CheckRequest RequestFor(const RealInputs& inputs, std::string scheduleFile,
                         const Asked& asked = {});
 
-}  // namespace check
+}  // namespace analysis

@@ -10,7 +10,7 @@
 #include "platform/Owners_win.h"
 #include "platform/SystemInfo_win.h"
 
-namespace check {
+namespace analysis {
 
 namespace {
 
@@ -55,4 +55,4 @@ RealInputs GatherRealInputs(platform::System& system, unsigned wanted) {
   return inputs;
 }
 
-}  // namespace check
+}  // namespace analysis

@@ -7,7 +7,7 @@
 #include "analysis/RealInputs.h"
 #include "platform/System.h"
 
-namespace check {
+namespace analysis {
 
 // The parts of RealInputs a program asks for, joined with |.
 struct Part {
@@ -27,4 +27,4 @@ void GatherRealInputs(platform::System& system, unsigned wanted, RealInputs& inp
                       const std::string& besidesOf = {});
 RealInputs GatherRealInputs(platform::System& system, unsigned wanted);
 
-}  // namespace check
+}  // namespace analysis

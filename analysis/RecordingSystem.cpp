@@ -6,7 +6,7 @@
 #include "analysis/Settings.h"
 #include "utils/ScreenSaverSettings.h"
 
-namespace check {
+namespace analysis {
 
 namespace {
 
@@ -93,4 +93,4 @@ bool RecordingSystem::SystemParametersInfoA(std::uint32_t action, std::uint32_t 
   return true;
 }
 
-}  // namespace check
+}  // namespace analysis

@@ -15,7 +15,7 @@
 #include "platform/ForwardingSystem.h"
 #include "utils/ScreenSaverSettings.h"
 
-namespace check {
+namespace analysis {
 
 class RecordingSystem final : public platform::ForwardingSystem {
  public:
@@ -66,4 +66,4 @@ class RecordingSystem final : public platform::ForwardingSystem {
   std::set<utils::Setting> parametersSet_;  // the system parameters the job set since the last take
 };
 
-}  // namespace check
+}  // namespace analysis

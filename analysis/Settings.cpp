@@ -5,7 +5,7 @@
 #include "platform/DecimalText.h"
 #include "platform/Registry.h"
 
-namespace check {
+namespace analysis {
 
 namespace {
 
@@ -396,4 +396,4 @@ std::string PolicyText(const Policy& policy, const DayPlan& day) {
   return Say(row.policy, {policy.value, written});
 }
 
-}  // namespace check
+}  // namespace analysis

@@ -15,7 +15,7 @@
 #include "platform/System.h"
 #include "utils/ScreenSaverSettings.h"
 
-namespace check {
+namespace analysis {
 
 using utils::NamesOf;
 
@@ -98,4 +98,4 @@ std::vector<Difference> DifferencesOf(const NowSettings& now, const Writes& writ
 // The sentence for a policy: what it takes precedence over on `day`.
 std::string PolicyText(const Policy& policy, const DayPlan& day);
 
-}  // namespace check
+}  // namespace analysis

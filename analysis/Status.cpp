@@ -9,7 +9,7 @@
 #include "analysis/Writer.h"
 #include "app/Calendar.h"
 
-namespace check {
+namespace analysis {
 
 namespace {
 
@@ -127,4 +127,4 @@ std::vector<StatusLine> StatusOf(const Report& report) {
   return lines;
 }
 
-}  // namespace check
+}  // namespace analysis

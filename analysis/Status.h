@@ -9,7 +9,7 @@
 
 #include "analysis/Check.h"
 
-namespace check {
+namespace analysis {
 
 // Both parts, the text report's last part and the page's status.
 std::vector<StatusLine> StatusOf(const Report& report);
@@ -21,4 +21,4 @@ std::vector<StatusLine> TaskLinesOf(const Report& report);
 // "4 July" for "0704".
 std::string DayInWords(std::string_view key);
 
-}  // namespace check
+}  // namespace analysis

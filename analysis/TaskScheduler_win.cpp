@@ -16,7 +16,7 @@
 #include "platform/SystemInfo_win.h"
 #include "platform/System_win.h"
 
-namespace check {
+namespace analysis {
 
 namespace {
 
@@ -158,7 +158,7 @@ TaskResult ResultOf(long code) {
       text = platform::SystemMessage(static_cast<unsigned long>(code), taskschd);
   }
   result.reason = Hex(static_cast<unsigned long>(code)) + ": " +
-                  (text.empty() ? check::Say(Text::NoSystemText) : text);
+                  (text.empty() ? analysis::Say(Text::NoSystemText) : text);
   return result;
 }
 
@@ -270,4 +270,4 @@ TaskHistory TaskHistoryOf(const TaskQuery& query) {
   return task;
 }
 
-}  // namespace check
+}  // namespace analysis

@@ -8,7 +8,7 @@
 
 #include "analysis/TaskStatus.h"
 
-namespace check {
+namespace analysis {
 
 // What a call gave: its HRESULT (0 or more is success) and, for a failure, one line with the
 // HRESULT in hex and the system's text for it, e.g. "0x80070005: Access is denied." Empty for
@@ -67,4 +67,4 @@ TaskQuery QueryTask();
 TaskStatus TaskStatusOf(const TaskQuery& query);
 TaskHistory TaskHistoryOf(const TaskQuery& query);
 
-}  // namespace check
+}  // namespace analysis

@@ -8,7 +8,7 @@
 
 #include "platform/System.h"
 
-namespace check {
+namespace analysis {
 
 // Task Scheduler's result for a task that has not run yet (SCHED_S_TASK_HAS_NOT_RUN): no failure.
 inline constexpr std::int32_t kTaskHasNotRun = 0x00041303;
@@ -30,4 +30,4 @@ struct TaskHistory {
   std::optional<bool> enabled;
 };
 
-}  // namespace check
+}  // namespace analysis

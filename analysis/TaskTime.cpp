@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace check {
+namespace analysis {
 
 namespace {
 
@@ -77,4 +77,4 @@ platform::LocalTime StartOfDay(const platform::LocalTime& time) {
   return {time.year, time.month, time.day, 0, 0, 0};
 }
 
-}  // namespace check
+}  // namespace analysis

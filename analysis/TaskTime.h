@@ -7,7 +7,7 @@
 
 #include "platform/System.h"
 
-namespace check {
+namespace analysis {
 
 // An OLE automation date: days since 30 December 1899 00:00, the time of day as the fraction.
 // Rounded to the nearest second. None for 0 and below, which Task Scheduler gives for "never",
@@ -23,4 +23,4 @@ std::string TimeText(const platform::LocalTime& time);
 // Midnight at the start of the time's day.
 platform::LocalTime StartOfDay(const platform::LocalTime& time);
 
-}  // namespace check
+}  // namespace analysis

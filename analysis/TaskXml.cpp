@@ -2,7 +2,7 @@
 
 #include "analysis/Writer.h"
 
-namespace check {
+namespace analysis {
 
 namespace {
 
@@ -174,4 +174,4 @@ std::optional<std::string> TaskProgram(std::string_view xml) {
   return program;
 }
 
-}  // namespace check
+}  // namespace analysis

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace check {
+namespace analysis {
 
 // The task's name, in the root folder of Task Scheduler.
 inline constexpr char kTaskName[] = "SaverPlan";
@@ -46,4 +46,4 @@ std::string TaskXmlForAllUsers(std::string_view program);
 // as written. nullopt when there is no Exec with a Command, or its text holds any other '&'.
 std::optional<std::string> TaskProgram(std::string_view xml);
 
-}  // namespace check
+}  // namespace analysis

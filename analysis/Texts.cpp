@@ -2,7 +2,7 @@
 
 #include "analysis/Writer.h"
 
-namespace check {
+namespace analysis {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::string Say(Text id, std::initializer_list<Arg> args) {
   return Fill(TextsOf(current)[static_cast<std::size_t>(id)], args);
 }
 
-}  // namespace check
+}  // namespace analysis

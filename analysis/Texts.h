@@ -13,7 +13,7 @@
 
 #include "platform/AnsiText.h"
 
-namespace check {
+namespace analysis {
 
 enum class Lang : unsigned char { En, Ja };
 
@@ -108,4 +108,4 @@ std::string Fill(std::string_view pattern, std::initializer_list<Arg> args);
 // as data (a problem's message and fix, the reasons).
 std::string Say(Text id, std::initializer_list<Arg> args = {});
 
-}  // namespace check
+}  // namespace analysis

@@ -1,6 +1,6 @@
 #include "analysis/Writer.h"
 
-namespace check {
+namespace analysis {
 
 namespace {
 
@@ -242,4 +242,4 @@ JsonWriter& JsonWriter::Strings(const std::vector<std::string>& texts) {
   return End();
 }
 
-}  // namespace check
+}  // namespace analysis

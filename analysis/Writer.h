@@ -13,7 +13,7 @@
 
 #include "analysis/Texts.h"
 
-namespace check {
+namespace analysis {
 
 enum class Format : unsigned char {
   Text,    // as it stands
@@ -88,4 +88,4 @@ class JsonWriter {
   bool afterKey_ = false;
 };
 
-}  // namespace check
+}  // namespace analysis

@@ -2,7 +2,7 @@
 
 #include "analysis/Texts.h"
 
-namespace check {
+namespace analysis {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::string InsteadText(const DayPlan& plan, const YearSavers& savers, std::size
   return Say(Text::InsteadNothing);
 }
 
-}  // namespace check
+}  // namespace analysis

@@ -14,7 +14,7 @@
 #include "analysis/Plan.h"
 #include "app/Calendar.h"
 
-namespace check {
+namespace analysis {
 
 // One screen saver of the year: a distinct setting that some day applies (the file as the schedule
 // names it and the four values written). Two entries with the same file and values are one saver.
@@ -74,4 +74,4 @@ std::string DayName(const YearSlot& slot);
 // What applies on a flagged day in place of its own entry; `saver` is its index in `savers`.
 std::string InsteadText(const DayPlan& plan, const YearSavers& savers, std::size_t saver);
 
-}  // namespace check
+}  // namespace analysis

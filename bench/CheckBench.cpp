@@ -47,13 +47,13 @@ void Check(benchmark::State& state, bool year) {
   const std::size_t size = system.files[kSchedule].size();
   for (auto _ : state) {
     system.calls.clear();
-    check::CheckRequest request;
+    analysis::CheckRequest request;
     request.scheduleFile = kSchedule;
     request.date = {12, 31};
     request.year = year;
-    const check::Report report = check::CheckSchedule(system, request);
+    const analysis::Report report = analysis::CheckSchedule(system, request);
     state.counters["problems"] = static_cast<double>(report.problems.size());
-    if (report.year.size() != (year ? 366u : 0u) || report.day.entry == check::Choice::None) {
+    if (report.year.size() != (year ? 366u : 0u) || report.day.entry == analysis::Choice::None) {
       state.SkipWithError("the check found no entry for 1231");
       break;
     }

@@ -70,7 +70,7 @@ void Console::PauseIfOwnWindow() const {
   if (!outIsConsole_ || GetConsoleProcessList(processes, 2) != 1) return;
   const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
   if (!IsConsole(in)) return;
-  Out("\n" + Say(Text::PressAnyKey));
+  Out("\n" + analysis::Say(analysis::Text::PressAnyKey));
   FlushConsoleInputBuffer(in);
   INPUT_RECORD record;
   DWORD read = 0;

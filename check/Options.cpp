@@ -8,7 +8,7 @@ namespace check {
 
 bool QuietAsked(const std::vector<std::string_view>& args) {
   for (const std::string_view arg : args)
-    if (arg.size() > 1 && (arg[0] == '/' || arg[0] == '-') && OptionName(arg) == "quiet")
+    if (arg.size() > 1 && (arg[0] == '/' || arg[0] == '-') && analysis::OptionName(arg) == "quiet")
       return true;
   return false;
 }
@@ -28,7 +28,7 @@ bool IsOption(std::string_view arg) {
 std::string ParseOne(const std::vector<std::string_view>& args, std::size_t& i,
                      platform::ToUtf8Fn toUtf8, Options& o, Asked& asked) {
   const std::string_view arg = args[i];
-  const std::string name = OptionName(arg);
+  const std::string name = analysis::OptionName(arg);
   const bool hasValue = i + 1 < args.size();
   if (name == "?" || name == "h" || name == "help") {
     asked.help = true;
@@ -50,19 +50,19 @@ std::string ParseOne(const std::vector<std::string_view>& args, std::size_t& i,
   } else if (name == "copy-schedule") {
     asked.copySchedule = true;
     // FROM may be any path, even one that begins with '-'; only its absence is refused.
-    if (!hasValue || args[i + 1].empty()) return Say(Text::OptCopySchedule);
+    if (!hasValue || args[i + 1].empty()) return Say(analysis::Text::OptCopySchedule);
     o.copyFrom = args[++i];
   } else if (name == "date") {
     o.date = app::DateOfKey(hasValue ? args[++i] : std::string_view());
-    if (!o.date) return Say(Text::OptDate);
+    if (!o.date) return Say(analysis::Text::OptDate);
   } else if (name == "html") {
-    if (!hasValue) return Say(Text::OptHtml);
+    if (!hasValue) return Say(analysis::Text::OptHtml);
     o.html = args[++i];
   } else if (name == "lang") {
-    o.lang = LanguageNamed(hasValue ? args[++i] : std::string_view());
-    if (!o.lang) return Say(Text::OptLang);
+    o.lang = analysis::LanguageNamed(hasValue ? args[++i] : std::string_view());
+    if (!o.lang) return Say(analysis::Text::OptLang);
   } else {
-    return Say(Text::OptUnknown, {Arg::Ansi(arg, toUtf8)});
+    return Say(analysis::Text::OptUnknown, {analysis::Arg::Ansi(arg, toUtf8)});
   }
   return {};
 }
@@ -73,7 +73,7 @@ std::string Parse(const std::vector<std::string_view>& args, platform::ToUtf8Fn 
   Asked asked;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (!IsOption(args[i])) {
-      if (!o.path.empty()) return Say(Text::OptOneSchedule);
+      if (!o.path.empty()) return Say(analysis::Text::OptOneSchedule);
       o.path = args[i];
       continue;
     }
@@ -85,13 +85,13 @@ std::string Parse(const std::vector<std::string_view>& args, platform::ToUtf8Fn 
   // An installer passes its property's text after /copy-schedule: whatever that text holds, it
   // can add no second mode or option to what the installer asked for.
   if (asked.copySchedule && modes + checkOptions + o.allUsers > 1)
-    return Say(Text::OptCopyScheduleAlone);
-  if (asked.taskXml && modes + checkOptions > 1) return Say(Text::OptTaskXmlAlone);
+    return Say(analysis::Text::OptCopyScheduleAlone);
+  if (asked.taskXml && modes + checkOptions > 1) return Say(analysis::Text::OptTaskXmlAlone);
   if ((asked.installTask || asked.removeTask) &&
       modes + checkOptions + (o.allUsers && asked.removeTask) > 1)
-    return Say(Text::OptTaskAlone);
-  if (o.allUsers && !asked.installTask && !asked.taskXml) return Say(Text::OptAllUsers);
-  if (o.quiet && (modes == 0 || asked.taskXml)) return Say(Text::OptQuiet);
+    return Say(analysis::Text::OptTaskAlone);
+  if (o.allUsers && !asked.installTask && !asked.taskXml) return Say(analysis::Text::OptAllUsers);
+  if (o.quiet && (modes == 0 || asked.taskXml)) return Say(analysis::Text::OptQuiet);
   o.mode = asked.help           ? Mode::Help
            : asked.installTask  ? Mode::InstallTask
            : asked.removeTask   ? Mode::RemoveTask
@@ -109,8 +109,8 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args, platform::
   if (!parsed.error.empty())
     for (const std::string_view arg : args)
       parsed.options.json =
-          parsed.options.json ||
-          (arg.size() > 1 && (arg[0] == '/' || arg[0] == '-') && OptionName(arg) == "json");
+          parsed.options.json || (arg.size() > 1 && (arg[0] == '/' || arg[0] == '-') &&
+                                  analysis::OptionName(arg) == "json");
   return parsed;
 }
 

@@ -35,7 +35,7 @@ struct Options {
   std::string copyFrom;                     // /copy-schedule's FROM
   std::optional<platform::LocalDate> date;  // /date MMDD
   std::string html;                         // /html FILE
-  std::optional<Lang> lang;                 // /lang ja|en; none for the user's own
+  std::optional<analysis::Lang> lang;       // /lang ja|en; none for the user's own
   std::string path;                         // the schedule, or a folder holding Schedule.txt
 };
 

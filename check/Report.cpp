@@ -10,33 +10,33 @@ namespace check {
 
 namespace {
 
-void WriteFindings(Writer& w, const std::vector<Problem>& findings) {
-  for (const Problem& p : findings) {
+void WriteFindings(analysis::Writer& w, const std::vector<analysis::Finding>& findings) {
+  for (const analysis::Finding& p : findings) {
     w.Raw("  ");
     if (p.line)
-      w.Say(Text::FindingLine, {p.line, p.text});
+      w.Say(analysis::Text::FindingLine, {p.line, p.text});
     else
-      w.Say(p.kind == "policy" ? Text::FindingPolicy : Text::FindingSchedule);
+      w.Say(p.kind == "policy" ? analysis::Text::FindingPolicy : analysis::Text::FindingSchedule);
     w.NewLine().Raw("    ").Put(p.message).NewLine();
-    w.Raw("    ").Say(Text::FindingFix, {p.fix}).NewLine();
+    w.Raw("    ").Say(analysis::Text::FindingFix, {p.fix}).NewLine();
   }
 }
 
 // The line of the day's decision.
-Text DayText(Choice kind) {
+analysis::Text DayText(analysis::Choice kind) {
   switch (kind) {
-    case Choice::Dated:
-      return Text::DayDated;
-    case Choice::Default:
-      return Text::DayDefault;
-    case Choice::None:
+    case analysis::Choice::Dated:
+      return analysis::Text::DayDated;
+    case analysis::Choice::Default:
+      return analysis::Text::DayDefault;
+    case analysis::Choice::None:
       break;
   }
-  return Text::DayNone;
+  return analysis::Text::DayNone;
 }
 
-void WriteLines(Writer& w, const std::vector<StatusLine>& lines) {
-  for (const StatusLine& line : lines) {
+void WriteLines(analysis::Writer& w, const std::vector<analysis::StatusLine>& lines) {
+  for (const analysis::StatusLine& line : lines) {
     for (int i = 0; i < line.level; ++i) w.Raw("  ");
     w.Put(line.text).NewLine();
   }
@@ -44,13 +44,13 @@ void WriteLines(Writer& w, const std::vector<StatusLine>& lines) {
 
 std::optional<std::string> IsoTextOf(const std::optional<platform::LocalTime>& time) {
   if (!time) return std::nullopt;
-  return IsoText(*time);
+  return analysis::IsoText(*time);
 }
 
 // Problems or warnings as a JSON array of objects.
-void JsonFindings(JsonWriter& json, const std::vector<Problem>& findings) {
+void JsonFindings(analysis::JsonWriter& json, const std::vector<analysis::Finding>& findings) {
   json.Array();
-  for (const Problem& p : findings) {
+  for (const analysis::Finding& p : findings) {
     json.Object().Key("line");
     if (p.line)
       json.Number(static_cast<std::int64_t>(p.line));
@@ -62,10 +62,11 @@ void JsonFindings(JsonWriter& json, const std::vector<Problem>& findings) {
   json.End();
 }
 
-void JsonDay(JsonWriter& json, const Report& r) {
-  const DayPlan& day = r.day;
-  json.Key("day").Object().Key("key").String(day.key).Key("entry").String(ChoiceName(day.entry));
-  if (day.entry != Choice::None) {
+void JsonDay(analysis::JsonWriter& json, const analysis::Report& r) {
+  const analysis::DayPlan& day = r.day;
+  json.Key("day").Object().Key("key").String(day.key).Key("entry").String(
+      analysis::ChoiceName(day.entry));
+  if (day.entry != analysis::Choice::None) {
     json.Key("file").String(day.fileName);
     for (const utils::SettingNames& names : utils::kSettings)
       WriteJson(json, names.setting, day.writes[names.setting]);
@@ -74,9 +75,9 @@ void JsonDay(JsonWriter& json, const Report& r) {
   json.Key("why").Strings(r.why).End();
 }
 
-void JsonTask(JsonWriter& json, const Report& r) {
-  const TaskStatus& task = r.task;
-  const TaskHistory& history = r.taskHistory;
+void JsonTask(analysis::JsonWriter& json, const analysis::Report& r) {
+  const analysis::TaskStatus& task = r.task;
+  const analysis::TaskHistory& history = r.taskHistory;
   json.Key("task").Object().Key("registered");
   json.Bool(task.read ? std::optional<bool>(task.registered) : std::nullopt);
   json.Key("program").String(task.program);
@@ -95,7 +96,7 @@ void JsonTask(JsonWriter& json, const Report& r) {
   json.End();
 }
 
-void JsonNow(JsonWriter& json, const Report& r) {
+void JsonNow(analysis::JsonWriter& json, const analysis::Report& r) {
   json.Key("now");
   if (!r.now) {
     json.Null();
@@ -107,14 +108,15 @@ void JsonNow(JsonWriter& json, const Report& r) {
   json.End();
 }
 
-void JsonYear(JsonWriter& json, const Report& r) {
+void JsonYear(analysis::JsonWriter& json, const analysis::Report& r) {
   json.Key("year").Array();
-  for (const DayPlan& d : r.year) {
-    json.Object().Key("key").String(d.key).Key("entry").String(ChoiceName(d.entry));
+  for (const analysis::DayPlan& d : r.year) {
+    json.Object().Key("key").String(d.key).Key("entry").String(analysis::ChoiceName(d.entry));
     // The file SaverPlan writes; null where no entry applies.
-    WriteJson(json, Setting::File,
-              d.entry == Choice::None ? std::nullopt
-                                      : std::optional<SettingValue>(d.writes[Setting::File]));
+    WriteJson(json, analysis::Setting::File,
+              d.entry == analysis::Choice::None
+                  ? std::nullopt
+                  : std::optional<analysis::SettingValue>(d.writes[analysis::Setting::File]));
     if (!d.unusable.empty()) json.Key("flag").String(d.unusable);
     json.End();
   }
@@ -123,7 +125,7 @@ void JsonYear(JsonWriter& json, const Report& r) {
 
 // "firstStart": where the checker runs from, whether the programs carry the mark of the web, and
 // the advice.
-void JsonFirstStart(JsonWriter& json, const FirstStart& start) {
+void JsonFirstStart(analysis::JsonWriter& json, const analysis::FirstStart& start) {
   json.Key("firstStart").Object().Key("place").String(StartPlaceName(start.place));
   json.Key("markOfTheWeb").Bool(start.markOfTheWeb);
   json.Key("advice").Strings(FirstStartAdvice(start)).End();
@@ -131,26 +133,26 @@ void JsonFirstStart(JsonWriter& json, const FirstStart& start) {
 
 }  // namespace
 
-std::string FirstStartText(const FirstStart& start) {
+std::string FirstStartText(const analysis::FirstStart& start) {
   const std::vector<std::string> advice = FirstStartAdvice(start);
   std::string out;
   if (advice.empty()) return out;
-  Writer w(out, Format::Text);
-  w.Say(Text::FirstStartHeading).NewLine();
+  analysis::Writer w(out, analysis::Format::Text);
+  w.Say(analysis::Text::FirstStartHeading).NewLine();
   for (const std::string& sentence : advice) w.Raw("  ").Put(sentence).NewLine();
   w.NewLine();
   return out;
 }
 
-std::string ReportText(const Report& r) {
+std::string ReportText(const analysis::Report& r) {
   std::string out = FirstStartText(r.firstStart);
-  Writer w(out, Format::Text);
-  w.Say(Text::ReportSchedule, {r.schedule}).NewLine().NewLine();
-  const DayPlan& day = r.day;
-  w.Say(DayText(day.entry), {day.key, DayInWords(day.key)}).NewLine();
+  analysis::Writer w(out, analysis::Format::Text);
+  w.Say(analysis::Text::ReportSchedule, {r.schedule}).NewLine().NewLine();
+  const analysis::DayPlan& day = r.day;
+  w.Say(DayText(day.entry), {day.key, analysis::DayInWords(day.key)}).NewLine();
   for (const std::string& why : r.why) w.Raw("  ").Put(why).NewLine();
-  if (day.entry != Choice::None) {
-    w.Raw("  ").Say(Text::SaverPlanWrites).NewLine();
+  if (day.entry != analysis::Choice::None) {
+    w.Raw("  ").Say(analysis::Text::SaverPlanWrites).NewLine();
     for (const utils::SettingNames& names : utils::kSettings) {
       w.Raw("    ");
       WriteWrittenRow(w, names.setting, day.writes);
@@ -159,39 +161,39 @@ std::string ReportText(const Report& r) {
   }
   w.NewLine();
   if (r.problems.empty())
-    w.Say(Text::NoProblems).NewLine();
+    w.Say(analysis::Text::NoProblems).NewLine();
   else if (r.problems.size() == 1)
-    w.Say(Text::ProblemsOne).NewLine();
+    w.Say(analysis::Text::ProblemsOne).NewLine();
   else
-    w.Say(Text::ProblemsMany, {r.problems.size()}).NewLine();
+    w.Say(analysis::Text::ProblemsMany, {r.problems.size()}).NewLine();
   WriteFindings(w, r.problems);
   if (!r.warnings.empty()) {
     w.NewLine();
     if (r.warnings.size() == 1)
-      w.Say(Text::WarningsOne).NewLine();
+      w.Say(analysis::Text::WarningsOne).NewLine();
     else
-      w.Say(Text::WarningsMany, {r.warnings.size()}).NewLine();
+      w.Say(analysis::Text::WarningsMany, {r.warnings.size()}).NewLine();
     WriteFindings(w, r.warnings);
   }
-  const std::vector<StatusLine> effect = EffectLinesOf(r);
+  const std::vector<analysis::StatusLine> effect = EffectLinesOf(r);
   if (!effect.empty()) WriteLines(w.NewLine(), effect);
   WriteLines(w.NewLine(), TaskLinesOf(r));
   if (!r.notes.empty()) {
-    w.NewLine().Say(Text::Notes).NewLine();
+    w.NewLine().Say(analysis::Text::Notes).NewLine();
     for (const std::string& note : r.notes) w.Raw("  ").Put(note).NewLine();
   }
   return out;
 }
 
-std::string ReportJson(const Report& r) {
+std::string ReportJson(const analysis::Report& r) {
   std::string out;
-  JsonWriter json(out);
+  analysis::JsonWriter json(out);
   json.Object().Key("schedule").String(r.schedule);
   JsonDay(json, r);
   JsonFindings(json.Key("problems"), r.problems);
   JsonFindings(json.Key("warnings"), r.warnings);
   json.Key("policies").Array();
-  for (const Policy& policy : r.policies)
+  for (const analysis::Policy& policy : r.policies)
     json.Object()
         .Key("name")
         .String(NamesOf(policy.setting).policy)
@@ -203,37 +205,37 @@ std::string ReportJson(const Report& r) {
   JsonFirstStart(json, r.firstStart);
   JsonNow(json, r);
   json.Key("inEffect").Bool(InEffect(r.effect)).Key("differences").Array();
-  for (const Difference& difference : r.effect.differences)
+  for (const analysis::Difference& difference : r.effect.differences)
     json.String(NamesOf(difference.setting).value);
   json.End().Key("reasons").Strings(r.effect.reasons);
   // Which language message, fix and why are in; the keys and kinds are the same in every one.
-  json.Key("lang").String(LanguageCode(Language()));
+  json.Key("lang").String(LanguageCode(analysis::Language()));
   if (!r.year.empty()) JsonYear(json, r);
   json.End();
   return out + "\n";
 }
 
-std::string YearTextOf(const Report& report) {
+std::string YearTextOf(const analysis::Report& report) {
   return YearCalendarText(report.year, report.day.key, report.todayKey);
 }
 
-std::string YearPageOf(const Report& report) {
+std::string YearPageOf(const analysis::Report& report) {
   return YearHtml(report.year, report.problems, report.day.key, report.schedule, report.todayKey,
                   StatusOf(report));
 }
 
 std::string ErrorJson(const std::optional<std::string>& schedule, std::string_view kind,
-                      std::string_view message, const FirstStart& start) {
+                      std::string_view message, const analysis::FirstStart& start) {
   std::string out;
-  JsonWriter json(out);
+  analysis::JsonWriter json(out);
   json.Object().Key("schedule").String(schedule).Key("error").Object();
   json.Key("kind").String(kind).Key("message").String(message).End();
   if (!FirstStartAdvice(start).empty()) JsonFirstStart(json, start);
-  json.Key("lang").String(LanguageCode(Language())).End();
+  json.Key("lang").String(LanguageCode(analysis::Language())).End();
   return out + "\n";
 }
 
-int ExitCodeOf(const Report& report) {
+int ExitCodeOf(const analysis::Report& report) {
   return report.problems.empty() ? 0 : 1;
 }
 

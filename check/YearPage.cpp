@@ -14,7 +14,7 @@ namespace check {
 namespace {
 
 // A path or a schedule line that wraps after a '\' rather than inside a name.
-void PutPath(Writer& w, std::string_view text) {
+void PutPath(analysis::Writer& w, std::string_view text) {
   for (std::size_t slash; (slash = text.find('\\')) != std::string_view::npos;) {
     w.Put(text.substr(0, slash + 1)).Raw("<wbr>");
     text.remove_prefix(slash + 1);
@@ -47,8 +47,8 @@ table.list th{background:#f2f2f2}
 code{font-family:"DejaVu Sans Mono",Consolas,monospace;white-space:pre-wrap;overflow-wrap:anywhere}
 )";
 
-Writer& WriteSaverStyle(Writer& w, std::size_t index) {
-  const PaletteColour& colour = PaletteOf(index);
+analysis::Writer& WriteSaverStyle(analysis::Writer& w, std::size_t index) {
+  const analysis::PaletteColour& colour = analysis::PaletteOf(index);
   return w.Raw("--c:")
       .Raw(CssColour(colour.full))
       .Raw(";--l:")
@@ -61,7 +61,7 @@ Writer& WriteSaverStyle(Writer& w, std::size_t index) {
 std::string Swatch(std::string_view classes, std::optional<std::size_t> saver,
                    std::string_view mark) {
   std::string out;
-  Writer w(out, Format::Markup);
+  analysis::Writer w(out, analysis::Format::Markup);
   w.Raw("<span class=\"sw ").Raw(classes).Raw("\"");
   if (saver) WriteSaverStyle(w.Raw(" style=\""), *saver).Raw("\"");
   w.Raw(">").Put(mark).Raw("</span>");
@@ -69,13 +69,13 @@ std::string Swatch(std::string_view classes, std::optional<std::size_t> saver,
 }
 
 // The saver's letter and values, for a day's hover text.
-std::string SaverSummary(const YearSaver& saver) {
-  std::string values[std::size(kSaverValues)];
-  for (std::size_t i = 0; i < std::size(kSaverValues); ++i) {
-    Writer w(values[i], Format::Text);
-    WriteWritten(w, kSaverValues[i], saver.writes, Shown::Short);
+std::string SaverSummary(const analysis::YearSaver& saver) {
+  std::string values[std::size(analysis::kSaverValues)];
+  for (std::size_t i = 0; i < std::size(analysis::kSaverValues); ++i) {
+    analysis::Writer w(values[i], analysis::Format::Text);
+    WriteWritten(w, analysis::kSaverValues[i], saver.writes, analysis::Shown::Short);
   }
-  return Say(Text::SaverSummary,
+  return Say(analysis::Text::SaverSummary,
              {std::string_view(&saver.mark, 1), saver.fileName, values[0], values[1], values[2]});
 }
 
@@ -93,25 +93,26 @@ namespace {
 
 // The head of the page and what stands above the calendar: the path, how to read the calendar and
 // the status.
-void WriteTop(Writer& w, std::string_view schedulePath, std::string_view checkedKey,
-              std::string_view todayKey, bool otherDay, const YearSlot& checked,
-              const YearSlot& today, const std::vector<StatusLine>& status) {
-  w.Raw("<!DOCTYPE html>\n<html lang=\"").Raw(LanguageCode(Language()));
-  w.Raw("\">\n<head>\n<meta charset=\"utf-8\">\n<title>").Say(Text::PageTitle, {schedulePath});
+void WriteTop(analysis::Writer& w, std::string_view schedulePath, std::string_view checkedKey,
+              std::string_view todayKey, bool otherDay, const analysis::YearSlot& checked,
+              const analysis::YearSlot& today, const std::vector<analysis::StatusLine>& status) {
+  w.Raw("<!DOCTYPE html>\n<html lang=\"").Raw(LanguageCode(analysis::Language()));
+  w.Raw("\">\n<head>\n<meta charset=\"utf-8\">\n<title>")
+      .Say(analysis::Text::PageTitle, {schedulePath});
   w.Raw("</title>\n<style>").Raw(kStyle).Raw("</style>\n</head>\n<body>\n");
-  w.Raw("<h1>").Say(Text::PageHeading).Raw("</h1>\n");
+  w.Raw("<h1>").Say(analysis::Text::PageHeading).Raw("</h1>\n");
   w.Raw("<p class=\"path\">").Put(schedulePath).Raw("</p>\n<p class=\"note\">");
-  w.Say(Text::PageIntro);
+  w.Say(analysis::Text::PageIntro);
   if (otherDay) {
-    if (checked.Valid()) w.Say(Text::PageCheckedOutlined, {checkedKey});
-    if (today.Valid()) w.Say(Text::PageTodayDashed, {todayKey});
+    if (checked.Valid()) w.Say(analysis::Text::PageCheckedOutlined, {checkedKey});
+    if (today.Valid()) w.Say(analysis::Text::PageTodayDashed, {todayKey});
   } else if (checked.Valid()) {
-    w.Say(Text::PageTodayOutlined, {checkedKey});
+    w.Say(analysis::Text::PageTodayOutlined, {checkedKey});
   }
-  w.Say(Text::PageHover).Raw("</p>\n");
+  w.Say(analysis::Text::PageHover).Raw("</p>\n");
   if (status.empty()) return;
-  w.Raw("<h2>").Say(Text::PageNow).Raw("</h2>\n<div class=\"status\">\n");
-  for (const StatusLine& line : status) {
+  w.Raw("<h2>").Say(analysis::Text::PageNow).Raw("</h2>\n<div class=\"status\">\n");
+  for (const analysis::StatusLine& line : status) {
     w.Raw("<div style=\"margin-left:").Number(line.level * 20).Raw("px\">").Put(line.text);
     w.Raw("</div>\n");
   }
@@ -119,57 +120,57 @@ void WriteTop(Writer& w, std::string_view schedulePath, std::string_view checked
 }
 
 // The calendar, a row a month; `flagged` gets the days whose own entry is unusable.
-void WriteCalendar(Writer& w, const std::vector<DayPlan>& year, const YearModel& model,
-                   const YearSlot& checked, const YearSlot& today,
-                   std::vector<std::size_t>& flagged) {
-  const YearSavers& savers = model.savers;
+void WriteCalendar(analysis::Writer& w, const std::vector<analysis::DayPlan>& year,
+                   const analysis::YearModel& model, const analysis::YearSlot& checked,
+                   const analysis::YearSlot& today, std::vector<std::size_t>& flagged) {
+  const analysis::YearSavers& savers = model.savers;
   w.Raw("<table class=\"year\">\n<tr><th></th>");
   for (int d = 1; d <= app::kLongestMonth; ++d) w.Raw("<th>").Number(d).Raw("</th>");
   w.Raw("</tr>\n");
   for (int m = 0; m < app::kMonths; ++m) {
-    w.Raw("<tr>").Element("th", MonthName(m));
+    w.Raw("<tr>").Element("th", analysis::MonthName(m));
     for (int d = 0; d < app::kLongestMonth; ++d) {
       const bool isChecked = checked.Valid() && checked.month == m && checked.day == d;
       const bool isToday = today.Valid() && today.month == m && today.day == d;
       const std::size_t i = model.At(m, d);
-      if (i == YearModel::kNoDay) {
+      if (i == analysis::YearModel::kNoDay) {
         w.Raw(isChecked ? "<td class=\"nd today\"></td>" : "<td class=\"nd\"></td>");
         continue;
       }
-      const DayPlan& plan = year[i];
+      const analysis::DayPlan& plan = year[i];
       const std::size_t s = savers.saverOfDay[i];
-      const std::string day = DayName(SlotOf(plan.key));
+      const std::string day = DayName(analysis::SlotOf(plan.key));
       w.Raw("<td class=\"");
-      w.Raw(plan.entry == Choice::Dated     ? "dated"
-            : plan.entry == Choice::Default ? "dflt"
-                                            : "none");
+      w.Raw(plan.entry == analysis::Choice::Dated     ? "dated"
+            : plan.entry == analysis::Choice::Default ? "dflt"
+                                                      : "none");
       if (!plan.unusable.empty()) w.Raw(" flag");
-      const bool off = plan.entry != Choice::None && plan.writes.Active() == 0;
+      const bool off = plan.entry != analysis::Choice::None && plan.writes.Active() == 0;
       if (off) w.Raw(" off");
       if (isChecked) w.Raw(" today");
       if (isToday) w.Raw(" other");
       w.Raw("\"");
-      if (s != YearSavers::kNoSaver) WriteSaverStyle(w.Raw(" style=\""), s).Raw("\"");
+      if (s != analysis::YearSavers::kNoSaver) WriteSaverStyle(w.Raw(" style=\""), s).Raw("\"");
       // The hover text: what applies, and why the day's own entry does not.
       w.Raw(" title=\"");
       switch (plan.entry) {
-        case Choice::Dated:
-          w.Say(Text::CellDated, {plan.key, day, SaverSummary(savers.savers[s])});
+        case analysis::Choice::Dated:
+          w.Say(analysis::Text::CellDated, {plan.key, day, SaverSummary(savers.savers[s])});
           break;
-        case Choice::Default:
-          w.Say(Text::CellDefault, {plan.key, day, SaverSummary(savers.savers[s])});
+        case analysis::Choice::Default:
+          w.Say(analysis::Text::CellDefault, {plan.key, day, SaverSummary(savers.savers[s])});
           break;
-        case Choice::None:
-          w.Say(Text::CellNothing, {plan.key, day});
+        case analysis::Choice::None:
+          w.Say(analysis::Text::CellNothing, {plan.key, day});
           break;
       }
       if (!plan.unusable.empty()) {
-        w.Put("\n").Say(Text::CellUnusable, {plan.unusable});
+        w.Put("\n").Say(analysis::Text::CellUnusable, {plan.unusable});
         flagged.push_back(i);
       }
-      if (off) w.Put("\n").Say(Text::CellOff);
+      if (off) w.Put("\n").Say(analysis::Text::CellOff);
       w.Raw("\">");
-      if (plan.entry == Choice::Dated) w.Put(std::string_view(&savers.savers[s].mark, 1));
+      if (plan.entry == analysis::Choice::Dated) w.Put(std::string_view(&savers.savers[s].mark, 1));
       w.Raw("</td>");
     }
     w.Raw("</tr>\n");
@@ -178,78 +179,86 @@ void WriteCalendar(Writer& w, const std::vector<DayPlan>& year, const YearModel&
 }
 
 // The savers with their colours, values and files, and what the other colours mean.
-void WriteLegend(Writer& w, const std::vector<DayPlan>& year, const YearSavers& savers,
-                 bool otherDay) {
-  w.Raw("<h2>").Say(Text::PageLegend).Raw("</h2>\n<table class=\"list\">\n<tr>");
-  for (const Text head : {Text::ColSaver, Text::ColFile, Text::ColTimeout, Text::ColScreenSaver,
-                          Text::ColSecure, Text::ColAppliedBy})
+void WriteLegend(analysis::Writer& w, const std::vector<analysis::DayPlan>& year,
+                 const analysis::YearSavers& savers, bool otherDay) {
+  w.Raw("<h2>").Say(analysis::Text::PageLegend).Raw("</h2>\n<table class=\"list\">\n<tr>");
+  for (const analysis::Text head :
+       {analysis::Text::ColSaver, analysis::Text::ColFile, analysis::Text::ColTimeout,
+        analysis::Text::ColScreenSaver, analysis::Text::ColSecure, analysis::Text::ColAppliedBy})
     w.Raw("<th>").Say(head).Raw("</th>");
   w.Raw("</tr>\n");
   for (std::size_t s = 0; s < savers.savers.size(); ++s) {
-    const YearSaver& saver = savers.savers[s];
+    const analysis::YearSaver& saver = savers.savers[s];
     bool dated = false;
     for (std::size_t i = 0; i < year.size(); ++i)
-      dated = dated || (savers.saverOfDay[i] == s && year[i].entry == Choice::Dated);
+      dated = dated || (savers.saverOfDay[i] == s && year[i].entry == analysis::Choice::Dated);
     w.Raw("<tr><td>").Raw(Swatch("dated", s, std::string_view(&saver.mark, 1)));
     if (saver.byDefault) w.Raw(" ").Raw(Swatch("dflt", s, ""));
     w.Raw("</td><td>").Element("code", saver.fileName);
-    if (saver.writes[Setting::File].text != saver.fileName) {
+    if (saver.writes[analysis::Setting::File].text != saver.fileName) {
       std::string code;
-      Writer(code, Format::Markup).Element("code", saver.writes[Setting::File].text);
-      w.Raw("<br>").Say(Text::PageWrittenAs, {Arg::Markup(code)});
+      analysis::Writer(code, analysis::Format::Markup)
+          .Element("code", saver.writes[analysis::Setting::File].text);
+      w.Raw("<br>").Say(analysis::Text::PageWrittenAs, {analysis::Arg::Markup(code)});
     }
-    for (const Setting setting : kSaverValues)
-      WriteWritten(w.Raw("</td><td>"), setting, saver.writes, Shown::Short);
+    for (const analysis::Setting setting : analysis::kSaverValues)
+      WriteWritten(w.Raw("</td><td>"), setting, saver.writes, analysis::Shown::Short);
     w.Raw("</td><td>");
-    w.Say(dated && saver.byDefault ? Text::AppliedBoth
-          : saver.byDefault        ? Text::AppliedDefault
-                                   : Text::AppliedDated);
+    w.Say(dated && saver.byDefault ? analysis::Text::AppliedBoth
+          : saver.byDefault        ? analysis::Text::AppliedDefault
+                                   : analysis::Text::AppliedDated);
     w.Raw("</td></tr>\n");
   }
   if (savers.savers.empty())
-    w.Raw("<tr><td colspan=\"6\">").Say(Text::PageNoSaver).Raw("</td></tr>\n");
+    w.Raw("<tr><td colspan=\"6\">").Say(analysis::Text::PageNoSaver).Raw("</td></tr>\n");
   const std::string none = Swatch("none", std::nullopt, "");
   const std::string flag = Swatch("flag", std::nullopt, "");
   const std::string off = Swatch("none off", std::nullopt, "");
   w.Raw("</table>\n<p class=\"note\">");
-  w.Say(otherDay ? Text::PageLegendNoteOther : Text::PageLegendNoteToday,
-        {Arg::Markup(none), Arg::Markup(flag), Arg::Markup(off)});
+  w.Say(otherDay ? analysis::Text::PageLegendNoteOther : analysis::Text::PageLegendNoteToday,
+        {analysis::Arg::Markup(none), analysis::Arg::Markup(flag), analysis::Arg::Markup(off)});
   w.Raw("</p>\n");
 }
 
 // The days whose own entry SaverPlan cannot use, with why and what applies instead.
-void WriteFlagged(Writer& w, const std::vector<DayPlan>& year, const YearSavers& savers,
-                  const std::vector<std::size_t>& flagged) {
-  w.Raw("<h2>").Say(Text::PageFlagged).Raw("</h2>\n");
+void WriteFlagged(analysis::Writer& w, const std::vector<analysis::DayPlan>& year,
+                  const analysis::YearSavers& savers, const std::vector<std::size_t>& flagged) {
+  w.Raw("<h2>").Say(analysis::Text::PageFlagged).Raw("</h2>\n");
   if (flagged.empty()) {
-    w.Raw("<p>").Say(Text::PageNone).Raw("</p>\n");
+    w.Raw("<p>").Say(analysis::Text::PageNone).Raw("</p>\n");
     return;
   }
   w.Raw("<table class=\"list\">\n<tr>");
-  for (const Text head : {Text::ColDay, Text::ColWhy, Text::ColInstead})
+  for (const analysis::Text head :
+       {analysis::Text::ColDay, analysis::Text::ColWhy, analysis::Text::ColInstead})
     w.Raw("<th>").Say(head).Raw("</th>");
   w.Raw("</tr>\n");
   for (std::size_t i : flagged) {
-    const DayPlan& plan = year[i];
-    w.Raw("<tr><td>").Put(plan.key).Raw(" (").Put(DayName(SlotOf(plan.key))).Raw(")</td>");
+    const analysis::DayPlan& plan = year[i];
+    w.Raw("<tr><td>")
+        .Put(plan.key)
+        .Raw(" (")
+        .Put(DayName(analysis::SlotOf(plan.key)))
+        .Raw(")</td>");
     w.Element("td", plan.unusable).Element("td", InsteadText(plan, savers, savers.saverOfDay[i]));
     w.Raw("</tr>\n");
   }
   w.Raw("</table>\n");
 }
 
-void WriteProblems(Writer& w, const std::vector<Problem>& problems) {
-  w.Raw("<h2>").Say(Text::PageProblems).Raw("</h2>\n");
+void WriteProblems(analysis::Writer& w, const std::vector<analysis::Finding>& problems) {
+  w.Raw("<h2>").Say(analysis::Text::PageProblems).Raw("</h2>\n");
   if (problems.empty()) {
-    w.Raw("<p>").Say(Text::PageNone).Raw("</p>\n");
+    w.Raw("<p>").Say(analysis::Text::PageNone).Raw("</p>\n");
     return;
   }
   w.Raw("<table class=\"list\">\n<tr>");
-  for (const Text head :
-       {Text::ColLine, Text::ColKind, Text::ColTheLine, Text::ColMakes, Text::ColFix})
+  for (const analysis::Text head :
+       {analysis::Text::ColLine, analysis::Text::ColKind, analysis::Text::ColTheLine,
+        analysis::Text::ColMakes, analysis::Text::ColFix})
     w.Raw("<th>").Say(head).Raw("</th>");
   w.Raw("</tr>\n");
-  for (const Problem& problem : problems) {
+  for (const analysis::Finding& problem : problems) {
     w.Raw("<tr><td>");
     if (problem.line != 0)
       w.Number(static_cast<std::int64_t>(problem.line));
@@ -268,17 +277,18 @@ void WriteProblems(Writer& w, const std::vector<Problem>& problems) {
 
 }  // namespace
 
-std::string YearHtml(const std::vector<DayPlan>& year, const std::vector<Problem>& problems,
-                     std::string_view checkedKey, std::string_view schedulePath,
-                     std::string_view todayKey, const std::vector<StatusLine>& status) {
-  const YearModel model = ModelOf(year);
+std::string YearHtml(const std::vector<analysis::DayPlan>& year,
+                     const std::vector<analysis::Finding>& problems, std::string_view checkedKey,
+                     std::string_view schedulePath, std::string_view todayKey,
+                     const std::vector<analysis::StatusLine>& status) {
+  const analysis::YearModel model = ModelOf(year);
   // A check of another day outlines that day as the checked day, and today with dashes.
   const bool otherDay = !todayKey.empty() && todayKey != checkedKey;
-  const YearSlot checked = SlotOf(checkedKey);
-  const YearSlot today = otherDay ? SlotOf(todayKey) : YearSlot{};
+  const analysis::YearSlot checked = analysis::SlotOf(checkedKey);
+  const analysis::YearSlot today = otherDay ? analysis::SlotOf(todayKey) : analysis::YearSlot{};
 
   std::string out;
-  Writer w(out, Format::Markup);
+  analysis::Writer w(out, analysis::Format::Markup);
   WriteTop(w, schedulePath, checkedKey, todayKey, otherDay, checked, today, status);
   std::vector<std::size_t> flagged;
   WriteCalendar(w, year, model, checked, today, flagged);

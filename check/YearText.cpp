@@ -17,8 +17,8 @@ namespace {
 // two.
 class Columns {
  public:
-  explicit Columns(std::string& out) : out_(out), w_(out, Format::Text) {}
-  Writer& W() { return w_; }
+  explicit Columns(std::string& out) : out_(out), w_(out, analysis::Format::Text) {}
+  analysis::Writer& W() { return w_; }
   // Starts a new line.
   Columns& Line() {
     w_.NewLine();
@@ -39,7 +39,7 @@ class Columns {
 
  private:
   std::string& out_;
-  Writer w_;
+  analysis::Writer w_;
   std::size_t lineStart_ = 0;
 };
 
@@ -51,63 +51,70 @@ std::size_t DayColumn(int d, std::size_t first) {
   return first + static_cast<std::size_t>(d + day / 10);
 }
 
-void WriteMarksLegend(Writer& w, const YearSavers& savers) {
+void WriteMarksLegend(analysis::Writer& w, const analysis::YearSavers& savers) {
   std::string defaults;
-  for (const YearSaver& saver : savers.savers) {
+  for (const analysis::YearSaver& saver : savers.savers) {
     if (!saver.byDefault) continue;
     if (!defaults.empty()) defaults += ", ";
     defaults += saver.mark;
   }
-  w.Say(Text::LegendTitle).NewLine().Say(Text::LegendLetter).NewLine();
+  w.Say(analysis::Text::LegendTitle).NewLine().Say(analysis::Text::LegendLetter).NewLine();
   if (defaults.empty())
-    w.Say(Text::LegendDefaultNoDay);
+    w.Say(analysis::Text::LegendDefaultNoDay);
   else
-    w.Say(Text::LegendDefault, {defaults});
-  w.NewLine().Say(Text::LegendNothing).NewLine().Say(Text::LegendFlag).NewLine();
+    w.Say(analysis::Text::LegendDefault, {defaults});
+  w.NewLine()
+      .Say(analysis::Text::LegendNothing)
+      .NewLine()
+      .Say(analysis::Text::LegendFlag)
+      .NewLine();
 }
 
 // The title, naming the checked day and today as the calendar marks them.
-void WriteTitle(Writer& w, bool otherDay, const YearSlot& checked, const YearSlot& today,
-                std::string_view checkedKey, std::string_view todayKey) {
+void WriteTitle(analysis::Writer& w, bool otherDay, const analysis::YearSlot& checked,
+                const analysis::YearSlot& today, std::string_view checkedKey,
+                std::string_view todayKey) {
   if (otherDay && checked.Valid() && today.Valid())
-    w.Say(Text::YearTitleBoth, {checkedKey, todayKey});
+    w.Say(analysis::Text::YearTitleBoth, {checkedKey, todayKey});
   else if (otherDay && checked.Valid())
-    w.Say(Text::YearTitleChecked, {checkedKey});
+    w.Say(analysis::Text::YearTitleChecked, {checkedKey});
   else if (otherDay && today.Valid())
-    w.Say(Text::YearTitleTodayToo, {todayKey});
+    w.Say(analysis::Text::YearTitleTodayToo, {todayKey});
   else if (!otherDay && today.Valid())
-    w.Say(Text::YearTitleToday, {checkedKey});
+    w.Say(analysis::Text::YearTitleToday, {checkedKey});
   else
-    w.Say(Text::YearTitle);
+    w.Say(analysis::Text::YearTitle);
 }
 
 // The savers' table: each letter with the values written and the file.
-void WriteSavers(Columns& c, const std::vector<DayPlan>& year, const YearSavers& savers) {
-  Writer& w = c.W();
-  w.Say(Text::SaversTitle);
+void WriteSavers(Columns& c, const std::vector<analysis::DayPlan>& year,
+                 const analysis::YearSavers& savers) {
+  analysis::Writer& w = c.W();
+  w.Say(analysis::Text::SaversTitle);
   c.Line();
-  w.Say(savers.savers.empty() ? Text::SaversNone : Text::SaversHead);
+  w.Say(savers.savers.empty() ? analysis::Text::SaversNone : analysis::Text::SaversHead);
   for (std::size_t s = 0; s < savers.savers.size(); ++s) {
-    const YearSaver& saver = savers.savers[s];
+    const analysis::YearSaver& saver = savers.savers[s];
     c.Line();
     w.Raw("  ").Put(std::string_view(&saver.mark, 1));
     c.Field(6);
     // Where each of kSaverValues ends: the next starts there, and the file after the last.
     constexpr std::size_t kEnds[] = {24, 32, 40};
-    for (std::size_t i = 0; i < std::size(kSaverValues); ++i) {
-      WriteWritten(w, kSaverValues[i], saver.writes, Shown::Short);
+    for (std::size_t i = 0; i < std::size(analysis::kSaverValues); ++i) {
+      WriteWritten(w, analysis::kSaverValues[i], saver.writes, analysis::Shown::Short);
       c.Field(kEnds[i]);
     }
     w.Put(saver.fileName);
-    if (const std::string& file = saver.writes[Setting::File].text; file != saver.fileName)
-      w.Raw(" ").Say(Text::WrittenAs, {file});
-    if (saver.byDefault) w.Raw(" ").Say(Text::DefaultEntryTag);
+    if (const std::string& file = saver.writes[analysis::Setting::File].text;
+        file != saver.fileName)
+      w.Raw(" ").Say(analysis::Text::WrittenAs, {file});
+    if (saver.byDefault) w.Raw(" ").Say(analysis::Text::DefaultEntryTag);
     if (saver.mark == '*') {
       // Past the last letter the grid cannot tell these apart: name their days here.
       std::string keys;
       for (std::size_t i = 0; i < year.size(); ++i)
         if (savers.saverOfDay[i] == s) keys += (keys.empty() ? "" : " ") + year[i].key;
-      w.Raw(" ").Say(Text::SaverOnDays, {keys});
+      w.Raw(" ").Say(analysis::Text::SaverOnDays, {keys});
     }
   }
   c.Line();
@@ -115,14 +122,16 @@ void WriteSavers(Columns& c, const std::vector<DayPlan>& year, const YearSavers&
 
 // The ruler and a row of days a month, each day's mark under its digit, the checked day and today
 // marked under theirs (`checked` only when it is another day). Gives the flagged days.
-std::vector<std::size_t> WriteGrid(Columns& c, const std::vector<DayPlan>& year,
-                                   const YearModel& model, const YearSlot& checked,
-                                   const YearSlot& today) {
-  Writer& w = c.W();
-  const YearSavers& savers = model.savers;
+std::vector<std::size_t> WriteGrid(Columns& c, const std::vector<analysis::DayPlan>& year,
+                                   const analysis::YearModel& model,
+                                   const analysis::YearSlot& checked,
+                                   const analysis::YearSlot& today) {
+  analysis::Writer& w = c.W();
+  const analysis::YearSavers& savers = model.savers;
   // The days start one blank after the widest month name.
   std::size_t first = 0;
-  for (int m = 0; m < app::kMonths; ++m) first = std::max(first, ColumnsOfText(MonthName(m)) + 1);
+  for (int m = 0; m < app::kMonths; ++m)
+    first = std::max(first, ColumnsOfText(analysis::MonthName(m)) + 1);
   const auto dayColumn = [first](int d) { return DayColumn(d, first); };
 
   // The day ruler: the tens digit above each group's first day, then every day's last digit.
@@ -133,51 +142,51 @@ std::vector<std::size_t> WriteGrid(Columns& c, const std::vector<DayPlan>& year,
   std::vector<std::size_t> flagged;
   for (int m = 0; m < app::kMonths; ++m) {
     c.Line();
-    w.Put(MonthName(m));
+    w.Put(analysis::MonthName(m));
     for (int d = 0; d < app::kMonthDays[m]; ++d) {
       c.Pad(dayColumn(d));
       const std::size_t i = model.At(m, d);
-      if (i == YearModel::kNoDay) {
+      if (i == analysis::YearModel::kNoDay) {
         w.Raw(" ");
         continue;
       }
-      const DayPlan& plan = year[i];
+      const analysis::DayPlan& plan = year[i];
       if (!plan.unusable.empty()) {
         w.Raw("!");
         flagged.push_back(i);
-      } else if (plan.entry == Choice::Dated) {
+      } else if (plan.entry == analysis::Choice::Dated) {
         w.Put(std::string_view(&savers.savers[savers.saverOfDay[i]].mark, 1));
       } else {
-        w.Raw(plan.entry == Choice::Default ? "-" : ".");
+        w.Raw(plan.entry == analysis::Choice::Default ? "-" : ".");
       }
     }
     if (checked.Valid() && checked.month == m)
-      c.Line().Pad(dayColumn(checked.day)).W().Say(Text::MarkChecked);
+      c.Line().Pad(dayColumn(checked.day)).W().Say(analysis::Text::MarkChecked);
     if (today.Valid() && today.month == m)
-      c.Line().Pad(dayColumn(today.day)).W().Say(Text::MarkToday);
+      c.Line().Pad(dayColumn(today.day)).W().Say(analysis::Text::MarkToday);
   }
   return flagged;
 }
 
 }  // namespace
 
-std::string YearCalendarText(const std::vector<DayPlan>& year, std::string_view checkedKey,
-                             std::string_view todayKey) {
-  const YearModel model = ModelOf(year);
-  const YearSavers& savers = model.savers;
+std::string YearCalendarText(const std::vector<analysis::DayPlan>& year,
+                             std::string_view checkedKey, std::string_view todayKey) {
+  const analysis::YearModel model = ModelOf(year);
+  const analysis::YearSavers& savers = model.savers;
   // A check of another day marks that day as the checked day, and today as today.
   const bool otherDay = !todayKey.empty() && todayKey != checkedKey;
-  const YearSlot checked = SlotOf(checkedKey);
-  const YearSlot today = SlotOf(otherDay ? todayKey : checkedKey);
+  const analysis::YearSlot checked = analysis::SlotOf(checkedKey);
+  const analysis::YearSlot today = analysis::SlotOf(otherDay ? todayKey : checkedKey);
 
   std::string out;
   Columns c(out);
-  Writer& w = c.W();
+  analysis::Writer& w = c.W();
   WriteTitle(w, otherDay, checked, today, checkedKey, todayKey);
   w.NewLine();
   c.Line();
   const std::vector<std::size_t> flagged =
-      WriteGrid(c, year, model, otherDay ? checked : YearSlot{}, today);
+      WriteGrid(c, year, model, otherDay ? checked : analysis::YearSlot{}, today);
   c.Line();
 
   c.Line();
@@ -187,15 +196,16 @@ std::string YearCalendarText(const std::vector<DayPlan>& year, std::string_view 
 
   if (!flagged.empty()) {
     c.Line();
-    w.Say(Text::FlaggedTitle);
+    w.Say(analysis::Text::FlaggedTitle);
     for (std::size_t i : flagged) {
-      const DayPlan& plan = year[i];
+      const analysis::DayPlan& plan = year[i];
       c.Line();
-      w.Raw("  ").Put(plan.key).Raw(" (").Put(DayName(SlotOf(plan.key))).Raw(")");
+      w.Raw("  ").Put(plan.key).Raw(" (").Put(DayName(analysis::SlotOf(plan.key))).Raw(")");
       c.Field(17);
       w.Put(plan.unusable);
       c.Line();
-      w.Raw("      ").Say(Text::InsteadLine, {InsteadText(plan, savers, savers.saverOfDay[i])});
+      w.Raw("      ").Say(analysis::Text::InsteadLine,
+                          {InsteadText(plan, savers, savers.saverOfDay[i])});
     }
     c.Line();
   }

@@ -15,8 +15,8 @@
 #include "check/Console_win.h"
 #include "check/Options.h"
 #include "check/Report.h"
-#include "edit/SaveFile_win.h"
 #include "platform/Owners_win.h"
+#include "platform/SaveFile_win.h"
 #include "platform/SystemInfo_win.h"
 #include "platform/System_win.h"
 
@@ -43,7 +43,7 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
 // likely finds no schedule.
 int CannotRun(const Console& console, bool json, const std::optional<std::string>& schedule,
               const char* kind, const std::string& message, const std::string& more = {},
-              const check::FirstStart& start = {}) {
+              const analysis::FirstStart& start = {}) {
   const std::string advice = check::FirstStartText(start);
   console.Err("SaverPlanCheck: " + message + "\n" + more + (advice.empty() ? "" : "\n" + advice));
   if (json) console.Out(check::ErrorJson(schedule, kind, message, start));
@@ -55,28 +55,30 @@ int InstallTask(const Console& console, bool allUsers) {
   const std::string shown = platform::WideToUtf8(program);
   const DWORD attributes = GetFileAttributesW(program.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    console.Err("SaverPlanCheck: " + check::Say(check::Text::NoSaverPlanBeside, {shown}) + "\n");
-    return kCannotCheck;
-  }
-  const check::TaskResult result = check::InstallTask(shown, allUsers);
-  if (!result.Ok()) {
-    console.Err("SaverPlanCheck: " + check::Say(check::Text::TaskNotRegistered, {result.reason}) +
+    console.Err("SaverPlanCheck: " + analysis::Say(analysis::Text::NoSaverPlanBeside, {shown}) +
                 "\n");
     return kCannotCheck;
   }
-  console.Out(check::Say(check::Text::TaskInstalled, {shown}) + "\n");
+  const analysis::TaskResult result = analysis::InstallTask(shown, allUsers);
+  if (!result.Ok()) {
+    console.Err("SaverPlanCheck: " +
+                analysis::Say(analysis::Text::TaskNotRegistered, {result.reason}) + "\n");
+    return kCannotCheck;
+  }
+  console.Out(analysis::Say(analysis::Text::TaskInstalled, {shown}) + "\n");
   return 0;
 }
 
 int RemoveTask(const Console& console) {
-  const check::TaskResult result = check::RemoveTask();
+  const analysis::TaskResult result = analysis::RemoveTask();
   if (!result.Ok()) {
-    console.Err("SaverPlanCheck: " + check::Say(check::Text::TaskNotRemoved, {result.reason}) +
-                "\n");
+    console.Err(
+        "SaverPlanCheck: " + analysis::Say(analysis::Text::TaskNotRemoved, {result.reason}) + "\n");
     return kCannotCheck;
   }
-  console.Out(check::Say(result.code == 0 ? check::Text::TaskRemoved : check::Text::TaskNone) +
-              "\n");
+  console.Out(
+      analysis::Say(result.code == 0 ? analysis::Text::TaskRemoved : analysis::Text::TaskNone) +
+      "\n");
   return 0;
 }
 
@@ -88,16 +90,16 @@ int PrintTaskXml(const Console& console, const std::string& given, bool allUsers
                                   ? platform::WideToUtf8(platform::BesideModule(L"SaverPlan.exe"))
                                   : platform::AnsiToUtf8(platform::FullPathAnsi(given));
   if (allUsers) {
-    console.Out(check::TaskXmlForAllUsers(program));
+    console.Out(analysis::TaskXmlForAllUsers(program));
     return 0;
   }
-  const check::UserIdResult user = check::CurrentUserId();
+  const analysis::UserIdResult user = analysis::CurrentUserId();
   if (!user.result.Ok()) {
-    console.Err("SaverPlanCheck: " + check::Say(check::Text::NoUserName, {user.result.reason}) +
-                "\n");
+    console.Err("SaverPlanCheck: " +
+                analysis::Say(analysis::Text::NoUserName, {user.result.reason}) + "\n");
     return kCannotCheck;
   }
-  console.Out(check::TaskXml(user.name, program));
+  console.Out(analysis::TaskXml(user.name, program));
   return 0;
 }
 
@@ -117,41 +119,42 @@ int CopySchedule(const Console& console, const std::string& from) {
   if (!bytes) {
     const DWORD error = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : ERROR_DIRECTORY;
     console.Err("SaverPlanCheck: " +
-                check::Say(check::Text::CopyScheduleUnread,
-                           {platform::WideToUtf8(source), platform::SystemMessage(error)}) +
+                analysis::Say(analysis::Text::CopyScheduleUnread,
+                              {platform::WideToUtf8(source), platform::SystemMessage(error)}) +
                 "\n");
     return kCannotCheck;
   }
-  if (const auto failure = edit::SaveFile(target, *bytes, std::nullopt, true)) {
+  if (const auto failure = platform::SaveFile(target, *bytes, std::nullopt, true)) {
     console.Err(
         "SaverPlanCheck: " +
-        check::Say(check::Text::CopyScheduleUnwritten,
-                   {platform::WideToUtf8(target), platform::SystemMessage(failure->error)}) +
+        analysis::Say(analysis::Text::CopyScheduleUnwritten,
+                      {platform::WideToUtf8(target), platform::SystemMessage(failure->error)}) +
         "\n");
     return kCannotCheck;
   }
-  console.Out(check::Say(check::Text::CopyScheduleDone,
-                         {platform::WideToUtf8(source), platform::WideToUtf8(target)}) +
+  console.Out(analysis::Say(analysis::Text::CopyScheduleDone,
+                            {platform::WideToUtf8(source), platform::WideToUtf8(target)}) +
               "\n");
   return 0;
 }
 
 int Finish(const Console& console, const check::Options& options, platform::WinSystem& system,
-           const check::CheckRequest& request, const check::Report& report) {
+           const analysis::CheckRequest& request, const analysis::Report& report) {
   const std::optional<std::string> shown = report.schedule;
   std::string pageNote;
   if (!options.html.empty()) {
     const std::string page = platform::FullPathAnsi(options.html);
     // The page never takes the schedule's place.
-    if (check::SamePath(system.Rules().upper, page, request.scheduleFile))
+    if (analysis::SamePath(system.Rules().upper, page, request.scheduleFile))
       return CannotRun(console, options.json, shown, "bad-option",
-                       check::Say(check::Text::PageOverwritesSchedule));
+                       analysis::Say(analysis::Text::PageOverwritesSchedule));
     if (!WriteWholeFile(page, check::YearPageOf(report)))
-      return CannotRun(console, options.json, shown, "cannot-write-page",
-                       check::Say(check::Text::CannotWritePage, {platform::AnsiToUtf8(page)}));
+      return CannotRun(
+          console, options.json, shown, "cannot-write-page",
+          analysis::Say(analysis::Text::CannotWritePage, {platform::AnsiToUtf8(page)}));
     // Where the page went, apart from the JSON so that scripts can still read that whole.
     const std::string written =
-        check::Say(check::Text::PageWritten, {platform::AnsiToUtf8(page)}) + "\n";
+        analysis::Say(analysis::Text::PageWritten, {platform::AnsiToUtf8(page)}) + "\n";
     if (options.json)
       console.Err(written);
     else
@@ -170,21 +173,21 @@ int Finish(const Console& console, const check::Options& options, platform::WinS
 int Check(const Console& console, const check::Options& options) {
   platform::WinSystem system;
   // Where the checker runs from is read first, so that a check that cannot run tells it too.
-  check::RealInputs inputs = check::GatherRealInputs(system, check::Part::FirstStart);
+  analysis::RealInputs inputs = analysis::GatherRealInputs(system, analysis::Part::FirstStart);
   std::optional<std::string> shown;  // the schedule, once known (UTF-8)
   try {
-    const std::string schedule = check::ScheduleToCheck(
+    const std::string schedule = analysis::ScheduleToCheck(
         system, options.path.empty() ? "" : platform::FullPathAnsi(options.path));
     shown = platform::AnsiToUtf8(schedule);
-    check::GatherRealInputs(
-        system,
-        check::Part::Clock | check::Part::Policies | check::Part::Task | check::Part::SettingsNow,
-        inputs, schedule);
-    const check::CheckRequest request =
-        check::RequestFor(inputs, schedule, {options.date, options.year || !options.html.empty()});
-    const check::Report report = check::CheckSchedule(system, request);
+    analysis::GatherRealInputs(system,
+                               analysis::Part::Clock | analysis::Part::Policies |
+                                   analysis::Part::Task | analysis::Part::SettingsNow,
+                               inputs, schedule);
+    const analysis::CheckRequest request = analysis::RequestFor(
+        inputs, schedule, {options.date, options.year || !options.html.empty()});
+    const analysis::Report report = analysis::CheckSchedule(system, request);
     return Finish(console, options, system, request, report);
-  } catch (const check::CannotCheck& failure) {
+  } catch (const analysis::CannotCheck& failure) {
     return CannotRun(console, options.json, shown, failure.Kind().c_str(), failure.Message(), {},
                      inputs.firstStart);
   } catch (const platform::Failure& failure) {
@@ -197,16 +200,16 @@ int Check(const Console& console, const check::Options& options) {
 int Run(const Console& console, int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   // Every text follows the user's language, or the one /lang names; chosen before any is made.
-  check::SetLanguage(check::ChosenLanguage(args, GetUserDefaultUILanguage()));
+  analysis::SetLanguage(analysis::ChosenLanguage(args, GetUserDefaultUILanguage()));
   // The arguments are ANSI; the text around them may be Japanese.
   const check::ParsedOptions parsed = check::ParseOptions(
       args, [](std::string_view ansi) { return platform::AnsiToUtf8(std::string(ansi)); });
   if (!parsed.error.empty())
     return CannotRun(console, parsed.options.json, std::nullopt, "bad-option", parsed.error,
-                     "\n" + check::Say(check::Text::Usage));
+                     "\n" + analysis::Say(analysis::Text::Usage));
   switch (parsed.options.mode) {
     case check::Mode::Help:
-      console.Out(check::Say(check::Text::Usage));
+      console.Out(analysis::Say(analysis::Text::Usage));
       return 0;
     case check::Mode::InstallTask:
       return InstallTask(console, parsed.options.allUsers);

@@ -4,29 +4,29 @@
 
 namespace edit {
 
-using check::Say;
-using check::Text;
+using analysis::Say;
+using analysis::Text;
 
 std::string Describe(const Failure& failure) {
   const std::string line = std::to_string(failure.line);
-  switch (failure.problem) {
-    case Problem::InvalidUtf8:
+  switch (failure.refusal) {
+    case Refusal::InvalidUtf8:
       return Say(Text::EditInvalidUtf8, {line});
-    case Problem::InvalidUtf16:
+    case Refusal::InvalidUtf16:
       return Say(Text::EditInvalidUtf16, {line});
-    case Problem::LineNotInCodePage:
+    case Refusal::LineNotInCodePage:
       return Say(Text::EditLineNotInCodePage, {line, failure.text});
-    case Problem::EmptyPath:
+    case Refusal::EmptyPath:
       return Say(Text::EditEmptyPath);
-    case Problem::PathHasLineBreak:
+    case Refusal::PathHasLineBreak:
       return Say(Text::EditPathHasLineBreak, {failure.text});
-    case Problem::PathHasZeroByte:
+    case Refusal::PathHasZeroByte:
       return Say(Text::EditPathHasZeroByte, {failure.text});
-    case Problem::PathEndsInLeadByte:
+    case Refusal::PathEndsInLeadByte:
       return Say(Text::EditPathEndsInLeadByte, {failure.text});
-    case Problem::NotADay:
+    case Refusal::NotADay:
       return Say(Text::EditNotADay, {failure.text});
-    case Problem::PathNotInCodePage:
+    case Refusal::PathNotInCodePage:
       return Say(Text::EditPathNotInCodePage, {failure.text});
   }
   return {};
@@ -37,13 +37,14 @@ std::string Describe(const RemovedCopy& copy, const platform::TextRules& rules) 
              {std::to_string(copy.line), rules.toUtf8(copy.key), rules.toUtf8(copy.text)});
 }
 
-std::string Describe(const SaveFailure& failure, std::string_view path, std::string_view reason) {
+std::string Describe(const platform::SaveFailure& failure, std::string_view path,
+                     std::string_view reason) {
   switch (failure.problem) {
-    case SaveProblem::ChangedOnDisk:
+    case platform::SaveProblem::ChangedOnDisk:
       return Say(Text::EditSaveChangedOnDisk, {path});
-    case SaveProblem::CannotWrite:
+    case platform::SaveProblem::CannotWrite:
       return Say(Text::EditSaveCannotWrite, {path, reason});
-    case SaveProblem::CannotReplace:
+    case platform::SaveProblem::CannotReplace:
       return Say(Text::EditSaveCannotReplace, {path, reason});
   }
   return {};
@@ -76,7 +77,7 @@ std::string DescribeProgramHead(ProgramHead verdict, std::string_view path) {
   return {};
 }
 
-std::string EditorFix(const check::Problem& finding) {
+std::string EditorFix(const analysis::Finding& finding) {
   struct Mend {
     std::string_view kind;
     Text fix;

@@ -8,9 +8,9 @@
 #include "analysis/Plan.h"
 #include "edit/EditFailure.h"
 #include "edit/ProgramHead.h"
-#include "edit/SaveFile.h"
 #include "edit/ScheduleDocument.h"
 #include "platform/AnsiText.h"
+#include "platform/SaveFile.h"
 
 namespace edit {
 
@@ -20,7 +20,8 @@ std::string Describe(const Failure& failure);
 std::string Describe(const RemovedCopy& copy, const platform::TextRules& rules);
 
 // A refused save of the schedule at `path` (UTF-8); `reason` is the system's text of the error.
-std::string Describe(const SaveFailure& failure, std::string_view path, std::string_view reason);
+std::string Describe(const platform::SaveFailure& failure, std::string_view path,
+                     std::string_view reason);
 
 // That a file saved as `form` is saved as ANSI text; empty for an ANSI file.
 std::string DescribeConversion(SourceForm form);
@@ -31,6 +32,6 @@ std::string DescribeProgramHead(ProgramHead verdict, std::string_view path);
 
 // A finding's fix as done in the editor's window for the kinds it mends (a saver chosen again, the
 // day's fields set, the default's switch, an earlier copy removed by Save); else the checker's own.
-std::string EditorFix(const check::Problem& finding);
+std::string EditorFix(const analysis::Finding& finding);
 
 }  // namespace edit

@@ -7,7 +7,7 @@
 
 namespace edit {
 
-enum class Problem : unsigned char {
+enum class Refusal : unsigned char {
   InvalidUtf8,         // a file with a UTF-8 byte-order mark holds bytes that are no UTF-8
   InvalidUtf16,        // a UTF-16 file ends in half a character or holds a lone surrogate
   LineNotInCodePage,   // a line of a UTF-8 or UTF-16 file has a character the code page lacks
@@ -20,7 +20,7 @@ enum class Problem : unsigned char {
 };
 
 struct Failure {
-  Problem problem;
+  Refusal refusal;
   std::size_t line = 0;  // 1-based, for the failures of opening; 0 otherwise
   std::string text;      // the line, the file name or the key, in UTF-8 for the window
 };

@@ -17,16 +17,16 @@
 #include "edit/EditorFrame_win.h"
 #include "edit/EditorIds.h"
 #include "edit/ProgramHead.h"
-#include "edit/SaveFile_win.h"
 #include "edit/ScheduleAccess_win.h"
 #include "edit/WindowText_win.h"
 #include "platform/Owners_win.h"
+#include "platform/SaveFile_win.h"
 #include "platform/SystemInfo_win.h"
 
 namespace edit {
 
 namespace ids = edit_ids;
-using check::Text;
+using analysis::Text;
 
 // Each change is of its one field: on a mixed selection the other fields stay as each day has them.
 void EditorWindow::Edit(bool forDefault, const FieldEdit& edit) {
@@ -151,8 +151,8 @@ std::wstring BrowseFolder(const std::wstring& schedule) {
 
 // The open dialog's answer: the file chosen, or none.
 std::optional<std::wstring> AskForSaver(HWND owner, const std::wstring& folder) {
-  std::wstring filter = T(Text::EditFilter) + L'\0' + L"*.scr" + L'\0' + T(Text::EditAllFiles) +
-                        L'\0' + L"*.*" + L'\0';
+  std::wstring filter = SayWide(Text::EditFilter) + L'\0' + L"*.scr" + L'\0' +
+                        SayWide(Text::EditAllFiles) + L'\0' + L"*.*" + L'\0';
   std::wstring file(32768, L'\0');
   OPENFILENAMEW open{};
   open.lStructSize = sizeof open;
@@ -182,7 +182,7 @@ void EditorWindow::Browse(bool forDefault) {
   const AnsiPath ansi =
       AnsiPathFor(platform::WideToUtf8(*file), platform::Utf8ToAnsiExact, platform::ShortPathUtf8);
   if (ansi.failure) {
-    Box(W(Describe(*ansi.failure)), MB_OK | MB_ICONWARNING);
+    Box(Wide(Describe(*ansi.failure)), MB_OK | MB_ICONWARNING);
     return;
   }
   if (!IsProgram(ansi.path)) return;
@@ -208,18 +208,18 @@ bool EditorWindow::IsProgram(const std::string& ansi) {
   head.resize(read);
   const ProgramHead verdict = ExamineProgramHead(head);
   if (verdict == ProgramHead::Program) return true;
-  Box(W(DescribeProgramHead(verdict, platform::AnsiToUtf8(ansi))), MB_OK | MB_ICONWARNING);
+  Box(Wide(DescribeProgramHead(verdict, platform::AnsiToUtf8(ansi))), MB_OK | MB_ICONWARNING);
   return false;
 }
 
 void EditorWindow::RunSaver(const char* option) {
   const EntryFields fields = model_->SelectionFields();
   if (fields.file.empty()) {
-    Box(T(Text::EditNoSaverChosen), MB_OK | MB_ICONINFORMATION);
+    Box(SayWide(Text::EditNoSaverChosen), MB_OK | MB_ICONINFORMATION);
     return;
   }
   if (!IsProgram(fields.file)) return;
-  std::wstring command = L"\"" + platform::AnsiToWide(fields.file) + L"\" " + W(option);
+  std::wstring command = L"\"" + platform::AnsiToWide(fields.file) + L"\" " + Wide(option);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};
@@ -229,8 +229,8 @@ void EditorWindow::RunSaver(const char* option) {
     const std::string file = platform::AnsiToUtf8(fields.file);
     // A file that is no program (an empty one, say) is said plainly.
     Box(error == ERROR_BAD_EXE_FORMAT
-            ? W(DescribeProgramHead(ProgramHead::NoProgram, file))
-            : T(Text::EditCannotStartSaver, {file, platform::SystemReason(error, file)}),
+            ? Wide(DescribeProgramHead(ProgramHead::NoProgram, file))
+            : SayWide(Text::EditCannotStartSaver, {file, platform::SystemReason(error, file)}),
         MB_OK | MB_ICONWARNING);
     return;
   }
@@ -244,8 +244,8 @@ bool EditorWindow::Save() {
   // A schedule this user may not save over is refused before any question, with the sentence the
   // window said when it opened; asked again, since a read-only file's owner may clear it meanwhile.
   if (const std::string notice = ScheduleAccessNotice(path_); !notice.empty()) {
-    Say(W(notice));
-    Box(W(notice), MB_OK | MB_ICONWARNING);
+    ShowStatus(Wide(notice));
+    Box(Wide(notice), MB_OK | MB_ICONWARNING);
     return false;
   }
   SaveStep step = model_->BeginSave();
@@ -254,28 +254,28 @@ bool EditorWindow::Save() {
       case SaveAction::AskConversion:
       case SaveAction::AskRemovedCopies:
       case SaveAction::AskDropEdits:
-        step = model_->Answer(Box(W(step.text), MB_OKCANCEL | MB_ICONINFORMATION) == IDOK);
+        step = model_->Answer(Box(Wide(step.text), MB_OKCANCEL | MB_ICONINFORMATION) == IDOK);
         break;
       case SaveAction::AskChangedOnDisk:
         step = model_->AnswerChangedOnDisk(AskChangedOnDisk(step.text));
         break;
       case SaveAction::Write: {
-        const std::optional<SaveFailure> failure =
-            SaveFile(path_, model_->Bytes(), model_->OpenedStamp(), step.overwrite);
+        const std::optional<platform::SaveFailure> failure =
+            platform::SaveFile(path_, model_->Bytes(), model_->OpenedStamp(), step.overwrite);
         const std::string reason =
             failure ? platform::SystemReason(failure->error, pathUtf8_) : std::string();
-        step = model_->Written(failure, failure ? std::nullopt : StampOf(path_), reason);
+        step = model_->Written(failure, failure ? std::nullopt : platform::StampOf(path_), reason);
         break;
       }
       case SaveAction::Reload: {
-        const std::optional<FileStamp> stamp = StampOf(path_);
+        const std::optional<platform::FileStamp> stamp = platform::StampOf(path_);
         step = model_->Reloaded(stamp ? platform::ReadWholeFileWide(path_) : std::nullopt, stamp);
         break;
       }
       case SaveAction::Refuse:
       case SaveAction::Failed:
         Refresh();
-        Box(W(step.text),
+        Box(Wide(step.text),
             step.action == SaveAction::Failed ? MB_OK | MB_ICONERROR : MB_OK | MB_ICONWARNING);
         return false;
       case SaveAction::Done:
@@ -301,9 +301,9 @@ ChangedAnswer EditorWindow::AskChangedOnDisk(const std::string& text) const {
                                  : nullptr;
   int pressed = IDCANCEL;
   if (taskDialog) {
-    const std::wstring content = W(text);
-    const std::wstring reload = T(Text::EditReload);
-    const std::wstring overwrite = T(Text::EditOverwrite);
+    const std::wstring content = Wide(text);
+    const std::wstring reload = SayWide(Text::EditReload);
+    const std::wstring overwrite = SayWide(Text::EditOverwrite);
     const TASKDIALOG_BUTTON buttons[] = {{kReload, reload.c_str()},
                                          {kOverwrite, overwrite.c_str()}};
     TASKDIALOGCONFIG config{};
@@ -319,7 +319,8 @@ ChangedAnswer EditorWindow::AskChangedOnDisk(const std::string& text) const {
     config.nDefaultButton = IDCANCEL;
     if (FAILED(taskDialog(&config, &pressed, nullptr, nullptr))) pressed = IDCANCEL;
   } else {
-    const int answer = Box(W(text) + T(Text::EditChangedYesNo), MB_YESNOCANCEL | MB_ICONWARNING);
+    const int answer =
+        Box(Wide(text) + SayWide(Text::EditChangedYesNo), MB_YESNOCANCEL | MB_ICONWARNING);
     pressed = answer == IDYES ? kReload : answer == IDNO ? kOverwrite : IDCANCEL;
   }
   return pressed == kReload      ? ChangedAnswer::Reload
@@ -344,7 +345,7 @@ DWORD WINAPI RunJob(void* parameter) {
   try {
     *text = job->work();
   } catch (const std::exception& failure) {
-    *text = W(failure.what());
+    *text = Wide(failure.what());
   }
   if (PostMessageW(job->window, job->message, 0, reinterpret_cast<LPARAM>(text.get())))
     text.release();  // the window owns it now
@@ -374,22 +375,23 @@ std::wstring Apply(const std::string& scheduleAnsi) {
   PROCESS_INFORMATION started{};
   if (!CreateProcessW(saverPlan.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder.c_str(), &startup, &started))
-    return T(Text::EditSaverPlanNotStarted, {platform::SystemReason(GetLastError())});
+    return SayWide(Text::EditSaverPlanNotStarted, {platform::SystemReason(GetLastError())});
   {
     const platform::UniqueProcess run(started);
     WaitForSingleObject(run.process.Get(), 60000);
   }
-  std::wstring text = T(Text::EditAppliedHeading);
+  std::wstring text = SayWide(Text::EditAppliedHeading);
   try {
     platform::WinSystem system;
-    const check::RealInputs inputs = check::GatherRealInputs(
-        system, check::Part::Clock | check::Part::Policies | check::Part::SettingsNow);
-    const check::Report report =
-        check::CheckSchedule(system, check::RequestFor(inputs, scheduleAnsi));
-    for (const check::StatusLine& line : check::EffectLinesOf(report))
-      text += L"\r\n" + std::wstring(static_cast<std::size_t>(line.level) * 2, L' ') + W(line.text);
+    const analysis::RealInputs inputs = analysis::GatherRealInputs(
+        system, analysis::Part::Clock | analysis::Part::Policies | analysis::Part::SettingsNow);
+    const analysis::Report report =
+        analysis::CheckSchedule(system, analysis::RequestFor(inputs, scheduleAnsi));
+    for (const analysis::StatusLine& line : analysis::EffectLinesOf(report))
+      text +=
+          L"\r\n" + std::wstring(static_cast<std::size_t>(line.level) * 2, L' ') + Wide(line.text);
   } catch (const platform::Failure& failure) {
-    text += L"\r\n" + W(failure.Message());
+    text += L"\r\n" + Wide(failure.Message());
   }
   return text;
 }
@@ -397,18 +399,18 @@ std::wstring Apply(const std::string& scheduleAnsi) {
 // The task in one line, as SaverPlanCheck words it, with its next run when it has one.
 std::wstring TaskLine() {
   platform::WinSystem system;
-  const check::RealInputs inputs = check::GatherRealInputs(system, check::Part::Task);
-  check::Report report;
+  const analysis::RealInputs inputs = analysis::GatherRealInputs(system, analysis::Part::Task);
+  analysis::Report report;
   report.task = inputs.task;
   report.taskHistory = inputs.taskHistory;
   std::string line;
   if (report.task.read && !report.task.registered)
-    line = check::Say(Text::EditTaskMissing);
+    line = analysis::Say(Text::EditTaskMissing);
   else
-    line = check::TaskLinesOf(report).front().text;
+    line = analysis::TaskLinesOf(report).front().text;
   if (report.task.registered && report.taskHistory.nextRun)
-    line += "  " + check::Say(Text::NextRun, {check::TimeText(*report.taskHistory.nextRun)});
-  return W(line);
+    line += "  " + analysis::Say(Text::NextRun, {analysis::TimeText(*report.taskHistory.nextRun)});
+  return Wide(line);
 }
 
 }  // namespace
@@ -420,16 +422,16 @@ void EditorWindow::SaveAndApply() {
   const std::wstring saverPlan = platform::BesideModule(L"SaverPlan.exe");
   const DWORD attributes = GetFileAttributesW(saverPlan.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    Say(T(Text::EditNoSaverPlan, {platform::WideToUtf8(saverPlan)}));
+    ShowStatus(SayWide(Text::EditNoSaverPlan, {platform::WideToUtf8(saverPlan)}));
     return;
   }
-  Say(T(Text::EditApplying));
+  ShowStatus(SayWide(Text::EditApplying));
   UpdateWindow(GetDlgItem(window_, ids::kStatus));
   const std::string schedule = pathAnsi_;
   if (OnThread(window_, kApplied, [schedule] { return Apply(schedule); }))
     EnableWindow(GetDlgItem(window_, ids::kSaveApply), FALSE);
   else
-    Say(Apply(schedule));
+    ShowStatus(Apply(schedule));
 }
 
 void EditorWindow::Answered(UINT message, LPARAM text) {
@@ -438,7 +440,7 @@ void EditorWindow::Answered(UINT message, LPARAM text) {
     SetDlgItemTextW(window_, ids::kTask, said->c_str());
     return;
   }
-  Say(*said);
+  ShowStatus(*said);
   const HWND button = GetDlgItem(window_, ids::kSaveApply);
   const bool focusLost = GetFocus() == nullptr;  // the button had it when it was disabled
   EnableWindow(button, TRUE);
@@ -459,18 +461,18 @@ void EditorWindow::RegisterTask() {
   const std::string shown = platform::WideToUtf8(program);
   const DWORD attributes = GetFileAttributesW(program.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    Say(T(Text::EditTaskNoSaverPlan, {shown}));
+    ShowStatus(SayWide(Text::EditTaskNoSaverPlan, {shown}));
     return;
   }
-  const check::TaskResult result = check::InstallTask(shown);
-  Say(result.Ok() ? T(Text::TaskInstalled, {shown})
-                  : T(Text::EditTaskNotRegistered, {result.reason}));
+  const analysis::TaskResult result = analysis::InstallTask(shown);
+  ShowStatus(result.Ok() ? SayWide(Text::TaskInstalled, {shown})
+                         : SayWide(Text::EditTaskNotRegistered, {result.reason}));
   RefreshTask();
 }
 
 bool EditorWindow::MayClose() {
   if (!model_->Dirty()) return true;
-  switch (Box(T(Text::EditAskSave, {pathUtf8_}), MB_YESNOCANCEL | MB_ICONWARNING)) {
+  switch (Box(SayWide(Text::EditAskSave, {pathUtf8_}), MB_YESNOCANCEL | MB_ICONWARNING)) {
     case IDYES:
       return Save();
     case IDNO:

@@ -10,15 +10,15 @@
 #include "app/Calendar.h"
 #include "edit/DocumentTexts.h"
 #include "edit/EditorIds.h"
-#include "edit/SaveFile_win.h"
 #include "edit/ScheduleAccess_win.h"
 #include "edit/WindowText_win.h"
+#include "platform/SaveFile_win.h"
 #include "platform/SystemInfo_win.h"
 
 namespace edit {
 
 namespace ids = edit_ids;
-using check::Text;
+using analysis::Text;
 
 namespace {
 
@@ -44,7 +44,7 @@ EditorWindow::EditorWindow(std::wstring path, bool benchClose)
   year_ = std::make_unique<YearView>(*model_, today_);
   year_->SetDescribe([this](std::size_t day) { return DescribeDay(day); });
   // The model says why a file could not be opened, and never saves over it.
-  const std::optional<FileStamp> stamp = StampOf(path_);
+  const std::optional<platform::FileStamp> stamp = platform::StampOf(path_);
   const std::optional<std::string> bytes =
       stamp ? platform::ReadWholeFileWide(path_) : std::nullopt;
   model_->SetShownPath(pathUtf8_);
@@ -52,7 +52,7 @@ EditorWindow::EditorWindow(std::wstring path, bool benchClose)
   // Said at once rather than at the first save: a schedule this user may not save over, and a
   // program started from where it will not stay (a zip's temporary folder).
   std::string said = model_->Status();
-  for (const std::string& notice : {ScheduleAccessNotice(path_), check::FirstStartNotice()})
+  for (const std::string& notice : {ScheduleAccessNotice(path_), analysis::FirstStartNotice()})
     if (!notice.empty()) said += (said.empty() ? "" : "\r\n\r\n") + notice;
   if (said != model_->Status()) model_->SetStatus(said);
 }
@@ -183,7 +183,7 @@ LRESULT CALLBACK EditorWindow::Procedure(HWND window, UINT message, WPARAM wPara
     return self ? self->Handle(message, wParam, lParam)
                 : DefWindowProcW(window, message, wParam, lParam);
   } catch (const std::exception& failure) {
-    MessageBoxW(window, W(failure.what()).c_str(), L"SaverPlanEdit", MB_OK | MB_ICONERROR);
+    MessageBoxW(window, Wide(failure.what()).c_str(), L"SaverPlanEdit", MB_OK | MB_ICONERROR);
     return 0;
   }
 }
@@ -227,7 +227,7 @@ EntryView EditorWindow::ViewOf(const SelectionView& fields) {
   if (!fields.seconds.mixed) {
     const WaitShown wait = ShowWait(fields.seconds.value);
     view.minutes.value = std::max(wait.minutes, 0);
-    if (!wait.wholeMinutes) view.secondsNote = T(Text::EditSecondsKept, {wait.seconds});
+    if (!wait.wholeMinutes) view.secondsNote = SayWide(Text::EditSecondsKept, {wait.seconds});
   }
   view.active = {fields.active.value, fields.active.mixed};
   view.secure = {fields.secure.value, fields.secure.mixed};
@@ -242,16 +242,16 @@ void EditorWindow::RefreshFields() {
   const bool range =
       selection.size() > 1 && selection.back() - selection.front() + 1 == selection.size();
   if (selection.size() == 1)
-    days = check::DayInWords(keys[selection.front()]);
+    days = analysis::DayInWords(keys[selection.front()]);
   else if (range)
-    days = check::Say(Text::EditDayRange, {check::DayInWords(keys[selection.front()]),
-                                           check::DayInWords(keys[selection.back()])});
+    days = analysis::Say(Text::EditDayRange, {analysis::DayInWords(keys[selection.front()]),
+                                              analysis::DayInWords(keys[selection.back()])});
   else
-    days = check::Say(Text::EditDayCount, {selection.size()});
+    days = analysis::Say(Text::EditDayCount, {selection.size()});
   // Both views first: a saver they add fills the lists again, which would undo a list's choice.
   EntryView day = ViewOf(model_->ViewSelection());
-  day.heading = T(Text::EditSelectedDays, {days});
-  day.note = W(model_->OwnershipText());
+  day.heading = SayWide(Text::EditSelectedDays, {days});
+  day.note = Wide(model_->OwnershipText());
   const EntryFields defaults = model_->DefaultFields();
   SelectionView asDefault;
   asDefault.file.value = defaults.file;
@@ -279,19 +279,20 @@ void EditorWindow::RefreshFindings() {
     widest = std::max(widest, static_cast<int>(size.cx));
   };
   // The heading says whose findings these are (the file on disk, until saved); no day is its.
-  if (const std::string heading = model_->FindingsHeading(); !heading.empty()) add(W(heading), -1);
-  if (!model_->CheckFailure().empty()) add(W(model_->CheckFailure()), -1);
-  const std::vector<check::Problem>& findings = model_->Findings();
+  if (const std::string heading = model_->FindingsHeading(); !heading.empty())
+    add(Wide(heading), -1);
+  if (!model_->CheckFailure().empty()) add(Wide(model_->CheckFailure()), -1);
+  const std::vector<analysis::Finding>& findings = model_->Findings();
   for (std::size_t i = 0; i < findings.size(); ++i) {
-    const check::Problem& finding = findings[i];
+    const analysis::Finding& finding = findings[i];
     // The fix labelled as such; a finding with none is its message alone.
     const std::string fix = EditorFix(finding);
-    std::wstring text =
-        fix.empty() ? W(finding.message) : T(Text::EditFindingNoLine, {finding.message, fix});
-    if (finding.line) text = T(Text::EditFinding, {finding.line, platform::WideToUtf8(text)});
+    std::wstring text = fix.empty() ? Wide(finding.message)
+                                    : SayWide(Text::EditFindingNoLine, {finding.message, fix});
+    if (finding.line) text = SayWide(Text::EditFinding, {finding.line, platform::WideToUtf8(text)});
     add(text, static_cast<LPARAM>(i));
   }
-  if (findings.empty() && model_->CheckFailure().empty()) add(T(Text::EditNoFindings), -1);
+  if (findings.empty() && model_->CheckFailure().empty()) add(SayWide(Text::EditNoFindings), -1);
   SelectObject(dc, old);
   ReleaseDC(list, dc);
   SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + S(8)), 0);
@@ -304,41 +305,42 @@ void EditorWindow::RefreshFindings() {
 void EditorWindow::RefreshTitle() {
   const std::size_t slash = pathUtf8_.find_last_of("\\/");
   std::string shown = slash == std::string::npos ? pathUtf8_ : pathUtf8_.substr(slash + 1);
-  if (!StampOf(path_) && !model_->OpenedStamp()) shown += " " + check::Say(Text::EditNewSchedule);
-  SetWindowTextW(window_, T(Text::EditTitle, {shown, model_->Dirty() ? "*" : ""}).c_str());
+  if (!platform::StampOf(path_) && !model_->OpenedStamp())
+    shown += " " + analysis::Say(Text::EditNewSchedule);
+  SetWindowTextW(window_, SayWide(Text::EditTitle, {shown, model_->Dirty() ? "*" : ""}).c_str());
 }
 
 // Which letter is which saver, by the lists' names: "A = Snow (5 min),  B = Plain (10 min)". The
 // year's savers are listed first, so that the model names them as the lists do.
 void EditorWindow::RefreshLegend() {
-  for (const check::YearSaver& saver : model_->Year().savers.savers)
+  for (const analysis::YearSaver& saver : model_->Year().savers.savers)
     if (const std::optional<std::string> ansi = platform::Utf8ToAnsiExact(saver.fileName))
       AddSaver(*ansi);
-  SetDlgItemTextW(window_, ids::kSaverLegend, W(model_->LegendText()).c_str());
+  SetDlgItemTextW(window_, ids::kSaverLegend, Wide(model_->LegendText()).c_str());
 }
 
 // What applies on a day, as a screen reader says it after the date: "Snow, 5 minutes, on".
 std::wstring EditorWindow::DescribeDay(std::size_t day) {
   const DayCell cell = model_->Cell(day);
-  const std::vector<check::YearSaver>& year = model_->Year().savers.savers;
+  const std::vector<analysis::YearSaver>& year = model_->Year().savers.savers;
   std::wstring text;
   if (cell.saver >= year.size()) {
-    text = T(Text::EditDayNoSaver);
+    text = SayWide(Text::EditDayNoSaver);
   } else {
-    const check::YearSaver& saver = year[cell.saver];
+    const analysis::YearSaver& saver = year[cell.saver];
     const std::optional<std::string> ansi = platform::Utf8ToAnsiExact(saver.fileName);
     const std::wstring name =
-        ansi ? savers_.At(AddSaver(*ansi)).shown : FileTitle(W(saver.fileName));
+        ansi ? savers_.At(AddSaver(*ansi)).shown : FileTitle(Wide(saver.fileName));
     const WaitShown wait = ShowWait(saver.writes.Timeout());
-    text =
-        T(Text::EditDaySaver, {platform::WideToUtf8(name),
-                               wait.wholeMinutes ? check::Say(Text::EditDayMinutes, {wait.minutes})
-                                                 : check::Say(Text::EditDaySeconds, {wait.seconds}),
-                               check::Say(saver.writes.Active() ? Text::EditDayOn : Text::Off)});
-    if (saver.writes[check::Setting::Secure].text != "0") text += T(Text::EditDaySecure);
-    if (!cell.dated) text += T(Text::EditDayByDefault);
+    text = SayWide(Text::EditDaySaver,
+                   {platform::WideToUtf8(name),
+                    wait.wholeMinutes ? analysis::Say(Text::EditDayMinutes, {wait.minutes})
+                                      : analysis::Say(Text::EditDaySeconds, {wait.seconds}),
+                    analysis::Say(saver.writes.Active() ? Text::EditDayOn : Text::Off)});
+    if (saver.writes[analysis::Setting::Secure].text != "0") text += SayWide(Text::EditDaySecure);
+    if (!cell.dated) text += SayWide(Text::EditDayByDefault);
   }
-  if (cell.unusable) text += T(Text::EditDayUnusable);
+  if (cell.unusable) text += SayWide(Text::EditDayUnusable);
   return text;
 }
 
@@ -354,10 +356,10 @@ void EditorWindow::Refresh() {
 
 // The status line says what the model last said: an edit clears an old "Saved".
 void EditorWindow::RefreshStatus() {
-  if (window_) SetDlgItemTextW(window_, ids::kStatus, W(model_->Status()).c_str());
+  if (window_) SetDlgItemTextW(window_, ids::kStatus, Wide(model_->Status()).c_str());
 }
 
-void EditorWindow::Say(const std::wstring& text) {
+void EditorWindow::ShowStatus(const std::wstring& text) {
   model_->SetStatus(platform::WideToUtf8(text));
   RefreshStatus();
 }

@@ -14,10 +14,10 @@
 #include "analysis/TaskScheduler_win.h"
 #include "edit/EditorModel.h"
 #include "edit/EntryPanel_win.h"
-#include "edit/SaveFile.h"
 #include "edit/SaverList_win.h"
 #include "edit/YearView_win.h"
 #include "platform/Owners_win.h"
+#include "platform/SaveFile.h"
 #include "platform/System_win.h"
 
 namespace edit {
@@ -78,7 +78,7 @@ class EditorWindow {
   std::wstring DescribeDay(std::size_t day);
   void RefreshFindings();
   void RefreshTitle();
-  void Say(const std::wstring& text);
+  void ShowStatus(const std::wstring& text);
   std::size_t AddSaver(const std::string& ansi);
   void LoadSavers();
   void FillSaverLists();

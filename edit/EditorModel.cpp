@@ -29,14 +29,15 @@ std::size_t MonthsOn(std::size_t day, int months) {
 
 // A saver's wait in the legend, in minutes when whole, with "off" and "logon screen" where they
 // apply: what tells apart two savers of one file.
-std::string LegendDetails(const check::Writes& writes) {
-  using check::Text;
+std::string LegendDetails(const analysis::Writes& writes) {
+  using analysis::Text;
   const WaitShown wait = ShowWait(writes.Timeout());
-  std::string details = wait.wholeMinutes ? check::Say(Text::ShortMinutes, {wait.minutes})
-                                          : check::Say(Text::ShortSeconds, {wait.seconds});
-  if (!writes.Active()) details = check::Say(Text::EditLegendAnd, {details, check::Say(Text::Off)});
-  if (writes[check::Setting::Secure].text != "0")
-    details = check::Say(Text::EditLegendAnd, {details, check::Say(Text::EditLegendSecure)});
+  std::string details = wait.wholeMinutes ? analysis::Say(Text::ShortMinutes, {wait.minutes})
+                                          : analysis::Say(Text::ShortSeconds, {wait.seconds});
+  if (!writes.Active())
+    details = analysis::Say(Text::EditLegendAnd, {details, analysis::Say(Text::Off)});
+  if (writes[analysis::Setting::Secure].text != "0")
+    details = analysis::Say(Text::EditLegendAnd, {details, analysis::Say(Text::EditLegendSecure)});
   return details;
 }
 
@@ -102,7 +103,7 @@ std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes
 }
 
 std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes,
-                                         const std::optional<FileStamp>& stamp) {
+                                         const std::optional<platform::FileStamp>& stamp) {
   std::optional<Failure> failure;
   OpenResult opened = ScheduleDocument::Open(bytes.value_or(""), system_.Rules(), toAnsi_);
   if (!opened.document) {
@@ -118,7 +119,9 @@ std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes
   conversionTold_ = false;
   removedTold_ = 0;
   asked_ = Asked::Nothing;
-  Say(failure ? check::Say(check::Text::EditOpenFailed, {shownPath_, Describe(*failure)}) : "");
+  SetStatus(failure
+                ? analysis::Say(analysis::Text::EditOpenFailed, {shownPath_, Describe(*failure)})
+                : "");
   // Until it is saved, SaverPlan reads the file as it is on disk, not the document shown.
   onDisk_ = openFailed_ || document_->Converted();
   if (onDisk_) CheckDisk(bytes);
@@ -135,10 +138,10 @@ void EditorModel::CheckDisk(const std::optional<std::string>& bytes) {
     disk.Serve(*bytes);
     checked = &disk;
   }
-  const check::CheckRequest request =
-      check::RequestFor({}, schedulePath_, {app::DateOfDay(DayOfToday())});
+  const analysis::CheckRequest request =
+      analysis::RequestFor({}, schedulePath_, {app::DateOfDay(DayOfToday())});
   try {
-    const check::Report report = check::CheckSchedule(*checked, request);
+    const analysis::Report report = analysis::CheckSchedule(*checked, request);
     diskFindings_ = report.problems;
     diskFindings_.insert(diskFindings_.end(), report.warnings.begin(), report.warnings.end());
   } catch (const platform::Failure& failure) {
@@ -156,51 +159,47 @@ void EditorModel::TakeFindings() {
 }
 
 std::string EditorModel::FindingsHeading() const {
-  return onDisk_ ? check::Say(check::Text::EditFindingsOnDisk) : std::string();
-}
-
-void EditorModel::Say(std::string utf8) {
-  status_ = std::move(utf8);
-  ++statusGeneration_;
+  return onDisk_ ? analysis::Say(analysis::Text::EditFindingsOnDisk) : std::string();
 }
 
 void EditorModel::SetStatus(std::string utf8) {
-  Say(std::move(utf8));
+  status_ = std::move(utf8);
+  ++statusGeneration_;
 }
 
 void EditorModel::Recheck() {
   std::string bytes = document_->Save();
   dirty_ = bytes != savedBytes_;
   store_ = std::make_unique<platform::MemIniFile>(bytes, system_.Rules());
-  index_ = check::IndexSchedule(*store_);
+  index_ = analysis::IndexSchedule(*store_);
   served_.Serve(std::move(bytes));
   // The day it is now, read at each check: a window left open past midnight moves on with it.
   today_ = DayOfToday();
   // The model's own day, and no clock: the check plans the bytes and reads nothing of now.
-  const check::CheckRequest request =
-      check::RequestFor({}, schedulePath_, {app::DateOfDay(today_), true, store_.get()});
+  const analysis::CheckRequest request =
+      analysis::RequestFor({}, schedulePath_, {app::DateOfDay(today_), true, store_.get()});
   checkFailure_.clear();
   try {
-    report_ = check::CheckSchedule(served_, request);
+    report_ = analysis::CheckSchedule(served_, request);
   } catch (const platform::Failure& failure) {
     report_ = {};
     checkFailure_ = failure.Message();
   }
   if (report_.year.size() == app::kYearDays) {
-    year_ = check::ModelOf(report_.year);
+    year_ = analysis::ModelOf(report_.year);
   } else {
-    year_ = check::ModelOf({});
+    year_ = analysis::ModelOf({});
   }
   KeepLetters();
   TakeFindings();
 }
 
 void EditorModel::KeepLetters() {
-  const std::vector<check::YearSaver>& savers = year_.savers.savers;
+  const std::vector<analysis::YearSaver>& savers = year_.savers.savers;
   const std::vector<std::size_t> before = std::exchange(letterOf_, {});
   letterOf_.assign(savers.size(), kNoLetter);
   std::vector<bool> held(lettered_.size(), false);
-  const auto find = [&](const check::YearSaver& saver) {
+  const auto find = [&](const analysis::YearSaver& saver) {
     for (std::size_t k = 0; k < lettered_.size(); ++k)
       if (lettered_[k].first == saver.fileName && lettered_[k].second == saver.writes) return k;
     return kNoLetter;
@@ -230,11 +229,11 @@ void EditorModel::KeepLetters() {
     letterOf_[i] = next;
   }
   for (std::size_t i = 0; i < savers.size(); ++i)
-    year_.savers.savers[i].mark = check::SaverMark(letterOf_[i]);
+    year_.savers.savers[i].mark = analysis::SaverMark(letterOf_[i]);
 }
 
 std::vector<LegendEntry> EditorModel::Legend() const {
-  const std::vector<check::YearSaver>& savers = year_.savers.savers;
+  const std::vector<analysis::YearSaver>& savers = year_.savers.savers;
   // The savers offered, with those of the year that are not, named together so that no two read
   // the same.
   std::vector<OfferedSaver> named = offered_;
@@ -255,15 +254,15 @@ std::vector<LegendEntry> EditorModel::Legend() const {
             [&](std::size_t a, std::size_t b) { return letterOf_[a] < letterOf_[b]; });
   std::vector<LegendEntry> legend;
   for (const std::size_t i : order) {
-    const check::YearSaver& saver = savers[i];
+    const analysis::YearSaver& saver = savers[i];
     LegendEntry entry;
     entry.mark = saver.mark;
-    entry.colour = letterOf_[i] % check::kPaletteSize;
+    entry.colour = letterOf_[i] % analysis::kPaletteSize;
     entry.name = labels[nameOf[i]].shown;
     entry.tooltip = labels[nameOf[i]].tooltip;
     entry.text =
-        check::Say(check::Text::EditLegendSaver,
-                   {std::string_view(&entry.mark, 1), entry.name, LegendDetails(saver.writes)});
+        analysis::Say(analysis::Text::EditLegendSaver,
+                      {std::string_view(&entry.mark, 1), entry.name, LegendDetails(saver.writes)});
     legend.push_back(std::move(entry));
   }
   return legend;
@@ -272,7 +271,7 @@ std::vector<LegendEntry> EditorModel::Legend() const {
 std::string EditorModel::LegendText() const {
   std::string joined;
   for (const LegendEntry& entry : Legend()) joined += (joined.empty() ? "" : ",  ") + entry.text;
-  return joined.empty() ? joined : check::Say(check::Text::EditSaverLegend, {joined});
+  return joined.empty() ? joined : analysis::Say(analysis::Text::EditSaverLegend, {joined});
 }
 
 std::size_t EditorModel::DayOfToday() const {
@@ -466,10 +465,10 @@ EditOutcome EditorModel::ReturnSelectionToDefault() {
     ++changed;
   }
   if (changed) Edited();
-  using check::Text;
-  Say(changed == 0   ? check::Say(Text::EditReturnedNone)
-      : changed == 1 ? check::Say(Text::EditReturnedOne)
-                     : check::Say(Text::EditReturnedMany, {changed}));
+  using analysis::Text;
+  SetStatus(changed == 0   ? analysis::Say(Text::EditReturnedNone)
+            : changed == 1 ? analysis::Say(Text::EditReturnedOne)
+                           : analysis::Say(Text::EditReturnedMany, {changed}));
   return {std::nullopt, changed};
 }
 
@@ -510,22 +509,22 @@ void EditorModel::MarkSaved() {
 }
 
 EditOutcome EditorModel::Refused(Failure failure) {
-  Say(Describe(failure));
+  SetStatus(Describe(failure));
   return {std::move(failure), 0};
 }
 
 void EditorModel::Edited() {
-  Say("");
+  SetStatus("");
   Recheck();
 }
 
 std::string EditorModel::OwnershipText() const {
-  using check::Text;
+  using analysis::Text;
   const SelectionView view = ViewSelection();
-  if (view.days == 1) return check::Say(view.own ? Text::EditDayOwn : Text::EditDayDefault);
-  if (view.AllOwn()) return check::Say(Text::EditDaysAllOwn, {view.days});
-  if (view.NoneOwn()) return check::Say(Text::EditDaysNoneOwn, {view.days});
-  return check::Say(Text::EditDaysSomeOwn, {view.own, view.days});
+  if (view.days == 1) return analysis::Say(view.own ? Text::EditDayOwn : Text::EditDayDefault);
+  if (view.AllOwn()) return analysis::Say(Text::EditDaysAllOwn, {view.days});
+  if (view.NoneOwn()) return analysis::Say(Text::EditDaysNoneOwn, {view.days});
+  return analysis::Say(Text::EditDaysSomeOwn, {view.own, view.days});
 }
 
 // ---- Saving
@@ -533,7 +532,7 @@ std::string EditorModel::OwnershipText() const {
 SaveStep EditorModel::BeginSave() {
   asked_ = Asked::Nothing;
   if (openFailed_) {
-    Say(check::Say(check::Text::EditNotSavedOverUnopened));
+    SetStatus(analysis::Say(analysis::Text::EditNotSavedOverUnopened));
     return {SaveAction::Refuse, status_, false};
   }
   return NextSaveStep();
@@ -584,52 +583,54 @@ SaveStep EditorModel::AnswerChangedOnDisk(ChangedAnswer answer) {
     case ChangedAnswer::Reload:
       if (!dirty_) return {SaveAction::Reload, {}, false};
       asked_ = Asked::DropEdits;
-      return {SaveAction::AskDropEdits, check::Say(check::Text::EditAskDropEdits, {shownPath_})};
+      return {SaveAction::AskDropEdits,
+              analysis::Say(analysis::Text::EditAskDropEdits, {shownPath_})};
     case ChangedAnswer::Cancel:
       break;
   }
   return {SaveAction::Cancelled, {}, false};
 }
 
-SaveStep EditorModel::Written(const std::optional<SaveFailure>& failure,
-                              const std::optional<FileStamp>& stampNow, std::string_view reason) {
+SaveStep EditorModel::Written(const std::optional<platform::SaveFailure>& failure,
+                              const std::optional<platform::FileStamp>& stampNow,
+                              std::string_view reason) {
   if (!failure) {
     stamp_ = stampNow;
     MarkSaved();
-    Say(check::Say(check::Text::EditSaved, {shownPath_}));
+    SetStatus(analysis::Say(analysis::Text::EditSaved, {shownPath_}));
     return {SaveAction::Done, status_, false};
   }
-  if (failure->problem == SaveProblem::ChangedOnDisk) {
+  if (failure->problem == platform::SaveProblem::ChangedOnDisk) {
     asked_ = Asked::ChangedOnDisk;
     return {SaveAction::AskChangedOnDisk,
-            check::Say(check::Text::EditAskChangedOnDisk, {shownPath_})};
+            analysis::Say(analysis::Text::EditAskChangedOnDisk, {shownPath_})};
   }
-  Say(Describe(*failure, shownPath_, reason));
+  SetStatus(Describe(*failure, shownPath_, reason));
   return {SaveAction::Failed, status_, false};
 }
 
 SaveStep EditorModel::Reloaded(const std::optional<std::string>& bytes,
-                               const std::optional<FileStamp>& stamp) {
-  if (!Open(bytes, stamp)) Say(check::Say(check::Text::EditReloaded, {shownPath_}));
+                               const std::optional<platform::FileStamp>& stamp) {
+  if (!Open(bytes, stamp)) SetStatus(analysis::Say(analysis::Text::EditReloaded, {shownPath_}));
   return {SaveAction::Reopened, status_, false};
 }
 
 DayCell EditorModel::Cell(std::size_t day) const {
   DayCell cell;
   if (day >= report_.year.size()) return cell;
-  const check::DayPlan& plan = report_.year[day];
+  const analysis::DayPlan& plan = report_.year[day];
   cell.saver = day < year_.savers.saverOfDay.size() ? year_.savers.saverOfDay[day]
-                                                    : check::YearSavers::kNoSaver;
-  if (cell.saver != check::YearSavers::kNoSaver) {
+                                                    : analysis::YearSavers::kNoSaver;
+  if (cell.saver != analysis::YearSavers::kNoSaver) {
     cell.mark = year_.savers.savers[cell.saver].mark;
-    cell.colour = letterOf_[cell.saver] % check::kPaletteSize;
+    cell.colour = letterOf_[cell.saver] % analysis::kPaletteSize;
   }
-  cell.dated = plan.entry == check::Choice::Dated;
+  cell.dated = plan.entry == analysis::Choice::Dated;
   cell.unusable = !plan.unusable.empty();
   return cell;
 }
 
-std::optional<std::size_t> EditorModel::DayOfFinding(const check::Problem& finding) const {
+std::optional<std::size_t> EditorModel::DayOfFinding(const analysis::Finding& finding) const {
   if (finding.line == 0) return std::nullopt;
   // The lines of the file on disk are not the document's: only the finding's own key tells.
   for (std::size_t day = 0; day < app::kYearDays && !onDisk_; ++day)

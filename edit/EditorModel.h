@@ -17,11 +17,11 @@
 #include "analysis/Diagnose.h"
 #include "analysis/YearModel.h"
 #include "edit/EditFailure.h"
-#include "edit/SaveFile.h"
 #include "edit/SaverNames.h"
 #include "edit/ScheduleDocument.h"
 #include "platform/ForwardingSystem.h"
 #include "platform/IniFile.h"
+#include "platform/SaveFile.h"
 #include "platform/System.h"
 
 namespace edit {
@@ -101,18 +101,19 @@ struct EditOutcome {
 // One cell of the year: which saver applies, by which entry, and whether the day's own entry is
 // one SaverPlan cannot use.
 struct DayCell {
-  std::size_t saver = check::YearSavers::kNoSaver;  // index into Year().savers.savers
+  std::size_t saver = analysis::YearSavers::kNoSaver;  // index into Year().savers.savers
   char mark = ' ';
   bool dated = false;     // the day's own entry applies
   bool unusable = false;  // the day has an entry SaverPlan cannot use
-  // The saver's colour: index into check::kPalette, kept with its letter (`mark`) for the session.
+  // The saver's colour: index into analysis::kPalette, kept with its letter (`mark`) for the
+  // session.
   std::size_t colour = 0;
 };
 
 // One saver of the legend, in the order of the letters.
 struct LegendEntry {
   char mark = '*';
-  std::size_t colour = 0;  // index into check::kPalette
+  std::size_t colour = 0;  // index into analysis::kPalette
   std::string name;        // as the lists show it (NameSavers), UTF-8
   std::string tooltip;     // the full path, UTF-8
   std::string text;        // "A = Snow (5 min)", or "(90 s)" for a wait of no whole minutes
@@ -144,7 +145,7 @@ enum class SaveAction : unsigned char {
   Refuse,            // the file could not be opened for editing: show `text`; nothing is saved
   AskConversion,     // OK or Cancel on `text` (the file is saved as ANSI), asked once: Answer
   AskRemovedCopies,  // OK or Cancel on `text` (earlier copies of keys the edits removed): Answer
-  Write,             // SaveFile(path, Bytes(), OpenedStamp(), overwrite), then Written
+  Write,             // platform::SaveFile(path, Bytes(), OpenedStamp(), overwrite), then Written
   AskChangedOnDisk,  // Reload, Overwrite or Cancel on `text`: AnswerChangedOnDisk
   AskDropEdits,      // OK or Cancel on `text`: reloading loses the edits: Answer
   Reload,            // read the file and its stamp now, then Reloaded
@@ -178,12 +179,12 @@ class EditorModel {
   // (BeginSave refuses), and the status says why; its findings, and those of a converted file,
   // are the file's on disk until it is saved.
   std::optional<Failure> Open(const std::optional<std::string>& bytes,
-                              const std::optional<FileStamp>& stamp);
+                              const std::optional<platform::FileStamp>& stamp);
   // The schedule's path as a person reads it (UTF-8), for the texts of the status and the save;
   // by default the ANSI path converted.
   void SetShownPath(std::string utf8) { shownPath_ = std::move(utf8); }
   // The file's stamp as it was opened or last saved; none when there was no file.
-  const std::optional<FileStamp>& OpenedStamp() const { return stamp_; }
+  const std::optional<platform::FileStamp>& OpenedStamp() const { return stamp_; }
   // Whether the file could not be opened for editing (it is shown empty and never saved over).
   bool OpenFailed() const { return openFailed_; }
 
@@ -251,10 +252,11 @@ class EditorModel {
   SaveStep AnswerChangedOnDisk(ChangedAnswer answer);
   // What SaveFile said for Write: none (saved; `stampNow` is the file's stamp after it) or its
   // failure, with `reason`, the system's text of its error.
-  SaveStep Written(const std::optional<SaveFailure>& failure,
-                   const std::optional<FileStamp>& stampNow, std::string_view reason);
+  SaveStep Written(const std::optional<platform::SaveFailure>& failure,
+                   const std::optional<platform::FileStamp>& stampNow, std::string_view reason);
   // The file read again for Reload, as Open takes it.
-  SaveStep Reloaded(const std::optional<std::string>& bytes, const std::optional<FileStamp>& stamp);
+  SaveStep Reloaded(const std::optional<std::string>& bytes,
+                    const std::optional<platform::FileStamp>& stamp);
 
   // The status line's text (UTF-8): what the last action said. An edit clears it, so an old
   // "Saved" is never shown over unsaved edits; the generation grows at each change, so a text
@@ -279,20 +281,20 @@ class EditorModel {
   std::string LegendText() const;
 
   // The checker on the text as it would be saved: the year, its model, the findings.
-  const check::Report& Report() const { return report_; }
+  const analysis::Report& Report() const { return report_; }
   // The year's model; each saver's `mark` is the letter the session keeps for it.
-  const check::YearModel& Year() const { return year_; }
+  const analysis::YearModel& Year() const { return year_; }
   DayCell Cell(std::size_t day) const;
   // The problems and then the warnings, as the findings list shows them: of the text as it would
   // be saved, or, while FindingsOnDisk, of the file as it is on disk.
-  const std::vector<check::Problem>& Findings() const { return findings_; }
+  const std::vector<analysis::Finding>& Findings() const { return findings_; }
   // Whether the findings are those of the file on disk: a file opened converted, or one that
   // could not be opened, until it is saved. The list is then headed by FindingsHeading().
   bool FindingsOnDisk() const { return onDisk_; }
   // The line heading the findings (UTF-8); empty when they are the document's.
   std::string FindingsHeading() const;
   // The day a finding is about: a line of the [Schedule] section whose key is a day.
-  std::optional<std::size_t> DayOfFinding(const check::Problem& finding) const;
+  std::optional<std::size_t> DayOfFinding(const analysis::Finding& finding) const;
   // Why the check could not run (no report then); empty when it ran. While FindingsOnDisk, that
   // of the check of the file on disk.
   const std::string& CheckFailure() const { return onDisk_ ? diskFailure_ : checkFailure_; }
@@ -311,7 +313,6 @@ class EditorModel {
   void CheckDisk(const std::optional<std::string>& bytes);
   void TakeFindings();
   void KeepLetters();
-  void Say(std::string utf8);
   void Edited();
   app::ScreenSaverEntry EntryOf(const EntryFields& fields) const;
 
@@ -325,7 +326,7 @@ class EditorModel {
   std::size_t anchor_ = 0;
   bool dirty_ = false;
   std::string savedBytes_;  // the bytes opened or last saved
-  std::optional<FileStamp> stamp_;
+  std::optional<platform::FileStamp> stamp_;
   std::string shownPath_;
   bool openFailed_ = false;
   bool conversionTold_ = false;
@@ -335,17 +336,17 @@ class EditorModel {
   std::string status_;
   std::uint64_t statusGeneration_ = 0;
   bool onDisk_ = false;  // the findings are the file's on disk
-  std::vector<check::Problem> diskFindings_;
+  std::vector<analysis::Finding> diskFindings_;
   std::string diskFailure_;
   std::vector<OfferedSaver> offered_;
   // The letters given this session: the saver (file and writes) each index was last given to.
-  std::vector<std::pair<std::string, check::Writes>> lettered_;
+  std::vector<std::pair<std::string, analysis::Writes>> lettered_;
   std::vector<std::size_t> letterOf_;            // for each saver of year_, its index in lettered_
   std::unique_ptr<platform::MemIniFile> store_;  // the bytes the check read; the index points in
-  check::Report report_;
-  check::YearModel year_{};
-  check::ScheduleIndex index_;
-  std::vector<check::Problem> findings_;
+  analysis::Report report_;
+  analysis::YearModel year_{};
+  analysis::ScheduleIndex index_;
+  std::vector<analysis::Finding> findings_;
   std::string checkFailure_;
 };
 

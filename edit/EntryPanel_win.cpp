@@ -7,7 +7,7 @@
 
 namespace edit {
 
-using check::Text;
+using analysis::Text;
 
 namespace {
 
@@ -22,23 +22,25 @@ void EntryPanel::Make(HWND parent) {
   const DWORD combo = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
   const DWORD number = WS_TABSTOP | ES_NUMBER | ES_RIGHT | ES_AUTOHSCROLL;
   const DWORD spin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
-  MakeControl(parent, L"STATIC", T(texts_.heading), kLabel | SS_NOPREFIX, ids_.heading);
+  MakeControl(parent, L"STATIC", SayWide(texts_.heading), kLabel | SS_NOPREFIX, ids_.heading);
   if (ids_.note) MakeControl(parent, L"STATIC", L"", kLabel | SS_NOPREFIX, ids_.note);
   if (ids_.enabled)
-    MakeControl(parent, L"BUTTON", T(Text::EditDefaultEnabled), kCheck, ids_.enabled);
-  MakeControl(parent, L"STATIC", T(texts_.saver), kLabel, ids_.saverLabel);
+    MakeControl(parent, L"BUTTON", SayWide(Text::EditDefaultEnabled), kCheck, ids_.enabled);
+  MakeControl(parent, L"STATIC", SayWide(texts_.saver), kLabel, ids_.saverLabel);
   MakeControl(parent, L"COMBOBOX", L"", combo, ids_.saver);
-  MakeControl(parent, L"BUTTON", T(texts_.browse), kButton, ids_.browse);
-  MakeControl(parent, L"STATIC", T(texts_.wait), kLabel, ids_.waitLabel);
+  MakeControl(parent, L"BUTTON", SayWide(texts_.browse), kButton, ids_.browse);
+  MakeControl(parent, L"STATIC", SayWide(texts_.wait), kLabel, ids_.waitLabel);
   const HWND wait = MakeControl(parent, L"EDIT", L"", number, ids_.wait, WS_EX_CLIENTEDGE);
   const HWND updown = MakeControl(parent, UPDOWN_CLASSW, L"", spin, ids_.spin);
-  MakeControl(parent, L"STATIC", T(Text::EditMinutes), kLabel | SS_NOPREFIX, ids_.minutes);
+  MakeControl(parent, L"STATIC", SayWide(Text::EditMinutes), kLabel | SS_NOPREFIX, ids_.minutes);
   MakeControl(parent, L"STATIC", L"", kLabel | SS_NOPREFIX, ids_.secondsNote);
-  MakeControl(parent, L"BUTTON", T(texts_.on), kCheck, ids_.active);
-  MakeControl(parent, L"BUTTON", T(texts_.secure), kCheck, ids_.secure);
-  if (ids_.preview) MakeControl(parent, L"BUTTON", T(Text::EditPreview), kButton, ids_.preview);
-  if (ids_.settings) MakeControl(parent, L"BUTTON", T(Text::EditSettings), kButton, ids_.settings);
-  if (ids_.remove) MakeControl(parent, L"BUTTON", T(Text::EditRemove), kButton, ids_.remove);
+  MakeControl(parent, L"BUTTON", SayWide(texts_.on), kCheck, ids_.active);
+  MakeControl(parent, L"BUTTON", SayWide(texts_.secure), kCheck, ids_.secure);
+  if (ids_.preview)
+    MakeControl(parent, L"BUTTON", SayWide(Text::EditPreview), kButton, ids_.preview);
+  if (ids_.settings)
+    MakeControl(parent, L"BUTTON", SayWide(Text::EditSettings), kButton, ids_.settings);
+  if (ids_.remove) MakeControl(parent, L"BUTTON", SayWide(Text::EditRemove), kButton, ids_.remove);
   SendMessageW(updown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(wait), 0);
   SendMessageW(updown, UDM_SETRANGE32, kMinWaitMinutes, kMaxWaitMinutes);
   SendMessageW(wait, EM_SETLIMITTEXT, 4, 0);
@@ -92,7 +94,7 @@ void EntryPanel::ShowMinutes(const Shown<std::int32_t>& shown) const {
   wchar_t text[16] = L"";
   GetWindowTextW(box, text, 16);
   const std::wstring wanted =
-      shown.mixed ? L"" : W(platform::DecimalText(static_cast<std::uint32_t>(shown.value)));
+      shown.mixed ? L"" : Wide(platform::DecimalText(static_cast<std::uint32_t>(shown.value)));
   // Rewriting the text puts the caret in front of it: the box being typed in keeps what it has
   // while that is the value shown.
   if (wanted == text) return;

@@ -56,7 +56,7 @@ struct EntryAction {
 
 // The panel's texts with mnemonics: the day's and the default's differ, so each Alt+letter is one.
 struct EntryTexts {
-  check::Text heading, saver, browse, wait, on, secure;
+  analysis::Text heading, saver, browse, wait, on, secure;
 };
 
 // Places a control by id at 96 dots per inch in the content's coordinates.

@@ -33,20 +33,20 @@ std::string Quoted(const platform::LeadByteSet& leads, std::string_view file) {
 
 EntryText WriteEntryValue(const platform::TextRules& rules, const app::ScreenSaverEntry& entry) {
   const std::string_view file = entry.FileName;
-  const auto refuse = [&](Problem problem) {
-    return EntryText{{}, Failure{problem, 0, rules.toUtf8(file)}};
+  const auto refuse = [&](Refusal refusal) {
+    return EntryText{{}, Failure{refusal, 0, rules.toUtf8(file)}};
   };
-  if (file.empty()) return refuse(Problem::EmptyPath);
+  if (file.empty()) return refuse(Refusal::EmptyPath);
   if (file.find_first_of("\r\n") != std::string_view::npos)
-    return refuse(Problem::PathHasLineBreak);
-  if (file.find('\0') != std::string_view::npos) return refuse(Problem::PathHasZeroByte);
+    return refuse(Refusal::PathHasLineBreak);
+  if (file.find('\0') != std::string_view::npos) return refuse(Refusal::PathHasZeroByte);
   // A lead byte that is the last byte: walk by characters to see whether it is one.
   std::size_t last = 0;
   for (std::size_t pos = 0; pos < file.size();
        pos += platform::CharSize(rules.leadBytes, file, pos))
     last = pos;
   if (rules.leadBytes.Contains(static_cast<unsigned char>(file[last])) && last + 1 == file.size())
-    return refuse(Problem::PathEndsInLeadByte);
+    return refuse(Refusal::PathEndsInLeadByte);
 
   std::string value =
       ReadsPlain(rules.leadBytes, file) ? std::string(file) : Quoted(rules.leadBytes, file);

@@ -24,9 +24,9 @@ ScheduleAccess AccessOf(const AccessProbe& probe) {
 std::string AccessNotice(ScheduleAccess access, std::string_view schedule) {
   switch (access) {
     case ScheduleAccess::Managed:
-      return check::Say(check::Text::EditScheduleManaged, {schedule});
+      return analysis::Say(analysis::Text::EditScheduleManaged, {schedule});
     case ScheduleAccess::ReadOnlyFile:
-      return check::Say(check::Text::EditScheduleReadOnlyFile, {schedule});
+      return analysis::Say(analysis::Text::EditScheduleReadOnlyFile, {schedule});
     case ScheduleAccess::Writable:
       break;
   }

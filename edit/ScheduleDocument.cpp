@@ -38,7 +38,7 @@ std::optional<Failure> ConvertLines(std::string_view utf8, platform::FromUtf8Fn 
       for (std::size_t i = 0; i < line.text.size();) {
         const std::size_t length = platform::Utf8Length(line.text, i);
         if (!length) {
-          failure = Failure{Problem::InvalidUtf8, line.number, {}};
+          failure = Failure{Refusal::InvalidUtf8, line.number, {}};
           return;
         }
         i += length;
@@ -46,7 +46,7 @@ std::optional<Failure> ConvertLines(std::string_view utf8, platform::FromUtf8Fn 
     }
     const std::optional<std::string> converted = toAnsi(line.text);
     if (!converted) {
-      failure = Failure{Problem::LineNotInCodePage, line.number, std::string(line.text)};
+      failure = Failure{Refusal::LineNotInCodePage, line.number, std::string(line.text)};
       return;
     }
     ansi += *converted;
@@ -117,7 +117,7 @@ OpenResult ScheduleDocument::Open(std::string_view bytes, const platform::TextRu
     const platform::Utf16Decoded decoded = platform::Utf16ToUtf8(units, bigEndian);
     if (!decoded.valid) {
       const std::size_t line = LineAt(decoded.utf8, decoded.utf8.size());
-      return {std::nullopt, Failure{Problem::InvalidUtf16, line == 0 ? 1 : line, {}}};
+      return {std::nullopt, Failure{Refusal::InvalidUtf16, line == 0 ? 1 : line, {}}};
     }
     failure = ConvertLines(decoded.utf8, toAnsi, false, ansi);
   } else if (kept.starts_with(platform::kUtf8Mark)) {
@@ -318,7 +318,7 @@ std::optional<Failure> ScheduleDocument::SetDay(std::string_view key,
 std::optional<Failure> ScheduleDocument::SetDays(const std::vector<std::string>& keys,
                                                  const app::ScreenSaverEntry& entry) {
   for (const std::string& key : keys)
-    if (!IsDayKey(key)) return Failure{Problem::NotADay, 0, rules_.toUtf8(key)};
+    if (!IsDayKey(key)) return Failure{Refusal::NotADay, 0, rules_.toUtf8(key)};
   EntryText written = WriteEntryValue(rules_, entry);
   if (written.failure) return written.failure;
   for (const std::string& key : keys)
@@ -327,7 +327,7 @@ std::optional<Failure> ScheduleDocument::SetDays(const std::vector<std::string>&
 }
 
 std::optional<Failure> ScheduleDocument::RemoveDay(std::string_view key) {
-  if (!IsDayKey(key)) return Failure{Problem::NotADay, 0, rules_.toUtf8(key)};
+  if (!IsDayKey(key)) return Failure{Refusal::NotADay, 0, rules_.toUtf8(key)};
   RemoveKey(schedule_, std::string(key), key, app::KeyNumber(key));
   return std::nullopt;
 }

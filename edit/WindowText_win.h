@@ -12,11 +12,11 @@
 
 namespace edit {
 
-inline std::wstring W(const std::string& utf8) {
+inline std::wstring Wide(const std::string& utf8) {
   return platform::Utf8ToWide(utf8);
 }
-inline std::wstring T(check::Text id, std::initializer_list<check::Arg> args = {}) {
-  return W(check::Say(id, args));
+inline std::wstring SayWide(analysis::Text id, std::initializer_list<analysis::Arg> args = {}) {
+  return Wide(analysis::Say(id, args));
 }
 
 inline HWND MakeControl(HWND parent, const wchar_t* type, const std::wstring& text, DWORD style,

@@ -42,7 +42,7 @@ using PenOwner = platform::UniqueGdi<HPEN>;
 // left selected into the DC when it goes.
 struct PaintTools {
   PaintTools(int thin, int thick)
-      : grey(CreateSolidBrush(ColourOf(check::kNoSaverColour))),
+      : grey(CreateSolidBrush(ColourOf(analysis::kNoSaverColour))),
         hatch(CreateHatchBrush(HS_BDIAGONAL, RGB(0x66, 0x66, 0x66))),
         red(CreatePen(PS_SOLID, thin, RGB(0xD0, 0, 0))),
         selected(CreatePen(PS_SOLID, thick, RGB(0, 0x60, 0xFF))),
@@ -57,13 +57,13 @@ struct PaintTools {
   }
   // One brush of each colour for the whole year.
   HBRUSH Brush(std::size_t saver, bool dated) {
-    const check::PaletteColour& colour = check::PaletteOf(saver);
-    BrushOwner& brush = brushes[(saver % check::kPaletteSize) * 2 + (dated ? 0 : 1)];
+    const analysis::PaletteColour& colour = analysis::PaletteOf(saver);
+    BrushOwner& brush = brushes[(saver % analysis::kPaletteSize) * 2 + (dated ? 0 : 1)];
     if (!brush.Valid()) brush.Reset(CreateSolidBrush(ColourOf(dated ? colour.full : colour.light)));
     return brush.Get();
   }
 
-  BrushOwner brushes[check::kPaletteSize * 2];
+  BrushOwner brushes[analysis::kPaletteSize * 2];
   BrushOwner grey, hatch;
   PenOwner red, selected, today, focusOuter, focusInner;
 };
@@ -86,9 +86,9 @@ YearView::~YearView() {
 }
 
 std::wstring YearView::DayName(std::size_t day) const {
-  const std::wstring date = W(check::DayInWords(app::DayKeys()[day]));
-  return describe_ ? T(check::Text::EditDayName,
-                       {platform::WideToUtf8(date), platform::WideToUtf8(describe_(day))})
+  const std::wstring date = Wide(analysis::DayInWords(app::DayKeys()[day]));
+  return describe_ ? SayWide(analysis::Text::EditDayName,
+                             {platform::WideToUtf8(date), platform::WideToUtf8(describe_(day))})
                    : date;
 }
 
@@ -200,13 +200,13 @@ void YearView::PaintHeadings(HDC dc) const {
   for (int d = 0; d < app::kLongestMonth; ++d) {
     RECT cell{S(ids::kMonthColumn + d * kStep), 0,
               S(ids::kMonthColumn + d * kStep + ids::kCellWidth), S(ids::kDayRow)};
-    const std::wstring number = W(platform::DecimalText(static_cast<std::uint32_t>(d + 1)));
+    const std::wstring number = Wide(platform::DecimalText(static_cast<std::uint32_t>(d + 1)));
     DrawTextW(dc, number.c_str(), -1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
   for (int m = 0; m < app::kMonths; ++m) {
     RECT label{0, S(ids::kDayRow + m * kRowStep), S(ids::kMonthColumn - 4),
                S(ids::kDayRow + m * kRowStep + ids::kCellHeight)};
-    DrawTextW(dc, W(check::MonthName(m)).c_str(), -1, &label,
+    DrawTextW(dc, Wide(analysis::MonthName(m)).c_str(), -1, &label,
               DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
   }
 }
@@ -227,11 +227,11 @@ struct CellLook {
 void PaintCell(HDC dc, const RECT& cell, const CellLook& look, PaintTools& tools, int markHeight,
                int dpi) {
   auto S = [dpi](int value) { return MulDiv(value, dpi, 96); };
-  if (look.info.saver == check::YearSavers::kNoSaver || look.noDay) {
+  if (look.info.saver == analysis::YearSavers::kNoSaver || look.noDay) {
     FillRect(dc, &cell, tools.grey.Get());
   } else {
     // The colour the session keeps with the saver's letter, not its place in this year's list.
-    const check::PaletteColour& colour = check::PaletteOf(look.info.colour);
+    const analysis::PaletteColour& colour = analysis::PaletteOf(look.info.colour);
     FillRect(dc, &cell, tools.Brush(look.info.colour, look.info.dated));
     if (look.off) FillRect(dc, &cell, tools.hatch.Get());
     const wchar_t mark = static_cast<wchar_t>(static_cast<unsigned char>(look.info.mark));
@@ -278,13 +278,13 @@ void YearView::Paint(HDC dc) const {
   const UINT alignment = SetTextAlign(dc, TA_CENTER | TA_TOP);
   const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
   PaintTools tools(S(2), S(3));
-  const check::YearModel& year = model_.Year();
+  const analysis::YearModel& year = model_.Year();
   const bool focused = GetFocus() == window_;  // asked once: each asking is a call to the system
   for (std::size_t day = 0; day < app::kYearDays; ++day) {
     CellLook look;
     look.info = model_.Cell(day);
-    look.noDay = year.day[day] == check::YearModel::kNoDay;
-    look.off = look.info.saver != check::YearSavers::kNoSaver && !look.noDay &&
+    look.noDay = year.day[day] == analysis::YearModel::kNoDay;
+    look.off = look.info.saver != analysis::YearSavers::kNoSaver && !look.noDay &&
                year.savers.savers[look.info.saver].writes.Active() == 0;
     look.today = day == model_.Today();
     look.selected = model_.Selected(day);
@@ -422,7 +422,7 @@ LRESULT CALLBACK YearView::Procedure(HWND window, UINT message, WPARAM wParam, L
     return self ? self->Handle(message, wParam, lParam)
                 : DefWindowProcW(window, message, wParam, lParam);
   } catch (const std::exception& failure) {
-    MessageBoxW(window, W(failure.what()).c_str(), L"SaverPlanEdit", MB_OK | MB_ICONERROR);
+    MessageBoxW(window, Wide(failure.what()).c_str(), L"SaverPlanEdit", MB_OK | MB_ICONERROR);
     return 0;
   }
 }

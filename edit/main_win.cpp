@@ -23,7 +23,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   std::vector<std::string> utf8Args;
   for (int i = 1; i < __argc; ++i) utf8Args.push_back(platform::WideToUtf8(__wargv[i]));
   const std::vector<std::string_view> args(utf8Args.begin(), utf8Args.end());
-  check::SetLanguage(check::ChosenLanguage(args, GetUserDefaultUILanguage()));
+  analysis::SetLanguage(analysis::ChosenLanguage(args, GetUserDefaultUILanguage()));
   std::wstring path;
   bool benchClose = false;
   for (int i = 1; i < __argc; ++i) {

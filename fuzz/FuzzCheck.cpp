@@ -14,7 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const check::Report report = fuzzing::CheckOf(fuzzing::InputOf(data, size));
+  const analysis::Report report = fuzzing::CheckOf(fuzzing::InputOf(data, size));
   fuzzing::ExpectYearAgreesWithTheDay(report);
   fuzzing::ExpectUtf16OnlyWhereNothingApplies(report);
   if (report.problems.empty() || report.problems.front().kind != "policy") __builtin_trap();

@@ -12,7 +12,7 @@
 namespace {
 
 void Decide(const fuzzing::Input& input) {
-  const check::Report report = fuzzing::CheckOf(input);
+  const analysis::Report report = fuzzing::CheckOf(input);
   fuzzing::ExpectYearAgreesWithTheDay(report);
   fuzzing::ExpectUtf16OnlyWhereNothingApplies(report);
   const std::vector<std::string>& keys = app::DayKeys();

@@ -92,54 +92,54 @@ inline void SetUp(MemorySystem& system, const Input& input) {
 }
 
 // The check of the input's day, with its year and one policy.
-inline check::Report CheckOf(const Input& input) {
+inline analysis::Report CheckOf(const Input& input) {
   MemorySystem system(input.file);
   SetUp(system, input);
-  check::CheckRequest request;
+  analysis::CheckRequest request;
   request.scheduleFile = MemorySystem::kSchedule;
   request.date = app::DateOfDay(input.day);
   request.year = true;
-  request.policies = {{check::Setting::Active, "0"}};
-  return check::CheckSchedule(system, request);
+  request.policies = {{analysis::Setting::Active, "0"}};
+  return analysis::CheckSchedule(system, request);
 }
 
 // The year agrees with the day: the job's own run and the year's day make the same choice and
 // the same writes.
-inline void ExpectYearAgreesWithTheDay(const check::Report& report) {
+inline void ExpectYearAgreesWithTheDay(const analysis::Report& report) {
   const std::optional<std::size_t> day = app::DayOfKey(report.day.key);
   if (report.year.size() != app::kYearDays || !day) __builtin_trap();
-  const check::DayPlan& same = report.year[*day];
+  const analysis::DayPlan& same = report.year[*day];
   if (same.entry != report.day.entry || !(same.writes == report.day.writes)) __builtin_trap();
   if (same.unusable != report.day.unusable) __builtin_trap();
 }
 
 // The utf16 problem says that SaverPlan reads the file as empty and applies nothing: then the
 // job applies nothing, on the day and on every day of the year.
-inline void ExpectUtf16OnlyWhereNothingApplies(const check::Report& report) {
+inline void ExpectUtf16OnlyWhereNothingApplies(const analysis::Report& report) {
   bool utf16 = false;
-  for (const check::Problem& problem : report.problems) utf16 = utf16 || problem.kind == "utf16";
+  for (const analysis::Finding& problem : report.problems) utf16 = utf16 || problem.kind == "utf16";
   if (!utf16) return;
-  if (report.day.entry != check::Choice::None) __builtin_trap();
-  for (const check::DayPlan& plan : report.year)
-    if (plan.entry != check::Choice::None) __builtin_trap();
+  if (report.day.entry != analysis::Choice::None) __builtin_trap();
+  for (const analysis::DayPlan& plan : report.year)
+    if (plan.entry != analysis::Choice::None) __builtin_trap();
 }
 
 // The year agrees with SaverPlan's own job run on `date` (`day` is its place in the year): the
 // same choice, and the same writes when it writes.
-inline void ExpectYearAgreesWithTheJob(const check::Report& report, const Input& input,
+inline void ExpectYearAgreesWithTheJob(const analysis::Report& report, const Input& input,
                                        std::size_t day) {
   MemorySystem system(input.file);
   SetUp(system, input);
   const platform::LocalDate date = app::DateOfDay(day);
-  check::RecordingSystem recording(system, "D:\\Tools\\SaverPlan.exe", date,
-                                   MemorySystem::kSchedule, MemorySystem::kSchedule);
+  analysis::RecordingSystem recording(system, "D:\\Tools\\SaverPlan.exe", date,
+                                      MemorySystem::kSchedule, MemorySystem::kSchedule);
   app::TForm1 form(recording);
   form.FormActivate(&form);
-  std::optional<check::Writes> job = recording.TakeWrites();
-  const check::DayPlan& plan = report.year[day];
-  if (job.has_value() != (plan.entry != check::Choice::None)) __builtin_trap();
+  std::optional<analysis::Writes> job = recording.TakeWrites();
+  const analysis::DayPlan& plan = report.year[day];
+  if (job.has_value() != (plan.entry != analysis::Choice::None)) __builtin_trap();
   if (!job) return;
-  std::string& file = (*job)[check::Setting::File].text;
+  std::string& file = (*job)[analysis::Setting::File].text;
   file = system.rules.toUtf8(file);
   if (!(*job == plan.writes)) __builtin_trap();
 }

@@ -16,7 +16,7 @@
 #include "app/Unit1.h"
 #include "check/Report.h"
 
-namespace check {
+namespace analysis {
 namespace {
 
 using testing_support::FakeSystem;
@@ -69,7 +69,7 @@ constexpr char kGood[] =
 // line 7".
 std::string Kinds(const Report& report) {
   std::string kinds;
-  for (const Problem& p : report.problems) {
+  for (const Finding& p : report.problems) {
     kinds += (kinds.empty() ? "" : " ") + p.kind + "@" + std::to_string(p.line);
     for (std::size_t at = 0; (at = p.message.find("line ", at)) != std::string::npos;) {
       at += 5;
@@ -268,8 +268,8 @@ TEST(CheckProblems, EachMistakeOnceWithAFixThatWorks) {
     Report warnings;
     warnings.problems = report.warnings;
     EXPECT_EQ(Kinds(warnings), c.warnings);
-    EXPECT_EQ(ExitCodeOf(report), c.problems.empty() ? 0 : 1) << "warnings do not count";
-    const std::vector<Problem>& found = report.problems.empty() ? report.warnings : report.problems;
+    EXPECT_EQ(check::ExitCodeOf(report), c.problems.empty() ? 0 : 1) << "warnings do not count";
+    const std::vector<Finding>& found = report.problems.empty() ? report.warnings : report.problems;
     if (c.says.empty()) continue;
     ASSERT_FALSE(found.empty());
     if (c.whole) {
@@ -308,8 +308,8 @@ TEST(CheckProblems, Utf8InADoubleByteCodePageOnlyWhereNoPlausibleText) {
 std::vector<std::string> KindsOnLine(const Report& report, std::size_t line, bool& elsewhere) {
   std::vector<std::string> kinds;
   elsewhere = false;
-  for (const std::vector<Problem>* list : {&report.problems, &report.warnings})
-    for (const Problem& p : *list) {
+  for (const std::vector<Finding>* list : {&report.problems, &report.warnings})
+    for (const Finding& p : *list) {
       if (p.line == line)
         kinds.push_back(p.kind);
       else if (p.kind != "utf8")
@@ -456,7 +456,7 @@ TEST(CheckProblems, JapaneseInputOneProblemEachWithAFixThatWorks) {
       EXPECT_EQ(KindsOnLine(report, c.line, elsewhere), e.kinds);
       EXPECT_FALSE(elsewhere);
       if (e.kinds.back() != c.kind) continue;
-      for (const Problem& p : report.problems) {
+      for (const Finding& p : report.problems) {
         if (p.kind == c.kind) {
           EXPECT_EQ(p.fix, c.fix);
         }
@@ -541,22 +541,22 @@ TEST(CheckProblems, WarningsAreListedApartFromProblems) {
   const Report report = fixture.Check();
   EXPECT_TRUE(report.problems.empty());
   ASSERT_EQ(report.warnings.size(), 1u);
-  const std::string text = ReportText(report);
+  const std::string text = check::ReportText(report);
   EXPECT_NE(text.find("No problems found.\n\n1 warning (a value SaverPlan accepts, but likely not "
                       "the one meant):\n  line 3: DefScr=D:\\Savers\\Plain.scr,30,1,0\n"),
             std::string::npos)
       << text;
-  const std::string json = ReportJson(report);
+  const std::string json = check::ReportJson(report);
   EXPECT_NE(json.find("\"problems\":[],\"warnings\":[{\"line\":3,\"kind\":\"unlikely-value\""),
             std::string::npos)
       << json;
-  EXPECT_EQ(ExitCodeOf(report), 0);
+  EXPECT_EQ(check::ExitCodeOf(report), 0);
 }
 
 // The report names the values as regedit shows them, with plain words beside them.
 TEST(CheckProblems, TheWritesAreNamedAsRegeditShowsThem) {
   Fixture fixture(kGood);
-  const std::string text = ReportText(fixture.Check({12, 25}));
+  const std::string text = check::ReportText(fixture.Check({12, 25}));
   for (const char* line : {"    ScreenSaverIsSecure  0 (no password on resume)\n",
                            "    ScreenSaveTimeOut    900 (the time-out: 900 seconds, 15 min)\n",
                            "    ScreenSaveActive     1 (the screen saver is on)\n"})
@@ -566,7 +566,7 @@ TEST(CheckProblems, TheWritesAreNamedAsRegeditShowsThem) {
 // The UTF-16 problem is of no line: no line number with nothing behind it.
 TEST(CheckProblems, Utf16IsToldWithoutALine) {
   Fixture fixture(std::string("\xFF\xFE[\0", 4));
-  const std::string text = ReportText(fixture.Check());
+  const std::string text = check::ReportText(fixture.Check());
   EXPECT_NE(text.find("1 problem:\n  schedule:\n    The file is saved as UTF-16"),
             std::string::npos)
       << text;
@@ -598,8 +598,8 @@ TEST(CheckProblems, ProblemsQuoteTheLineAndTheFixShowsTheQuotedPath) {
   Fixture fixture("[Schedule]\n0704=D:\\Savers\\New Year.scr,300,1,1\n");
   const Report report = fixture.Check();
   ASSERT_FALSE(report.problems.empty());
-  const Problem* tooMany = nullptr;
-  for (const Problem& p : report.problems)
+  const Finding* tooMany = nullptr;
+  for (const Finding& p : report.problems)
     if (p.kind == "too-many-items") tooMany = &p;
   ASSERT_NE(tooMany, nullptr);
   EXPECT_EQ(tooMany->text, "0704=D:\\Savers\\New Year.scr,300,1,1");
@@ -899,7 +899,7 @@ TEST(Check, PoliciesAreProblemsNamingWhatTheyOverride) {
   EXPECT_NE(report.problems[0].message.find("the time-out that SaverPlan writes: 900"),
             std::string::npos);
   EXPECT_NE(report.problems[1].message.find("D:\\Savers\\Snow.scr"), std::string::npos);
-  EXPECT_EQ(ExitCodeOf(report), 1);
+  EXPECT_EQ(check::ExitCodeOf(report), 1);
 }
 
 // What a policy overrides is told with its unit, and a day where SaverPlan writes nothing says so
@@ -967,16 +967,16 @@ TEST(Check, TheTaskIsToldAndACopyElsewhereIsANote) {
     Fixture fixture(kGood);
     const Report report =
         CheckSchedule(fixture.system, Request(kSchedule, {12, 25}, false, {}, c.task));
-    EXPECT_NE(ReportText(report).find(c.text + "\n"), std::string::npos) << c.text;
-    EXPECT_NE(ReportJson(report).find(c.json), std::string::npos) << c.json;
+    EXPECT_NE(check::ReportText(report).find(c.text + "\n"), std::string::npos) << c.text;
+    EXPECT_NE(check::ReportJson(report).find(c.json), std::string::npos) << c.json;
     EXPECT_EQ(report.notes.size(), c.note ? 1u : 0u) << c.text;
-    EXPECT_EQ(ExitCodeOf(report), 0) << "the task is no problem";
+    EXPECT_EQ(check::ExitCodeOf(report), 0) << "the task is no problem";
   }
 }
 
 TEST(ReportJson, KeepsTheNamesScriptsRelyOn) {
   Fixture fixture(std::string(kGood) + "0704=D:\\Savers\\Gone.scr,1,1,1\n");
-  const std::string json = ReportJson(
+  const std::string json = check::ReportJson(
       CheckSchedule(fixture.system, Request(kSchedule, {12, 25}, true, {{Setting::Active, "0"}})));
   for (const char* name :
        {"{\"schedule\":\"D:\\\\Tools\\\\Schedule.txt\"",
@@ -1040,7 +1040,7 @@ TEST(ReportJson, NamesBeyondAsciiAreTheirUtf8Text) {
         "[OPTION]\nDefEnabled=1\nDefScr=" + c.folder + c.saver + ",600,1,0\n";
     system.files[c.folder + c.saver] = "";
     const std::string json =
-        ReportJson(CheckSchedule(system, Request(c.folder + "Schedule.txt", {7, 4})));
+        check::ReportJson(CheckSchedule(system, Request(c.folder + "Schedule.txt", {7, 4})));
     EXPECT_NE(json.find("{\"schedule\":\"" + c.schedule + "\""), std::string::npos)
         << c.name << json;
     EXPECT_NE(json.find("\"file\":\"" + c.file + "\""), std::string::npos) << c.name << json;
@@ -1049,16 +1049,16 @@ TEST(ReportJson, NamesBeyondAsciiAreTheirUtf8Text) {
 
 TEST(ErrorJson, OneObjectWithTheScheduleAndTheError) {
   EXPECT_EQ(
-      ErrorJson(std::string("D:\\Tools\\Schedule.txt"), "no-schedule",
-                "There is no schedule D:\\Tools\\Schedule.txt."),
+      check::ErrorJson(std::string("D:\\Tools\\Schedule.txt"), "no-schedule",
+                       "There is no schedule D:\\Tools\\Schedule.txt."),
       "{\"schedule\":\"D:\\\\Tools\\\\Schedule.txt\",\"error\":{\"kind\":\"no-schedule\","
       "\"message\":\"There is no schedule D:\\\\Tools\\\\Schedule.txt.\"},\"lang\":\"en\"}\n");
-  EXPECT_EQ(ErrorJson(std::nullopt, "bad-option", "Unknown option /x."),
+  EXPECT_EQ(check::ErrorJson(std::nullopt, "bad-option", "Unknown option /x."),
             "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"Unknown option "
             "/x.\"},\"lang\":\"en\"}\n");
   // The kind stays; the message is in the language the object names.
   const LanguageScope japanese(Lang::Ja);
-  EXPECT_EQ(ErrorJson(std::nullopt, "bad-option", "/x は不明なオプションです。"),
+  EXPECT_EQ(check::ErrorJson(std::nullopt, "bad-option", "/x は不明なオプションです。"),
             "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"/x "
             "は不明なオプションです。\"},\"lang\":\"ja\"}\n");
 }
@@ -1101,18 +1101,18 @@ TEST(Views, ScheduleTextAndCatalogueTextEscapedInEveryFormat) {
   const std::string section = "[Tom & Jerry's <\"days\">]";
   const std::string cafe = "D:\\Savers\\Caf\xC3\xA9.scr";  // Latin-1 0xE9 as UTF-8
 
-  const std::string text = ReportText(report);
+  const std::string text = check::ReportText(report);
   EXPECT_NE(text.find("line 8: " + section + "\n"), std::string::npos) << text;
   EXPECT_NE(text.find(cafe), std::string::npos);
   EXPECT_NE(text.find("Task \"SaverPlan\": cannot be read: <denied> & \"gone\"\n"),
             std::string::npos);
 
-  const std::string json = ReportJson(report);
+  const std::string json = check::ReportJson(report);
   EXPECT_NE(json.find("\"text\":\"[Tom & Jerry's <\\\"days\\\">]\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"reason\":\"<denied> & \\\"gone\\\"\""), std::string::npos);
   EXPECT_NE(json.find("D:\\\\Savers\\\\Caf\xC3\xA9.scr"), std::string::npos);
 
-  const std::string page = YearPageOf(report);
+  const std::string page = check::YearPageOf(report);
   EXPECT_NE(page.find("<code>[Tom &amp; Jerry&#39;s &lt;&quot;days&quot;&gt;]</code>"),
             std::string::npos);
   EXPECT_NE(page.find("Task &quot;SaverPlan&quot;: cannot be read: &lt;denied&gt; &amp; "
@@ -1123,9 +1123,9 @@ TEST(Views, ScheduleTextAndCatalogueTextEscapedInEveryFormat) {
   for (const char* raw : {"<\"days\">", "Tom & Jerry", "<denied>", "\"SaverPlan\"", "day's"})
     EXPECT_EQ(page.find(raw), std::string::npos) << raw;
 
-  const std::string year = YearTextOf(report);
+  const std::string year = check::YearTextOf(report);
   EXPECT_NE(year.find(cafe), std::string::npos) << year;
 }
 
 }  // namespace
-}  // namespace check
+}  // namespace analysis

@@ -73,7 +73,7 @@ TEST_F(EditorModelTest, TheYearShowsDatedDefaultAndUnusableDaysAsTheCheckerPlans
   // The checker's finding on the missing saver, which leads to its day.
   ASSERT_FALSE(model.Findings().empty());
   bool found = false;
-  for (const check::Problem& finding : model.Findings())
+  for (const analysis::Finding& finding : model.Findings())
     if (finding.line == 7) {
       found = true;
       EXPECT_EQ(model.DayOfFinding(finding), Day("0102"));
@@ -86,7 +86,7 @@ TEST_F(EditorModelTest, TheYearShowsDatedDefaultAndUnusableDaysAsTheCheckerPlans
 TEST_F(EditorModelTest, WithNoDefaultAndNoEntryNothingAppliesAndTheDayIsGrey) {
   const EditorModel model = Opened("");
   const DayCell cell = model.Cell(Day("0301"));
-  EXPECT_EQ(cell.saver, check::YearSavers::kNoSaver);
+  EXPECT_EQ(cell.saver, analysis::YearSavers::kNoSaver);
   EXPECT_FALSE(cell.dated);
   EXPECT_FALSE(model.DefaultEnabled());
   EXPECT_FALSE(model.DefaultFields().own);
@@ -161,7 +161,7 @@ TEST_F(EditorModelTest, TheDefaultAndItsSwitchAreWrittenInOption) {
   EXPECT_EQ(model.Year().savers.savers[model.Cell(Day("0704")).saver].fileName,
             "C:\\Savers\\Plain.scr");
   model.SetDefaultEnabled(false);
-  EXPECT_EQ(model.Cell(Day("0704")).saver, check::YearSavers::kNoSaver);
+  EXPECT_EQ(model.Cell(Day("0704")).saver, analysis::YearSavers::kNoSaver);
 }
 
 TEST_F(EditorModelTest, ARefusedEditChangesNothing) {
@@ -171,7 +171,7 @@ TEST_F(EditorModelTest, ARefusedEditChangesNothing) {
   fields.file.clear();
   const std::optional<Failure> failure = model.SetSelection(fields);
   ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->problem, Problem::EmptyPath);
+  EXPECT_EQ(failure->refusal, Refusal::EmptyPath);
   EXPECT_FALSE(model.Dirty());
   EXPECT_EQ(model.Bytes(), kFile);
 }
@@ -345,7 +345,7 @@ TEST_F(EditorModelTest, AWindowLeftOpenPastMidnightMovesToTheNewDay) {
   EXPECT_EQ(model.Today(), Day("0101"));
   // The check plans the new day: 1 January has its own entry.
   EXPECT_EQ(model.Report().day.key, "0101");
-  EXPECT_EQ(model.Report().day.entry, check::Choice::Dated);
+  EXPECT_EQ(model.Report().day.entry, analysis::Choice::Dated);
   EXPECT_FALSE(model.ClockMoved());
   EXPECT_EQ(model.Selection(), std::vector<std::size_t>{Day("1231")});  // the selection stays
   // Any check reads the day again: an edit after midnight plans the day it is.
@@ -361,20 +361,21 @@ TEST_F(EditorModelTest, TheCheckOnTheEditorsStoreSaysWhatItSaysOnItsOwnParse) {
   const std::string bytes = kFile + "0103=C:\\Savers\\Snow.scr,abc,1,0\n0101=again\n";
   DocumentSystem served(system, kSchedule);
   served.Serve(bytes);
-  check::CheckRequest request;
+  analysis::CheckRequest request;
   request.scheduleFile = kSchedule;
   request.date = {7, 4};
   request.year = true;
-  const check::Report alone = check::CheckSchedule(served, request);
-  const auto same = [&](const check::Report& report, const char* what) {
-    const auto texts = [](const check::Report& r) {
+  const analysis::Report alone = analysis::CheckSchedule(served, request);
+  const auto same = [&](const analysis::Report& report, const char* what) {
+    const auto texts = [](const analysis::Report& r) {
       std::vector<std::string> all;
       for (const auto* list : {&r.problems, &r.warnings})
-        for (const check::Problem& p : *list)
+        for (const analysis::Finding& p : *list)
           all.push_back(std::to_string(p.line) + p.kind + p.text + p.message + p.fix);
-      for (const check::DayPlan& day : r.year)
+      for (const analysis::DayPlan& day : r.year)
         all.push_back(day.key + day.fileName + day.unusable +
-                      day.writes[check::Setting::File].text + std::to_string(day.writes.Timeout()));
+                      day.writes[analysis::Setting::File].text +
+                      std::to_string(day.writes.Timeout()));
       all.insert(all.end(), r.why.begin(), r.why.end());
       return all;
     };
@@ -383,10 +384,10 @@ TEST_F(EditorModelTest, TheCheckOnTheEditorsStoreSaysWhatItSaysOnItsOwnParse) {
   ASSERT_FALSE(alone.problems.empty());
   const platform::MemIniFile store(bytes, system.rules);
   request.parsed = &store;
-  same(check::CheckSchedule(served, request), "the same bytes");
+  same(analysis::CheckSchedule(served, request), "the same bytes");
   const platform::MemIniFile other("[Schedule]\n0704=C:\\Savers\\Plain.scr,60,1,0\n", system.rules);
   request.parsed = &other;
-  same(check::CheckSchedule(served, request), "other bytes");
+  same(analysis::CheckSchedule(served, request), "other bytes");
 }
 
 // ---- Saving, as steps
@@ -401,13 +402,13 @@ std::string Utf16(std::string_view text) {
   return units;
 }
 
-const FileStamp kOpened{100, 1};
-const FileStamp kAfter{120, 2};
+const platform::FileStamp kOpened{100, 1};
+const platform::FileStamp kAfter{120, 2};
 
 class EditorSaveTest : public EditorModelTest {
  protected:
   EditorModel OpenedWith(const std::optional<std::string>& bytes,
-                         const std::optional<FileStamp>& stamp = kOpened) {
+                         const std::optional<platform::FileStamp>& stamp = kOpened) {
     EditorModel model(system, kSchedule, AsciiOnly, Day("0704"));
     model.Open(bytes, stamp);
     return model;
@@ -485,7 +486,7 @@ TEST_F(EditorSaveTest, EarlierCopiesTheEditsRemovedAreListedOnceEach) {
 }
 
 TEST_F(EditorSaveTest, AFileChangedOnDiskIsReloadedOverwrittenOrLeft) {
-  const SaveFailure changed{SaveProblem::ChangedOnDisk, 0};
+  const platform::SaveFailure changed{platform::SaveProblem::ChangedOnDisk, 0};
   const std::string onDisk = "[OPTION]\nDefEnabled=0\n";
   struct Row {
     const char* what;
@@ -549,7 +550,8 @@ TEST_F(EditorSaveTest, AFailedWriteSaysWhyAndKeepsTheEdits) {
   ASSERT_FALSE(model.EditSelection(FieldEdit::Seconds(120)).failure);
   model.BeginSave();
   const SaveStep failed =
-      model.Written(SaveFailure{SaveProblem::CannotWrite, 5}, std::nullopt, "Access is denied");
+      model.Written(platform::SaveFailure{platform::SaveProblem::CannotWrite, 5}, std::nullopt,
+                    "Access is denied");
   EXPECT_EQ(failed.action, SaveAction::Failed);
   EXPECT_NE(failed.text.find("Access is denied"), std::string::npos) << failed.text;
   EXPECT_EQ(model.Status(), failed.text);
@@ -565,7 +567,7 @@ TEST_F(EditorSaveTest, AConvertedFilesFindingsAreThoseOfTheFileOnDiskUntilItIsSa
   EXPECT_NE(model.FindingsHeading().find("as it is saved on disk"), std::string::npos);
   const auto kinds = [&] {
     std::vector<std::string> all;
-    for (const check::Problem& finding : model.Findings()) all.push_back(finding.kind);
+    for (const analysis::Finding& finding : model.Findings()) all.push_back(finding.kind);
     return all;
   };
   // SaverPlan reads nothing of a UTF-16 file; the year shows the schedule as it would be saved.
@@ -664,7 +666,7 @@ TEST_F(EditorModelTest, TheLegendNamesEachSaverSoThatNoTwoReadTheSame) {
       model.LegendText().rfind("Screen savers: A = Snow (90 s, logon screen),  B = Plain (", 0), 0u)
       << model.LegendText();
   {
-    const check::LanguageScope japanese(check::Lang::Ja);
+    const analysis::LanguageScope japanese(analysis::Lang::Ja);
     EXPECT_EQ(model.Legend()[1].text, "B = Plain (10 分、オフ)");
   }
   EXPECT_EQ(Opened("").LegendText(), "");
@@ -870,7 +872,7 @@ TEST_F(EditorModelTest, AnIndentedEarlierCopyLeadsToItsDay) {
       "[Schedule]\n  \t0105=C:\\Savers\\Plain.scr,60,1,0\n"
       "0105=C:\\Savers\\Snow.scr,60,1,0\n");
   bool found = false;
-  for (const check::Problem& finding : model.Findings())
+  for (const analysis::Finding& finding : model.Findings())
     if (finding.line == 2) {
       found = true;
       EXPECT_EQ(model.DayOfFinding(finding), Day("0105")) << finding.kind;
@@ -884,7 +886,7 @@ TEST_F(EditorModelTest, AFileThatCannotBeOpenedStartsEmptyAndSaysWhy) {
   const std::optional<Failure> failure =
       model.Open("\xEF\xBB\xBF[Schedule]\r\n0101=C:\\S\xC3\xA9.scr,60,1,0\r\n"s);
   ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->problem, Problem::LineNotInCodePage);
+  EXPECT_EQ(failure->refusal, Refusal::LineNotInCodePage);
   EXPECT_EQ(model.Bytes(), "");
 }
 

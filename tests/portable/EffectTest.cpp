@@ -16,7 +16,7 @@
 #include "app/Unit1.h"
 #include "check/Report.h"
 
-namespace check {
+namespace analysis {
 namespace {
 
 using platform::LocalTime;
@@ -157,7 +157,8 @@ TEST(NowSettings, ReadForReadingOnlyFromEachSource) {
     fixture.system.activeKept = c.activeKept;
     fixture.inputs.settingsNow = c.source;
     const Report report = fixture.Check();
-    EXPECT_TRUE(Has(ReportJson(report), "\"now\":" + c.json + ",")) << ReportJson(report);
+    EXPECT_TRUE(Has(check::ReportJson(report), "\"now\":" + c.json + ","))
+        << check::ReportJson(report);
     // Read only: the key opened for reading, nothing set, no parameter changed.
     EXPECT_EQ(fixture.system.CallsStartingWith("RegOpenKeyExA"),
               std::vector<std::string>{"RegOpenKeyExA HKCU Control Panel\\Desktop 0 0x20019"});
@@ -229,13 +230,14 @@ TEST(InEffect, AfterTheJobRanTheSettingsAreInEffect) {
       RunTheJob(fixture.system, {12, 25});
       const Report report = fixture.Check();
       EXPECT_EQ(InEffect(report.effect), true);
-      EXPECT_TRUE(Has(ReportText(report),
+      EXPECT_TRUE(Has(check::ReportText(report),
                       "\nIn effect: the settings now are what SaverPlan writes for today.\n"))
-          << ReportText(report);
-      EXPECT_TRUE(Has(ReportJson(report), "\"inEffect\":true,\"differences\":[],\"reasons\":[]"));
+          << check::ReportText(report);
+      EXPECT_TRUE(
+          Has(check::ReportJson(report), "\"inEffect\":true,\"differences\":[],\"reasons\":[]"));
       // SaverPlan passes 5; Windows keeps 1.
       EXPECT_TRUE(
-          Has(ReportText(report),
+          Has(check::ReportText(report),
               "    ScreenSaveActive     1 (the screen saver is on; SaverPlan passes 5, which "
               "Windows keeps as 1)\n"));
     }
@@ -271,14 +273,14 @@ TEST(InEffect, EachChangedValueIsNamedWithBothForms) {
     ASSERT_EQ(report.effect.differences.size(), 1u);
     EXPECT_EQ(NamesOf(report.effect.differences[0].setting).value, c.difference);
     EXPECT_EQ(report.effect.differences[0].text, c.text);
-    const std::string text = ReportText(report);
+    const std::string text = check::ReportText(report);
     EXPECT_TRUE(Has(text,
                     "Not in effect: one setting now differs from what SaverPlan writes for "
                     "today.\n  " +
                         c.text + "\n"))
         << text;
-    EXPECT_TRUE(
-        Has(ReportJson(report), "\"inEffect\":false,\"differences\":[\"" + c.difference + "\"]"));
+    EXPECT_TRUE(Has(check::ReportJson(report),
+                    "\"inEffect\":false,\"differences\":[\"" + c.difference + "\"]"));
   }
 }
 
@@ -360,7 +362,7 @@ TEST(InEffect, TheLikelyReasonsInOrder) {
     if (c.written) fixture.system.written[kSchedule] = *c.written;
     const Report report = fixture.Check();
     EXPECT_EQ(report.effect.reasons, c.reasons);
-    const std::string text = ReportText(report);
+    const std::string text = check::ReportText(report);
     EXPECT_TRUE(Has(text, "  Likely reasons, the most likely first:\n    1. " + c.reasons[0]))
         << text;
   }
@@ -393,14 +395,14 @@ TEST(InEffect, NoComparisonWithoutAnEntryOrForAnotherDay) {
     const Report report = fixture.Check(c.date);
     EXPECT_EQ(report.effect.comparison, c.comparison);
     EXPECT_EQ(InEffect(report.effect), std::nullopt);
-    const std::string text = ReportText(report);
+    const std::string text = check::ReportText(report);
     EXPECT_TRUE(Has(text, c.heading +
                               "    SCRNSAVE.EXE         C:\\Mine.scr\n"
                               "    ScreenSaverIsSecure  not set\n"
                               "    ScreenSaveTimeOut    120 (the time-out: 120 seconds, 2 min)\n"
                               "    ScreenSaveActive     not set\n"))
         << text;
-    EXPECT_TRUE(Has(ReportJson(report), "\"inEffect\":null,\"differences\":[]"));
+    EXPECT_TRUE(Has(check::ReportJson(report), "\"inEffect\":null,\"differences\":[]"));
   }
 }
 
@@ -413,8 +415,8 @@ TEST(InEffect, NotReadUnlessAsked) {
   const Report report = CheckSchedule(system, request);
   EXPECT_FALSE(report.now.has_value());
   EXPECT_TRUE(system.CallsStartingWith("RegQueryValueExA").empty());
-  EXPECT_TRUE(Has(ReportJson(report), "\"now\":null,\"inEffect\":null"));
-  EXPECT_FALSE(Has(ReportText(report), "Set now"));
+  EXPECT_TRUE(Has(check::ReportJson(report), "\"now\":null,\"inEffect\":null"));
+  EXPECT_FALSE(Has(check::ReportText(report), "Set now"));
 }
 
 TEST(TaskHistory, ToldInTheReportThePageAndTheJson) {
@@ -424,18 +426,18 @@ TEST(TaskHistory, ToldInTheReportThePageAndTheJson) {
                                 LocalTime{2024, 12, 26, 0, 0, 30}, true};
   fixture.inputs.task.program = "D:\\<Tools>\\SaverPlan.exe";
   const Report report = fixture.Check();
-  EXPECT_TRUE(Has(ReportText(report),
+  EXPECT_TRUE(Has(check::ReportText(report),
                   "  Last run: 2024-12-25 00:00:30.\n"
                   "  Last result: 0x00000000: The operation completed successfully.\n"
                   "  Next run: 2024-12-26 00:00:30.\n"
                   "  Enabled: yes.\n"))
-      << ReportText(report);
-  EXPECT_TRUE(Has(ReportJson(report),
+      << check::ReportText(report);
+  EXPECT_TRUE(Has(check::ReportJson(report),
                   "\"lastRun\":\"2024-12-25T00:00:30\",\"lastResult\":{\"code\":0,\"text\":"
                   "\"0x00000000: The operation completed successfully\"},\"nextRun\":"
                   "\"2024-12-26T00:00:30\",\"enabled\":true}"))
-      << ReportJson(report);
-  const std::string page = YearPageOf(report);
+      << check::ReportJson(report);
+  const std::string page = check::YearPageOf(report);
   EXPECT_TRUE(Has(page, "<h2>Now</h2>")) << page;
   EXPECT_TRUE(Has(page,
                   "Task &quot;SaverPlan&quot;: registered; it starts "
@@ -445,18 +447,18 @@ TEST(TaskHistory, ToldInTheReportThePageAndTheJson) {
   fixture.inputs.taskHistory = {std::nullopt, kTaskHasNotRun, "0x00041303: not yet", std::nullopt,
                                 false};
   const Report never = fixture.Check();
-  EXPECT_TRUE(Has(ReportText(never), "  Last run: none yet.\n")) << ReportText(never);
-  EXPECT_TRUE(Has(ReportText(never), "  Enabled: no.\n"));
-  EXPECT_TRUE(Has(ReportJson(never), "\"lastRun\":null,\"lastResult\":{\"code\":267011,"));
+  EXPECT_TRUE(Has(check::ReportText(never), "  Last run: none yet.\n")) << check::ReportText(never);
+  EXPECT_TRUE(Has(check::ReportText(never), "  Enabled: no.\n"));
+  EXPECT_TRUE(Has(check::ReportJson(never), "\"lastRun\":null,\"lastResult\":{\"code\":267011,"));
 }
 
 TEST(TaskHistory, TheInEffectLineIsOnThePage) {
   Fixture fixture;
   RunTheJob(fixture.system, {12, 25});
   const Report report = fixture.Check();
-  EXPECT_TRUE(Has(YearPageOf(report),
+  EXPECT_TRUE(Has(check::YearPageOf(report),
                   ">In effect: the settings now are what SaverPlan writes for today.</div>"));
 }
 
 }  // namespace
-}  // namespace check
+}  // namespace analysis

@@ -9,7 +9,7 @@
 #include "analysis/Texts.h"
 #include "check/Report.h"
 
-namespace check {
+namespace analysis {
 namespace {
 
 constexpr char kTemp[] = "C:\\Users\\Anna\\AppData\\Local\\Temp\\";
@@ -79,7 +79,7 @@ TEST(FirstStart, AdviceSaysWhatToDoForWhatWasSeen) {
   FirstStart start;
   start.folder = "C:\\Users\\Anna\\AppData\\Local\\Temp\\Temp1_SaverPlan.zip\\";
   EXPECT_TRUE(FirstStartAdvice(start).empty());
-  EXPECT_EQ(FirstStartText(start), "");
+  EXPECT_EQ(check::FirstStartText(start), "");
 
   start.place = StartPlace::InsideZip;
   start.markOfTheWeb = true;
@@ -88,7 +88,7 @@ TEST(FirstStart, AdviceSaysWhatToDoForWhatWasSeen) {
   EXPECT_NE(advice[0].find("Extract All"), std::string::npos) << advice[0];
   EXPECT_NE(advice[0].find(start.folder), std::string::npos) << advice[0];
   EXPECT_NE(advice[1].find("Unblock"), std::string::npos) << advice[1];
-  const std::string text = FirstStartText(start);
+  const std::string text = check::FirstStartText(start);
   EXPECT_TRUE(text.starts_with("Before you go on:\n  This program is running inside the zip"))
       << text;
 
@@ -105,14 +105,15 @@ TEST(FirstStart, JsonOfTheErrorObjectHoldsItWhenSomethingWasSeen) {
   FirstStart start;
   start.place = StartPlace::ArchiverCopy;
   start.folder = "C:\\T\\7zO1\\";
-  const std::string json = ErrorJson(std::nullopt, "no-schedule", "There is no schedule.", start);
+  const std::string json =
+      check::ErrorJson(std::nullopt, "no-schedule", "There is no schedule.", start);
   EXPECT_NE(json.find("\"firstStart\":{\"place\":\"archiver-copy\",\"markOfTheWeb\":false,"
                       "\"advice\":[\"This program is running from an archiver"),
             std::string::npos)
       << json;
-  EXPECT_EQ(ErrorJson(std::nullopt, "no-schedule", "x", FirstStart{}).find("firstStart"),
+  EXPECT_EQ(check::ErrorJson(std::nullopt, "no-schedule", "x", FirstStart{}).find("firstStart"),
             std::string::npos);
 }
 
 }  // namespace
-}  // namespace check
+}  // namespace analysis

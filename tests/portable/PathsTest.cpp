@@ -7,7 +7,7 @@
 
 #include "FakeSystem.h"
 
-namespace check {
+namespace analysis {
 namespace {
 
 using platform::FileTestResult;
@@ -83,4 +83,4 @@ TEST(SamePath, EqualOnceUpperCasedByTheRulesGiven) {
 }
 
 }  // namespace
-}  // namespace check
+}  // namespace analysis

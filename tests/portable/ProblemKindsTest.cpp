@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace check {
+namespace analysis {
 namespace {
 
 // The kinds README.md lists: the first column of the table that follows its "kind" header row.
@@ -48,4 +48,4 @@ TEST(ProblemKinds, TheReadmeListsTheSameKinds) {
 }
 
 }  // namespace
-}  // namespace check
+}  // namespace analysis

@@ -154,7 +154,7 @@ TEST(SampleSchedule, JapaneseSampleIsCodePage932) {
 // SaverPlanCheck finds nothing wrong in either sample, under the code page each is meant for, and
 // plans the same year for both: the Japanese comments change nothing SaverPlan reads.
 TEST(SampleSchedule, TheCheckerFindsNoProblemAndTheSameYearInBoth) {
-  std::vector<std::vector<check::DayPlan>> years;
+  std::vector<std::vector<analysis::DayPlan>> years;
   for (const Sample& sample : Samples()) {
     testing_support::FakeSystem system;
     system.rules = sample.rules;
@@ -166,25 +166,25 @@ TEST(SampleSchedule, TheCheckerFindsNoProblemAndTheSameYearInBoth) {
           "C:\\Windows\\System32\\Bubbles.scr", "C:\\Savers\\Christmas Eve.scr"})
       system.files[saver] = "";
     system.shortNames["C:\\Savers\\Christmas Eve.scr"] = "C:\\Savers\\CHRIST~1.SCR";
-    check::CheckRequest request;
+    analysis::CheckRequest request;
     request.scheduleFile = schedule;
     request.date = {12, 24};
     request.year = true;
-    const check::Report report = check::CheckSchedule(system, request);
-    for (const check::Problem& p : report.problems)
+    const analysis::Report report = analysis::CheckSchedule(system, request);
+    for (const analysis::Finding& p : report.problems)
       ADD_FAILURE() << sample.name << " line " << p.line << ": " << p.kind << ": " << p.message;
-    for (const check::Problem& w : report.warnings)
+    for (const analysis::Finding& w : report.warnings)
       ADD_FAILURE() << sample.name << " line " << w.line << ": " << w.kind << ": " << w.message;
-    EXPECT_EQ(report.day.entry, check::Choice::Dated) << sample.name;
-    EXPECT_EQ(report.day.writes[check::Setting::File].text, "C:\\Savers\\CHRIST~1.SCR")
+    EXPECT_EQ(report.day.entry, analysis::Choice::Dated) << sample.name;
+    EXPECT_EQ(report.day.writes[analysis::Setting::File].text, "C:\\Savers\\CHRIST~1.SCR")
         << sample.name;
     ASSERT_EQ(report.year.size(), 366u) << sample.name;
     years.push_back(report.year);
   }
   ASSERT_EQ(years.size(), 2u);
   for (std::size_t day = 0; day < years[0].size(); ++day) {
-    const check::DayPlan& en = years[0][day];
-    const check::DayPlan& ja = years[1][day];
+    const analysis::DayPlan& en = years[0][day];
+    const analysis::DayPlan& ja = years[1][day];
     EXPECT_EQ(ja.key, en.key);
     EXPECT_EQ(ja.entry, en.entry) << en.key;
     EXPECT_EQ(ja.fileName, en.fileName) << en.key;

@@ -321,42 +321,42 @@ TEST(ScheduleDocument, DefEnabledReadsBackAsItsFlag) {
 
 TEST(ScheduleDocument, RefusedEditsChangeNothing) {
   const std::string file = "[Schedule]\r\n0704=a\r\n0704=b\r\n";
-  struct Refusal {
+  struct RefusedEdit {
     const char* name;
     platform::TextRules rules;
     std::vector<std::string> keys;
     std::string path;
-    Problem problem;
+    Refusal refusal;
     std::string text;
   };
-  const Refusal cases[] = {
-      {"an empty path", Rules1252(), {"0704"}, "", Problem::EmptyPath, ""},
-      {"a CR", Rules1252(), {"0704"}, "a\r.scr", Problem::PathHasLineBreak, "a\r.scr"},
-      {"an LF", Rules1252(), {"0704"}, "a\n.scr", Problem::PathHasLineBreak, "a\n.scr"},
-      {"a zero byte", Rules1252(), {"0704"}, "a\0.scr"s, Problem::PathHasZeroByte, "a\0.scr"s},
+  const RefusedEdit cases[] = {
+      {"an empty path", Rules1252(), {"0704"}, "", Refusal::EmptyPath, ""},
+      {"a CR", Rules1252(), {"0704"}, "a\r.scr", Refusal::PathHasLineBreak, "a\r.scr"},
+      {"an LF", Rules1252(), {"0704"}, "a\n.scr", Refusal::PathHasLineBreak, "a\n.scr"},
+      {"a zero byte", Rules1252(), {"0704"}, "a\0.scr"s, Refusal::PathHasZeroByte, "a\0.scr"s},
       {"a lead byte last",
        Rules932(),
        {"0704"},
        "C:\\a\x81",
-       Problem::PathEndsInLeadByte,
+       Refusal::PathEndsInLeadByte,
        "C:\\a\xC2\x81"},
-      {"a key of three digits", Rules1252(), {"704"}, "a", Problem::NotADay, "704"},
-      {"no such day", Rules1252(), {"0101", "0230"}, "a", Problem::NotADay, "0230"},
-      {"no such month", Rules1252(), {"1301"}, "a", Problem::NotADay, "1301"},
-      {"not digits", Rules1252(), {"07-4"}, "a", Problem::NotADay, "07-4"},
+      {"a key of three digits", Rules1252(), {"704"}, "a", Refusal::NotADay, "704"},
+      {"no such day", Rules1252(), {"0101", "0230"}, "a", Refusal::NotADay, "0230"},
+      {"no such month", Rules1252(), {"1301"}, "a", Refusal::NotADay, "1301"},
+      {"not digits", Rules1252(), {"07-4"}, "a", Refusal::NotADay, "07-4"},
   };
-  for (const Refusal& c : cases) {
+  for (const RefusedEdit& c : cases) {
     SCOPED_TRACE(c.name);
     ScheduleDocument doc = OpenOk(file, c.rules);
     const std::optional<Failure> failure = doc.SetDays(c.keys, Entry(c.path));
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->problem, c.problem);
+    EXPECT_EQ(failure->refusal, c.refusal);
     EXPECT_EQ(failure->text, c.text);
     EXPECT_NE(Describe(*failure), "");
-    if (c.problem != Problem::NotADay) {
+    if (c.refusal != Refusal::NotADay) {
       const std::optional<Failure> again = doc.SetDefault(Entry(c.path));
       ASSERT_TRUE(again);
-      EXPECT_EQ(again->problem, c.problem);
+      EXPECT_EQ(again->refusal, c.refusal);
     }
     EXPECT_TRUE(doc.RemovedCopies().empty());
     EXPECT_EQ(doc.Save(), file);
@@ -364,7 +364,7 @@ TEST(ScheduleDocument, RefusedEditsChangeNothing) {
   ScheduleDocument doc = OpenOk(file);
   const std::optional<Failure> failure = doc.RemoveDay("0000");
   ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->problem, Problem::NotADay);
+  EXPECT_EQ(failure->refusal, Refusal::NotADay);
   EXPECT_EQ(doc.Save(), file);
 }
 
@@ -451,33 +451,33 @@ TEST(ScheduleDocument, AFileThatCannotBeDecodedFailsToOpenWithItsLine) {
     platform::TextRules rules;
     platform::FromUtf8Fn toAnsi;
     std::string bytes;
-    Problem problem;
+    Refusal refusal;
     std::size_t line;
     std::string text;
   };
   const FailCase cases[] = {
       {"a character 1252 lacks", Rules1252(), platform::Latin1FromUtf8,
        "\xEF\xBB\xBF[Schedule]\r\n; ok é\r\n0704=C:\\日本.scr,600,1,0\r\n",
-       Problem::LineNotInCodePage, 3, "0704=C:\\日本.scr,600,1,0"},
+       Refusal::LineNotInCodePage, 3, "0704=C:\\日本.scr,600,1,0"},
       {"a character 932 lacks", Rules932(), testing_support::Cp932FromUtf8,
-       Utf16(u"[Schedule]\n0704=日\n0705=Ω\n", false, true), Problem::LineNotInCodePage, 3,
+       Utf16(u"[Schedule]\n0704=日\n0705=Ω\n", false, true), Refusal::LineNotInCodePage, 3,
        "0705=Ω"},
       // CE is no lead byte of 932: the bytes of Ω are UTF-8, not two half-width katakana.
       {"two-byte UTF-8 under 932", Rules932(), testing_support::Cp932FromUtf8,
-       "[Schedule]\r\n; Ω\r\n", Problem::LineNotInCodePage, 2, "; Ω"},
+       "[Schedule]\r\n; Ω\r\n", Refusal::LineNotInCodePage, 2, "; Ω"},
       {"a mark before bytes that are no UTF-8", Rules1252(), platform::Latin1FromUtf8,
-       "\xEF\xBB\xBF[Schedule]\r\n0704=\xE9\r\n", Problem::InvalidUtf8, 2, ""},
+       "\xEF\xBB\xBF[Schedule]\r\n0704=\xE9\r\n", Refusal::InvalidUtf8, 2, ""},
       {"UTF-16 ending in half a unit", Rules1252(), platform::Latin1FromUtf8,
-       Utf16(u"[Schedule]\r\n07", false, true) + "0", Problem::InvalidUtf16, 2, ""},
+       Utf16(u"[Schedule]\r\n07", false, true) + "0", Refusal::InvalidUtf16, 2, ""},
       {"UTF-16 with a lone surrogate", Rules1252(), platform::Latin1FromUtf8,
-       Utf16(u"[S]\r\n\r\nk=\xD800x", true, true), Problem::InvalidUtf16, 3, ""},
+       Utf16(u"[S]\r\n\r\nk=\xD800x", true, true), Refusal::InvalidUtf16, 3, ""},
   };
   for (const FailCase& c : cases) {
     SCOPED_TRACE(c.name);
     const OpenResult opened = ScheduleDocument::Open(c.bytes, c.rules, c.toAnsi);
     EXPECT_FALSE(opened.document);
     ASSERT_TRUE(opened.failure);
-    EXPECT_EQ(opened.failure->problem, c.problem);
+    EXPECT_EQ(opened.failure->refusal, c.refusal);
     EXPECT_EQ(opened.failure->line, c.line);
     EXPECT_EQ(opened.failure->text, c.text);
     EXPECT_NE(Describe(*opened.failure).find(std::to_string(c.line)), std::string::npos);
@@ -501,7 +501,7 @@ TEST(ScheduleDocument, Under932ThreeByteUtf8IsUtf8AndTypedTextIsAnsi) {
   // In 1252 the UTF-8 file holds characters 1252 lacks.
   const OpenResult opened = ScheduleDocument::Open(utf8, Rules1252(), platform::Latin1FromUtf8);
   ASSERT_TRUE(opened.failure);
-  EXPECT_EQ(opened.failure->problem, Problem::LineNotInCodePage);
+  EXPECT_EQ(opened.failure->refusal, Refusal::LineNotInCodePage);
   EXPECT_EQ(opened.failure->line, 2u);
 }
 
@@ -531,7 +531,7 @@ TEST(ScheduleDocument, APathIsWrittenInTheCodePageOrByItsShortName) {
     std::optional<std::string> shortPath;
     std::string ansi;
     bool shortName;
-    std::optional<Problem> problem;
+    std::optional<Refusal> refusal;
   };
   const PathCase cases[] = {
       {"ASCII", platform::Latin1FromUtf8, "C:\\Savers\\a.scr", "C:\\Savers\\ignored",
@@ -543,10 +543,10 @@ TEST(ScheduleDocument, APathIsWrittenInTheCodePageOrByItsShortName) {
       {"Japanese in 1252: the short name", platform::Latin1FromUtf8, "C:\\日本\\画.scr",
        "C:\\5E65~1\\7514~1.SCR", "C:\\5E65~1\\7514~1.SCR", true, std::nullopt},
       {"no short name", platform::Latin1FromUtf8, "C:\\日本\\画.scr", std::nullopt, "", false,
-       Problem::PathNotInCodePage},
+       Refusal::PathNotInCodePage},
       {"a short name the code page lacks too", testing_support::Cp932FromUtf8, "C:\\Ω\\a.scr",
-       "C:\\Ω\\a.scr", "", false, Problem::PathNotInCodePage},
-      {"empty", platform::Latin1FromUtf8, "", std::nullopt, "", false, Problem::EmptyPath},
+       "C:\\Ω\\a.scr", "", false, Refusal::PathNotInCodePage},
+      {"empty", platform::Latin1FromUtf8, "", std::nullopt, "", false, Refusal::EmptyPath},
   };
   for (const PathCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -557,9 +557,9 @@ TEST(ScheduleDocument, APathIsWrittenInTheCodePageOrByItsShortName) {
     });
     EXPECT_EQ(got.path, c.ansi);
     EXPECT_EQ(got.shortName, c.shortName);
-    ASSERT_EQ(got.failure.has_value(), c.problem.has_value());
+    ASSERT_EQ(got.failure.has_value(), c.refusal.has_value());
     if (got.failure) {
-      EXPECT_EQ(got.failure->problem, *c.problem);
+      EXPECT_EQ(got.failure->refusal, *c.refusal);
       EXPECT_NE(Describe(*got.failure).find(c.path), std::string::npos);
     }
     // The short name is asked for only when the path itself does not convert.
@@ -570,27 +570,27 @@ TEST(ScheduleDocument, APathIsWrittenInTheCodePageOrByItsShortName) {
 // ---- The texts a person reads
 
 TEST(ScheduleDocument, EveryFailureHasASentenceInBothLanguages) {
-  const Problem problems[] = {
-      Problem::InvalidUtf8,        Problem::InvalidUtf16,     Problem::LineNotInCodePage,
-      Problem::EmptyPath,          Problem::PathHasLineBreak, Problem::PathHasZeroByte,
-      Problem::PathEndsInLeadByte, Problem::NotADay,          Problem::PathNotInCodePage};
+  const Refusal problems[] = {
+      Refusal::InvalidUtf8,        Refusal::InvalidUtf16,     Refusal::LineNotInCodePage,
+      Refusal::EmptyPath,          Refusal::PathHasLineBreak, Refusal::PathHasZeroByte,
+      Refusal::PathEndsInLeadByte, Refusal::NotADay,          Refusal::PathNotInCodePage};
   std::set<std::string> seen;  // each problem its own sentence, in each language
-  for (const Problem problem : problems) {
+  for (const Refusal problem : problems) {
     const Failure failure{problem, 9, "VALUE"};
     std::string english;
     {
-      const check::LanguageScope scope(check::Lang::En);
+      const analysis::LanguageScope scope(analysis::Lang::En);
       english = Describe(failure);
     }
-    const check::LanguageScope scope(check::Lang::Ja);
+    const analysis::LanguageScope scope(analysis::Lang::Ja);
     const std::string japanese = Describe(failure);
     SCOPED_TRACE(english);
     EXPECT_FALSE(english.empty());
     EXPECT_NE(japanese, english);
-    const bool hasValue = problem != Problem::EmptyPath && problem != Problem::InvalidUtf8 &&
-                          problem != Problem::InvalidUtf16;
-    const bool hasLine = problem == Problem::InvalidUtf8 || problem == Problem::InvalidUtf16 ||
-                         problem == Problem::LineNotInCodePage;
+    const bool hasValue = problem != Refusal::EmptyPath && problem != Refusal::InvalidUtf8 &&
+                          problem != Refusal::InvalidUtf16;
+    const bool hasLine = problem == Refusal::InvalidUtf8 || problem == Refusal::InvalidUtf16 ||
+                         problem == Refusal::LineNotInCodePage;
     for (const std::string& text : {english, japanese}) {
       EXPECT_EQ(text.find("VALUE") != std::string::npos, hasValue) << text;
       EXPECT_EQ(text.find('9') != std::string::npos, hasLine) << text;
@@ -602,8 +602,8 @@ TEST(ScheduleDocument, EveryFailureHasASentenceInBothLanguages) {
 // UTF-8 with a mark, without one and UTF-16: each conversion is told as what it was.
 TEST(ScheduleDocument, EachConversionHasASentenceOfItsOwn) {
   std::set<std::string> seen;
-  for (const check::Lang lang : {check::Lang::En, check::Lang::Ja}) {
-    const check::LanguageScope scope(lang);
+  for (const analysis::Lang lang : {analysis::Lang::En, analysis::Lang::Ja}) {
+    const analysis::LanguageScope scope(lang);
     for (const SourceForm form :
          {SourceForm::Utf8, SourceForm::Utf8WithMark, SourceForm::Utf16Le}) {
       const std::string text = DescribeConversion(form);
@@ -616,7 +616,7 @@ TEST(ScheduleDocument, EachConversionHasASentenceOfItsOwn) {
 
 // A finding the window mends gets the editor's way to do it; the others keep the checker's fix.
 TEST(ScheduleDocument, AFindingTheWindowMendsSaysHowInTheWindow) {
-  const check::LanguageScope scope(check::Lang::En);
+  const analysis::LanguageScope scope(analysis::Lang::En);
   const struct {
     const char* kind;
     const char* says;  // empty: the checker's own fix
@@ -631,7 +631,7 @@ TEST(ScheduleDocument, AFindingTheWindowMendsSaysHowInTheWindow) {
                {"utf16", ""}};
   for (const auto& one : cases) {
     SCOPED_TRACE(one.kind);
-    const check::Problem finding{3, one.kind, "0101=x", "MESSAGE", "CHECKER'S FIX"};
+    const analysis::Finding finding{3, one.kind, "0101=x", "MESSAGE", "CHECKER'S FIX"};
     const std::string fix = EditorFix(finding);
     if (*one.says == '\0') {
       EXPECT_EQ(fix, "CHECKER'S FIX");
@@ -643,21 +643,23 @@ TEST(ScheduleDocument, AFindingTheWindowMendsSaysHowInTheWindow) {
 }
 
 TEST(ScheduleDocument, EveryRefusedSaveHasASentenceInBothLanguages) {
-  for (const SaveProblem problem :
-       {SaveProblem::ChangedOnDisk, SaveProblem::CannotWrite, SaveProblem::CannotReplace}) {
+  for (const platform::SaveProblem problem :
+       {platform::SaveProblem::ChangedOnDisk, platform::SaveProblem::CannotWrite,
+        platform::SaveProblem::CannotReplace}) {
     std::string english;
     {
-      const check::LanguageScope scope(check::Lang::En);
-      english = Describe(SaveFailure{problem, 5}, "C:\\Tools\\Schedule.txt", "REASON");
+      const analysis::LanguageScope scope(analysis::Lang::En);
+      english = Describe(platform::SaveFailure{problem, 5}, "C:\\Tools\\Schedule.txt", "REASON");
     }
-    const check::LanguageScope scope(check::Lang::Ja);
+    const analysis::LanguageScope scope(analysis::Lang::Ja);
     const std::string japanese =
-        Describe(SaveFailure{problem, 5}, "C:\\Tools\\Schedule.txt", "REASON");
+        Describe(platform::SaveFailure{problem, 5}, "C:\\Tools\\Schedule.txt", "REASON");
     SCOPED_TRACE(english);
     EXPECT_NE(japanese, english);
     for (const std::string& text : {english, japanese}) {
       EXPECT_NE(text.find("C:\\Tools\\Schedule.txt"), std::string::npos) << text;
-      EXPECT_EQ(text.find("REASON") != std::string::npos, problem != SaveProblem::ChangedOnDisk)
+      EXPECT_EQ(text.find("REASON") != std::string::npos,
+                problem != platform::SaveProblem::ChangedOnDisk)
           << text;
     }
   }

@@ -5,7 +5,7 @@
 #include "FakeSystem.h"
 #include "analysis/Settings.h"
 
-namespace check {
+namespace analysis {
 namespace {
 
 using testing_support::FakeSystem;
@@ -44,4 +44,4 @@ TEST(ReadPolicies, NoKeyNoPolicyAndNothingToClose) {
 }
 
 }  // namespace
-}  // namespace check
+}  // namespace analysis

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace check {
+namespace analysis {
 namespace {
 
 using platform::LocalTime;
@@ -45,4 +45,4 @@ TEST(TaskTime, OleDatesAsLocalTimes) {
 }
 
 }  // namespace
-}  // namespace check
+}  // namespace analysis

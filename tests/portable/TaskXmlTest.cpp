@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace check {
+namespace analysis {
 namespace {
 
 // A small XML reader for the tests: checks that the text is well formed (one root element, every
@@ -382,4 +382,4 @@ TEST(TaskProgram, ReadsTheFirstExecCommandOfStoredTasks) {
 }
 
 }  // namespace
-}  // namespace check
+}  // namespace analysis

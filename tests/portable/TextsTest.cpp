@@ -17,7 +17,7 @@
 #include "check/Wrap.h"
 #include "check/YearText.h"
 
-namespace check {
+namespace analysis {
 namespace {
 
 // The placeholders {1} to {9} a text holds, each once however often it stands.
@@ -102,12 +102,12 @@ TEST(Texts, TheLanguageOfTheUserInterfaceAndOfLang) {
   };
   for (std::size_t i = 0; i < std::size(cases); ++i)
     EXPECT_EQ(LanguageAsked(cases[i].args), cases[i].lang) << "row " << i;
-  EXPECT_EQ(ParseOptions({"/lang", "ja"}).options.lang, Lang::Ja);
-  EXPECT_NE(ParseOptions({"/lang", "fr"}).error, "");
-  EXPECT_NE(ParseOptions({"/lang"}).error, "");
+  EXPECT_EQ(check::ParseOptions({"/lang", "ja"}).options.lang, Lang::Ja);
+  EXPECT_NE(check::ParseOptions({"/lang", "fr"}).error, "");
+  EXPECT_NE(check::ParseOptions({"/lang"}).error, "");
   // /lang goes with every other option.
-  EXPECT_EQ(ParseOptions({"/lang", "en", "/install-task"}).error, "");
-  EXPECT_EQ(ParseOptions({"/task-xml", "/lang", "ja"}).error, "");
+  EXPECT_EQ(check::ParseOptions({"/lang", "en", "/install-task"}).error, "");
+  EXPECT_EQ(check::ParseOptions({"/task-xml", "/lang", "ja"}).error, "");
 }
 
 constexpr char kSchedule[] = "D:\\Tools\\Schedule.txt";
@@ -133,7 +133,7 @@ TEST(Texts, TheJapaneseReportIsWholeJapaneseSentences) {
       "1216=D:\\Savers\\Gone.scr,300,1,1\r\n1612=D:\\Savers\\Plain.scr,5,1,0\r\n";
   const Report report = CheckIn(Lang::Ja, schedule, {12, 16});
   const LanguageScope scope(Lang::Ja);
-  const std::string text = ReportText(report);
+  const std::string text = check::ReportText(report);
   for (const char* expected : {
            "スケジュール: D:\\Tools\\Schedule.txt\n",
            "12月16日 (1216): 既定のエントリが適用されます。\n",
@@ -151,7 +151,7 @@ TEST(Texts, TheJapaneseReportIsWholeJapaneseSentences) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   for (const char* english : {"Schedule:", "Day ", "line ", "Fix:", "problems", "applies"})
     EXPECT_EQ(text.find(english), std::string::npos) << english << "\n" << text;
-  const std::string json = ReportJson(report);
+  const std::string json = check::ReportJson(report);
   EXPECT_NE(json.find("\"lang\":\"ja\""), std::string::npos);
   EXPECT_NE(json.find("\"kind\":\"no-such-day\""), std::string::npos) << json;
 }
@@ -163,7 +163,7 @@ TEST(Texts, TheJapaneseCalendarKeepsItsColumns) {
       "[OPTION]\r\nDefEnabled=1\r\nDefScr=D:\\Savers\\Plain.scr,600,1,0\r\n[Schedule]\r\n";
   const Report report = CheckIn(Lang::Ja, schedule, {10, 31});
   const LanguageScope scope(Lang::Ja);
-  const std::string text = YearCalendarText(report.year, "1031");
+  const std::string text = check::YearCalendarText(report.year, "1031");
   std::vector<std::string> lines;
   for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
     end = text.find('\n', at);
@@ -171,14 +171,15 @@ TEST(Texts, TheJapaneseCalendarKeepsItsColumns) {
   }
   ASSERT_GT(lines.size(), 16u);
   const std::string& ruler = lines[3];  // title, blank, tens, units
-  const std::size_t day31 = ColumnsOfText(ruler) - 1;
+  const std::size_t day31 = check::ColumnsOfText(ruler) - 1;
   EXPECT_EQ(ruler.back(), '1');
   // October (10月, four columns) ends on day 31 in the ruler's last column; the caret of today
   // stands under it.
   for (std::size_t i = 4; i < lines.size(); ++i) {
     if (lines[i].rfind("10月", 0) != 0) continue;
-    EXPECT_EQ(ColumnsOfText(lines[i]) - 1, day31) << lines[i];
-    EXPECT_EQ(ColumnsOfText(lines[i + 1].substr(0, lines[i + 1].find('^'))), day31) << lines[i + 1];
+    EXPECT_EQ(check::ColumnsOfText(lines[i]) - 1, day31) << lines[i];
+    EXPECT_EQ(check::ColumnsOfText(lines[i + 1].substr(0, lines[i + 1].find('^'))), day31)
+        << lines[i + 1];
   }
   EXPECT_NE(text.find("日付のキーごとの 1 年 (うるう年)。今日 (1031) に ^ を付けています"),
             std::string::npos)
@@ -191,13 +192,13 @@ TEST(Texts, JapaneseLinesWrapToTheConsoleWidth) {
   const LanguageScope scope(Lang::Ja);
   const std::string line = "    " + Say(Text::MsgUtf16) + "\n";
   for (const std::size_t width : {20u, 41u, 80u}) {
-    const std::string wrapped = WrapForConsole(line, width);
+    const std::string wrapped = check::WrapForConsole(line, width);
     std::size_t rows = 0;
     for (std::size_t at = 0, end; at < wrapped.size(); at = end + 1, ++rows) {
       end = wrapped.find('\n', at);
-      EXPECT_LT(ColumnsOfText(wrapped.substr(at, end - at)), width) << wrapped;
+      EXPECT_LT(check::ColumnsOfText(wrapped.substr(at, end - at)), width) << wrapped;
     }
-    EXPECT_GE(rows, ColumnsOfText(line) / width) << wrapped;
+    EXPECT_GE(rows, check::ColumnsOfText(line) / width) << wrapped;
   }
 }
 
@@ -273,4 +274,4 @@ TEST(Texts, JapaneseTermsAreOnePerConcept) {
 }
 
 }  // namespace
-}  // namespace check
+}  // namespace analysis

@@ -6,7 +6,7 @@
 
 #include "analysis/Writer.h"
 
-namespace check {
+namespace analysis {
 namespace {
 
 std::string Escaped(Format format, std::string_view text) {
@@ -105,4 +105,4 @@ TEST(JsonWriter, KeepsCommasKeysAndNullsItself) {
 }
 
 }  // namespace
-}  // namespace check
+}  // namespace analysis

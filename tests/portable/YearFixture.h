@@ -18,18 +18,18 @@ inline constexpr const char* kMonthNames[app::kMonths] = {"Jan", "Feb", "Mar", "
                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // The plan of the day `key` of `year`, which holds it.
-inline check::DayPlan& Day(std::vector<check::DayPlan>& year, const std::string& key) {
+inline analysis::DayPlan& Day(std::vector<analysis::DayPlan>& year, const std::string& key) {
   return *std::find_if(year.begin(), year.end(),
-                       [&](const check::DayPlan& d) { return d.key == key; });
+                       [&](const analysis::DayPlan& d) { return d.key == key; });
 }
 
-inline check::Writes SaverWrites(std::string scrnsave, std::int32_t timeout, std::uint8_t active,
-                                 std::string secure) {
-  check::Writes writes;
-  writes[check::Setting::File].text = std::move(scrnsave);
-  writes[check::Setting::Secure].text = std::move(secure);
-  writes[check::Setting::Timeout].number = timeout;
-  writes[check::Setting::Active].number = active;
+inline analysis::Writes SaverWrites(std::string scrnsave, std::int32_t timeout, std::uint8_t active,
+                                    std::string secure) {
+  analysis::Writes writes;
+  writes[analysis::Setting::File].text = std::move(scrnsave);
+  writes[analysis::Setting::Secure].text = std::move(secure);
+  writes[analysis::Setting::Timeout].number = timeout;
+  writes[analysis::Setting::Active].number = active;
   return writes;
 }
 
@@ -43,28 +43,28 @@ inline constexpr char kFolderReason[] = "D:\\Savers & <More> is a folder, not a 
 // A: New Year on 0101 (dated, written in its short form); B: Plain, the default entry, also dated
 // on 0704 with the same values; C: the odd name on 1225. 0229's own entry is unusable and the
 // default applies; nothing applies on 0401 and 0402, and 0402's own entry is unusable.
-inline std::vector<check::DayPlan> FixtureYear() {
-  std::vector<check::DayPlan> year;
+inline std::vector<analysis::DayPlan> FixtureYear() {
+  std::vector<analysis::DayPlan> year;
   for (const std::string& key : app::DayKeys()) {
-    check::DayPlan day;
+    analysis::DayPlan day;
     day.key = key;
-    day.entry = check::Choice::Default;
+    day.entry = analysis::Choice::Default;
     day.fileName = kPlainFile;
     day.writes = SaverWrites(kPlainFile, 600, 1, "0");
     if (key == "0101") {
-      day.entry = check::Choice::Dated;
+      day.entry = analysis::Choice::Dated;
       day.fileName = kNewYearFile;
       day.writes = SaverWrites("D:\\Savers\\NEWYEA~1.SCR", 300, 1, "1");
     } else if (key == "0704") {
-      day.entry = check::Choice::Dated;
+      day.entry = analysis::Choice::Dated;
     } else if (key == "1225") {
-      day.entry = check::Choice::Dated;
+      day.entry = analysis::Choice::Dated;
       day.fileName = kOddFile;
       day.writes = SaverWrites(kOddFile, 90, 0, "0");
     } else if (key == "0229") {
       day.unusable = kLeapDayReason;
     } else if (key == "0401" || key == "0402") {
-      day.entry = check::Choice::None;
+      day.entry = analysis::Choice::None;
       day.fileName.clear();
       day.writes = {};
       if (key == "0402") day.unusable = kFolderReason;
@@ -74,7 +74,7 @@ inline std::vector<check::DayPlan> FixtureYear() {
   return year;
 }
 
-inline std::vector<check::Problem> FixtureProblems() {
+inline std::vector<analysis::Finding> FixtureProblems() {
   return {
       {7, "file-not-found", "0229=D:\\Savers\\Leap.scr,600,1,0", "The file is not found.",
        "Correct the path."},

@@ -10,7 +10,7 @@
 
 #include "YearFixture.h"
 
-namespace check {
+namespace analysis {
 namespace {
 
 using testing_support::Day;
@@ -36,7 +36,7 @@ TEST(ModelOfTest, OneSaverPerDistinctSettingLetteredByItsFirstDay) {
   std::vector<DayPlan> year = FixtureYear();
   // Same file as the default, another time-out: a saver of its own.
   Day(year, "0705").entry = Choice::Dated;
-  Day(year, "0705").writes[check::Setting::Timeout].number = 601;
+  Day(year, "0705").writes[analysis::Setting::Timeout].number = 601;
   // The plan's order does not matter; the calendar's does.
   std::reverse(year.begin(), year.end());
 
@@ -68,4 +68,4 @@ TEST(ModelOfTest, OneSaverPerDistinctSettingLetteredByItsFirstDay) {
 }
 
 }  // namespace
-}  // namespace check
+}  // namespace analysis

@@ -51,7 +51,7 @@ bool HasClass(const Cell& cell, const std::string& name) {
 }
 
 TEST(YearHtmlTest, EachKeyInItsMonthRowUnderItsDayWithItsKind) {
-  const std::vector<DayPlan> year = FixtureYear();
+  const std::vector<analysis::DayPlan> year = FixtureYear();
   const auto rows = MonthRows(YearHtml(year, {}, "", "Schedule.txt"));
   ASSERT_EQ(rows.size(), 12u);
   const std::vector<std::string> keys = app::DayKeys();
@@ -65,11 +65,11 @@ TEST(YearHtmlTest, EachKeyInItsMonthRowUnderItsDayWithItsKind) {
         EXPECT_EQ(cell.classes, "nd");
         continue;
       }
-      const DayPlan& day = year[k++];
+      const analysis::DayPlan& day = year[k++];
       EXPECT_EQ(cell.title.substr(0, 4), day.key);
-      const char* kind = day.entry == Choice::Dated     ? "dated"
-                         : day.entry == Choice::Default ? "dflt"
-                                                        : "none";
+      const char* kind = day.entry == analysis::Choice::Dated     ? "dated"
+                         : day.entry == analysis::Choice::Default ? "dflt"
+                                                                  : "none";
       EXPECT_TRUE(HasClass(cell, kind)) << cell.classes;
       EXPECT_EQ(HasClass(cell, "flag"), !day.unusable.empty()) << cell.classes;
     }
@@ -151,10 +151,10 @@ TEST(YearViews, AnotherDayIsTheCheckedDayAndTodayStaysToday) {
 
 // A day whose entry turns the screen saver off is marked, and says so on hover.
 TEST(YearHtmlTest, ADayThatTurnsTheScreenSaverOffIsMarked) {
-  std::vector<DayPlan> year = FixtureYear();
+  std::vector<analysis::DayPlan> year = FixtureYear();
   const std::size_t day = app::DayOfKey("0704").value();
-  ASSERT_NE(year[day].entry, Choice::None);
-  year[day].writes[check::Setting::Active].number = 0;
+  ASSERT_NE(year[day].entry, analysis::Choice::None);
+  year[day].writes[analysis::Setting::Active].number = 0;
   const auto rows = MonthRows(YearHtml(year, {}, "0101", "Schedule.txt"));
   EXPECT_TRUE(HasClass(rows[6][3], "off"));
   EXPECT_NE(rows[6][3].title.find("Its entry turns the screen saver off."), std::string::npos);

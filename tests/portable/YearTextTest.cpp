@@ -21,7 +21,7 @@ using testing_support::kMonthNames;
 // The console calendar read as a person reads it: by the day ruler above the month rows.
 class YearCalendarTextTest : public ::testing::Test {
  protected:
-  void Render(const std::vector<DayPlan>& year, std::string_view today) {
+  void Render(const std::vector<analysis::DayPlan>& year, std::string_view today) {
     text = YearCalendarText(year, today);
     lines.clear();
     std::fill(std::begin(rowOf), std::end(rowOf), std::size_t{0});
@@ -160,23 +160,24 @@ TEST_F(YearCalendarTextTest, TimeOutsInSecondsAndInMinutesWhereWhole) {
                {-120, " -120 s "},
                {61, " 61 s "},
                {2147483640, " 2147483640 s (35791394 min) "}};
-  std::vector<DayPlan> year = FixtureYear();
+  std::vector<analysis::DayPlan> year = FixtureYear();
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    DayPlan& day = year[100 + i];
-    day.entry = Choice::Dated;
+    analysis::DayPlan& day = year[100 + i];
+    day.entry = analysis::Choice::Dated;
     day.fileName = "T" + std::to_string(i) + ".scr";
-    day.writes[check::Setting::Timeout].number = cases[i].timeout;
+    day.writes[analysis::Setting::Timeout].number = cases[i].timeout;
   }
   Render(year, "");
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const std::string line = LineStartingWith(std::string("  ") + SaverMark(2 + i) + "  ");
+    const std::string line =
+        LineStartingWith(std::string("  ") + analysis::SaverMark(2 + i) + "  ");
     EXPECT_NE(line.find(cases[i].shown), std::string::npos) << line;
     EXPECT_NE(line.find(" T" + std::to_string(i) + ".scr"), std::string::npos) << line;
   }
 }
 
 TEST_F(YearCalendarTextTest, FlaggedDaysListedWithTheReasonAndWhatAppliesInstead) {
-  std::vector<DayPlan> year = FixtureYear();
+  std::vector<analysis::DayPlan> year = FixtureYear();
   Day(year, "0101").unusable = "the file name is a pattern";  // used all the same
   Render(year, "");
   const std::string header = "Days whose own entry is unusable:";
@@ -195,13 +196,13 @@ TEST_F(YearCalendarTextTest, FlaggedDaysListedWithTheReasonAndWhatAppliesInstead
 }
 
 TEST_F(YearCalendarTextTest, PastTheDigitsSaversShareAStarAndTheLegendNamesTheirDays) {
-  std::vector<DayPlan> year = FixtureYear();
+  std::vector<analysis::DayPlan> year = FixtureYear();
   // 64 savers: New Year, the default, and a time-out of its own on each of 62 days from 0301.
   for (std::size_t i = 0; i < 62; ++i) {
-    DayPlan& day = year[60 + i];
-    day.entry = Choice::Dated;
+    analysis::DayPlan& day = year[60 + i];
+    day.entry = analysis::Choice::Dated;
     day.unusable.clear();
-    day.writes[check::Setting::Timeout].number = 1000 + static_cast<std::int32_t>(i);
+    day.writes[analysis::Setting::Timeout].number = 1000 + static_cast<std::int32_t>(i);
   }
   Render(year, "");
   const struct {
@@ -219,8 +220,9 @@ TEST_F(YearCalendarTextTest, PastTheDigitsSaversShareAStarAndTheLegendNamesTheir
 }
 
 TEST_F(YearCalendarTextTest, AYearWithNothingAppliedSaysSo) {
-  std::vector<DayPlan> year;
-  for (const std::string& key : app::DayKeys()) year.push_back({key, Choice::None, "", {}, ""});
+  std::vector<analysis::DayPlan> year;
+  for (const std::string& key : app::DayKeys())
+    year.push_back({key, analysis::Choice::None, "", {}, ""});
   Render(year, "0101");
   for (int m = 1; m <= 12; ++m)
     for (int d = 1; d <= kMonthDays[m - 1]; ++d) ASSERT_EQ(At(m, d), '.') << m << "/" << d;

@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
     // Saver A (New Year, dated: its full colour), saver B (Plain, the default entry: its tint on
     // most days) and the grey of the days where nothing applies.
     std::printf("saver-a %s\nsaver-b-light %s\nno-saver %s\n",
-                check::CssColour(check::PaletteOf(0).full).c_str(),
-                check::CssColour(check::PaletteOf(1).light).c_str(),
-                check::CssColour(check::kNoSaverColour).c_str());
+                check::CssColour(analysis::PaletteOf(0).full).c_str(),
+                check::CssColour(analysis::PaletteOf(1).light).c_str(),
+                check::CssColour(analysis::kNoSaverColour).c_str());
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
   const std::string page =

@@ -585,7 +585,7 @@ TEST(Editor, AMissingFileStartsANewScheduleInTheUsersLanguage) {
 // beside the editor. (Wine keeps no action of a task, so what it starts is read back from the
 // editor's own words, not from Task Scheduler.)
 TEST(Editor, ShowsTheTaskAndRegistersItForTheSaverPlanBesideIt) {
-  ASSERT_TRUE(check::RemoveTask().Ok());
+  ASSERT_TRUE(analysis::RemoveTask().Ok());
   EditorFolder folder;
   folder.Schedule(folder.UsualText());
   Editor editor(folder);
@@ -596,9 +596,9 @@ TEST(Editor, ShowsTheTaskAndRegistersItForTheSaverPlanBesideIt) {
       << Utf8(editor.Text(ids::kStatus));
   EXPECT_TRUE(editor.WaitForText(ids::kTask, L"Task \"SaverPlan\": registered"))
       << Utf8(editor.Text(ids::kTask));
-  const check::TaskQuery query = check::QueryTask();
+  const analysis::TaskQuery query = analysis::QueryTask();
   EXPECT_TRUE(query.registered) << query.result.reason;
-  EXPECT_TRUE(check::RemoveTask().Ok());
+  EXPECT_TRUE(analysis::RemoveTask().Ok());
   EXPECT_EQ(editor.Close(), 0u);
 }
 

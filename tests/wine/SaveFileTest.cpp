@@ -2,8 +2,8 @@
 // changed since it was opened left alone unless told to overwrite, and refusals that leave the
 // file as it was (a read-only file, a file held open without sharing, a folder that cannot hold
 // the new file, a replace that fails half way).
-#include "edit/SaveFile_win.h"
 #include "edit/ScheduleAccess_win.h"
+#include "platform/SaveFile_win.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -16,9 +16,9 @@
 namespace {
 
 using namespace wine_support;
-using edit::SaveFile;
-using edit::SaveProblem;
-using edit::StampOf;
+using platform::SaveFile;
+using platform::SaveProblem;
+using platform::StampOf;
 
 bool Exists(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -29,17 +29,17 @@ TEST(SaveFile, ReplacesTheFileAndKeepsTheOldOneAsBak) {
   const std::wstring path = folder / L"Schedule.txt";
   WriteFile(path, "old\r\n");
   WriteFile(path + L".bak", "older\r\n");
-  const auto opened = StampOf(path);
+  const auto opened = platform::StampOf(path);
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->size, 5u);
-  EXPECT_FALSE(SaveFile(path, "new\r\n[Schedule]\r\n", opened, false));
+  EXPECT_FALSE(platform::SaveFile(path, "new\r\n[Schedule]\r\n", opened, false));
   EXPECT_EQ(ReadFile(path), "new\r\n[Schedule]\r\n");
   EXPECT_EQ(ReadFile(path + L".bak"), "old\r\n");
   EXPECT_FALSE(Exists(path + L".saving"));
   // Saved again with the stamp the save left.
-  const auto saved = StampOf(path);
+  const auto saved = platform::StampOf(path);
   ASSERT_TRUE(saved);
-  EXPECT_FALSE(SaveFile(path, "newer", saved, false));
+  EXPECT_FALSE(platform::SaveFile(path, "newer", saved, false));
   EXPECT_EQ(ReadFile(path), "newer");
   EXPECT_EQ(ReadFile(path + L".bak"), "new\r\n[Schedule]\r\n");
 }
@@ -47,8 +47,9 @@ TEST(SaveFile, ReplacesTheFileAndKeepsTheOldOneAsBak) {
 TEST(SaveFile, MakesANewFile) {
   ScratchFolder folder;
   const std::wstring path = folder / L"Schedule.txt";
-  ASSERT_FALSE(StampOf(path));
-  EXPECT_FALSE(SaveFile(path, std::string("[Schedule]\r\n\0tail", 17), std::nullopt, false));
+  ASSERT_FALSE(platform::StampOf(path));
+  EXPECT_FALSE(
+      platform::SaveFile(path, std::string("[Schedule]\r\n\0tail", 17), std::nullopt, false));
   EXPECT_EQ(ReadFile(path), std::string("[Schedule]\r\n\0tail", 17));
   EXPECT_FALSE(Exists(path + L".bak"));
   EXPECT_FALSE(Exists(path + L".saving"));
@@ -58,11 +59,11 @@ TEST(SaveFile, AFileChangedSinceItWasOpenedIsLeftAloneUnlessOverwritten) {
   ScratchFolder folder;
   const std::wstring path = folder / L"Schedule.txt";
   WriteFile(path, "mine\r\n");
-  const auto opened = StampOf(path);
+  const auto opened = platform::StampOf(path);
   WriteFile(path, "theirs, longer\r\n");
-  const auto refused = SaveFile(path, "edited\r\n", opened, false);
+  const auto refused = platform::SaveFile(path, "edited\r\n", opened, false);
   ASSERT_TRUE(refused);
-  EXPECT_EQ(refused->problem, SaveProblem::ChangedOnDisk);
+  EXPECT_EQ(refused->problem, platform::SaveProblem::ChangedOnDisk);
   EXPECT_EQ(ReadFile(path), "theirs, longer\r\n");
 
   // The same size, written at another time.
@@ -74,14 +75,14 @@ TEST(SaveFile, AFileChangedSinceItWasOpenedIsLeftAloneUnlessOverwritten) {
   later.dwHighDateTime = 0x01F00000;
   ASSERT_TRUE(SetFileTime(file, nullptr, nullptr, &later));
   CloseHandle(file);
-  ASSERT_TRUE(SaveFile(path, "edited\r\n", opened, false));
+  ASSERT_TRUE(platform::SaveFile(path, "edited\r\n", opened, false));
 
   // A file that appeared where there was none, and one that went.
-  EXPECT_TRUE(SaveFile(path, "edited\r\n", std::nullopt, false));
-  EXPECT_TRUE(SaveFile(folder / L"gone.txt", "edited\r\n", opened, false));
+  EXPECT_TRUE(platform::SaveFile(path, "edited\r\n", std::nullopt, false));
+  EXPECT_TRUE(platform::SaveFile(folder / L"gone.txt", "edited\r\n", opened, false));
   EXPECT_FALSE(Exists(folder / L"gone.txt"));
 
-  EXPECT_FALSE(SaveFile(path, "edited\r\n", opened, true));
+  EXPECT_FALSE(platform::SaveFile(path, "edited\r\n", opened, true));
   EXPECT_EQ(ReadFile(path), "edited\r\n");
   EXPECT_EQ(ReadFile(path + L".bak"), "mine\r\n");
 }
@@ -94,18 +95,18 @@ TEST(SaveFile, ARefusedReplaceLeavesTheFileAsItWas) {
     // Held open by another program without sharing.
     HeldFile held(path, GENERIC_READ, 0);
     ASSERT_TRUE(held.Open());
-    const auto failure = SaveFile(path, "new\r\n", StampOf(path), false);
+    const auto failure = platform::SaveFile(path, "new\r\n", platform::StampOf(path), false);
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->problem, SaveProblem::CannotReplace);
+    EXPECT_EQ(failure->problem, platform::SaveProblem::CannotReplace);
     EXPECT_NE(failure->error, 0u);
   }
   EXPECT_EQ(ReadFile(path), "old\r\n");
   EXPECT_FALSE(Exists(path + L".saving"));
 
   ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
-  const auto failure = SaveFile(path, "new\r\n", StampOf(path), false);
+  const auto failure = platform::SaveFile(path, "new\r\n", platform::StampOf(path), false);
   ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->problem, SaveProblem::CannotReplace);
+  EXPECT_EQ(failure->problem, platform::SaveProblem::CannotReplace);
   EXPECT_EQ(failure->error, static_cast<std::uint32_t>(ERROR_ACCESS_DENIED));
   SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(ReadFile(path), "old\r\n");
@@ -141,7 +142,7 @@ bool NewNotMoved(const wchar_t*, const wchar_t*, const wchar_t*) {
 TEST(SaveFile, AReplaceThatFailsHalfWayLeavesAWholeFileAtThePath) {
   const struct Case {
     const char* name;
-    edit::ReplaceFn replace;
+    platform::ReplaceFn replace;
     std::uint32_t error;  // 0: saved
     std::string atPath;
     std::optional<std::string> backup;
@@ -161,10 +162,11 @@ TEST(SaveFile, AReplaceThatFailsHalfWayLeavesAWholeFileAtThePath) {
     const std::wstring path = folder / L"Schedule.txt";
     WriteFile(path, "old\r\n");
     WriteFile(path + L".bak", "older\r\n");
-    const auto failure = SaveFile(path, "new\r\n", StampOf(path), false, c.replace);
+    const auto failure =
+        platform::SaveFile(path, "new\r\n", platform::StampOf(path), false, c.replace);
     if (c.error) {
       ASSERT_TRUE(failure);
-      EXPECT_EQ(failure->problem, SaveProblem::CannotReplace);
+      EXPECT_EQ(failure->problem, platform::SaveProblem::CannotReplace);
       EXPECT_EQ(failure->error, c.error);
     } else {
       EXPECT_FALSE(failure);
@@ -179,17 +181,18 @@ TEST(SaveFile, AReplaceThatFailsHalfWayLeavesAWholeFileAtThePath) {
 TEST(SaveFile, NoNewFileBesideItIsCannotWrite) {
   ScratchFolder folder;
   // A folder that is not there.
-  const auto missing = SaveFile(folder / L"none\\Schedule.txt", "new", std::nullopt, false);
+  const auto missing =
+      platform::SaveFile(folder / L"none\\Schedule.txt", "new", std::nullopt, false);
   ASSERT_TRUE(missing);
-  EXPECT_EQ(missing->problem, SaveProblem::CannotWrite);
+  EXPECT_EQ(missing->problem, platform::SaveProblem::CannotWrite);
   EXPECT_EQ(missing->error, static_cast<std::uint32_t>(ERROR_PATH_NOT_FOUND));
   // A folder where the new file would go.
   const std::wstring path = folder / L"Schedule.txt";
   WriteFile(path, "old\r\n");
   MakeFolder(path + L".saving");
-  const auto blocked = SaveFile(path, "new", StampOf(path), false);
+  const auto blocked = platform::SaveFile(path, "new", platform::StampOf(path), false);
   ASSERT_TRUE(blocked);
-  EXPECT_EQ(blocked->problem, SaveProblem::CannotWrite);
+  EXPECT_EQ(blocked->problem, platform::SaveProblem::CannotWrite);
   EXPECT_NE(blocked->error, 0u);
   EXPECT_EQ(ReadFile(path), "old\r\n");
 }
@@ -205,7 +208,7 @@ TEST(ScheduleAccess, TheProbeTellsAReadOnlyFileAndChangesNothing) {
   EXPECT_EQ(edit::AccessOf(edit::ProbeScheduleAccess(path)), ScheduleAccess::Writable);  // none yet
   EXPECT_FALSE(Exists(path));
   WriteFileFrom1979(path);  // a stamp any write would change
-  const auto before = StampOf(path);
+  const auto before = platform::StampOf(path);
   const std::string bytes = ReadFile(path);
   EXPECT_EQ(edit::AccessOf(edit::ProbeScheduleAccess(path)), ScheduleAccess::Writable);
   EXPECT_EQ(edit::ScheduleAccessNotice(path), "");
@@ -220,7 +223,7 @@ TEST(ScheduleAccess, TheProbeTellsAReadOnlyFileAndChangesNothing) {
   EXPECT_EQ(edit::AccessOf(edit::ProbeScheduleAccess(path)), ScheduleAccess::ReadOnlyFile);
   EXPECT_NE(edit::ScheduleAccessNotice(path).find("is a read-only file"), std::string::npos);
   SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-  EXPECT_EQ(StampOf(path), before);
+  EXPECT_EQ(platform::StampOf(path), before);
   EXPECT_EQ(ReadFile(path), bytes);
 }
 

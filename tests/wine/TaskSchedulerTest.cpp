@@ -13,7 +13,7 @@
 #include "analysis/TaskScheduler_win.h"
 #include "platform/System_win.h"
 
-namespace check {
+namespace analysis {
 namespace {
 
 using wine_support::ReadFile;
@@ -129,4 +129,4 @@ TEST(ResultOf, ReasonIsOneLineWithTheCodeInHexAndTheSystemsText) {
 }
 
 }  // namespace
-}  // namespace check
+}  // namespace analysis

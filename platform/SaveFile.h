@@ -1,11 +1,11 @@
-// Saving the document over the file it came from: what is known of the file when it was opened,
-// and why a save is refused. The Windows part is SaveFile_win.h.
+// Saving bytes over a file (the editor's schedule, the checker's copy): what is known of the file
+// when it was opened, and why a save is refused. The Windows part is SaveFile_win.h.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
-namespace edit {
+namespace platform {
 
 // The file as it stood: its size and last-write time (FILETIME's 100 ns ticks). A save compares
 // the stamp taken when the document was opened with the file's stamp now.
@@ -33,4 +33,4 @@ inline bool MustAskBeforeSaving(const std::optional<FileStamp>& opened,
   return !overwrite && opened != now;
 }
 
-}  // namespace edit
+}  // namespace platform

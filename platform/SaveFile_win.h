@@ -1,14 +1,14 @@
-// Writing the document's bytes over the schedule in one step: a new file beside it, flushed to
-// the disk, then put in the old one's place, which is kept as NAME.bak.
+// Writing bytes over a file in one step: a new file beside it, flushed to the disk, then put in
+// the old one's place, which is kept as NAME.bak.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "edit/SaveFile.h"
+#include "platform/SaveFile.h"
 
-namespace edit {
+namespace platform {
 
 // The file's size and last-write time; none when there is no such file.
 std::optional<FileStamp> StampOf(const std::wstring& path);
@@ -30,4 +30,4 @@ std::optional<SaveFailure> SaveFile(const std::wstring& path, std::string_view b
                                     const std::optional<FileStamp>& opened, bool overwrite,
                                     ReplaceFn replace = SystemReplace);
 
-}  // namespace edit
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "edit/SaveFile_win.h"
+#include "platform/SaveFile_win.h"
 
 #include <windows.h>
 
@@ -6,7 +6,7 @@
 
 #include "platform/Owners_win.h"
 
-namespace edit {
+namespace platform {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::optional<SaveFailure> SaveFile(const std::wstring& path, std::string_view b
   return failure;
 }
 
-}  // namespace edit
+}  // namespace platform
