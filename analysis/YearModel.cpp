@@ -21,12 +21,6 @@ std::size_t FindOrAddSaver(YearSavers& result, const DayPlan& plan) {
 
 }  // namespace
 
-YearSlot SlotOf(std::string_view key) {
-  const std::optional<platform::LocalDate> date = app::DateOfKey(key);
-  if (!date) return {};
-  return {date->month - 1, date->day - 1};
-}
-
 YearModel ModelOf(const std::vector<DayPlan>& year) {
   YearModel model;
   model.day.fill(YearModel::kNoDay);
@@ -61,8 +55,8 @@ std::string MonthName(int month) {
   return Say(static_cast<Text>(static_cast<int>(Text::MonthShort1) + month));
 }
 
-std::string DayName(const YearSlot& slot) {
-  return Say(Text::DateShort, {slot.day + 1, MonthName(slot.month)});
+std::string DayName(platform::LocalDate date) {
+  return Say(Text::DateShort, {date.day, MonthName(date.month - 1)});
 }
 
 std::string InsteadText(const DayPlan& plan, const YearSavers& savers, std::size_t saver) {

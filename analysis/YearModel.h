@@ -34,16 +34,6 @@ struct YearSavers {
   static constexpr std::size_t kNoSaver = static_cast<std::size_t>(-1);
 };
 
-// A day of a leap year: month 0-11, day 0-30; no day when month is -1.
-struct YearSlot {
-  int month = -1;
-  int day = -1;
-  bool Valid() const { return month >= 0; }
-};
-
-// "MMDD" to its day of a leap year; anything else (a date key that never matches) to no day.
-YearSlot SlotOf(std::string_view key);
-
 // The year laid out by date, once for both views: which element of the plan is each day (the last
 // one when a key comes twice), and the savers.
 struct YearModel {
@@ -69,8 +59,8 @@ char SaverMark(std::size_t index);
 // The words both views use, in the current language (analysis/Texts.h).
 // "Jan" for month 0.
 std::string MonthName(int month);
-// "Jan 1" (1月1日) for a valid slot.
-std::string DayName(const YearSlot& slot);
+// "Jan 1" (1月1日).
+std::string DayName(platform::LocalDate date);
 // What applies on a flagged day in place of its own entry; `saver` is its index in `savers`.
 std::string InsteadText(const DayPlan& plan, const YearSavers& savers, std::size_t saver);
 

@@ -94,8 +94,10 @@ namespace {
 // The head of the page and what stands above the calendar: the path, how to read the calendar and
 // the status.
 void WriteTop(analysis::Writer& w, std::string_view schedulePath, std::string_view checkedKey,
-              std::string_view todayKey, bool otherDay, const analysis::YearSlot& checked,
-              const analysis::YearSlot& today, const std::vector<analysis::StatusLine>& status) {
+              std::string_view todayKey, bool otherDay,
+              const std::optional<platform::LocalDate>& checked,
+              const std::optional<platform::LocalDate>& today,
+              const std::vector<analysis::StatusLine>& status) {
   w.Raw("<!DOCTYPE html>\n<html lang=\"").Raw(LanguageCode(analysis::Language()));
   w.Raw("\">\n<head>\n<meta charset=\"utf-8\">\n<title>")
       .Say(analysis::Text::PageTitle, {schedulePath});
@@ -104,9 +106,9 @@ void WriteTop(analysis::Writer& w, std::string_view schedulePath, std::string_vi
   w.Raw("<p class=\"path\">").Put(schedulePath).Raw("</p>\n<p class=\"note\">");
   w.Say(analysis::Text::PageIntro);
   if (otherDay) {
-    if (checked.Valid()) w.Say(analysis::Text::PageCheckedOutlined, {checkedKey});
-    if (today.Valid()) w.Say(analysis::Text::PageTodayDashed, {todayKey});
-  } else if (checked.Valid()) {
+    if (checked) w.Say(analysis::Text::PageCheckedOutlined, {checkedKey});
+    if (today) w.Say(analysis::Text::PageTodayDashed, {todayKey});
+  } else if (checked) {
     w.Say(analysis::Text::PageTodayOutlined, {checkedKey});
   }
   w.Say(analysis::Text::PageHover).Raw("</p>\n");
@@ -121,8 +123,10 @@ void WriteTop(analysis::Writer& w, std::string_view schedulePath, std::string_vi
 
 // The calendar, a row a month; `flagged` gets the days whose own entry is unusable.
 void WriteCalendar(analysis::Writer& w, const std::vector<analysis::DayPlan>& year,
-                   const analysis::YearModel& model, const analysis::YearSlot& checked,
-                   const analysis::YearSlot& today, std::vector<std::size_t>& flagged) {
+                   const analysis::YearModel& model,
+                   const std::optional<platform::LocalDate>& checked,
+                   const std::optional<platform::LocalDate>& today,
+                   std::vector<std::size_t>& flagged) {
   const analysis::YearSavers& savers = model.savers;
   w.Raw("<table class=\"year\">\n<tr><th></th>");
   for (int d = 1; d <= app::kLongestMonth; ++d) w.Raw("<th>").Number(d).Raw("</th>");
@@ -130,8 +134,8 @@ void WriteCalendar(analysis::Writer& w, const std::vector<analysis::DayPlan>& ye
   for (int m = 0; m < app::kMonths; ++m) {
     w.Raw("<tr>").Element("th", analysis::MonthName(m));
     for (int d = 0; d < app::kLongestMonth; ++d) {
-      const bool isChecked = checked.Valid() && checked.month == m && checked.day == d;
-      const bool isToday = today.Valid() && today.month == m && today.day == d;
+      const bool isChecked = checked && checked->month == m + 1 && checked->day == d + 1;
+      const bool isToday = today && today->month == m + 1 && today->day == d + 1;
       const std::size_t i = model.At(m, d);
       if (i == analysis::YearModel::kNoDay) {
         w.Raw(isChecked ? "<td class=\"nd today\"></td>" : "<td class=\"nd\"></td>");
@@ -139,7 +143,7 @@ void WriteCalendar(analysis::Writer& w, const std::vector<analysis::DayPlan>& ye
       }
       const analysis::DayPlan& plan = year[i];
       const std::size_t s = savers.saverOfDay[i];
-      const std::string day = DayName(analysis::SlotOf(plan.key));
+      const std::string day = analysis::DayName({m + 1, d + 1});
       w.Raw("<td class=\"");
       w.Raw(plan.entry == analysis::Choice::Dated     ? "dated"
             : plan.entry == analysis::Choice::Default ? "dflt"
@@ -238,7 +242,7 @@ void WriteFlagged(analysis::Writer& w, const std::vector<analysis::DayPlan>& yea
     w.Raw("<tr><td>")
         .Put(plan.key)
         .Raw(" (")
-        .Put(DayName(analysis::SlotOf(plan.key)))
+        .Put(analysis::DayName(*app::DateOfKey(plan.key)))
         .Raw(")</td>");
     w.Element("td", plan.unusable).Element("td", InsteadText(plan, savers, savers.saverOfDay[i]));
     w.Raw("</tr>\n");
@@ -284,8 +288,9 @@ std::string YearHtml(const std::vector<analysis::DayPlan>& year,
   const analysis::YearModel model = ModelOf(year);
   // A check of another day outlines that day as the checked day, and today with dashes.
   const bool otherDay = !todayKey.empty() && todayKey != checkedKey;
-  const analysis::YearSlot checked = analysis::SlotOf(checkedKey);
-  const analysis::YearSlot today = otherDay ? analysis::SlotOf(todayKey) : analysis::YearSlot{};
+  const std::optional<platform::LocalDate> checked = app::DateOfKey(checkedKey);
+  const std::optional<platform::LocalDate> today =
+      otherDay ? app::DateOfKey(todayKey) : std::nullopt;
 
   std::string out;
   analysis::Writer w(out, analysis::Format::Markup);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "analysis/Settings.h"
 #include "analysis/Texts.h"
@@ -71,16 +72,17 @@ void WriteMarksLegend(analysis::Writer& w, const analysis::YearSavers& savers) {
 }
 
 // The title, naming the checked day and today as the calendar marks them.
-void WriteTitle(analysis::Writer& w, bool otherDay, const analysis::YearSlot& checked,
-                const analysis::YearSlot& today, std::string_view checkedKey,
+void WriteTitle(analysis::Writer& w, bool otherDay,
+                const std::optional<platform::LocalDate>& checked,
+                const std::optional<platform::LocalDate>& today, std::string_view checkedKey,
                 std::string_view todayKey) {
-  if (otherDay && checked.Valid() && today.Valid())
+  if (otherDay && checked && today)
     w.Say(analysis::Text::YearTitleBoth, {checkedKey, todayKey});
-  else if (otherDay && checked.Valid())
+  else if (otherDay && checked)
     w.Say(analysis::Text::YearTitleChecked, {checkedKey});
-  else if (otherDay && today.Valid())
+  else if (otherDay && today)
     w.Say(analysis::Text::YearTitleTodayToo, {todayKey});
-  else if (!otherDay && today.Valid())
+  else if (!otherDay && today)
     w.Say(analysis::Text::YearTitleToday, {checkedKey});
   else
     w.Say(analysis::Text::YearTitle);
@@ -124,8 +126,8 @@ void WriteSavers(Columns& c, const std::vector<analysis::DayPlan>& year,
 // marked under theirs (`checked` only when it is another day). Gives the flagged days.
 std::vector<std::size_t> WriteGrid(Columns& c, const std::vector<analysis::DayPlan>& year,
                                    const analysis::YearModel& model,
-                                   const analysis::YearSlot& checked,
-                                   const analysis::YearSlot& today) {
+                                   const std::optional<platform::LocalDate>& checked,
+                                   const std::optional<platform::LocalDate>& today) {
   analysis::Writer& w = c.W();
   const analysis::YearSavers& savers = model.savers;
   // The days start one blank after the widest month name.
@@ -160,10 +162,10 @@ std::vector<std::size_t> WriteGrid(Columns& c, const std::vector<analysis::DayPl
         w.Raw(plan.entry == analysis::Choice::Default ? "-" : ".");
       }
     }
-    if (checked.Valid() && checked.month == m)
-      c.Line().Pad(dayColumn(checked.day)).W().Say(analysis::Text::MarkChecked);
-    if (today.Valid() && today.month == m)
-      c.Line().Pad(dayColumn(today.day)).W().Say(analysis::Text::MarkToday);
+    if (checked && checked->month == m + 1)
+      c.Line().Pad(dayColumn(checked->day - 1)).W().Say(analysis::Text::MarkChecked);
+    if (today && today->month == m + 1)
+      c.Line().Pad(dayColumn(today->day - 1)).W().Say(analysis::Text::MarkToday);
   }
   return flagged;
 }
@@ -176,8 +178,8 @@ std::string YearCalendarText(const std::vector<analysis::DayPlan>& year,
   const analysis::YearSavers& savers = model.savers;
   // A check of another day marks that day as the checked day, and today as today.
   const bool otherDay = !todayKey.empty() && todayKey != checkedKey;
-  const analysis::YearSlot checked = analysis::SlotOf(checkedKey);
-  const analysis::YearSlot today = analysis::SlotOf(otherDay ? todayKey : checkedKey);
+  const std::optional<platform::LocalDate> checked = app::DateOfKey(checkedKey);
+  const std::optional<platform::LocalDate> today = app::DateOfKey(otherDay ? todayKey : checkedKey);
 
   std::string out;
   Columns c(out);
@@ -186,7 +188,7 @@ std::string YearCalendarText(const std::vector<analysis::DayPlan>& year,
   w.NewLine();
   c.Line();
   const std::vector<std::size_t> flagged =
-      WriteGrid(c, year, model, otherDay ? checked : analysis::YearSlot{}, today);
+      WriteGrid(c, year, model, otherDay ? checked : std::nullopt, today);
   c.Line();
 
   c.Line();
@@ -200,7 +202,11 @@ std::string YearCalendarText(const std::vector<analysis::DayPlan>& year,
     for (std::size_t i : flagged) {
       const analysis::DayPlan& plan = year[i];
       c.Line();
-      w.Raw("  ").Put(plan.key).Raw(" (").Put(DayName(analysis::SlotOf(plan.key))).Raw(")");
+      w.Raw("  ")
+          .Put(plan.key)
+          .Raw(" (")
+          .Put(analysis::DayName(*app::DateOfKey(plan.key)))
+          .Raw(")");
       c.Field(17);
       w.Put(plan.unusable);
       c.Line();
