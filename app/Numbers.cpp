@@ -1,5 +1,7 @@
 #include "app/Numbers.h"
 
+#include "platform/WorkCount.h"
+
 namespace app {
 
 namespace {
@@ -31,6 +33,7 @@ std::int32_t NumberOrDefault(std::string_view Text, std::int32_t Default) {
   const unsigned base = hex ? 16 : 10;
   std::uint64_t value = 0;
   for (char c : digits) {
+    platform::CountWork();
     const int digit = hex ? HexDigit(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
     if (digit < 0) return Default;
     value = value * base + static_cast<unsigned>(digit);

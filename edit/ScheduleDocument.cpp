@@ -8,6 +8,7 @@
 #include "platform/IniFile.h"
 #include "platform/IniText.h"
 #include "platform/TextEncoding.h"
+#include "platform/WorkCount.h"
 
 namespace edit {
 
@@ -71,6 +72,7 @@ void ScheduleDocument::DateOrder::Set(int key, std::optional<std::uint64_t> firs
   min_[at] = first ? *first : kNone;
   max_[at] = last ? *last + 1 : 0;
   for (at /= 2; at >= 1; at /= 2) {
+    platform::CountWork();
     min_[at] = std::min(min_[2 * at], min_[2 * at + 1]);
     max_[at] = std::max(max_[2 * at], max_[2 * at + 1]);
   }
@@ -81,6 +83,7 @@ std::optional<std::uint64_t> ScheduleDocument::DateOrder::FirstAbove(int key) co
   // The minimum over the leaves key + 1 to kLeaves - 1, bottom up.
   for (std::size_t lo = kLeaves + static_cast<std::size_t>(key) + 1, hi = 2 * kLeaves; lo < hi;
        lo /= 2, hi /= 2) {
+    platform::CountWork();
     if (lo & 1) best = std::min(best, min_[lo++]);
     if (hi & 1) best = std::min(best, min_[--hi]);
   }
@@ -195,6 +198,7 @@ OpenResult ScheduleDocument::Open(std::string_view bytes, const platform::TextRu
 // ---- Edits
 
 std::string_view ScheduleDocument::LineText(std::size_t index) const {
+  platform::CountWork();
   if (const auto found = edited_.find(index); found != edited_.end()) return found->second;
   return std::string_view(text_).substr(lines_[index].start, lines_[index].size);
 }
@@ -362,6 +366,7 @@ std::string ScheduleDocument::Save() const {
   auto gap = gaps_.begin();
   for (std::size_t i = 0; i <= lines_.size(); ++i) {
     if (gap != gaps_.end() && gap->first == i) {
+      platform::CountWork(gap->second.size());
       for (const auto& [order, line] : gap->second) add(line);
       ++gap;
     }

@@ -47,6 +47,8 @@ std::string_view Trim(std::string_view text) {
   std::size_t end = text.size();
   while (begin < end && IsBlank(static_cast<unsigned char>(text[begin]))) ++begin;
   while (end > begin && IsBlank(static_cast<unsigned char>(text[end - 1]))) --end;
+  CountWork(1 + begin +
+            (text.size() - end));  // the blanks passed over, and the byte that ended them
   return text.substr(begin, end - begin);
 }
 

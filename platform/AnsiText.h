@@ -8,13 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/WorkCount.h"
+
 namespace platform {
 
 // The lead bytes of the ANSI code page; empty for a single-byte code page.
 class LeadByteSet {
  public:
   void AddRange(unsigned char first, unsigned char last);
-  bool Contains(unsigned char byte) const { return bits_[byte]; }
+  // Each byte asked about is one step of the scan that asks (counted for the tests of its growth).
+  bool Contains(unsigned char byte) const {
+    CountWork();
+    return bits_[byte];
+  }
   bool Empty() const { return empty_; }
 
  private:

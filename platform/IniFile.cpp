@@ -39,6 +39,7 @@ const MemIniFile::Section* MemIniFile::ReadSection(std::string_view name) const 
   const std::string wanted = UpperName(name);
   std::string scratch;
   for (auto it = sections_.rbegin(); it != sections_.rend(); ++it) {
+    CountWork();
     if (it->name.size() != wanted.size()) continue;
     scratch.assign(it->name);
     rules_.upper(scratch.data(), scratch.size());

@@ -15,10 +15,12 @@ bool LineReader::Next(std::string_view& line) {
     const void* lf = std::memchr(begin, '\n', text_.size() - pos_);
     nextLf_ =
         lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text_.data()) : text_.size();
+    CountWork(nextLf_ - pos_);
   }
   const std::size_t upToLf = nextLf_ - pos_;
   const char* cr = static_cast<const char*>(std::memchr(begin, '\r', upToLf));
   const std::size_t length = cr ? static_cast<std::size_t>(cr - begin) : upToLf;
+  CountWork(1 + length);
   line = std::string_view(begin, length);
   pos_ += length;
   if (pos_ == text_.size()) {

@@ -1,98 +1,121 @@
 // Inputs that would make a quadratic scan take minutes: a million lead bytes, blanks or digits, a
-// 1 MB line, and a file of short lines broken by CR alone. Each must finish well inside a budget
-// that is generous even under the sanitizers.
+// 1 MB line, and a file of short lines broken by CR alone. The steps each takes are counted on a
+// hundredth, a tenth and the whole of the input, and must grow no faster than the input.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "ExpectQuick.h"
+#include "ExpectLinearWork.h"
 #include "FakeSystem.h"
 #include "app/CommaList.h"
 #include "app/Numbers.h"
 #include "platform/AppTitle.h"
 #include "platform/IniFile.h"
+#include "platform/WorkCount.h"
 #include "utils/zavMoreUtils2003.h"
 
 namespace {
 
 constexpr std::size_t kMillion = 1'000'000;
 
-using testing_support::ExpectQuick;
+using testing_support::ExpectLinearWork;
+
+// The case rules the code is given, each byte they change counted as a step.
+void CountedUpper(char* text, std::size_t size) {
+  platform::CountWork(1 + size);
+  platform::AsciiUpper(text, size);
+}
+
+void CountedLower(char* text, std::size_t size) {
+  platform::CountWork(1 + size);
+  platform::AsciiLower(text, size);
+}
+
+platform::TextRules CountedRules(bool leadBytes) {
+  platform::TextRules rules;
+  if (leadBytes) rules.leadBytes = platform::CodePage932LeadBytes();
+  rules.upper = CountedUpper;
+  rules.lower = CountedLower;
+  return rules;
+}
 
 TEST(LinearTime, LongRunsOfLeadBytesBlanksAndDigits) {
-  platform::TextRules rules;
-  rules.leadBytes = platform::CodePage932LeadBytes();
-  const std::string leads(kMillion, '\x81');
+  const platform::TextRules rules = CountedRules(true);
+  const auto leads = [](std::size_t n) { return std::string(n, '\x81'); };
+  const std::initializer_list<std::size_t> sizes = {kMillion / 100, kMillion / 10, kMillion};
 
-  ExpectQuick("last delimiter after a million lead bytes", [&] {
-    EXPECT_EQ(platform::LastDelimiter(rules.leadBytes, leads + "\\x", "\\:"), kMillion);
+  ExpectLinearWork("last delimiter after a million lead bytes", sizes, [&](std::size_t n) {
+    EXPECT_EQ(platform::LastDelimiter(rules.leadBytes, leads(n) + "\\x", "\\:"), n);
   });
-  ExpectQuick("splitting a million lead bytes", [&] {
+  ExpectLinearWork("splitting a million lead bytes", sizes, [&](std::size_t n) {
     app::ItemList items;
-    app::SplitCommaList(rules.leadBytes, leads + ",a", items);
+    app::SplitCommaList(rules.leadBytes, leads(n) + ",a", items);
     EXPECT_EQ(items.size(), 2u);
   });
-  ExpectQuick("splitting across a million blanks", [&] {
+  ExpectLinearWork("splitting across a million blanks", sizes, [&](std::size_t n) {
     app::ItemList items;
-    app::SplitCommaList(rules.leadBytes, "a" + std::string(kMillion, ' ') + ",b", items);
+    app::SplitCommaList(rules.leadBytes, "a" + std::string(n, ' ') + ",b", items);
     EXPECT_EQ(items.size(), 2u);
   });
-  ExpectQuick("a quoted item of a million doubled quotes", [&] {
+  ExpectLinearWork("a quoted item of a million doubled quotes", sizes, [&](std::size_t n) {
     app::ItemList items;
-    app::SplitCommaList(rules.leadBytes, "\"" + std::string(2 * kMillion, '"') + "\"", items);
+    app::SplitCommaList(rules.leadBytes, "\"" + std::string(2 * n, '"') + "\"", items);
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].size(), kMillion);
+    EXPECT_EQ(items[0].size(), n);
   });
-  ExpectQuick("a million leading zeros",
-              [&] { EXPECT_EQ(app::NumberOrDefault(std::string(kMillion, '0') + "7", 3000), 7); });
-  ExpectQuick("a title of a million lead bytes", [&] {
-    EXPECT_EQ(platform::ApplicationTitle(rules, "C:\\" + leads + ".exe").size(), kMillion);
+  ExpectLinearWork("a million leading zeros", sizes, [&](std::size_t n) {
+    EXPECT_EQ(app::NumberOrDefault(std::string(n, '0') + "7", 3000), 7);
   });
-  ExpectQuick("a base name of a million lead bytes", [&] {
+  ExpectLinearWork("a title of a million lead bytes", sizes, [&](std::size_t n) {
+    EXPECT_EQ(platform::ApplicationTitle(rules, "C:\\" + leads(n) + ".exe").size(), n);
+  });
+  ExpectLinearWork("a base name of a million lead bytes", sizes, [&](std::size_t n) {
     testing_support::FakeSystem system;
     system.rules = rules;
-    EXPECT_EQ(utils::ShortScreenSaverPath(system, "D:\\" + leads + ".scr").size(), kMillion + 7);
+    EXPECT_EQ(utils::ShortScreenSaverPath(system, "D:\\" + leads(n) + ".scr").size(), n + 7);
   });
 }
 
 TEST(LinearTime, LongLinesAndManyShortOnes) {
-  const platform::TextRules rules;
-  ExpectQuick("a 1 MB line and a value of a million blanks", [&] {
-    const std::string text = "[OPTION]\r\nLong=" + std::string(kMillion, 'x') +
-                             "\r\nDefScr=" + std::string(kMillion, ' ') + "a.scr" +
-                             std::string(kMillion, '\t') + "\r\n";
-    const platform::MemIniFile ini(text, rules);
-    EXPECT_EQ(ini.ReadString("OPTION", "DefScr", ""), "a.scr");
-    EXPECT_EQ(ini.ReadString("OPTION", "Long", "").size(), kMillion);
-  });
-  ExpectQuick("200,000 lines broken by CR alone", [&] {
-    std::string text = "[Schedule]\r";
-    for (int i = 0; i < 200'000; ++i) text += "k" + std::to_string(i) + "=v\r";
-    text += "0704=last\r";
-    const platform::MemIniFile ini(text, rules);
-    EXPECT_EQ(ini.ReadString("Schedule", "0704", ""), "last");
-    EXPECT_EQ(ini.ReadString("Schedule", "k199999", ""), "v");
-  });
-  ExpectQuick("100,000 sections", [&] {
+  const platform::TextRules rules = CountedRules(false);
+  ExpectLinearWork("a 1 MB line and a value of a million blanks",
+                   {kMillion / 100, kMillion / 10, kMillion}, [&](std::size_t n) {
+                     const std::string text = "[OPTION]\r\nLong=" + std::string(n, 'x') +
+                                              "\r\nDefScr=" + std::string(n, ' ') + "a.scr" +
+                                              std::string(n, '\t') + "\r\n";
+                     const platform::MemIniFile ini(text, rules);
+                     EXPECT_EQ(ini.ReadString("OPTION", "DefScr", ""), "a.scr");
+                     EXPECT_EQ(ini.ReadString("OPTION", "Long", "").size(), n);
+                   });
+  ExpectLinearWork("200,000 lines broken by CR alone", {2'000, 20'000, 200'000},
+                   [&](std::size_t n) {
+                     std::string text = "[Schedule]\r";
+                     for (std::size_t i = 0; i < n; ++i) text += "k" + std::to_string(i) + "=v\r";
+                     text += "0704=last\r";
+                     const platform::MemIniFile ini(text, rules);
+                     EXPECT_EQ(ini.ReadString("Schedule", "0704", ""), "last");
+                     EXPECT_EQ(ini.ReadString("Schedule", "k" + std::to_string(n - 1), ""), "v");
+                   });
+  ExpectLinearWork("100,000 sections", {1'000, 10'000, 100'000}, [&](std::size_t n) {
     std::string text;
-    for (int i = 0; i < 100'000; ++i)
+    for (std::size_t i = 0; i < n; ++i)
       text += "[S" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
     const platform::MemIniFile ini(text, rules);
     EXPECT_EQ(ini.ReadString("S0", "k", ""), "0");
-    EXPECT_EQ(ini.ReadString("S99999", "k", ""), "99999");
+    const std::string last = std::to_string(n - 1);
+    EXPECT_EQ(ini.ReadString("S" + last, "k", ""), last);
   });
   // As the checker asks, with every entry's name: one key set 100,000 times, each copy asked for.
-  ExpectQuick("one key asked for 100,000 times", [&] {
+  ExpectLinearWork("one key asked for 100,000 times", {1'000, 10'000, 100'000}, [&](std::size_t n) {
     std::string text = "[Schedule]\n";
-    for (int i = 0; i < 100'000; ++i) text += "0704=" + std::to_string(i) + "\n";
+    for (std::size_t i = 0; i < n; ++i) text += "0704=" + std::to_string(i) + "\n";
     const platform::MemIniFile ini(text, rules);
-    const auto each = ini.FindEach("Schedule", std::vector<std::string>(100'000, "0704"));
-    ASSERT_EQ(each.size(), 100'000u);
-    EXPECT_TRUE(each.front() && each.front()->line == 100'001u);
-    EXPECT_TRUE(each.back() && each.back()->value == "99999");
+    const auto each = ini.FindEach("Schedule", std::vector<std::string>(n, "0704"));
+    ASSERT_EQ(each.size(), n);
+    EXPECT_TRUE(each.front() && each.front()->line == n + 1);
+    EXPECT_TRUE(each.back() && each.back()->value == std::to_string(n - 1));
   });
 }
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -16,7 +15,7 @@
 #include <vector>
 
 #include "Cp932.h"
-#include "ExpectQuick.h"
+#include "ExpectLinearWork.h"
 #include "FakeSystem.h"
 #include "analysis/Texts.h"
 #include "app/Calendar.h"
@@ -667,32 +666,65 @@ TEST(ScheduleDocument, EveryRefusedSaveHasASentenceInBothLanguages) {
 
 // ---- Cost grows with the schedule, not with the schedule times the edits
 
-using testing_support::ExpectQuick;
+using testing_support::ExpectLinearWork;
 
+// A large schedule of size n, 100 for the whole: 2,000 n lines among the days, where each new day
+// must find its place without walking them, and every other day set n times over, whose earlier
+// copies go in one pass; n hundredths of the days (all 366 at the whole size) are edited, so the
+// edits grow with the file and a walk of the file for each edit grows as their product.
 TEST(ScheduleDocumentLinearTime, AllDaysOnALargeFile) {
   const std::vector<std::string>& days = app::DayKeys();
-  std::string big = "[OPTION]\r\nDefEnabled=1\r\n[Schedule]\r\n";
-  // 200,000 lines among the days: each new day must find its place without walking them.
-  for (int i = 0; i < 200'000; ++i) big += "k" + std::to_string(i) + "=v\r\n";
-  // And every other day set 100 times over: the earlier copies go in one pass.
-  for (int copy = 0; copy < 100; ++copy)
-    for (std::size_t d = 0; d < days.size(); d += 2) big += days[d] + "=old,1,1,0\r\n";
   std::vector<std::string> shuffled = days;
   std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
-  ExpectQuick("366 days set one by one and saved", [&] {
-    ScheduleDocument doc = OpenOk(big);
-    for (const std::string& key : shuffled) ASSERT_FALSE(doc.SetDay(key, Entry("n.scr")));
-    const std::string saved = doc.Save();
+  std::set<std::string> setOverAndOver;
+  for (std::size_t d = 0; d < days.size(); d += 2) setOverAndOver.insert(days[d]);
+  const auto file = [&](std::size_t n) {
+    std::string big = "[OPTION]\r\nDefEnabled=1\r\n[Schedule]\r\n";
+    for (std::size_t i = 0; i < 2'000 * n; ++i) big += "k" + std::to_string(i) + "=v\r\n";
+    for (std::size_t copy = 0; copy < n; ++copy)
+      for (const std::string& day : setOverAndOver) big += day + "=old,1,1,0\r\n";
+    return big;
+  };
+  // The days edited at size n, in a random order.
+  const auto edited = [&](std::size_t n) {
+    return std::vector<std::string>(
+        shuffled.begin(), shuffled.begin() + static_cast<std::ptrdiff_t>((366 * n + 99) / 100));
+  };
+  // Every day of `keys` reads back as `value` in the saved file, asked in one pass.
+  const auto expectReadBack = [](const std::string& saved, const std::vector<std::string>& keys,
+                                 std::string_view value) {
     const platform::MemIniFile store(saved, Rules1252());
-    EXPECT_EQ(store.ReadString("Schedule", "0229", ""), "n.scr,600,1,0");
-    EXPECT_EQ(doc.RemovedCopies().size(), 99u * 183u);
+    const auto found = store.FindEach("Schedule", keys);
+    for (std::size_t k = 0; k < keys.size(); ++k)
+      EXPECT_TRUE(found[k] && found[k]->value == value) << keys[k];
+  };
+  const std::initializer_list<std::size_t> sizes = {1, 10, 100};
+
+  ExpectLinearWork("366 days set one by one and saved", sizes, [&](std::size_t n) {
+    ScheduleDocument doc = OpenOk(file(n));
+    const std::vector<std::string> keys = edited(n);
+    std::size_t copies = 0;
+    for (const std::string& key : keys) {
+      ASSERT_FALSE(doc.SetDay(key, Entry("n.scr")));
+      if (setOverAndOver.count(key)) copies += n - 1;
+    }
+    expectReadBack(doc.Save(), keys, "n.scr,600,1,0");
+    EXPECT_EQ(doc.RemovedCopies().size(), copies);  // 99 copies of 183 days at the whole size
   });
-  ExpectQuick("366 days set at once, removed and set again", [&] {
+  ExpectLinearWork("366 days set at once, removed and set again", sizes, [&](std::size_t n) {
+    const std::string big = file(n);
     ScheduleDocument doc = OpenOk(big);
-    ASSERT_FALSE(doc.SetDays(days, Entry("a.scr")));
-    for (const std::string& key : shuffled) ASSERT_FALSE(doc.RemoveDay(key));
-    ASSERT_FALSE(doc.SetDays(shuffled, Entry("b.scr")));
-    EXPECT_GT(doc.Save().size(), big.size() / 2);
+    const std::vector<std::string> keys = edited(n);
+    std::vector<std::string> inOrder = keys;
+    std::sort(inOrder.begin(), inOrder.end(), [](const std::string& a, const std::string& b) {
+      return app::KeyNumber(a) < app::KeyNumber(b);
+    });
+    ASSERT_FALSE(doc.SetDays(inOrder, Entry("a.scr")));
+    for (const std::string& key : keys) ASSERT_FALSE(doc.RemoveDay(key));
+    ASSERT_FALSE(doc.SetDays(keys, Entry("b.scr")));
+    const std::string saved = doc.Save();
+    EXPECT_GT(saved.size(), big.size() / 2);
+    expectReadBack(saved, keys, "b.scr,600,1,0");
   });
 }
 
