@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/WorkCount.h"
 
@@ -23,7 +23,7 @@ inline constexpr double kGrowthMargin = 1.25;
 // Runs `work` on the input of each size in `sizes` (ascending), which checks its own results, and
 // holds the steps counted to linear growth from size to size. A build that counts nothing (the
 // Windows builds) checks the results alone.
-inline void ExpectLinearWork(const char* what, std::initializer_list<std::size_t> sizes,
+inline void ExpectLinearWork(const char* what, const std::vector<std::size_t>& sizes,
                              const std::function<void(std::size_t)>& work) {
   SCOPED_TRACE(what);
   std::size_t lastSize = 0;
@@ -31,10 +31,11 @@ inline void ExpectLinearWork(const char* what, std::initializer_list<std::size_t
   for (const std::size_t size : sizes) {
     ASSERT_GT(size, lastSize) << "sizes must grow";
     SCOPED_TRACE("size " + std::to_string(size));
+    const bool failedBefore = ::testing::Test::HasFatalFailure();
     const std::uint64_t before = platform::WorkDone();
     work(size);
     const std::uint64_t steps = platform::WorkDone() - before;
-    if (::testing::Test::HasFatalFailure()) return;
+    if (!failedBefore && ::testing::Test::HasFatalFailure()) return;  // the work's own check
     if (!platform::kWorkCounted) continue;
     ASSERT_GT(steps, 0u) << "no step counted: the work measured is not the work done";
     if (lastSize != 0) {

@@ -1,6 +1,7 @@
 // Inputs that would make a quadratic scan take minutes: a million lead bytes, blanks or digits, a
 // 1 MB line, and a file of short lines broken by CR alone. The steps each takes are counted on a
-// hundredth, a tenth and the whole of the input, and must grow no faster than the input.
+// thousandth, a hundredth, a tenth and the whole of the input, and must grow no faster than the
+// input: a quadratic mistake fails within the first sizes, in moments.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,6 +22,11 @@ namespace {
 constexpr std::size_t kMillion = 1'000'000;
 
 using testing_support::ExpectLinearWork;
+
+// The sizes each input is tried at, the whole one last.
+std::vector<std::size_t> SizesUpTo(std::size_t whole) {
+  return {whole / 1000, whole / 100, whole / 10, whole};
+}
 
 // The case rules the code is given, each byte they change counted as a step.
 void CountedUpper(char* text, std::size_t size) {
@@ -44,7 +50,7 @@ platform::TextRules CountedRules(bool leadBytes) {
 TEST(LinearTime, LongRunsOfLeadBytesBlanksAndDigits) {
   const platform::TextRules rules = CountedRules(true);
   const auto leads = [](std::size_t n) { return std::string(n, '\x81'); };
-  const std::initializer_list<std::size_t> sizes = {kMillion / 100, kMillion / 10, kMillion};
+  const std::vector<std::size_t> sizes = SizesUpTo(kMillion);
 
   ExpectLinearWork("last delimiter after a million lead bytes", sizes, [&](std::size_t n) {
     EXPECT_EQ(platform::LastDelimiter(rules.leadBytes, leads(n) + "\\x", "\\:"), n);
@@ -80,8 +86,8 @@ TEST(LinearTime, LongRunsOfLeadBytesBlanksAndDigits) {
 
 TEST(LinearTime, LongLinesAndManyShortOnes) {
   const platform::TextRules rules = CountedRules(false);
-  ExpectLinearWork("a 1 MB line and a value of a million blanks",
-                   {kMillion / 100, kMillion / 10, kMillion}, [&](std::size_t n) {
+  ExpectLinearWork("a 1 MB line and a value of a million blanks", SizesUpTo(kMillion),
+                   [&](std::size_t n) {
                      const std::string text = "[OPTION]\r\nLong=" + std::string(n, 'x') +
                                               "\r\nDefScr=" + std::string(n, ' ') + "a.scr" +
                                               std::string(n, '\t') + "\r\n";
@@ -89,16 +95,15 @@ TEST(LinearTime, LongLinesAndManyShortOnes) {
                      EXPECT_EQ(ini.ReadString("OPTION", "DefScr", ""), "a.scr");
                      EXPECT_EQ(ini.ReadString("OPTION", "Long", "").size(), n);
                    });
-  ExpectLinearWork("200,000 lines broken by CR alone", {2'000, 20'000, 200'000},
-                   [&](std::size_t n) {
-                     std::string text = "[Schedule]\r";
-                     for (std::size_t i = 0; i < n; ++i) text += "k" + std::to_string(i) + "=v\r";
-                     text += "0704=last\r";
-                     const platform::MemIniFile ini(text, rules);
-                     EXPECT_EQ(ini.ReadString("Schedule", "0704", ""), "last");
-                     EXPECT_EQ(ini.ReadString("Schedule", "k" + std::to_string(n - 1), ""), "v");
-                   });
-  ExpectLinearWork("100,000 sections", {1'000, 10'000, 100'000}, [&](std::size_t n) {
+  ExpectLinearWork("200,000 lines broken by CR alone", SizesUpTo(200'000), [&](std::size_t n) {
+    std::string text = "[Schedule]\r";
+    for (std::size_t i = 0; i < n; ++i) text += "k" + std::to_string(i) + "=v\r";
+    text += "0704=last\r";
+    const platform::MemIniFile ini(text, rules);
+    EXPECT_EQ(ini.ReadString("Schedule", "0704", ""), "last");
+    EXPECT_EQ(ini.ReadString("Schedule", "k" + std::to_string(n - 1), ""), "v");
+  });
+  ExpectLinearWork("100,000 sections", SizesUpTo(100'000), [&](std::size_t n) {
     std::string text;
     for (std::size_t i = 0; i < n; ++i)
       text += "[S" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
@@ -108,7 +113,7 @@ TEST(LinearTime, LongLinesAndManyShortOnes) {
     EXPECT_EQ(ini.ReadString("S" + last, "k", ""), last);
   });
   // As the checker asks, with every entry's name: one key set 100,000 times, each copy asked for.
-  ExpectLinearWork("one key asked for 100,000 times", {1'000, 10'000, 100'000}, [&](std::size_t n) {
+  ExpectLinearWork("one key asked for 100,000 times", SizesUpTo(100'000), [&](std::size_t n) {
     std::string text = "[Schedule]\n";
     for (std::size_t i = 0; i < n; ++i) text += "0704=" + std::to_string(i) + "\n";
     const platform::MemIniFile ini(text, rules);

@@ -698,7 +698,7 @@ TEST(ScheduleDocumentLinearTime, AllDaysOnALargeFile) {
     for (std::size_t k = 0; k < keys.size(); ++k)
       EXPECT_TRUE(found[k] && found[k]->value == value) << keys[k];
   };
-  const std::initializer_list<std::size_t> sizes = {1, 10, 100};
+  const std::vector<std::size_t> sizes = {1, 10, 100};
 
   ExpectLinearWork("366 days set one by one and saved", sizes, [&](std::size_t n) {
     ScheduleDocument doc = OpenOk(file(n));
