@@ -9,6 +9,11 @@
 #   BENCH_REPS       repetitions; the summary uses their median (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# One run at a time in the build folders it uses (scripts/lock.sh): a test run of the same clone
+# waits for it, and it for the test run.
+source scripts/lock.sh
+rerun_locked build/bench.lock "work in build/bench" scripts/bench.sh "$@"
+rerun_locked build/win64.lock "work in build/win64" scripts/bench.sh "$@"
 source scripts/on-exit.sh
 bash scripts/setup.sh
 

@@ -13,10 +13,13 @@
 # SAVERPLAN_SIGN_PASSWORD_FILE or SAVERPLAN_SIGN_PASSWORD; see scripts/sign.sh) the three programs
 # and the package are signed with Authenticode; without one it says plainly that they are not.
 # Works on a fresh machine: installs what packing needs first (and the i686 tests, when they must
-# run, what they need).
+# run, what that suite needs). Holds the lock of build/win32 throughout (scripts/lock.sh), so a
+# test run of the same clone started beside it waits rather than builds and tests there at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/on-exit.sh
+source scripts/lock.sh
+rerun_locked build/win32.lock "work in build/win32" scripts/release.sh "$@"
 sets=(release)
 [ -z "${SAVERPLAN_SIGN_CERT:-}${SAVERPLAN_SIGN_KEY:-}" ] || sets+=(sign)
 bash scripts/setup.sh "${sets[@]}"

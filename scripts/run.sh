@@ -4,6 +4,10 @@
 # what SaverPlanCheck.exe, its companion, says of the same folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# One run at a time in its build folder (scripts/lock.sh): a test run of the same clone waits for
+# it, and it for the test run.
+source scripts/lock.sh
+rerun_locked build/win64.lock "work in build/win64" scripts/run.sh "$@"
 bash scripts/setup.sh run
 # The two programs it runs, and nothing else of the preset.
 cmake --preset win64 >/dev/null
