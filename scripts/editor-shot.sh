@@ -5,12 +5,19 @@
 #   editor-shot.sh EXE OUT.png en|ja [WIDTHxHEIGHT [DPI]]
 # The desktop is 1024x768 at 96 dots per inch unless given (the X display is 1024x768: no larger).
 # The schedule shown: a default and dated days of two savers, one day whose saver is missing.
+# The picture is taken once the window is there and drawn; whatever happens, the editor and its
+# desktop are ended and the DPI is set back to 96.
 set -euo pipefail
+source "$(dirname "$0")/on-exit.sh"
 exe=$1
 out=$2
 lang=$3
 size=${4:-1024x768}
 dpi=${5:-96}
+fail() {
+  echo "editor-shot: $*" >&2
+  exit 1
+}
 folder=$(dirname "$WINEPREFIX")/editor-shot-$lang
 mkdir -p "$folder"
 cp "$exe" "$folder/SaverPlanEdit.exe"
@@ -25,18 +32,47 @@ source "$(dirname "$0")/sample-schedule.sh"
 } >"$folder/Schedule.txt"
 locale=C.UTF-8
 [ "$lang" = ja ] && locale=ja_JP.UTF-8
+desktop_dpi() {
+  "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+}
 # The user's DPI, read by each program as it starts (150 % is 144).
-"$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+on_exit "desktop_dpi 96 || echo 'editor-shot: the DPI was not set back to 96' >&2"
+desktop_dpi "$dpi" || fail "cannot set the DPI to $dpi"
 cd "$folder"
-LC_ALL=$locale timeout 60 "$WINE" explorer "/desktop=Edit$size,$size" SaverPlanEdit.exe /lang "$lang" \
-  >/dev/null 2>&1 &
+LC_ALL=$locale timeout 300 "$WINE" explorer "/desktop=Edit$size,$size" SaverPlanEdit.exe /lang \
+  "$lang" >/dev/null 2>&1 &
 shown=$!
 cd - >/dev/null
-# The window is up within a few seconds (more under emulation); the picture is taken after it.
-sleep "${SHOT_WAIT:-12}"
+# The editor runs as a program of its own inside the desktop: it is ended by name (this prefix is
+# the run's own), then the desktop.
+on_exit "'$WINE' taskkill /f /im SaverPlanEdit.exe >/dev/null 2>&1 || true; kill $shown 2>/dev/null || true; wait $shown 2>/dev/null || true"
+
+# Its window is up within seconds, more under emulation or on a busy machine: a window whose name
+# ends the editor's title ("Schedule.txt - SaverPlanEdit", in Japanese with more behind it).
+limit=${SHOT_WAIT:-120}
+waited=0
+until xwininfo -root -tree -display "$DISPLAY" 2>/dev/null | grep -q ' - SaverPlanEdit'; do
+  kill -0 "$shown" 2>/dev/null || fail "the desktop ended before SaverPlanEdit's window was shown"
+  [ "$waited" -lt $((limit * 2)) ] || fail "no SaverPlanEdit window within $limit s"
+  sleep 0.5
+  waited=$((waited + 1))
+done
+# Then drawn: the picture no longer changes from one look to the next, a second apart (the lists
+# of savers and the task's line fill in after the window is up).
+frame() { import -window root -display "$DISPLAY" -crop "$size+0+0" +repage rgb:- | md5sum; }
+last=$(frame)
+drawn=""
+for _ in $(seq 30); do
+  sleep 1
+  now=$(frame)
+  if [ "$now" = "$last" ]; then
+    drawn=1
+    break
+  fi
+  last=$now
+done
+[ -n "$drawn" ] || fail "the window was still changing after 30 s"
 # The desktop alone, at the top left of the display (an earlier desktop of another size may linger
 # behind it).
 import -window root -display "$DISPLAY" -crop "$size+0+0" +repage "$out"
-kill "$shown" 2>/dev/null || true
-"$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 echo "screenshot: $out"

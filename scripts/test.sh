@@ -2,23 +2,32 @@
 # Runs every test: the portable tests natively under AddressSanitizer and UBSan and with GCC, the
 # year page in headless Chromium, the fuzzers for a bounded time, and the Windows builds' tests
 # under Wine: the x86_64 build under Wine's 64-bit loader, the shipped i686 build under a 32-bit
-# Wine in emulation. Installs what it needs first.
+# Wine in emulation. Installs what the suites it runs need first (scripts/setup.sh, by sets).
 #
 # Each suite runs on its own, under its own time limit, so one that fails or hangs hides none of
 # the others; a summary of every suite (result, tests passed and failed, time) ends the run, and
 # the exit code is non-zero when any suite failed.
 #   test.sh                 every suite
 #   test.sh SUITE...        only these (formatting native page gcc fuzz win64 win32)
+# A suite holds the lock of the build folder it uses while it runs (scripts/lock.sh), so a second
+# run in the same clone (a release beside a test run) waits for it instead of building and
+# testing in the same folder at the same time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/on-exit.sh
 source scripts/page-colours.sh
+source scripts/lock.sh
 
 suites=(formatting native page gcc fuzz win64 win32)
 # Seconds a suite may take before it is stopped; each is several times what it takes on a busy
 # machine of two cores.
 declare -A limits=([formatting]=120 [native]=1200 [page]=300 [gcc]=1200 [fuzz]=900 [win64]=1500
   [win32]=2400)
+# The sets of packages each suite needs (scripts/setup.sh) and the build folder it uses.
+declare -A needs=([formatting]="native" [native]="native" [page]="native page" [gcc]="native"
+  [fuzz]="native" [win64]="run page wine" [win32]="run release sign wine")
+declare -A builds=([native]=native [page]=native [gcc]=native-gcc [fuzz]=native [win64]=win64
+  [win32]=win32)
 declare -A titles=(
   [formatting]="Formatting (clang-format)"
   [native]="Native tests (clang, AddressSanitizer, UndefinedBehaviorSanitizer)"
@@ -96,6 +105,19 @@ suite_fuzz() {
   done
 }
 
+# SaverPlanCheck.exe ARGS... in the page's folder. Its sample schedule has no problem, so the one
+# exit code accepted is 0: 1 would be problems found in it, 2 a check that could not run (the page
+# not written, say), and any other a crash or the time limit.
+page_check() {
+  local status=0
+  (cd "$page_dir" && timeout 60 "$WINE" SaverPlanCheck.exe "$@" >"$page_dir/check.log" 2>&1) ||
+    status=$?
+  [ "$status" -ne 0 ] || return 0
+  echo "SaverPlanCheck.exe $* exited with $status where 0 is expected; it said:"
+  cat "$page_dir/check.log"
+  return 1
+}
+
 suite_win64() {
   cmake --preset win64 >/dev/null
   cmake --build --preset win64
@@ -112,13 +134,12 @@ suite_win64() {
   touch "$page_dir/Plain.scr" "$page_dir/Snow.scr"
   source scripts/sample-schedule.sh
   schedule_text "$page_dir" 0101=Snow.scr,300,1,1 >"$page_dir/Schedule.txt"
-  (cd "$page_dir" && timeout 60 "$WINE" SaverPlanCheck.exe /html Year.html >/dev/null) || true
+  page_check /html Year.html
   # Snow (saver A, one day in full colour) and the default's tint of Plain (saver B) on the others;
   # then the same page in Japanese, drawn with the CJK font the set-up installs.
   bash scripts/check-page.sh "$page_dir/Year.html" "$page_dir/Year.png" "$page_saver_a:400" \
     "$page_saver_b_light:50000"
-  (cd "$page_dir" && timeout 60 "$WINE" SaverPlanCheck.exe /lang ja /html YearJa.html >/dev/null) ||
-    true
+  page_check /lang ja /html YearJa.html
   grep -q '<html lang="ja">' "$page_dir/YearJa.html" || { echo "the page is not Japanese"; return 1; }
   bash scripts/check-page.sh "$page_dir/YearJa.html" "$page_dir/YearJa.png" "$page_saver_a:400" \
     "$page_saver_b_light:50000"
@@ -161,12 +182,15 @@ if [ "${1:-}" = "--suite" ]; then
   exit
 fi
 
-bash scripts/setup.sh
 chosen=("$@")
 ((${#chosen[@]})) || chosen=("${suites[@]}")
+sets=()
 for name in "${chosen[@]}"; do
   [ -n "${limits[$name]:-}" ] || { echo "test.sh: no suite $name (${suites[*]})" >&2; exit 2; }
+  read -ra more <<<"${needs[$name]}"
+  sets+=("${more[@]}")
 done
+bash scripts/setup.sh "${sets[@]}"
 
 logs=$(mktemp -d /tmp/saverplan-tests.XXXXXX)
 on_exit "rm -rf '$logs'"
@@ -177,9 +201,13 @@ for name in "${chosen[@]}"; do
   echo "== ${titles[$name]}"
   start=$(date +%s)
   status=0
-  # A process group of its own, so that the limit stops all the suite started (Wine included).
-  timeout -k 20 "${limits[$name]}" bash "$0" --suite "$name" 2>&1 | tee "$logs/$name.log" ||
-    status=$?
+  # A process group of its own, so that the limit stops all the suite started (Wine included);
+  # the limit counts from when the build folder's lock is had.
+  run=(timeout -k 20 "${limits[$name]}" bash "$0" --suite "$name")
+  if [ -n "${builds[$name]:-}" ]; then
+    run=(locked "build/${builds[$name]}.lock" "tests in build/${builds[$name]}" "${run[@]}")
+  fi
+  "${run[@]}" 2>&1 | tee "$logs/$name.log" || status=$?
   times[$name]=$(($(date +%s) - start))
   if [ "$status" -eq 0 ]; then
     results[$name]=passed

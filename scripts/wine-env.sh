@@ -62,17 +62,35 @@ if [ "$xvfb_state" != answers ]; then
 fi
 export DISPLAY=":$display"
 
-# Make the prefix now (about ten seconds) and keep its wineserver alive between programs.
-"$WINE" wineboot -i >/dev/null 2>&1 || true
+# Make the prefix now (about ten seconds) and keep its wineserver alive between programs. Its
+# output goes to a file: Wine's background processes, started by the first program of a session,
+# keep that program's output open, and CTest would wait for it.
+wine_log=$(dirname "$WINEPREFIX")/wine-env.log
+if ! "$WINE" wineboot -i >"$wine_log" 2>&1; then
+  echo "wine-env: wineboot -i could not make the Wine prefix $WINEPREFIX" >&2
+  tail -n 20 "$wine_log" | sed 's/^/  wineboot: /' >&2
+  return 1
+fi
 # The service manager of the session that made the prefix refuses to start services on demand
 # (database locked, then timeouts), so Task Scheduler's Connect gives 0x80041315 (service not
 # running). A session started afresh starts the Schedule service at once; it is started here, as
-# Windows runs it always, and with output elsewhere: Wine's background processes, started by the
-# first program of a session, keep that program's output open, and CTest would wait for it.
-wineserver -k >/dev/null 2>&1 || true
-wineserver -w >/dev/null 2>&1 || true
-# One session for the whole run, ended by wine_cleanup: a server that ends when idle makes the
-# next program the first of a new session, whose background programs then inherit its output
-# (CTest's pipe) and hold it open.
-wineserver -p >/dev/null 2>&1 || true
-"$WINE" net start Schedule >/dev/null 2>&1 || true
+# Windows runs it always. Should it not start, the session is started afresh once more, up to three
+# times in all. One session serves the whole run, ended by wine_cleanup: a server that ends when
+# idle makes the next program the first of a new session, whose background programs then inherit
+# its output (CTest's pipe) and hold it open.
+wine_schedule=""
+for attempt in 1 2 3; do
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
+  wineserver -p >/dev/null 2>&1 || true
+  # 0: started; 1 and "already running" is as good.
+  if "$WINE" net start Schedule >"$wine_log" 2>&1 || grep -q 'already running' "$wine_log"; then
+    wine_schedule=started
+    break
+  fi
+done
+if [ -z "$wine_schedule" ]; then
+  echo "wine-env: Task Scheduler (net start Schedule) did not start in $WINEPREFIX, tried $attempt times" >&2
+  sed 's/^/  net start: /' "$wine_log" >&2
+  return 1
+fi
