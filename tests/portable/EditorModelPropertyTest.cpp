@@ -164,10 +164,18 @@ TEST(EditorModelProperty, AnEditChangesItsFieldOnTheSelectedDaysAndTheViewIsWhat
       EXPECT_EQ(view.seconds.mixed, !agree(secondsOf, equal));
       EXPECT_EQ(view.active.mixed, !agree(activeOf, equal));
       EXPECT_EQ(view.secure.mixed, !agree(secureOf, equal));
-      if (!view.file.mixed) EXPECT_TRUE(SameFile(view.file.value, reads.front()->file));
-      if (!view.seconds.mixed) EXPECT_EQ(view.seconds.value, reads.front()->seconds);
-      if (!view.active.mixed) EXPECT_EQ(view.active.value, reads.front()->active);
-      if (!view.secure.mixed) EXPECT_EQ(view.secure.value, reads.front()->secure);
+      if (!view.file.mixed) {
+        EXPECT_TRUE(SameFile(view.file.value, reads.front()->file));
+      }
+      if (!view.seconds.mixed) {
+        EXPECT_EQ(view.seconds.value, reads.front()->seconds);
+      }
+      if (!view.active.mixed) {
+        EXPECT_EQ(view.active.value, reads.front()->active);
+      }
+      if (!view.secure.mixed) {
+        EXPECT_EQ(view.secure.value, reads.front()->secure);
+      }
     }
 
     // One field or more, set to a value some days may have already.
@@ -214,16 +222,32 @@ TEST(EditorModelProperty, AnEditChangesItsFieldOnTheSelectedDaysAndTheViewIsWhat
         EXPECT_FALSE(edit.file) << keys[i];
         continue;
       }
-      if (edit.file) EXPECT_TRUE(SameFile(got->file, *edit.file)) << keys[i];
-      if (edit.seconds) EXPECT_EQ(got->seconds, *edit.seconds) << keys[i];
-      if (edit.active) EXPECT_EQ(got->active, *edit.active) << keys[i];
-      if (edit.secure) EXPECT_EQ(got->secure, *edit.secure) << keys[i];
+      if (edit.file) {
+        EXPECT_TRUE(SameFile(got->file, *edit.file)) << keys[i];
+      }
+      if (edit.seconds) {
+        EXPECT_EQ(got->seconds, *edit.seconds) << keys[i];
+      }
+      if (edit.active) {
+        EXPECT_EQ(got->active, *edit.active) << keys[i];
+      }
+      if (edit.secure) {
+        EXPECT_EQ(got->secure, *edit.secure) << keys[i];
+      }
       // The fields not set stay as SaverPlan read them on that day.
       if (!reads[i]) continue;
-      if (!edit.file) EXPECT_EQ(got->file, reads[i]->file) << keys[i];
-      if (!edit.seconds) EXPECT_EQ(got->seconds, reads[i]->seconds) << keys[i];
-      if (!edit.active) EXPECT_EQ(got->active, reads[i]->active) << keys[i];
-      if (!edit.secure) EXPECT_EQ(got->secure, reads[i]->secure) << keys[i];
+      if (!edit.file) {
+        EXPECT_EQ(got->file, reads[i]->file) << keys[i];
+      }
+      if (!edit.seconds) {
+        EXPECT_EQ(got->seconds, reads[i]->seconds) << keys[i];
+      }
+      if (!edit.active) {
+        EXPECT_EQ(got->active, reads[i]->active) << keys[i];
+      }
+      if (!edit.secure) {
+        EXPECT_EQ(got->secure, reads[i]->secure) << keys[i];
+      }
     }
     EXPECT_EQ(outcome.changed, changed);
     EXPECT_EQ(model->Dirty(), after != opened);
@@ -238,16 +262,26 @@ TEST(EditorModelProperty, AnEditChangesItsFieldOnTheSelectedDaysAndTheViewIsWhat
     };
     const std::vector<std::string> was = values(read), now = values(written);
     for (std::size_t day = 0; day < app::kYearDays; ++day)
-      if (!model->Selected(day)) EXPECT_EQ(now[day], was[day]) << app::DayKeys()[day];
+      if (!model->Selected(day)) {
+        EXPECT_EQ(now[day], was[day]) << app::DayKeys()[day];
+      }
     EXPECT_EQ(written.ReadString("OPTION", "DefScr", ""), defScr);
     EXPECT_EQ(written.ReadString("OPTION", "DefEnabled", ""),
               read.ReadString("OPTION", "DefEnabled", ""));
     // The window now shows the fields set as the selection's own.
     const SelectionView shown = model->ViewSelection();
-    if (edit.file) EXPECT_TRUE(!shown.file.mixed && SameFile(shown.file.value, *edit.file));
-    if (edit.seconds) EXPECT_EQ(shown.seconds, (FieldState<std::int32_t>{*edit.seconds, false}));
-    if (edit.active) EXPECT_EQ(shown.active, (FieldState<bool>{*edit.active, false}));
-    if (edit.secure) EXPECT_EQ(shown.secure, (FieldState<bool>{*edit.secure, false}));
+    if (edit.file) {
+      EXPECT_TRUE(!shown.file.mixed && SameFile(shown.file.value, *edit.file));
+    }
+    if (edit.seconds) {
+      EXPECT_EQ(shown.seconds, (FieldState<std::int32_t>{*edit.seconds, false}));
+    }
+    if (edit.active) {
+      EXPECT_EQ(shown.active, (FieldState<bool>{*edit.active, false}));
+    }
+    if (edit.secure) {
+      EXPECT_EQ(shown.secure, (FieldState<bool>{*edit.secure, false}));
+    }
   }
   // The cases reach each outcome.
   EXPECT_GT(edited, 200u);

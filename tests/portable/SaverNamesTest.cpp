@@ -121,18 +121,20 @@ TEST(SaverNames, NoTwoFilesEverReadTheSame) {
       EXPECT_EQ(labels[i].tooltip, savers[i].path);
       bool alone = true, aloneInSystem = true;
       for (std::size_t j = 0; j < savers.size(); ++j) {
-        if (j != i)
+        if (j != i) {
           EXPECT_EQ(labels[i].shown == labels[j].shown, SamePath(savers[i].path, savers[j].path))
               << labels[i].shown;
+        }
         if (SamePath(savers[i].path, savers[j].path) || named(savers[i]) != named(savers[j]))
           continue;
         alone = false;
         aloneInSystem = aloneInSystem && !savers[j].systemFolder;
       }
-      if (alone || (savers[i].systemFolder && aloneInSystem))
+      if (alone || (savers[i].systemFolder && aloneInSystem)) {
         EXPECT_EQ(labels[i].shown, named(savers[i])) << savers[i].path;
-      else
+      } else {
         EXPECT_NE(labels[i].shown, named(savers[i])) << savers[i].path;
+      }
     }
   }
 }

@@ -197,9 +197,10 @@ TEST(TextEncoding, EveryLeadAndContinuationSequenceIsUtf8OnlyAsAnEncoding) {
   EXPECT_EQ(wrong, std::vector<std::string>{});
   // Continuation bytes and the bytes that begin no sequence stand for nothing alone.
   for (unsigned byte = 0x80; byte <= 0xFF; ++byte)
-    if (byte < 0xC2 || byte > 0xF4)
+    if (byte < 0xC2 || byte > 0xF4) {
       EXPECT_EQ(Utf8Length(std::string(1, static_cast<char>(byte)) + "\x80\x80\x80", 0), 0u)
           << byte;
+    }
 }
 
 // The editor's document opens every form of a text beyond ASCII as that text: UTF-16 with its
