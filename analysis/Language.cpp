@@ -3,14 +3,9 @@
 #include <cstddef>
 
 #include "platform/AnsiText.h"
+#include "platform/OptionWord.h"
 
 namespace analysis {
-
-std::string OptionName(std::string_view arg) {
-  std::string name(arg.substr(arg.size() > 1 && arg[1] == '-' ? 2 : 1));
-  platform::AsciiLower(name.data(), name.size());
-  return name;
-}
 
 std::optional<Lang> LanguageNamed(std::string_view value) {
   std::string lower(value);
@@ -23,8 +18,7 @@ std::optional<Lang> LanguageNamed(std::string_view value) {
 std::optional<Lang> LanguageAsked(const std::vector<std::string_view>& args) {
   std::optional<Lang> lang;
   for (std::size_t i = 0; i + 1 < args.size(); ++i)
-    if (!args[i].empty() && (args[i][0] == '/' || args[i][0] == '-') &&
-        OptionName(args[i]) == "lang")
+    if (platform::OptionName(args[i]) == "lang")
       if (const std::optional<Lang> named = LanguageNamed(args[i + 1])) lang = named;
   return lang;
 }

@@ -11,14 +11,12 @@
 
 namespace analysis {
 
-// "/lang", "-lang", "--lang" in any letter case: an option's name without its sign, in lower case.
-std::string OptionName(std::string_view arg);
-
 // The language "ja" or "en" names, in any letter case; none for any other value.
 std::optional<Lang> LanguageNamed(std::string_view value);
 
-// The language /lang names among `args`, even where another option is wrong, so that the error
-// and the usage are told in it; none when no /lang names one.
+// The language /lang (as platform::OptionName reads option words) names among `args`, even where
+// another option is wrong, so that the error and the usage are told in it; none when no /lang names
+// one.
 std::optional<Lang> LanguageAsked(const std::vector<std::string_view>& args);
 
 // The language of a user interface language id (GetUserDefaultUILanguage): Japanese for any

@@ -49,4 +49,12 @@ bool FlagFromText(std::string_view Text) {
   return NumberOrDefault(Text, 0) != 0;
 }
 
+std::int32_t TimeoutFromItem(std::string_view item) {
+  return NumberOrDefault(item, 3000);
+}
+
+std::uint8_t ByteFromItem(std::string_view item) {
+  return static_cast<std::uint8_t>(NumberOrDefault(item, 0));  // the low 8 bits
+}
+
 }  // namespace app

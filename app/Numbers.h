@@ -15,4 +15,10 @@ std::int32_t NumberOrDefault(std::string_view Text, std::int32_t Default);
 // On exactly when NumberOrDefault(Text, 0) is not 0; an empty text is off.
 bool FlagFromText(std::string_view Text);
 
+// An entry's items as the job keeps them (EntryTest in app/Unit1.h), for every program that shows
+// them: the time-out in seconds, 3000 when it is no number; on/off and secure as the low 8 bits of
+// their number, 0 when it is none.
+std::int32_t TimeoutFromItem(std::string_view item);
+std::uint8_t ByteFromItem(std::string_view item);
+
 }  // namespace app

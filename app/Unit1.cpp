@@ -70,9 +70,9 @@ bool EntryTest(platform::System& system, const std::string& text, ScreenSaverEnt
   if (items.size() < 4 || system.FileTest(items[0]) != platform::FileTestResult::Present)
     return false;
   entry.FileName = items[0];
-  entry.Timeout = NumberOrDefault(items[1], 3000);
-  entry.Active = static_cast<std::uint8_t>(NumberOrDefault(items[2], 0));  // low 8 bits
-  entry.Secure = static_cast<std::uint8_t>(NumberOrDefault(items[3], 0));
+  entry.Timeout = TimeoutFromItem(items[1]);
+  entry.Active = ByteFromItem(items[2]);
+  entry.Secure = ByteFromItem(items[3]);
   return true;
 }
 

@@ -3,13 +3,13 @@
 #include "analysis/Plan.h"
 #include "app/Calendar.h"
 #include "platform/AnsiText.h"
+#include "platform/OptionWord.h"
 
 namespace check {
 
 bool QuietAsked(const std::vector<std::string_view>& args) {
   for (const std::string_view arg : args)
-    if (arg.size() > 1 && (arg[0] == '/' || arg[0] == '-') && analysis::OptionName(arg) == "quiet")
-      return true;
+    if (platform::OptionName(arg) == "quiet") return true;
   return false;
 }
 
@@ -21,14 +21,14 @@ struct Asked {
 };
 
 bool IsOption(std::string_view arg) {
-  return !arg.empty() && (arg[0] == '/' || arg[0] == '-');
+  return platform::OptionName(arg).has_value();
 }
 
 // One option, args[i], with the values it takes; empty, or why the command line is refused.
 std::string ParseOne(const std::vector<std::string_view>& args, std::size_t& i,
                      platform::ToUtf8Fn toUtf8, Options& o, Asked& asked) {
   const std::string_view arg = args[i];
-  const std::string name = analysis::OptionName(arg);
+  const std::string name = *platform::OptionName(arg);
   const bool hasValue = i + 1 < args.size();
   if (name == "?" || name == "h" || name == "help") {
     asked.help = true;
@@ -108,9 +108,7 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args, platform::
   parsed.error = Parse(args, toUtf8, parsed.options);
   if (!parsed.error.empty())
     for (const std::string_view arg : args)
-      parsed.options.json =
-          parsed.options.json || (arg.size() > 1 && (arg[0] == '/' || arg[0] == '-') &&
-                                  analysis::OptionName(arg) == "json");
+      parsed.options.json = parsed.options.json || platform::OptionName(arg) == "json";
   return parsed;
 }
 

@@ -1,4 +1,5 @@
-// SaverPlanCheck's command line: options begin with '/' or '-', in any letter case.
+// SaverPlanCheck's command line: options begin with '/', '-' or '--', in any letter case
+// (platform/OptionWord.h).
 #pragma once
 
 #include <optional>

@@ -347,10 +347,10 @@ EntryFields EditorModel::FieldsOf(std::string_view value) const {
   app::SplitCommaList(system_.Rules().leadBytes, value, items);
   EntryFields fields;
   if (!items.empty()) fields.file = items[0];
-  // As the entry test reads them: the low 8 bits of the flags.
-  if (items.size() > 1) fields.seconds = app::NumberOrDefault(items[1], 3000);
-  if (items.size() > 2) fields.active = (app::NumberOrDefault(items[2], 0) & 0xFF) != 0;
-  if (items.size() > 3) fields.secure = (app::NumberOrDefault(items[3], 0) & 0xFF) != 0;
+  // As the entry test reads them, by the job's own rule.
+  if (items.size() > 1) fields.seconds = app::TimeoutFromItem(items[1]);
+  if (items.size() > 2) fields.active = app::ByteFromItem(items[2]) != 0;
+  if (items.size() > 3) fields.secure = app::ByteFromItem(items[3]) != 0;
   fields.own = true;
   return fields;
 }

@@ -1,12 +1,13 @@
 // SaverPlanEdit: the schedule made in a window. The window (edit/EditorFrame_win.h) shows the
 // editor's model (edit/EditorModel.h) and turns clicks and keys into calls on it; what an edit
 // means is decided there. Saving goes through edit/SaveFile_win.h.
-//   SaverPlanEdit.exe [/lang ja|en] [SCHEDULE]
+//   SaverPlanEdit.exe [/lang ja|en] [SCHEDULE]   (or -lang, --lang, in any letter case)
 // With no SCHEDULE, Schedule.txt beside the program; a missing file starts a new schedule.
 // /bench-close closes the window as soon as the year is first painted, for timing a start.
 #include <windows.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "analysis/Texts.h"
 #include "edit/EditorFrame_win.h"
 #include "edit/EditorIds.h"
+#include "platform/OptionWord.h"
 #include "platform/Owners_win.h"
 #include "platform/SystemInfo_win.h"
 #include "platform/System_win.h"
@@ -26,14 +28,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   analysis::SetLanguage(analysis::ChosenLanguage(args, GetUserDefaultUILanguage()));
   std::wstring path;
   bool benchClose = false;
-  for (int i = 1; i < __argc; ++i) {
-    const std::wstring arg = __wargv[i];
-    if ((arg == L"/lang" || arg == L"-lang") && i + 1 < __argc) {
-      ++i;
-    } else if (arg == L"/bench-close") {
+  // Options as the checker takes them ("/lang", "-LANG", "--lang"); any other word, even one that
+  // begins with '-' or '/', is the schedule, so a file named "-notes.txt" still opens.
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::optional<std::string> option = platform::OptionName(args[i]);
+    if (option == "lang") {
+      if (i + 1 < args.size()) ++i;  // its value, which ChosenLanguage read
+    } else if (option == "bench-close") {
       benchClose = true;
     } else if (path.empty()) {
-      path = arg;
+      path = __wargv[i + 1];
     }
   }
   path = path.empty() ? platform::BesideModule(L"Schedule.txt") : platform::FullPathWide(path);

@@ -3,6 +3,9 @@
 // scripts rely on, and a check writes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -283,6 +286,40 @@ TEST(CheckProblems, EachMistakeOnceWithAFixThatWorks) {
   }
 }
 
+// A file is named with its whole path when a drive letter and a separator of either kind, or two
+// of them (a share), begin it; every other form, found or not, is told as named without its folder.
+TEST(CheckProblems, AWholePathIsADriveAndEitherSeparatorOrAShare) {
+  const std::string day =
+      "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n[Schedule]\n";
+  const struct Case {
+    const char* file;
+    bool whole;
+  } cases[] = {
+      {"D:\\Savers\\Snow.scr", true},
+      {"D:/Savers/Snow.scr", true},
+      {"d:/Snow.scr", true},
+      {"Z:\\Snow.scr", true},
+      {"D:\\Savers/Snow.scr", true},
+      {"\\\\server\\share\\Snow.scr", true},
+      {"//server/share/Snow.scr", true},
+      {"Snow.scr", false},
+      {"Savers\\Snow.scr", false},
+      {"Savers/Snow.scr", false},
+      {"D:Snow.scr", false},
+      {"\\Savers\\Snow.scr", false},
+      {"/Savers/Snow.scr", false},
+      {".\\Snow.scr", false},
+      {"1:\\Snow.scr", false},
+      {"\\/server\\Snow.scr", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Fixture fixture(day + "0704=" + c.file + ",600,1,0\n");
+    fixture.system.files[c.file] = "";  // found: only the form of its name is told
+    EXPECT_EQ(Kinds(fixture.Check()), c.whole ? "" : "relative-path@5");
+  }
+}
+
 // In a double-byte code page, text that reads as text of it is not taken for UTF-8, and UTF-8
 // whose bytes stand alone there is.
 TEST(CheckProblems, Utf8InADoubleByteCodePageOnlyWhereNoPlausibleText) {
@@ -479,6 +516,147 @@ TEST(CheckProblems, JapaneseInputOneProblemEachWithAFixThatWorks) {
       EXPECT_EQ(Kinds(after), "") << followed;
       EXPECT_TRUE(after.warnings.empty()) << followed;
     }
+  }
+}
+
+// What SaverPlan's job reads for 4 July in `schedule` (code page 932) on `system`: the entry
+// test's items, or none when the day has no usable entry.
+std::optional<std::string> ReadFor0704(FakeSystem& system, const std::string& schedule) {
+  const platform::MemIniFile store(schedule, system.rules);
+  app::ScreenSaverEntry entry;
+  app::ItemList items;
+  if (!app::EntryTest(system, store.ReadString("Schedule", "0704", ""), entry, items))
+    return std::nullopt;
+  return entry.FileName + "|" + std::to_string(entry.Timeout) + "|" + std::to_string(entry.Active) +
+         "|" + std::to_string(entry.Secure);
+}
+
+// The Japanese input method's mistakes over their variants, each alone and mixed with the
+// others, on lines that name their file plainly, quoted, or with full-width digits of its own:
+// full-width digits in the key and in the numbers (any of them), a full-width '=', full-width
+// commas or ideographic spaces between the items, and ideographic spaces before and after the key,
+// after the '=' and at the line's end. Each line, in code page 932, gets one problem, `full-width`,
+// whose line put in its place reads as the line meant, with nothing more to tell; and a time-out
+// with a Japanese unit (分, 分間, 秒, 秒間, 時間, in one item or two, after a blank of either
+// width) gets `not-a-number`, with the seconds meant.
+TEST(CheckProblems, EveryVariantOfAJapaneseInputMistakeIsToldOnceAndItsFixReadsAsMeant) {
+  const std::string day =
+      "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Plain.scr,600,1,0\n[Schedule]\n";
+  const std::string halfWidth = "Type the line with half-width characters: ";
+  const std::string space = "　";
+  const auto wide = [](char digit) {
+    return std::string("\xEF\xBC") + static_cast<char>(0x90 + (digit - '0'));
+  };
+  const auto digits = [&wide](const std::string& number, unsigned mask) {
+    std::string out;
+    for (std::size_t i = 0; i < number.size(); ++i)
+      out += mask >> i & 1u ? wide(number[i]) : std::string(1, number[i]);
+    return out;
+  };
+  const struct Meant {
+    std::string file;  // as the line writes it
+    std::string name;  // the file
+    std::string timeout, active, secure;
+  } meant[] = {
+      {"D:\\Savers\\Snow.scr", "D:\\Savers\\Snow.scr", "600", "1", "0"},
+      {"\"D:\\Savers\\New Year.scr\"", "D:\\Savers\\New Year.scr", "300", "1", "1"},
+      {"D:\\Savers\\雪１.scr", "D:\\Savers\\雪１.scr", "900", "0", "1"},
+  };
+  std::size_t lines = 0;
+  for (const Meant& m : meant) {
+    const std::string meantLine =
+        "0704=" + m.file + "," + m.timeout + "," + m.active + "," + m.secure;
+    Fixture plain(testing_support::Utf8ToCp932(day + meantLine + "\n"));
+    plain.system.rules = testing_support::Cp932Rules();
+    plain.system.files[testing_support::Utf8ToCp932(m.name)] = "";
+    ASSERT_EQ(Kinds(plain.Check()), "") << meantLine;
+    const std::optional<std::string> read =
+        ReadFor0704(plain.system, testing_support::Utf8ToCp932(day + meantLine + "\n"));
+    ASSERT_TRUE(read) << meantLine;
+    // The mistakes, each a choice among its variants, 0 being the line as meant: every variant
+    // of each alone, then mixes of them all drawn with a fixed seed.
+    constexpr unsigned kVariants[] = {4, 2, 4, 4, 5};  // key, '=', separators, numbers, spaces
+    std::vector<std::array<unsigned, 5>> choices;
+    for (std::size_t mistake = 0; mistake < 5; ++mistake)
+      for (unsigned variant = 1; variant < kVariants[mistake]; ++variant) {
+        std::array<unsigned, 5> alone{};
+        alone[mistake] = variant;
+        choices.push_back(alone);
+      }
+    std::uint32_t seed = 704;
+    while (choices.size() < 14 + 30) {
+      std::array<unsigned, 5> mixed{};
+      for (std::size_t mistake = 0; mistake < 5; ++mistake) {
+        seed = seed * 1664525u + 1013904223u;
+        mixed[mistake] = (seed >> 8) % kVariants[mistake];
+      }
+      if (std::count(mixed.begin(), mixed.end(), 0u) <= 3) choices.push_back(mixed);
+    }
+    for (const std::array<unsigned, 5>& choice : choices) {
+      const unsigned key = choice[0], equals = choice[1], separators = choice[2],
+                     numbers = choice[3], spaces = choice[4];
+      const unsigned keyMask[] = {0, 15, 1, 12};
+      const auto separator = [&](int i) {
+        return separators == 1 || (separators == 2 && i == 0) ? std::string("，")
+               : separators == 3                              ? space
+                                                              : std::string(",");
+      };
+      const auto number = [&](const std::string& n, unsigned which) {
+        return numbers == 3 || numbers == which + 1 ? digits(n, 0xFF) : n;
+      };
+      std::string line = spaces == 1 || spaces == 4 ? space : "";
+      line += digits("0704", keyMask[key]) + (spaces == 2 ? space : "");
+      line += std::string(equals ? "＝" : "=") + (spaces == 3 ? space : "");
+      line += m.file + separator(0) + number(m.timeout, 0) + separator(1) + number(m.active, 1) +
+              separator(2) + number(m.secure, 2);
+      line += spaces == 4 ? space : "";
+      SCOPED_TRACE(line);
+      ++lines;
+      const std::string schedule = testing_support::Utf8ToCp932(day + line + "\n");
+      Fixture fixture(schedule);
+      fixture.system.rules = testing_support::Cp932Rules();
+      fixture.system.files[testing_support::Utf8ToCp932(m.name)] = "";
+      const Report report = fixture.Check();
+      bool elsewhere = false;
+      ASSERT_EQ(KindsOnLine(report, 5, elsewhere), std::vector<std::string>{"full-width"});
+      EXPECT_FALSE(elsewhere);
+      const std::string& fix = report.problems[0].fix;
+      ASSERT_TRUE(fix.starts_with(halfWidth)) << fix;
+      const std::string mended =
+          testing_support::Utf8ToCp932(day + fix.substr(halfWidth.size()) + "\n");
+      Fixture followed(mended);
+      followed.system.rules = testing_support::Cp932Rules();
+      followed.system.files[testing_support::Utf8ToCp932(m.name)] = "";
+      const Report after = followed.Check();
+      EXPECT_EQ(Kinds(after), "") << fix;
+      EXPECT_TRUE(after.warnings.empty()) << fix;
+      EXPECT_EQ(ReadFor0704(followed.system, mended), read) << fix;
+    }
+  }
+  EXPECT_EQ(lines, 3u * (14 + 30));
+
+  // A time-out with a unit: its seconds, whatever the unit's form and the blank before it.
+  const struct Unit {
+    const char* timeout;
+    int seconds;
+  } units[] = {
+      {"10分", 600},     {"10分間", 600}, {"600秒", 600},    {"600秒間", 600},
+      {"1時間", 3600},   {"10 分", 600},  {"10 分間", 600},  {"600 秒", 600},
+      {"600 秒間", 600}, {"10　分", 600}, {"10　分間", 600}, {"600　秒間", 600},
+      {"2　時間", 7200}, {"45秒", 45},    {"45秒間", 45},    {"5分間", 300},
+  };
+  for (const Unit& unit : units) {
+    const std::string line = "0704=D:\\Savers\\Snow.scr," + std::string(unit.timeout) + ",1,0";
+    SCOPED_TRACE(line);
+    Fixture fixture(testing_support::Utf8ToCp932(day + line + "\n"));
+    fixture.system.rules = testing_support::Cp932Rules();
+    const Report report = fixture.Check();
+    bool elsewhere = false;
+    ASSERT_EQ(KindsOnLine(report, 5, elsewhere), std::vector<std::string>{"not-a-number"});
+    EXPECT_FALSE(elsewhere);
+    EXPECT_EQ(report.problems[0].fix,
+              "Write the time-out as a number of seconds, without a unit: " +
+                  std::to_string(unit.seconds) + ".");
   }
 }
 

@@ -14,6 +14,8 @@
 #include "analysis/Plan.h"
 #include "analysis/Texts.h"
 #include "app/Calendar.h"
+#include "app/Numbers.h"
+#include "app/Unit1.h"
 #include "edit/ProgramHead.h"
 #include "platform/IniFile.h"
 
@@ -332,6 +334,66 @@ TEST_F(MixedSelectionTest, ARefusedFieldChangesNoDay) {
   EXPECT_EQ(outcome.changed, 0u);
   EXPECT_EQ(model.Bytes(), kChristmas);
   EXPECT_FALSE(model.Dirty());
+}
+
+// An edit of many days is all or nothing: a day whose new entry cannot be written (its own names
+// no saver) refuses the edit before any other day, before or after it, is written.
+TEST_F(EditorModelTest, AnEditRefusedForOneDayWritesNoneOfTheOthers) {
+  const std::string bytes =
+      "[Schedule]\n0101=C:\\Savers\\Snow.scr,60,1,0\n0102=,60,1,0\n"
+      "0103=C:\\Savers\\Plain.scr,60,1,0\n";
+  for (const FieldEdit& edit :
+       {FieldEdit::Seconds(120), FieldEdit::Active(false), FieldEdit::Secure(true)}) {
+    EditorModel model = Opened(bytes);
+    model.Select(Day("0101"));
+    model.SelectTo(Day("0103"));
+    const EditOutcome outcome = model.EditSelection(edit);
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_EQ(outcome.failure->refusal, Refusal::EmptyPath);
+    EXPECT_EQ(outcome.changed, 0u);
+    EXPECT_EQ(model.Bytes(), bytes);
+    EXPECT_FALSE(model.Dirty());
+    EXPECT_EQ(model.Status(), "No screen-saver file is chosen.");
+  }
+}
+
+// Days of one saver that differ in another field each keep theirs: a change of one field is
+// written per day, never as the entry of the first day changed.
+TEST_F(EditorModelTest, DaysOfOneSaverKeepTheirOtherFieldsThroughAChangeOfOne) {
+  const std::string snow = "C:\\Savers\\Snow.scr";
+  const std::string bytes = "[Schedule]\n0101=" + snow + ",60,1,0\n0102=" + snow +
+                            ",300,1,0\n0103=" + snow + ",60,0,0\n0104=" + snow + ",60,1,1\n";
+  struct Row {
+    const char* what;
+    FieldEdit edit;
+    std::vector<std::string> days;
+  };
+  const Row rows[] = {
+      {"on resume",
+       FieldEdit::Secure(true),
+       {snow + ",60,1,1", snow + ",300,1,1", snow + ",60,0,1", snow + ",60,1,1"}},
+      {"off",
+       FieldEdit::Active(false),
+       {snow + ",60,0,0", snow + ",300,0,0", snow + ",60,0,0", snow + ",60,0,1"}},
+      {"wait",
+       FieldEdit::Seconds(120),
+       {snow + ",120,1,0", snow + ",120,1,0", snow + ",120,0,0", snow + ",120,1,1"}},
+      {"saver",
+       FieldEdit::File("C:\\Savers\\Plain.scr"),
+       {"C:\\Savers\\Plain.scr,60,1,0", "C:\\Savers\\Plain.scr,300,1,0",
+        "C:\\Savers\\Plain.scr,60,0,0", "C:\\Savers\\Plain.scr,60,1,1"}},
+  };
+  for (const Row& row : rows) {
+    EditorModel model = Opened(bytes);
+    model.Select(Day("0101"));
+    model.SelectTo(Day("0104"));
+    ASSERT_FALSE(model.EditSelection(row.edit).failure) << row.what;
+    const platform::MemIniFile store(model.Bytes(), platform::TextRules{});
+    std::vector<std::string> days;
+    for (const char* key : {"0101", "0102", "0103", "0104"})
+      days.push_back(store.ReadString("Schedule", key, ""));
+    EXPECT_EQ(days, row.days) << row.what;
+  }
 }
 
 TEST_F(EditorModelTest, AWindowLeftOpenPastMidnightMovesToTheNewDay) {
@@ -716,6 +778,34 @@ TEST(EditorWait, MinutesTypedAreTheSecondsToSetWithinWindowsLimits) {
   EXPECT_EQ(kMaxWaitMinutes, 9999);
 }
 
+// Every full-width digit (U+FF10 to U+FF19, what a Japanese input method types) reads as its
+// digit, alone, in pairs and mixed with ASCII digits; the forms beside them are no digits.
+TEST(EditorWait, EveryFullWidthDigitReadsAsItsDigit) {
+  const auto wide = [](int digit) {
+    return std::string("\xEF\xBC") + static_cast<char>(0x90 + digit);
+  };
+  const auto ascii = [](int digit) { return std::string(1, static_cast<char>('0' + digit)); };
+  for (int a = 0; a <= 9; ++a) {
+    EXPECT_EQ(SecondsFromMinutesText(wide(a)), std::max(a, 1) * 60) << a;
+    for (int b = 0; b <= 9; ++b) {
+      const struct {
+        std::string typed;
+        int minutes;
+      } forms[] = {
+          {wide(a) + wide(b), a * 10 + b},
+          {wide(a) + ascii(b), a * 10 + b},
+          {ascii(a) + wide(b), a * 10 + b},
+          {ascii(a) + wide(b) + wide(a), a * 100 + b * 10 + a},
+      };
+      for (const auto& form : forms)
+        EXPECT_EQ(SecondsFromMinutesText(form.typed), std::max(form.minutes, 1) * 60) << form.typed;
+    }
+  }
+  // U+FF0F (／) and U+FF1A (：) stand beside the digits.
+  for (const char* neighbour : {"\xEF\xBC\x8F", "\xEF\xBC\x9A", "1\xEF\xBC\x9A"})
+    EXPECT_EQ(SecondsFromMinutesText(neighbour), std::nullopt) << neighbour;
+}
+
 TEST(ProgramHeadTest, OnlyAnMzHeaderPointingAtAPeHeaderIsAProgram) {
   std::string program(0x80, '\0');
   program[0] = 'M';
@@ -742,6 +832,21 @@ TEST(ProgramHeadTest, OnlyAnMzHeaderPointingAtAPeHeaderIsAProgram) {
        ProgramHead::NoProgram},
   };
   for (const Row& row : rows) EXPECT_EQ(ExamineProgramHead(row.head), row.verdict) << row.what;
+}
+
+// Only "MZ" opens a program: with the PE header where it points, every other first two bytes is
+// no program.
+TEST(ProgramHeadTest, EveryOtherFirstTwoBytesIsNoProgram) {
+  std::string head(0x80, '\0');
+  head[0x3C] = 0x40;
+  head.replace(0x40, 4, "PE\0\0"s);
+  std::vector<std::string> programs;
+  for (unsigned first = 0; first < 0x10000; ++first) {
+    head[0] = static_cast<char>(first & 0xFF);
+    head[1] = static_cast<char>(first >> 8);
+    if (ExamineProgramHead(head) == ProgramHead::Program) programs.push_back(head.substr(0, 2));
+  }
+  EXPECT_EQ(programs, std::vector<std::string>{"MZ"});
 }
 
 TEST_F(EditorModelTest, ArrowsMoveTheDayAndShiftMakesARange) {
@@ -863,6 +968,77 @@ TEST_F(EditorModelTest, TheSwitchesOfADayReadAsTheirLowEightBits) {
     EXPECT_EQ(model.SelectionFields().active, row.active) << row.items;
     EXPECT_EQ(model.SelectionFields().secure, row.secure) << row.items;
     EXPECT_EQ(model.ViewSelection().active.value, row.active) << row.items;
+  }
+}
+
+// A day's wait and switches in any form SaverPlan reads: the window shows what the job's entry test
+// reads, and a change of another field writes them back as SaverPlan read them.
+TEST_F(EditorModelTest, TheWaitAndSwitchesAreWhatTheJobReads) {
+  const struct Row {
+    const char* timeout;
+    const char* active;
+    const char* secure;
+  } rows[] = {
+      {"abc", "1", "0"},        {"", "x", "1"},           {"10m", "257", "256"},
+      {"$258", "0x100", "$1"},  {"0x3C", "-1", "yes"},    {"x3c", "0", "2"},
+      {"+90", "", "-256"},      {"-5", "1", "0"},         {"2147483648", "1", "0"},
+      {"4294967295", "1", "0"}, {"0xFFFFFFFF", "1", "0"}, {"1e3", "1", "0"},
+  };
+  for (const Row& row : rows) {
+    const std::string value =
+        "C:\\Savers\\Snow.scr," + std::string(row.timeout) + "," + row.active + "," + row.secure;
+    SCOPED_TRACE(value);
+    app::ScreenSaverEntry read;
+    app::ItemList items;
+    ASSERT_TRUE(app::EntryTest(system, value, read, items));
+    EditorModel model = Opened("[Schedule]\n0101=" + value + "\n");
+    model.Select(Day("0101"));
+    const EntryFields shown = model.SelectionFields();
+    EXPECT_EQ(shown.seconds, read.Timeout);
+    EXPECT_EQ(shown.active, read.Active != 0);
+    EXPECT_EQ(shown.secure, read.Secure != 0);
+    ASSERT_FALSE(model.EditSelection(FieldEdit::Secure(!shown.secure)).failure);
+    const platform::MemIniFile store(model.Bytes(), system.rules);
+    app::ScreenSaverEntry after;
+    ASSERT_TRUE(app::EntryTest(system, store.ReadString("Schedule", "0101", ""), after, items));
+    EXPECT_EQ(after.Timeout, read.Timeout);
+    EXPECT_EQ(after.Active != 0, read.Active != 0);
+    EXPECT_EQ(after.Secure != 0, !shown.secure);
+  }
+}
+
+// DefEnabled set to what SaverPlan reads it as, in whatever form it is written, changes nothing;
+// set to the other, it reads so.
+TEST_F(EditorModelTest, TheDefaultSwitchSetToWhatItReadsChangesNothing) {
+  const struct Row {
+    const char* line;
+    bool enabled;
+  } rows[] = {
+      {"DefEnabled=1\n", true},
+      {"DefEnabled=$1\n", true},
+      {"DefEnabled = 0x10\n", true},
+      {"DefEnabled=2\n", true},
+      {"defenabled=-1\n", true},
+      {"DefEnabled=0\n", false},
+      {"DefEnabled=\n", false},
+      {"DefEnabled=yes\n", false},
+      {"DefEnabled=1 ;on\n", false},
+      {"DefEnabled=0x0\n", false},
+      {"", false},
+  };
+  for (const Row& row : rows) {
+    const std::string bytes =
+        "[OPTION]\n" + std::string(row.line) + "DefScr=C:\\Savers\\Plain.scr,600,1,0\n";
+    SCOPED_TRACE(bytes);
+    EditorModel model = Opened(bytes);
+    ASSERT_EQ(model.DefaultEnabled(), row.enabled);
+    model.SetDefaultEnabled(row.enabled);
+    EXPECT_EQ(model.Bytes(), bytes);
+    EXPECT_FALSE(model.Dirty());
+    model.SetDefaultEnabled(!row.enabled);
+    EXPECT_TRUE(model.Dirty());
+    const platform::MemIniFile store(model.Bytes(), system.rules);
+    EXPECT_EQ(app::FlagFromText(store.ReadString("OPTION", "DefEnabled", "")), !row.enabled);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Cp932.h"
 #include "FakeSystem.h"
 #include "analysis/Check.h"
 #include "analysis/Effect.h"
@@ -15,6 +16,7 @@
 #include "analysis/Texts.h"
 #include "app/Unit1.h"
 #include "check/Report.h"
+#include "platform/TextEncoding.h"
 
 namespace analysis {
 namespace {
@@ -282,6 +284,83 @@ TEST(InEffect, EachChangedValueIsNamedWithBothForms) {
     EXPECT_TRUE(Has(check::ReportJson(report),
                     "\"inEffect\":false,\"differences\":[\"" + c.difference + "\"]"));
   }
+}
+
+// The time-out now in words, in the difference and in the row of what is set now: the singular
+// for 1 second alone, minutes only where whole.
+TEST(InEffect, TheTimeoutNowIsWordedByItsNumber) {
+  const struct Case {
+    std::uint32_t now;
+    const char* words;  // in the difference
+    const char* row;    // in the row "Set now"
+  } cases[] = {
+      {0, "0 seconds", "0 (the time-out: 0 seconds)"},
+      {1, "1 second", "1 (the time-out: 1 second)"},
+      {2, "2 seconds", "2 (the time-out: 2 seconds)"},
+      {59, "59 seconds", "59 (the time-out: 59 seconds)"},
+      {60, "60 seconds (1 min)", "60 (the time-out: 60 seconds, 1 min)"},
+      {61, "61 seconds", "61 (the time-out: 61 seconds)"},
+      {120, "120 seconds (2 min)", "120 (the time-out: 120 seconds, 2 min)"},
+      {4294967295u, "4294967295 seconds", "4294967295 (the time-out: 4294967295 seconds)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.now);
+    Fixture fixture;
+    RunTheJob(fixture.system, {12, 25});
+    fixture.system.timeoutKept = c.now;
+    const Report report = fixture.Check();
+    ASSERT_EQ(report.effect.differences.size(), 1u);
+    EXPECT_EQ(
+        report.effect.differences[0].text,
+        "The time-out is " + std::string(c.words) + " now; SaverPlan writes 900 seconds (15 min).");
+    const std::string text = check::ReportText(report);
+    EXPECT_TRUE(Has(text, "    ScreenSaveTimeOut    " + std::string(c.row) + "\n")) << text;
+    // The singular stands for one second alone.
+    EXPECT_EQ(Has(text, "1 second)") || Has(text, "1 second "), c.now == 1) << text;
+  }
+}
+
+// A saver's path beyond ASCII, as the code page writes it, reaches every report in UTF-8: what
+// SaverPlan writes for the day and for each day of the year, and what is set now.
+TEST(InEffect, ASaverPathInTheCodePageIsToldInUtf8) {
+  const std::string snow = "D:\\Savers\\\xE9\x9B\xAA.scr";  // 雪 in UTF-8
+  const std::string snowAnsi = testing_support::Utf8ToCp932(snow);
+  Fixture fixture(testing_support::Utf8ToCp932(
+      "[OPTION]\r\nDefEnabled=1\r\nDefScr=D:\\Savers\\Plain.scr,600,1,0\r\n[Schedule]\r\n1225=" +
+      snow + ",900,1,0\r\n"));
+  fixture.system.rules = testing_support::Cp932Rules();
+  fixture.system.files[snowAnsi] = "";
+  RunTheJob(fixture.system, {12, 25});
+  ASSERT_EQ(fixture.system.registry["SCRNSAVE.EXE"], snowAnsi);
+  fixture.system.timeoutKept = 60;  // a difference, so the report shows what is set now
+  fixture.inputs.settingsNow = ActiveSource::StoredValue;
+  const Report report = CheckSchedule(
+      fixture.system, RequestFor(fixture.inputs, kSchedule, Asked{std::nullopt, true}));
+  EXPECT_EQ(report.day.fileName, snow);
+  const auto validUtf8 = [](const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+      const std::size_t length = platform::Utf8Length(text, i);
+      if (!length) return false;
+      i += length;
+    }
+    return true;
+  };
+  const auto times = [](const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+      ++count;
+    return count;
+  };
+  const std::string text = check::ReportText(report);
+  EXPECT_TRUE(validUtf8(text)) << text;
+  // What SaverPlan writes, and what is set now.
+  EXPECT_EQ(times(text, "    SCRNSAVE.EXE         " + snow + "\n"), 2u) << text;
+  const std::string json = check::ReportJson(report);
+  EXPECT_TRUE(validUtf8(json)) << json;
+  // The day, now, and 25 December of the year.
+  EXPECT_EQ(times(json, "\"scrnsave\":\"D:\\\\Savers\\\\\xE9\x9B\xAA.scr\""), 3u) << json;
+  const std::string year = check::YearTextOf(report) + check::YearPageOf(report);
+  EXPECT_TRUE(validUtf8(year));
 }
 
 // The likely reasons, most likely first, as the check knows the policies, the task and the

@@ -6,6 +6,9 @@
 
 #include <string>
 
+#include "FakeSystem.h"
+#include "analysis/Check.h"
+#include "analysis/RealInputs.h"
 #include "analysis/Texts.h"
 #include "check/Report.h"
 
@@ -113,6 +116,46 @@ TEST(FirstStart, JsonOfTheErrorObjectHoldsItWhenSomethingWasSeen) {
       << json;
   EXPECT_EQ(check::ErrorJson(std::nullopt, "no-schedule", "x", FirstStart{}).find("firstStart"),
             std::string::npos);
+}
+
+// What the checker gathered of its first start reaches the report a check makes of it, before the
+// schedule in the text and as "firstStart" in /json, for each place and the mark of the web.
+TEST(FirstStart, TheAdviceGatheredReachesTheReportAndTheJson) {
+  testing_support::FakeSystem system;
+  const char* const schedule = "D:\\Tools\\Schedule.txt";
+  system.files[schedule] = "[OPTION]\r\nDefEnabled=0\r\n";
+  const struct Case {
+    StartPlace place;
+    bool marked;
+    const char* json;  // the start of "firstStart"; empty when none is told
+  } cases[] = {
+      {StartPlace::InsideZip, false,
+       "\"firstStart\":{\"place\":\"inside-zip\",\"markOfTheWeb\":false,"},
+      {StartPlace::ArchiverCopy, true,
+       "\"firstStart\":{\"place\":\"archiver-copy\",\"markOfTheWeb\":true,"},
+      {StartPlace::Extracted, true,
+       "\"firstStart\":{\"place\":\"extracted\",\"markOfTheWeb\":true,"},
+      {StartPlace::Extracted, false,
+       "\"firstStart\":{\"place\":\"extracted\",\"markOfTheWeb\":false,"
+       "\"advice\":[]}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    RealInputs inputs;
+    inputs.firstStart = {c.place, "C:\\Users\\Anna\\AppData\\Local\\Temp\\Temp1_SaverPlan.zip\\",
+                         c.marked};
+    const Report report = CheckSchedule(system, RequestFor(inputs, schedule, {}));
+    const std::vector<std::string> advice = FirstStartAdvice(inputs.firstStart);
+    EXPECT_EQ(advice.empty(), c.place == StartPlace::Extracted && !c.marked);
+    const std::string text = check::ReportText(report);
+    EXPECT_TRUE(text.starts_with(check::FirstStartText(inputs.firstStart) + "Schedule: ")) << text;
+    for (const std::string& sentence : advice)
+      EXPECT_NE(text.find("  " + sentence + "\n"), std::string::npos) << text;
+    const std::string json = check::ReportJson(report);
+    EXPECT_NE(json.find(c.json), std::string::npos) << json;
+    for (const std::string& sentence : advice)
+      EXPECT_NE(json.find(sentence.substr(0, 20)), std::string::npos) << json;
+  }
 }
 
 }  // namespace

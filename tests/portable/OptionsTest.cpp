@@ -25,6 +25,11 @@ TEST(Options, CommandLines) {
       {{"/date"}, "/date takes a day as MMDD, month then day (0704 is 4 July)."},
       {{"/html"}, "/html takes the name of the page to write."},
       {{"/frobnicate"}, "Unknown option /frobnicate."},
+      {{"--LANG", "ja", "-Json", "/YEAR"}, ""},
+      // Every word with a sign is an option: a schedule whose name begins with '-' is named
+      // with its folder.
+      {{"-notes.txt"}, "Unknown option -notes.txt."},
+      {{".\\-notes.txt"}, ""},
       {{"a.txt", "b.txt"}, "Only one schedule can be checked at a time."},
       {{"/install-task", "/year"},
        "/install-task and /remove-task take no other option than /quiet (and /install-task "

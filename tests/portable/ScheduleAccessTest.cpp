@@ -29,6 +29,25 @@ TEST(ScheduleAccess, FromWhatTheProbeFound) {
         << c.probe.folderAddError;
 }
 
+// Every refusal of writing as such is told as access denied is: a write-protected medium (19)
+// and a read-only share (65), met in the folder or on the file. Other errors (the file held open
+// elsewhere, say) are for the save to report.
+TEST(ScheduleAccess, EveryRefusalOfWritingIsToldAsAccessDeniedIs) {
+  for (const std::uint32_t error : {5u, 19u, 65u}) {
+    SCOPED_TRACE(error);
+    EXPECT_EQ(AccessOf({true, false, 0, error}), ScheduleAccess::Managed);
+    EXPECT_EQ(AccessOf({false, false, 0, error}), ScheduleAccess::Managed);
+    EXPECT_EQ(AccessOf({true, false, error, 0}), ScheduleAccess::Managed);
+    EXPECT_EQ(AccessOf({true, true, error, 0}), ScheduleAccess::ReadOnlyFile);
+    EXPECT_EQ(AccessOf({true, true, 0, error}), ScheduleAccess::Managed);
+  }
+  for (const std::uint32_t error : {2u, 3u, 32u, 33u, 4u, 18u, 20u, 64u, 66u}) {
+    SCOPED_TRACE(error);
+    EXPECT_EQ(AccessOf({true, false, error, 0}), ScheduleAccess::Writable);
+    EXPECT_EQ(AccessOf({true, false, 0, error}), ScheduleAccess::Writable);
+  }
+}
+
 TEST(ScheduleAccess, TheNoticeNamesTheScheduleOnlyWhenItIsReadOnly) {
   const std::string path = "C:\\Program Files\\SaverPlan\\Schedule.txt";
   EXPECT_EQ(AccessNotice(ScheduleAccess::Writable, path), "");

@@ -470,6 +470,10 @@ TEST(ScheduleDocument, AFileThatCannotBeDecodedFailsToOpenWithItsLine) {
        Utf16(u"[Schedule]\r\n07", false, true) + "0", Refusal::InvalidUtf16, 2, ""},
       {"UTF-16 with a lone surrogate", Rules1252(), platform::Latin1FromUtf8,
        Utf16(u"[S]\r\n\r\nk=\xD800x", true, true), Refusal::InvalidUtf16, 3, ""},
+      {"UTF-16 with a lone second half", Rules1252(), platform::Latin1FromUtf8,
+       Utf16(u"[S]\r\nk=\xDC00x\r\n", false, true), Refusal::InvalidUtf16, 2, ""},
+      {"UTF-16 with the halves in the wrong order", Rules932(), testing_support::Cp932FromUtf8,
+       Utf16(u"[S]\r\n\r\n\r\nk=\xDE00\xD83D", true, false), Refusal::InvalidUtf16, 4, ""},
   };
   for (const FailCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -581,6 +581,28 @@ TEST(Editor, AMissingFileStartsANewScheduleInTheUsersLanguage) {
   EXPECT_EQ(folder.Schedule(), "<missing>");
 }
 
+// Options as SaverPlanCheck takes them, with any sign and in any letter case: the language they
+// choose, and the schedule beside the editor opened, never a new one named after the option.
+TEST(Editor, OptionsTakeAnySignAndLetterCase) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  const struct Row {
+    const wchar_t* arguments;
+    const wchar_t* title;
+  } rows[] = {
+      {L"/LANG ja", L"Schedule.txt - SaverPlanEdit (スケジュールの編集)"},
+      {L"--lang ja", L"Schedule.txt - SaverPlanEdit (スケジュールの編集)"},
+      {L"-Lang EN", L"Schedule.txt - SaverPlanEdit"},
+  };
+  for (const Row& row : rows) {
+    Editor editor(folder, row.arguments);
+    ASSERT_TRUE(editor.Window()) << Utf8(row.arguments);
+    EXPECT_EQ(TextOf(editor.Window()), row.title) << Utf8(row.arguments);
+    EXPECT_EQ(editor.Close(), 0u) << Utf8(row.arguments);
+  }
+  EXPECT_EQ(folder.Schedule(), folder.UsualText());
+}
+
 // The task is asked about once the window is up, and the button registers it for the SaverPlan.exe
 // beside the editor. (Wine keeps no action of a task, so what it starts is read back from the
 // editor's own words, not from Task Scheduler.)
