@@ -57,7 +57,7 @@ rules_found() { # FOLDER: the rules check-msi.py finds broken in FOLDER's tables
   local status=0
   python3 scripts/check-msi.py --tables "$1" >"$work/rules.txt" 2>&1 || status=$?
   [ "$status" = 1 ] || fail "check-msi.py gave exit $status on $1: $(cat "$work/rules.txt")"
-  sed -n 's/^\([A-Za-z0-9]*\): .*/\1/p' "$work/rules.txt" | sort -u | tr '\n' ' '
+  sed -n 's/^\([A-Za-z0-9]*\): .*/\1/p' "$work/rules.txt" | LC_ALL=C sort -u | tr '\n' ' '
 }
 found=$(rules_found tests/msi/old-layout)
 [ "$found" = "ICE38 ICE43 ICE64 ICE91 Registry " ] ||
