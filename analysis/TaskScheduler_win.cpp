@@ -196,6 +196,15 @@ TaskResult InstallTask(const std::string& program, bool allUsers) {
   return ResultOf(result);
 }
 
+BesideTask InstallTaskBeside(bool allUsers) {
+  const std::wstring program = platform::BesideModule(L"SaverPlan.exe");
+  BesideTask task{platform::WideToUtf8(program), false, {}};
+  const DWORD attributes = GetFileAttributesW(program.c_str());
+  task.found = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+  if (task.found) task.result = InstallTask(task.program, allUsers);
+  return task;
+}
+
 TaskResult RemoveTask() {
   const ComSession com;
   if (FAILED(com.Result())) return ResultOf(com.Result());

@@ -37,6 +37,16 @@ UserIdResult CurrentUserId();
 // (TaskXmlForAllUsers, TASK_LOGON_GROUP, no account given): an administrator's right.
 TaskResult InstallTask(const std::string& program, bool allUsers = false);
 
+// The task for the SaverPlan.exe beside the running program, as InstallTask registers it: the
+// checker's /install-task, the editor's button and its command for the package. `program` is that
+// path (UTF-8); when no such file is there (`found` false), nothing is registered.
+struct BesideTask {
+  std::string program;
+  bool found = false;
+  TaskResult result;
+};
+BesideTask InstallTaskBeside(bool allUsers = false);
+
 // Deletes the task. When there is none (0x80070002), that is success as well, with the code
 // S_FALSE (1) and the reason of 0x80070002, so the caller can say so: after the call there is no
 // task either way, and removing twice, as a script may, is no failure.

@@ -51,21 +51,18 @@ int CannotRun(const Console& console, bool json, const std::optional<std::string
 }
 
 int InstallTask(const Console& console, bool allUsers) {
-  const std::wstring program = platform::BesideModule(L"SaverPlan.exe");
-  const std::string shown = platform::WideToUtf8(program);
-  const DWORD attributes = GetFileAttributesW(program.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    console.Err("SaverPlanCheck: " + analysis::Say(analysis::Text::NoSaverPlanBeside, {shown}) +
-                "\n");
-    return kCannotCheck;
-  }
-  const analysis::TaskResult result = analysis::InstallTask(shown, allUsers);
-  if (!result.Ok()) {
+  const analysis::BesideTask task = analysis::InstallTaskBeside(allUsers);
+  if (!task.found) {
     console.Err("SaverPlanCheck: " +
-                analysis::Say(analysis::Text::TaskNotRegistered, {result.reason}) + "\n");
+                analysis::Say(analysis::Text::NoSaverPlanBeside, {task.program}) + "\n");
     return kCannotCheck;
   }
-  console.Out(analysis::Say(analysis::Text::TaskInstalled, {shown}) + "\n");
+  if (!task.result.Ok()) {
+    console.Err("SaverPlanCheck: " +
+                analysis::Say(analysis::Text::TaskNotRegistered, {task.result.reason}) + "\n");
+    return kCannotCheck;
+  }
+  console.Out(analysis::Say(analysis::Text::TaskInstalled, {task.program}) + "\n");
   return 0;
 }
 
@@ -104,31 +101,19 @@ int PrintTaskXml(const Console& console, const std::string& given, bool allUsers
 }
 
 // Copies the schedule at `from` (an administrator's, named by the installer's SCHEDULE) in as the
-// Schedule.txt beside this program: read whole, then saved as the editor saves, written beside and
-// put in place in one step, the file there before kept as Schedule.txt.bak. Only the bytes move:
-// no command is made of the path.
+// Schedule.txt beside this program (platform::CopyOver: read whole, then saved as the editor
+// saves, the file there before kept as Schedule.txt.bak). Only the bytes move: no command is made
+// of the path.
 int CopySchedule(const Console& console, const std::string& from) {
   const std::wstring source = platform::AnsiToWide(platform::FullPathAnsi(from));
-  const std::wstring module = platform::ModulePathWide();
-  const std::wstring target = module.substr(0, module.rfind(L'\\') + 1) + L"Schedule.txt";
-  const DWORD attributes = GetFileAttributesW(source.c_str());
-  const std::optional<std::string> bytes =
-      attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)
-          ? platform::ReadWholeFileWide(source)
-          : std::nullopt;
-  if (!bytes) {
-    const DWORD error = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : ERROR_DIRECTORY;
-    console.Err("SaverPlanCheck: " +
-                analysis::Say(analysis::Text::CopyScheduleUnread,
-                              {platform::WideToUtf8(source), platform::SystemMessage(error)}) +
-                "\n");
-    return kCannotCheck;
-  }
-  if (const auto failure = platform::SaveFile(target, *bytes, std::nullopt, true)) {
+  const std::wstring target = platform::BesideModule(L"Schedule.txt");
+  if (const auto failure = platform::CopyOver(source, target)) {
+    const std::wstring& named = failure->unread ? source : target;
     console.Err(
         "SaverPlanCheck: " +
-        analysis::Say(analysis::Text::CopyScheduleUnwritten,
-                      {platform::WideToUtf8(target), platform::SystemMessage(failure->error)}) +
+        analysis::Say(failure->unread ? analysis::Text::CopyScheduleUnread
+                                      : analysis::Text::CopyScheduleUnwritten,
+                      {platform::WideToUtf8(named), platform::SystemMessage(failure->error)}) +
         "\n");
     return kCannotCheck;
   }

@@ -457,16 +457,13 @@ void EditorWindow::RefreshTask() {
 // Registers the task for the SaverPlan.exe beside this program, as SaverPlanCheck /install-task
 // does, then shows it as Task Scheduler now has it.
 void EditorWindow::RegisterTask() {
-  const std::wstring program = platform::BesideModule(L"SaverPlan.exe");
-  const std::string shown = platform::WideToUtf8(program);
-  const DWORD attributes = GetFileAttributesW(program.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    ShowStatus(SayWide(Text::EditTaskNoSaverPlan, {shown}));
+  const analysis::BesideTask task = analysis::InstallTaskBeside();
+  if (!task.found) {
+    ShowStatus(SayWide(Text::EditTaskNoSaverPlan, {task.program}));
     return;
   }
-  const analysis::TaskResult result = analysis::InstallTask(shown);
-  ShowStatus(result.Ok() ? SayWide(Text::TaskInstalled, {shown})
-                         : SayWide(Text::EditTaskNotRegistered, {result.reason}));
+  ShowStatus(task.result.Ok() ? SayWide(Text::TaskInstalled, {task.program})
+                              : SayWide(Text::EditTaskNotRegistered, {task.result.reason}));
   RefreshTask();
 }
 

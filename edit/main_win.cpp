@@ -4,6 +4,9 @@
 //   SaverPlanEdit.exe [/lang ja|en] [SCHEDULE]   (or -lang, --lang, in any letter case)
 // With no SCHEDULE, Schedule.txt beside the program; a missing file starts a new schedule.
 // /bench-close closes the window as soon as the year is first painted, for timing a start.
+//   SaverPlanEdit.exe /quiet /install-task [/all-users] | /quiet /remove-task
+//                   | /quiet /copy-schedule FROM
+// are the installer package's commands (edit/InstallCommand.h), run with no window at all.
 #include <windows.h>
 
 #include <cstdlib>
@@ -13,18 +16,53 @@
 #include <vector>
 
 #include "analysis/Language.h"
+#include "analysis/TaskScheduler_win.h"
 #include "analysis/Texts.h"
 #include "edit/EditorFrame_win.h"
 #include "edit/EditorIds.h"
+#include "edit/InstallCommand.h"
 #include "platform/OptionWord.h"
 #include "platform/Owners_win.h"
+#include "platform/SaveFile_win.h"
 #include "platform/SystemInfo_win.h"
 #include "platform/System_win.h"
+
+namespace {
+
+// The package's command (edit/InstallCommand.h), done with the code the checker's same options
+// run, and no window: the exit code alone tells, 0 when done and 2 when not (a command line that
+// is none of the forms included), as the checker's /quiet runs do. None when the arguments hold
+// no /quiet: a person's start, which opens the window.
+std::optional<int> RunInstallCommand(const std::vector<std::string_view>& args) {
+  constexpr int kNotDone = 2;
+  const edit::InstallCommand command = edit::ParseInstallCommand(args);
+  if (!command.quiet) return std::nullopt;
+  if (!command.action) return kNotDone;
+  switch (*command.action) {
+    case edit::InstallAction::InstallTask:
+    case edit::InstallAction::InstallTaskAllUsers: {
+      const analysis::BesideTask task =
+          analysis::InstallTaskBeside(*command.action == edit::InstallAction::InstallTaskAllUsers);
+      return task.found && task.result.Ok() ? 0 : kNotDone;
+    }
+    case edit::InstallAction::RemoveTask:
+      return analysis::RemoveTask().Ok() ? 0 : kNotDone;
+    case edit::InstallAction::CopySchedule:
+      return platform::CopyOver(platform::FullPathWide(platform::Utf8ToWide(command.from)),
+                                platform::BesideModule(L"Schedule.txt"))
+                 ? kNotDone
+                 : 0;
+  }
+  return kNotDone;
+}
+
+}  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   std::vector<std::string> utf8Args;
   for (int i = 1; i < __argc; ++i) utf8Args.push_back(platform::WideToUtf8(__wargv[i]));
   const std::vector<std::string_view> args(utf8Args.begin(), utf8Args.end());
+  if (const std::optional<int> done = RunInstallCommand(args)) return *done;
   analysis::SetLanguage(analysis::ChosenLanguage(args, GetUserDefaultUILanguage()));
   std::wstring path;
   bool benchClose = false;

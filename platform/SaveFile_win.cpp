@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Owners_win.h"
+#include "platform/System_win.h"
 
 namespace platform {
 
@@ -78,6 +79,18 @@ std::optional<SaveFailure> SaveFile(const std::wstring& path, std::string_view b
   }
   DeleteFileW(saving.c_str());
   return failure;
+}
+
+std::optional<CopyFailure> CopyOver(const std::wstring& source, const std::wstring& target) {
+  const DWORD attributes = GetFileAttributesW(source.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES)
+    return CopyFailure{true, static_cast<std::uint32_t>(GetLastError())};
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return CopyFailure{true, ERROR_DIRECTORY};
+  const std::optional<std::string> bytes = ReadWholeFileWide(source);
+  if (!bytes) return CopyFailure{true, static_cast<std::uint32_t>(GetLastError())};
+  if (const auto failure = SaveFile(target, *bytes, std::nullopt, true))
+    return CopyFailure{false, failure->error};
+  return std::nullopt;
 }
 
 }  // namespace platform

@@ -30,4 +30,17 @@ std::optional<SaveFailure> SaveFile(const std::wstring& path, std::string_view b
                                     const std::optional<FileStamp>& opened, bool overwrite,
                                     ReplaceFn replace = SystemReplace);
 
+// Why CopyOver failed: the source could not be read whole (a folder, missing, locked), or the
+// save over the target failed; with the system's error code.
+struct CopyFailure {
+  bool unread = false;  // the source; otherwise the save over the target
+  std::uint32_t error = 0;
+};
+
+// Copies the file at `source` over `target`, as SaveFile saves (written beside it, flushed, put
+// in place, the file there before kept as TARGET.bak): read whole first, so only its bytes move,
+// and a source that cannot be read whole leaves the target as it was. (The checker's
+// /copy-schedule and the editor's, which the package's custom action runs.)
+std::optional<CopyFailure> CopyOver(const std::wstring& source, const std::wstring& target);
+
 }  // namespace platform

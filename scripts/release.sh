@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the packages users download: dist/SaverPlan-VERSION.zip and, beside it, the Windows
-# Installer package dist/SaverPlan-VERSION.msi (release/SaverPlan.wxs, built by scripts/make-msi.sh)
-# with the same files. The zip holds the shipped 32-bit
+# Installer package dist/SaverPlan-VERSION.msi (release/SaverPlan.wxs, built by scripts/make-msi.sh
+# and checked by scripts/check-msi.py) with the same files. The zip holds the shipped 32-bit
 # SaverPlan.exe, SaverPlanCheck.exe and SaverPlanEdit.exe exactly as the i686 tests ran them (run first when they have
 # not run on these very files), the commented sample schedule (Schedule.example.txt, which
 # does nothing until renamed) and README.txt, the texts in ASCII with CR LF line ends, and their
@@ -124,6 +124,12 @@ echo "== dist/$name.zip ($(stat -c %s "dist/$name.zip") bytes)"
 unzip -l "dist/$name.zip"
 
 bash scripts/make-msi.sh "$stage/$name" "$version" "dist/$name.msi"
+# Only a package whose tables keep Windows Installer's per-user and per-machine rules is handed out.
+python3 scripts/check-msi.py "dist/$name.msi" || {
+  rm -f "dist/$name.msi"
+  echo "release: dist/$name.msi breaks the rules above: no package made" >&2
+  exit 1
+}
 bash scripts/sign.sh "dist/$name.msi"
 echo "== dist/$name.msi ($(stat -c %s "dist/$name.msi") bytes)"
 msiinfo export "dist/$name.msi" File | awk -F'\t' 'NR > 3 {print "  " $3 " (" $4 " bytes)"}'

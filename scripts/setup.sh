@@ -24,17 +24,17 @@ source "$here/lock.sh"
 # Each set's packages. Configuring a Windows preset configures its tests too, so `run` needs
 # GoogleTest's sources even to build the programs alone; x11-utils gives xdpyinfo, with which
 # wine-env.sh waits until its Xvfb answers, and xwininfo, with which editor-shot.sh waits for the
-# window. In `release`, binutils gives strings, which reads the programs' version resources, and
-# xxd looks for a byte-order mark. In `page`, Chromium with its fonts and python3 render the year
-# page and check its screenshot (fonts-ipafont-gothic: in Japanese too, where a missing CJK font
-# draws boxes), and imagemagick takes the screenshot of SaverPlanEdit's window (import). In `wine`,
-# xmllint (libxml2-utils) holds the task's XML to its schema, and openssl makes the certificate
-# the package's test signs with.
+# window. In `release`, binutils gives strings, which reads the programs' version resources, xxd
+# looks for a byte-order mark, and python3 checks the package's tables (check-msi.py). In `page`,
+# Chromium with its fonts and python3 render the year page and check its screenshot
+# (fonts-ipafont-gothic: in Japanese too, where a missing CJK font draws boxes), and imagemagick
+# takes the screenshot of SaverPlanEdit's window (import). In `wine`, xmllint (libxml2-utils) holds
+# the task's XML to its schema, and openssl makes the certificate the package's test signs with.
 declare -A sets=(
   [run]="cmake ninja-build googletest g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
     wine wine64 xvfb xauth locales x11-utils"
   [release]="cmake ninja-build g++-mingw-w64-i686 binutils-mingw-w64-i686 binutils
-    zip unzip xxd wixl msitools"
+    zip unzip xxd wixl msitools python3"
   [sign]="osslsigncode"
   [native]="cmake ninja-build googletest g++ clang libclang-rt-14-dev clang-format"
   [page]="chromium fonts-dejavu-core python3 fonts-ipafont-gothic imagemagick"

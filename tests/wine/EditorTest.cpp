@@ -624,6 +624,43 @@ TEST(Editor, ShowsTheTaskAndRegistersItForTheSaverPlanBesideIt) {
   EXPECT_EQ(editor.Close(), 0u);
 }
 
+// The installer package's commands (edit/InstallCommand.h), run as its custom actions run them:
+// each ends by itself, with no window, its exit code telling whether it was done. The task is
+// registered for the SaverPlan.exe beside the editor and removed; the administrator's schedule is
+// copied in with the one there kept as Schedule.txt.bak; a SCHEDULE whose quotes add an option is
+// refused whole, copying nothing and leaving the task.
+TEST(Editor, RunsThePackagesCommandsWithNoWindow) {
+  ASSERT_TRUE(analysis::RemoveTask().Ok());
+  EditorFolder folder;
+  ScratchFolder share;
+  const std::wstring admins = share / L"Admin files";
+  MakeFolder(admins);
+  const std::wstring source = admins + L"\\Schedule.txt";
+  WriteFile(source, "[OPTION]\r\nDefEnabled=0\r\n");
+  folder.Schedule("the user's\r\n");
+  const auto run = [&](const std::wstring& arguments) {
+    return RunToEnd({folder.Path(L"SaverPlanEdit.exe"), arguments, folder.Path(L"")}).exitCode;
+  };
+  const auto registered = [] { return analysis::QueryTask().registered; };
+
+  EXPECT_EQ(run(L"/quiet /install-task"), 0u);
+  EXPECT_TRUE(registered());
+  EXPECT_EQ(run(L"/quiet /copy-schedule \"" + source + L"\" /remove-task \"\""), 2u);
+  EXPECT_TRUE(registered()) << "a SCHEDULE that adds /remove-task removed the task";
+  EXPECT_EQ(folder.Schedule(), "the user's\r\n");
+  EXPECT_EQ(run(L"/quiet /copy-schedule \"" + admins + L"\\None.txt\""), 2u);
+  EXPECT_EQ(run(L"/quiet /copy-schedule \"" + source + L"\""), 0u);
+  EXPECT_EQ(folder.Schedule(), "[OPTION]\r\nDefEnabled=0\r\n");
+  EXPECT_EQ(ReadFile(folder.Path(L"Schedule.txt.bak")), "the user's\r\n");
+  EXPECT_EQ(run(L"/quiet /remove-task"), 0u);
+  EXPECT_FALSE(registered());
+  EXPECT_EQ(run(L"/quiet /remove-task"), 0u) << "no task to remove is no failure";
+  EXPECT_EQ(run(L"/quiet"), 2u);
+  ASSERT_TRUE(DeleteFileW(folder.Path(L"SaverPlan.exe").c_str()));
+  EXPECT_EQ(run(L"/quiet /install-task"), 2u) << "no SaverPlan.exe beside it";
+  EXPECT_FALSE(registered());
+}
+
 // Minutes typed on the keyboard, digit by digit, in the day's box and in the default's: each box
 // keeps the digits in the order typed, and what is typed is what is saved.
 TEST(Editor, MinutesTypedOnTheKeyboardAreSavedAsTyped) {
