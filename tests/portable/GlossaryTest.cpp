@@ -280,7 +280,6 @@ TEST(Glossary, JapaneseSentencesHoldNoEnglishWordsButNames) {
   EXPECT_EQ(EnglishWords("SaverPlan は C:\\Savers\\Snow.scr を /year で (Unicode) 表示"),
             std::vector<std::string>{});
   for (const Source& source : Sources(Lang::Ja)) {
-    if (!HasJapanese(source.text)) continue;  // a value or a name alone
     for (const std::string& word : EnglishWords(source.text))
       ADD_FAILURE() << source.name << " holds the English word \"" << word
                     << "\": write it in Japanese, or add it to the names of Glossary.txt if it "
