@@ -228,22 +228,22 @@ SP_TEXT(PageNoSaver, "No day applies a screen saver.",
 // {1}, {2}, {3} the swatches of: nothing applies, unusable, turned off.
 SP_TEXT(PageLegendNoteToday,
         "A cell in full colour with its letter: the day's own entry. A lighter cell: the default "
-        "entry. {1} Grey: nothing applies. {2} A red outline with !: the day's own entry is "
+        "entry. {1} Grey: nothing applies. {2} A red outline and !: the day's own entry is "
         "unusable (hover for why). {3} Hatched: the day's entry turns the screen saver off. A "
         "black outline: today.",
         "英字の付いた濃い色のセル: その日のエントリ。薄い色のセル: 既定のエントリ。{1} 灰色: "
-        "何も適用されません。{2} 赤い枠と !: その日のエントリが使用できません "
+        "何も適用されません。{2} 赤枠と !: その日のエントリが使用できません "
         "(ポインターを置くと理由を表示)。{3} 斜線: その日のエントリがスクリーン "
-        "セーバーをオフにします。黒い枠: 今日。")
+        "セーバーをオフにします。黒枠: 今日。")
 SP_TEXT(PageLegendNoteOther,
         "A cell in full colour with its letter: the day's own entry. A lighter cell: the default "
-        "entry. {1} Grey: nothing applies. {2} A red outline with !: the day's own entry is "
+        "entry. {1} Grey: nothing applies. {2} A red outline and !: the day's own entry is "
         "unusable (hover for why). {3} Hatched: the day's entry turns the screen saver off. A "
         "black outline: the checked day; a dashed black outline: today.",
         "英字の付いた濃い色のセル: その日のエントリ。薄い色のセル: 既定のエントリ。{1} 灰色: "
-        "何も適用されません。{2} 赤い枠と !: その日のエントリが使用できません "
+        "何も適用されません。{2} 赤枠と !: その日のエントリが使用できません "
         "(ポインターを置くと理由を表示)。{3} 斜線: その日のエントリがスクリーン "
-        "セーバーをオフにします。黒い枠: 確認した日。黒い破線の枠: 今日。")
+        "セーバーをオフにします。黒枠: 確認した日。黒の破線の枠: 今日。")
 SP_TEXT(PageFlagged, "Days whose own entry is unusable", "その日のエントリが使用できない日")
 SP_TEXT(PageNone, "None.", "なし。")
 SP_TEXT(ColDay, "Day", "日付")

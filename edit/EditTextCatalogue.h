@@ -216,12 +216,11 @@ SP_TEXT(EditSaveApply, "Save and a&pply now", "保存して今すぐ適用(&P)")
 SP_TEXT(EditClose, "Close", "閉じる")
 // {1} the savers by their letters: "A = Snow (300 s),  B = Plain (600 s)".
 SP_TEXT(EditSaverLegend, "Screen savers: {1}", "スクリーン セーバー: {1}")
-SP_TEXT(
-    EditLegendDated,
-    "Full colour: the day's own entry. Light: the default entry. Grey: no screen saver. Hatched: "
-    "screen saver off. Red outline and !: an entry SaverPlan cannot use. Black outline: today.",
-    "濃い色: その日のエントリ。薄い色: 既定のエントリ。灰色: スクリーン セーバーなし。斜線: "
-    "スクリーン セーバーはオフ。赤い枠と !: SaverPlan が使用できないエントリ。黒い枠: 今日。")
+SP_TEXT(EditLegendDated,
+        "Full colour: the day's own entry. Light: the default entry. Grey: no screen saver. "
+        "Hatched: off. Red outline and !: unusable entry. Black outline: today.",
+        "濃い色: その日のエントリ。薄い色: 既定のエントリ。灰色: スクリーン セーバーなし。斜線: "
+        "オフ。赤枠と !: 使用できないエントリ。黒枠: 今日。")
 // {1} the schedule's path.
 SP_TEXT(EditAskSave, "Do you want to save the changes to {1}?", "{1} への変更を保存しますか?")
 SP_TEXT(EditAskOverwrite,
@@ -305,7 +304,11 @@ SP_TEXT(EditLegendSecure, "logon screen", "ログオン画面")
 SP_TEXT(ShortMinutes, "{1} min", "{1} 分")
 // Heads the findings while they are those of the file on disk: a file opened converted, or one
 // that could not be opened for editing.
-SP_TEXT(EditFindingsOnDisk, "Until you save, these are the findings for the file as it is saved on disk: SaverPlan reads that file, not the schedule shown here.", "保存するまでは、ディスクに保存されているファイルについての結果を表示します。SaverPlan が読み込むのはそのファイルで、ここに表示されているスケジュールではありません。")
+SP_TEXT(EditFindingsOnDisk,
+        "Until you save, these are the findings for the file as it is saved on disk: SaverPlan "
+        "reads that file, not the schedule shown here.",
+        "保存するまでは、ディスクに保存されているファイルについての結果を表示します。SaverPlan "
+        "が読み込むのはそのファイルで、ここに表示されているスケジュールではありません。")
 // The file changed on disk since it was opened here. {1} the schedule's path.
 SP_TEXT(EditAskChangedOnDisk,
         "{1} was changed by another program after it was opened here.\n\nReload: open it as it is "
