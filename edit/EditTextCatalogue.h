@@ -72,7 +72,7 @@ SP_TEXT(EditConvertedUtf8,
 SP_TEXT(EditConvertedUtf8WithMark,
         "The file was saved as UTF-8 with a byte-order mark. It will be saved as ANSI text, the "
         "form SaverPlan reads.",
-        "ファイルはBOM 付きの UTF-8 で保存されていました。SaverPlan が読み込む形式である ANSI "
+        "ファイルは BOM 付きの UTF-8 で保存されていました。SaverPlan が読み込む形式である ANSI "
         "テキストで保存します。")
 SP_TEXT(EditConvertedUtf16,
         "The file was saved as UTF-16. It will be saved as ANSI text, the form SaverPlan reads.",

@@ -287,6 +287,44 @@ TEST(Glossary, JapaneseSentencesHoldNoEnglishWordsButNames) {
   }
 }
 
+// The code point of the UTF-8 character that begins at `at`.
+char32_t CodePointAt(const std::string& text, std::size_t at) {
+  const auto byte = [&text](std::size_t i) -> char32_t {
+    return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+  };
+  const char32_t lead = byte(at);
+  if (lead < 0x80) return lead;
+  if (lead >= 0xF0)
+    return (lead & 0x07) << 18 | (byte(at + 1) & 0x3F) << 12 | (byte(at + 2) & 0x3F) << 6 |
+           (byte(at + 3) & 0x3F);
+  if (lead >= 0xE0) return (lead & 0x0F) << 12 | (byte(at + 1) & 0x3F) << 6 | (byte(at + 2) & 0x3F);
+  return (lead & 0x1F) << 6 | (byte(at + 1) & 0x3F);
+}
+
+bool KanaOrKanji(char32_t c) {
+  return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF);
+}
+
+// An English word and a Japanese one stand a blank apart (BOM 付き, SaverPlan が), as Windows
+// writes them; only punctuation (、。「) touches a word.
+TEST(Glossary, EnglishAndJapaneseWordsStandABlankApart) {
+  for (const Source& source : Sources(Lang::Ja)) {
+    const std::string& text = source.text;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      const char c = text[at];
+      if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) continue;
+      std::size_t before = at;
+      while (before > 0 && (static_cast<unsigned char>(text[before - 1]) & 0xC0) == 0x80) --before;
+      const bool touches =
+          (before > 0 && before < at && KanaOrKanji(CodePointAt(text, before - 1))) ||
+          (at + 1 < text.size() && KanaOrKanji(CodePointAt(text, at + 1)));
+      if (touches)
+        ADD_FAILURE() << source.name << " sets an English word against a Japanese one: "
+                      << text.substr(at >= 12 ? at - 12 : 0, 24);
+    }
+  }
+}
+
 // A half-width comma beside a Japanese character, a blank aside: Japanese items are joined by 、.
 TEST(Glossary, JapaneseItemsAreJoinedByTheIdeographicComma) {
   const auto wide = [](const std::string& text, std::size_t at) {
