@@ -677,9 +677,10 @@ TEST(ScheduleDocument, NoFixInTheWindowSendsTheUserElsewhere) {
         for (const char* elsewhere : {"SaverPlanCheck", ".exe", "/", "Notepad", "メモ帳", "line 7",
                                       "7 行目", "second", "秒"})
           EXPECT_EQ(fix.find(elsewhere), std::string::npos) << elsewhere;
-        if (std::string_view(line).starts_with("Def"))
+        if (std::string_view(line).starts_with("Def")) {
           for (const char* day : {"Select the day", "その日を選"})
             EXPECT_EQ(fix.find(day), std::string::npos) << day;
+        }
       }
   }
 }
