@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "analysis/Texts.h"
+
 namespace analysis {
 
 namespace {
@@ -34,7 +36,7 @@ void Two(std::string& out, int value) {
   out += static_cast<char>('0' + value % 10);
 }
 
-std::string Text(const platform::LocalTime& time, char between) {
+std::string Stamp(const platform::LocalTime& time, char between) {
   std::string out;
   Two(out, time.year / 100);
   Two(out, time.year % 100);
@@ -66,11 +68,17 @@ std::optional<platform::LocalTime> TimeOfOleDate(double date) {
 }
 
 std::string IsoText(const platform::LocalTime& time) {
-  return Text(time, 'T');
+  return Stamp(time, 'T');
 }
 
 std::string TimeText(const platform::LocalTime& time) {
-  return Text(time, ' ');
+  if (Language() != Lang::Ja) return Stamp(time, ' ');
+  // As Japanese Windows and its Task Scheduler show a time: 2026/12/16 0:00:30.
+  std::string out = Stamp(time, ' ');
+  out[4] = '/';
+  out[7] = '/';
+  if (out[11] == '0') out.erase(11, 1);
+  return out;
 }
 
 platform::LocalTime StartOfDay(const platform::LocalTime& time) {

@@ -17,7 +17,7 @@ std::optional<platform::LocalTime> TimeOfOleDate(double date);
 // "2024-07-04T00:00:30": ISO 8601 with no zone, which reads as local time.
 std::string IsoText(const platform::LocalTime& time);
 
-// "2024-07-04 00:00:30", for people.
+// For people: "2024-07-04 00:00:30", and in Japanese as Windows writes it, "2024/07/04 0:00:30".
 std::string TimeText(const platform::LocalTime& time);
 
 // Midnight at the start of the time's day.

@@ -5,13 +5,18 @@
 // only; {1} to {9} are filled by Fill and may stand anywhere in either language, but never inside
 // parentheses where the value brings its own. Japanese follows Windows' own wording, in です・ます;
 // file names, keys and values stay as written. One term per concept, as in README-ja.txt and
-// Schedule.example-ja.txt: キー (a key), 日付のキー, その日のエントリ (the dated entry),
-// 既定のエントリ, サンプル, 問題 and 対処 (a fix), スクリーン セーバー, 待ち時間,
-// [再開時にログオン画面に戻る] (the secure item), スリープからの再開時 (never a bare 再開時),
+// Schedule.example-ja.txt; analysis/Glossary.txt lists them with the variants that must not appear,
+// and GlossaryTest holds every text to it: キー (a key), 日付のキー, その日のエントリ (the dated
+// entry), 既定のエントリ, カレンダー (the year of days), サンプル, 問題 and 対処 (a fix), 確認 (a
+// check), スクリーン セーバー, 待ち時間, [再開時にログオン画面に戻る] (the secure item),
+// スリープからの再開時 (never a bare 再開時), ロック解除時, 読み込む, 使用できません, コンマ, BOM,
 // タスク スケジューラ, 前回の実行時刻 and 次回の実行時刻, ポリシー. 有効/無効 only for the default
-// entry and the task; a schedule in effect is 反映済み, and 未反映 when not. Windows' controls
-// stand in [ ]; a number before a counter or unit takes a blank (10 分, 4 つ), a date does not
-// (7月4日). A guess is said as one (…可能性があります).
+// entry and the task; a schedule in effect is 反映済み, and 未反映 when not. Windows' controls and
+// the window's own stand in [ ] as they are labelled; Japanese items are joined by 、, never by a
+// half-width comma; a count of days is N 日 (a span, 日間, is never meant); a date and time is
+// written as Windows writes it (2026/12/16 0:00:30, by TaskTime's TimeText). A number before a
+// counter or unit takes a blank (10 分, 4 つ), a date does not (7月4日). A guess is said as one
+// (…可能性があります). No English word stands in a Japanese sentence but a name, a key or a value.
 
 // ---- Dates and times (Report, YearModel)
 SP_TEXT(MonthLong1, "January", "1月")
@@ -88,18 +93,20 @@ SP_TEXT(FindingSchedule, "schedule:", "スケジュール:")
 SP_TEXT(FindingFix, "Fix: {1}", "対処: {1}")
 // {1} why Task Scheduler did not answer (the system's text).
 SP_TEXT(TaskUnread, "Task \"SaverPlan\": cannot be read: {1}",
-        "タスク \"SaverPlan\": 読み取れません: {1}")
-SP_TEXT(TaskMissing,
-        "Task \"SaverPlan\": not registered (SaverPlanCheck /install-task keeps SaverPlan current "
-        "after midnight and sleep).",
-        "タスク \"SaverPlan\": 登録されていません (SaverPlanCheck /install-task で登録すると、午前 "
-        "0 時を過ぎたときやスリープからの再開時にも SaverPlan が設定を更新します)。")
+        "タスク \"SaverPlan\": 状態を取得できません: {1}")
+SP_TEXT(
+    TaskMissing,
+    "Task \"SaverPlan\": not registered. Register it with \"Register the task\" in SaverPlanEdit "
+    "(or .\\SaverPlanCheck.exe /install-task) to keep SaverPlan current after midnight and sleep.",
+    "タスク \"SaverPlan\": 登録されていません。SaverPlanEdit の [タスクを登録] (または "
+    ".\\SaverPlanCheck.exe /install-task) で登録すると、午前 0 "
+    "時を過ぎたときやスリープからの再開時にも SaverPlan が設定を更新します。")
 SP_TEXT(TaskNoProgram, "Task \"SaverPlan\": registered; the program it starts cannot be read.",
-        "タスク \"SaverPlan\": 登録されています。起動するプログラムは読み取れません。")
+        "タスク \"SaverPlan\": 登録されています。起動するプログラムを取得できません。")
 // {1} the program the task starts.
 SP_TEXT(TaskProgram, "Task \"SaverPlan\": registered; it starts {1}.",
         "タスク \"SaverPlan\": 登録されています。{1} を起動します。")
-// {1} a date and time, "2024-07-04 00:00:30".
+// {1} a date and time as TimeText writes it: "2024-07-04 00:00:30", "2024/07/04 0:00:30".
 SP_TEXT(LastRunAt, "Last run: {1}.", "前回の実行時刻: {1}")
 SP_TEXT(LastRunNone, "Last run: none yet.", "前回の実行時刻: まだありません。")
 SP_TEXT(LastRunUnknown, "Last run: not told by Task Scheduler.",
@@ -191,10 +198,9 @@ SP_TEXT(ReasonMayNotHaveRun, "SaverPlan may not have run since the day began.",
         "今日になってから SaverPlan が実行されていない可能性があります。")
 SP_TEXT(ReasonNoTask,
         "There is no task \"SaverPlan\", so nothing starts SaverPlan after midnight, on unlock or "
-        "on resume (SaverPlanCheck /install-task registers it).",
-        "タスク \"SaverPlan\" が登録されていないため、午前 0 時を過ぎたとき、ロック解除時、スリープ"
-        "からの再開時には SaverPlan が実行されません (SaverPlanCheck /install-task で登録できま"
-        "す)。")
+        "on resume.",
+        "タスク \"SaverPlan\" が登録されていないため、午前 0 "
+        "時を過ぎたとき、ロック解除時、スリープからの再開時には SaverPlan が実行されません。")
 // {1} the last result with the system's text.
 SP_TEXT(ReasonTaskFailed, "The task's last run failed: {1}.",
         "タスクの前回の実行は失敗しました: {1}")
@@ -335,26 +341,26 @@ SP_TEXT(StartArchiverCopy,
 SP_TEXT(
     StartMarkOfTheWeb,
     "The programs are marked as downloaded from the Internet, so a Startup shortcut to "
-    "SaverPlan.exe asks \"Do you want to run this file?\" at every logon (the task does not). "
-    "To unblock them: right-click the zip file, choose Properties, tick Unblock, click OK, "
-    "and extract it again. Or, in PowerShell in the folder of the programs: "
-    "Get-ChildItem | Unblock-File",
-    "プログラムに、インターネットからダウンロードしたことを示す印が付いています。このため、"
-    "スタートアップのショートカットから SaverPlan.exe を起動すると、ログオンのたびに「このファイ"
-    "ルを実行しますか?」と確認されます (タスクからの起動では確認されません)。ブロックを解除す"
-    "るには、ZIP ファイルを右クリックして [プロパティ] を開き、[許可する] をオンにして [OK] を"
-    "クリックしてから、もう一度展開してください。または、プログラムのフォルダーで PowerShell "
-    "を開き、Get-ChildItem | Unblock-File を実行します。")
+    "SaverPlan.exe asks \"Do you want to run this file?\" at every logon (the task does not). To "
+    "unblock them: right-click the zip file, choose Properties, tick Unblock under Security on the "
+    "General tab and click OK; then extract the zip again into the same folder, letting it replace "
+    "the files.",
+    "プログラムに、インターネットからダウンロードしたことを示す印が付いています。このため、スタート"
+    "アップのショートカットから SaverPlan.exe "
+    "を起動すると、ログオンのたびに「このファイルを実行しますか?」と確認されます "
+    "(タスクからの起動では確認されません)。ブロックを解除するには、ZIP ファイルを右クリックして "
+    "[プロパティ] を選び、[全般] タブの [セキュリティ] で [許可する] をオンにして [OK] "
+    "をクリックします。それから、同じフォルダーにもう一度展開し、ファイルを置き換えてください。")
 
 // ---- Why an entry cannot be used: a clause that stands after "cannot be used:" (Diagnose)
 SP_TEXT(ReasonEmpty, "its value is empty", "値が空です")
 SP_TEXT(ReasonTooFewOne, "it has 1 item where four are needed (file,timeout,on/off,secure)",
-        "4 つの項目 (ファイル,待ち時間,オン/オフ,[再開時にログオン画面に戻る]) が必要ですが、1 "
+        "4 つの項目 (ファイル、待ち時間、オン/オフ、[再開時にログオン画面に戻る]) が必要ですが、1 "
         "つしかありません")
 // {1} the number of items (0, 2 or 3).
 SP_TEXT(ReasonTooFew, "it has {1} items where four are needed (file,timeout,on/off,secure)",
-        "4 つの項目 (ファイル,待ち時間,オン/オフ,[再開時にログオン画面に戻る]) が必要ですが、{1} "
-        "つしかありません")
+        "4 つの項目 (ファイル、待ち時間、オン/オフ、[再開時にログオン画面に戻る]) "
+        "が必要ですが、{1} つしかありません")
 SP_TEXT(ReasonFileNameEmpty, "its file name is empty", "ファイル名が空です")
 // {1} the file, quoted.
 SP_TEXT(ReasonNotFound, "its file {1} is not found", "ファイル {1} が見つかりません")
@@ -386,35 +392,31 @@ SP_TEXT(
     "このファイルは BOM なしの UTF-8 で保存されていますが、SaverPlan は ANSI テキストとして読み"
     "込みます。{1} 行 (最初は {2} 行目) にある ASCII 以外の文字は書いたとおりに読み込まれないた"
     "め、それを含むキーやパスは一致しません。")
-SP_TEXT(
-    MsgBom,
-    "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of line 1.",
-    "このファイルは UTF-8 の BOM (バイト オーダー マーク) で始まっています。SaverPlan は BOM を "
-    "1 行目の一部として読み込みます。")
+SP_TEXT(MsgBom,
+        "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of line 1.",
+        "このファイルは UTF-8 の BOM で始まっています。SaverPlan は BOM を 1 "
+        "行目の一部として読み込みます。")
 // {1} the header, "[OPTION]".
-SP_TEXT(
-    MsgBomHeader,
-    "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of line 1, so "
-    "the header {1} there opens no section.",
-    "このファイルは UTF-8 の BOM (バイト オーダー マーク) で始まっています。SaverPlan は BOM を "
-    "1 行目の一部として読み込むため、そこにある見出し {1} はセクションになりません。")
+SP_TEXT(MsgBomHeader,
+        "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of line 1, so "
+        "the header {1} there opens no section.",
+        "このファイルは UTF-8 の BOM で始まっています。SaverPlan は BOM を 1 "
+        "行目の一部として読み込むため、そこにある見出し {1} はセクションになりません。")
 // {1} the header, {2} the one line it hides.
-SP_TEXT(
-    MsgBomHeaderHidesOne,
-    "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of line 1, so "
-    "the header {1} there opens no section and the 1 line under it (line {2}) are never read.",
-    "このファイルは UTF-8 の BOM (バイト オーダー マーク) で始まっています。SaverPlan は BOM を "
-    "1 行目の一部として読み込むため、そこにある見出し {1} はセクションにならず、その下の {2} 行"
-    "目は読み込まれません。")
+SP_TEXT(MsgBomHeaderHidesOne,
+        "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of line 1, so "
+        "the header {1} there opens no section and the 1 line under it (line {2}) are never read.",
+        "このファイルは UTF-8 の BOM で始まっています。SaverPlan は BOM を 1 "
+        "行目の一部として読み込むため、そこにある見出し {1} はセクションにならず、その下の {2} "
+        "行目は読み込まれません。")
 // {1} the header, {2} the number of lines it hides, {3} the first, {4} the last.
-SP_TEXT(
-    MsgBomHeaderHidesMany,
-    "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of line 1, so "
-    "the header {1} there opens no section and the {2} lines under it (lines {3} to {4}) are "
-    "never read.",
-    "このファイルは UTF-8 の BOM (バイト オーダー マーク) で始まっています。SaverPlan は BOM を "
-    "1 行目の一部として読み込むため、そこにある見出し {1} はセクションにならず、その下の {2} 行 "
-    "({3} 行目から {4} 行目) は読み込まれません。")
+SP_TEXT(MsgBomHeaderHidesMany,
+        "The file begins with a UTF-8 byte-order mark, which SaverPlan takes as part of line 1, so "
+        "the header {1} there opens no section and the {2} lines under it (lines {3} to {4}) are "
+        "never read.",
+        "このファイルは UTF-8 の BOM で始まっています。SaverPlan は BOM を 1 "
+        "行目の一部として読み込むため、そこにある見出し {1} はセクションにならず、その下の {2} 行 "
+        "({3} 行目から {4} 行目) は読み込まれません。")
 SP_TEXT(MsgNotAHeaderFirst,
         "This line begins with '[' but does not end with ']', so it opens no section; it is before "
         "the first header and is never read.",
@@ -536,7 +538,7 @@ SP_TEXT(
     MsgTooManyItemsBlanks,
     "{1} items where four are expected (file,timeout,on/off,secure): the path has blanks and is "
     "not quoted, so it is cut at each blank.",
-    "4 つの項目 (ファイル,待ち時間,オン/オフ,[再開時にログオン画面に戻る]) が必要なところに {1} "
+    "4 つの項目 (ファイル、待ち時間、オン/オフ、[再開時にログオン画面に戻る]) が必要なところに {1} "
     "つの項目があります。パスに空白があり引用符で囲まれていないため、空白ごとに区切られています。")
 // {1} the entry with the path quoted.
 SP_TEXT(FixQuoteThePath, "Quote the path: {1}", "パスを引用符で囲んでください: {1}")
@@ -544,7 +546,7 @@ SP_TEXT(FixQuoteThePath, "Quote the path: {1}", "パスを引用符で囲んで�
 SP_TEXT(MsgTooManyItems,
         "{1} items where four are expected (file,timeout,on/off,secure); items after the fourth "
         "are ignored.",
-        "4 つの項目 (ファイル,待ち時間,オン/オフ,[再開時にログオン画面に戻る]) が必要なところに "
+        "4 つの項目 (ファイル、待ち時間、オン/オフ、[再開時にログオン画面に戻る]) が必要なところに "
         "{1} つの項目があります。5 つ目以降の項目は無視されます。")
 // {1} the file as written.
 SP_TEXT(MsgRelativePath,
@@ -557,15 +559,16 @@ SP_TEXT(MsgRelativePath,
 SP_TEXT(MsgFullWidth,
         "This line holds full-width characters, as the input method types them: {1}. SaverPlan "
         "reads only their half-width forms ({2}) here, so it does not read the line as meant.",
-        "この行には、IME で入力した全角文字 {1} が含まれています。SaverPlan がここで読み取るのは"
-        "半角文字 ({2}) だけなので、この行は意図したとおりに読み込まれません。")
+        "この行には、IME で入力した全角文字 {1} が含まれています。SaverPlan "
+        "がここで読み込むのは半角文字 ({2}) だけなので、この行は意図したとおりに読み込まれません。")
 SP_TEXT(MsgFullWidthHeader,
         "This header holds full-width characters, as the input method types them: {1}. SaverPlan "
-        "reads only their half-width forms ({2}), so the line opens no section and the lines "
-        "under it are not read as that section's.",
-        "この見出しには、IME で入力した全角文字 {1} が含まれています。SaverPlan が読み取るのは半"
-        "角文字 ({2}) だけなので、この行はセクションにならず、その下の行はこのセクションの行として"
-        "読み込まれません。")
+        "reads only their half-width forms ({2}), so the line opens no section and the lines under "
+        "it are not read as that section's.",
+        "この見出しには、IME で入力した全角文字 {1} が含まれています。SaverPlan "
+        "が読み込むのは半角文字 ({2}) "
+        "だけなので、この行はセクションにならず、その下の行はこのセクションの行として読み込まれませ"
+        "ん。")
 // The ideographic space, which shows as a blank, named; and the blank it stands for.
 SP_TEXT(FullWidthSpace, "'　' (a full-width space)", "'　' (全角スペース)")
 SP_TEXT(HalfWidthSpace, "a blank", "半角スペース")
@@ -668,9 +671,9 @@ SP_TEXT(FixDefEnabledNotANumber, "Write DefEnabled=1 to use the default entry, o
 SP_TEXT(FixDefEnabledMissing, "Add DefEnabled=1 under [OPTION].",
         "[OPTION] の下に DefEnabled=1 を追加してください。")
 SP_TEXT(FixTooManyItems, "Remove the extra items.", "余分な項目を削除してください。")
-SP_TEXT(
-    FixFourItems, "Give all four items: file,timeout,on/off,secure.",
-    "4 つの項目をすべて指定してください: ファイル,待ち時間,オン/オフ,[再開時にログオン画面に戻る]")
+SP_TEXT(FixFourItems, "Give all four items: file,timeout,on/off,secure.",
+        "4 つの項目をすべて指定してください: "
+        "ファイル、待ち時間、オン/オフ、[再開時にログオン画面に戻る]")
 SP_TEXT(FixFileExists, "Name a screen-saver file that exists.",
         "存在するスクリーン セーバーのファイルを指定してください。")
 SP_TEXT(FixNotANumber,
@@ -704,9 +707,9 @@ SP_TEXT(FixCurlyQuotes, "Type straight quotes (\") in place of the curly ones.",
 SP_TEXT(FixRelativePath, "Write the file's full path, such as C:\\Windows\\System32\\Mystify.scr.",
         "ファイルのフル パスを書いてください (例: C:\\Windows\\System32\\Mystify.scr)。")
 SP_TEXT(FixFullWidth,
-        "Type the characters the format needs (digits, commas, =, quotes, ;, brackets and "
-        "blanks) as half-width characters, with the input method off.",
-        "書式に必要な文字 (数字、カンマ、=、引用符、;、角かっこ、空白) は、IME をオフにして半角で"
-        "入力してください。")
+        "Type the characters the format needs (digits, commas, =, quotes, ;, brackets and blanks) "
+        "as half-width characters, with the input method off.",
+        "書式に必要な文字 (数字、コンマ、=、引用符、;、角かっこ、空白) は、IME "
+        "をオフにして半角で入力してください。")
 SP_TEXT(FixUnlikelyValue, "Check that the value is the one you meant.",
         "意図した値かどうかを確認してください。")

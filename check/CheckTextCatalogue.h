@@ -102,20 +102,19 @@ SP_TEXT(NoSaverPlanBeside,
 SP_TEXT(TaskNotRegistered, "the task \"SaverPlan\" was not registered: {1}",
         "タスク \"SaverPlan\" を登録できませんでした: {1}")
 // {1} the path of SaverPlan.exe.
-SP_TEXT(
-    TaskInstalled,
-    "The task \"SaverPlan\" now starts {1} when you log on, daily at 00:00:30, when you unlock "
-    "the PC and when it resumes from sleep. Task Scheduler (taskschd.msc) shows it in its Task "
-    "Scheduler Library; SaverPlanCheck /remove-task deletes it.",
-    "タスク \"SaverPlan\" を登録しました。ログオン時、毎日 00:00:30、PC のロック解除時、スリー"
-    "プからの再開時に {1} を起動します。タスク スケジューラ (taskschd.msc) の [タスク スケジュー"
-    "ラ ライブラリ] に表示されます。削除するには SaverPlanCheck /remove-task を実行します。")
+SP_TEXT(TaskInstalled,
+        "The task \"SaverPlan\" now starts {1} when you log on, daily at 00:00:30, when you unlock "
+        "the PC and when it resumes from sleep. Task Scheduler (taskschd.msc) shows it in its Task "
+        "Scheduler Library.",
+        "タスク \"SaverPlan\" を登録しました。ログオン時、毎日 0:00:30、PC "
+        "のロック解除時、スリープからの再開時に {1} を起動します。タスク スケジューラ "
+        "(taskschd.msc) の [タスク スケジューラ ライブラリ] に表示されます。")
 // {1} why (the system's text).
 SP_TEXT(TaskNotRemoved, "the task \"SaverPlan\" was not removed: {1}",
         "タスク \"SaverPlan\" を削除できませんでした: {1}")
 // {1} the schedule to copy, {2} why it cannot be read (the system's text).
 SP_TEXT(CopyScheduleUnread, "the schedule {1} cannot be read: {2}",
-        "スケジュール {1} を読み取れません: {2}")
+        "スケジュール {1} を読み込めません: {2}")
 // {1} the Schedule.txt beside the checker, {2} why (the system's text).
 SP_TEXT(CopyScheduleUnwritten, "{1} cannot be written: {2}", "{1} に書き込めません: {2}")
 // {1} the schedule copied, {2} where to.
@@ -221,28 +220,30 @@ SP_TEXT(ColTimeout, "Time-out", "待ち時間")
 SP_TEXT(ColScreenSaver, "Screen saver", "スクリーン セーバー")
 SP_TEXT(ColSecure, "Secure", "[再開時にログオン画面に戻る]")
 SP_TEXT(ColAppliedBy, "Applied by", "適用するエントリ")
-SP_TEXT(AppliedBoth, "dated entries and the default entry", "日付のエントリと既定のエントリ")
+SP_TEXT(AppliedBoth, "dated entries and the default entry", "その日のエントリと既定のエントリ")
 SP_TEXT(AppliedDefault, "the default entry", "既定のエントリ")
-SP_TEXT(AppliedDated, "dated entries", "日付のエントリ")
+SP_TEXT(AppliedDated, "dated entries", "その日のエントリ")
 SP_TEXT(PageNoSaver, "No day applies a screen saver.",
         "スクリーン セーバーを適用する日はありません。")
 // {1}, {2}, {3} the swatches of: nothing applies, unusable, turned off.
 SP_TEXT(PageLegendNoteToday,
         "A cell in full colour with its letter: the day's own entry. A lighter cell: the default "
-        "entry. {1} nothing applies. {2} the day's own entry is unusable (hover for why). {3} the "
-        "day's entry turns the screen saver off. An outlined cell: today.",
-        "英字の付いた濃い色のセル: その日のエントリ。薄い色のセル: 既定のエントリ。{1} 何も適用さ"
-        "れません。{2} その日のエントリが使用できません (ポインターを置くと理由を表示)。{3} その日"
-        "のエントリがスクリーン セーバーをオフにします。枠で囲んだセル: 今日。")
+        "entry. {1} Grey: nothing applies. {2} A red outline and !: the day's own entry is "
+        "unusable (hover for why). {3} Hatched: the day's entry turns the screen saver off. A "
+        "black outline: today.",
+        "英字の付いた濃い色のセル: その日のエントリ。薄い色のセル: 既定のエントリ。{1} 灰色: "
+        "何も適用されません。{2} 赤枠と !: その日のエントリが使用できません "
+        "(ポインターを置くと理由を表示)。{3} 斜線: その日のエントリがスクリーン "
+        "セーバーをオフにします。黒枠: 今日。")
 SP_TEXT(PageLegendNoteOther,
         "A cell in full colour with its letter: the day's own entry. A lighter cell: the default "
-        "entry. {1} nothing applies. {2} the day's own entry is unusable (hover for why). {3} the "
-        "day's entry turns the screen saver off. An outlined cell: the checked day; a dashed "
-        "outline: today.",
-        "英字の付いた濃い色のセル: その日のエントリ。薄い色のセル: 既定のエントリ。{1} 何も適用さ"
-        "れません。{2} その日のエントリが使用できません (ポインターを置くと理由を表示)。{3} その日"
-        "のエントリがスクリーン セーバーをオフにします。枠で囲んだセル: 確認した日。破線の枠: 今"
-        "日。")
+        "entry. {1} Grey: nothing applies. {2} A red outline and !: the day's own entry is "
+        "unusable (hover for why). {3} Hatched: the day's entry turns the screen saver off. A "
+        "black outline: the checked day; a dashed black outline: today.",
+        "英字の付いた濃い色のセル: その日のエントリ。薄い色のセル: 既定のエントリ。{1} 灰色: "
+        "何も適用されません。{2} 赤枠と !: その日のエントリが使用できません "
+        "(ポインターを置くと理由を表示)。{3} 斜線: その日のエントリがスクリーン "
+        "セーバーをオフにします。黒枠: 確認した日。黒の破線の枠: 今日。")
 SP_TEXT(PageFlagged, "Days whose own entry is unusable", "その日のエントリが使用できない日")
 SP_TEXT(PageNone, "None.", "なし。")
 SP_TEXT(ColDay, "Day", "日付")

@@ -30,8 +30,14 @@ std::string DescribeConversion(SourceForm form);
 // program.
 std::string DescribeProgramHead(ProgramHead verdict, std::string_view path);
 
-// A finding's fix as done in the editor's window for the kinds it mends (a saver chosen again, the
-// day's fields set, the default's switch, an earlier copy removed by Save); else the checker's own.
+// A finding's fix as done in the editor's window, by the field that mends it on the day or the
+// default entry its line sets (a saver chosen again, the fields set, the wait, the default's
+// switch, an earlier copy removed by Save), or by the window's Save; else that the window cannot
+// mend it. Never the checker's own fix, which speaks of the file's text.
 std::string EditorFix(const analysis::Finding& finding);
+
+// A finding as the findings' list shows it: named by the day or the default entry its line sets
+// (by its line only when it sets neither), its message and the window's fix.
+std::string EditorFinding(const analysis::Finding& finding);
 
 }  // namespace edit

@@ -16,10 +16,10 @@ SP_TEXT(EditScheduleReadOnlyFile,
 // ---- The editor's document (edit/DocumentTexts)
 // {1} the line number.
 SP_TEXT(EditInvalidUtf8,
-        "The file begins with a UTF-8 byte-order mark, but line {1} is not UTF-8, so it cannot "
-        "be opened.",
-        "ファイルは UTF-8 のバイト順マークで始まっていますが、{1} 行目が UTF-8 ではないため、開く"
-        "ことができません。")
+        "The file begins with a UTF-8 byte-order mark, but line {1} is not UTF-8, so it cannot be "
+        "opened.",
+        "ファイルは UTF-8 の BOM で始まっていますが、{1} 行目が UTF-8 "
+        "ではないため、開くことができません。")
 SP_TEXT(EditInvalidUtf16,
         "The file is saved as UTF-16, but line {1} ends in half a character, so it cannot be "
         "opened.",
@@ -30,7 +30,7 @@ SP_TEXT(EditLineNotInCodePage,
         "Line {1} holds a character that the ANSI code page of this PC cannot hold, so SaverPlan "
         "could never read it as written: {2}",
         "{1} 行目には、この PC の ANSI コード ページで表せない文字が含まれているため、SaverPlan "
-        "は書かれたとおりに読むことができません: {2}")
+        "は書かれたとおりに読み込むことができません: {2}")
 SP_TEXT(EditEmptyPath, "No screen-saver file is chosen.",
         "スクリーン セーバーのファイルが選ばれていません。")
 // {1} the file name.
@@ -39,18 +39,18 @@ SP_TEXT(EditPathHasLineBreak,
         "ファイル名 {1} には改行が含まれているため、スケジュールの 1 行に書くことができません。")
 SP_TEXT(EditPathHasZeroByte,
         "The file name {1} holds a zero byte, which would end the text that SaverPlan reads.",
-        "ファイル名 {1} には 0 のバイトが含まれているため、SaverPlan が読むテキストがそこで終わっ"
-        "てしまいます。")
+        "ファイル名 {1} にはゼロ バイトが含まれているため、SaverPlan "
+        "が読み込むテキストがそこで終わってしまいます。")
 SP_TEXT(EditPathEndsInLeadByte,
-        "The file name {1} ends in half of a double-byte character, so SaverPlan could not read "
-        "it back.",
-        "ファイル名 {1} は 2 バイト文字の途中で終わっているため、SaverPlan は正しく読み戻すことが"
-        "できません。")
+        "The file name {1} ends in half of a double-byte character, so SaverPlan could not read it "
+        "back.",
+        "ファイル名 {1} は 2 バイト文字の途中で終わっているため、SaverPlan "
+        "は正しく読み込むことができません。")
 // {1} the key.
 SP_TEXT(EditNotADay,
-        "{1} is no day of the year: a day is written as its month and day in four digits, such "
-        "as 0704 for 4 July.",
-        "{1} は日付ではありません。日付は月と日の 4 桁で書きます (7 月 4 日なら 0704)。")
+        "{1} is no day of the year: a day is written as its month and day in four digits, such as "
+        "0704 for 4 July.",
+        "{1} は日付ではありません。日付は月と日の 4 桁で書きます (7月4日なら 0704)。")
 // {1} the path.
 SP_TEXT(EditPathNotInCodePage,
         "The path {1} holds characters that the ANSI code page of this PC cannot hold, and it has "
@@ -63,21 +63,21 @@ SP_TEXT(EditPathNotInCodePage,
 SP_TEXT(EditRemovedCopy,
         "Line {1} set {2} too, but SaverPlan never read it, as a later line sets it again; it is "
         "removed: {3}",
-        "{1} 行目も {2} を設定していましたが、後の行で再び設定されているため SaverPlan は読んで"
-        "いませんでした。この行は削除されます: {3}")
+        "{1} 行目も {2} を設定していましたが、後の行で再び設定されているため SaverPlan "
+        "は読み込んでいませんでした。この行は削除されます: {3}")
 SP_TEXT(EditConvertedUtf8,
         "The file was saved as UTF-8. It will be saved as ANSI text, the form SaverPlan reads.",
-        "ファイルは UTF-8 で保存されていました。SaverPlan が読む形式である ANSI テキストで保存し"
-        "ます。")
+        "ファイルは UTF-8 で保存されていました。SaverPlan が読み込む形式である ANSI "
+        "テキストで保存します。")
 SP_TEXT(EditConvertedUtf8WithMark,
         "The file was saved as UTF-8 with a byte-order mark. It will be saved as ANSI text, the "
         "form SaverPlan reads.",
-        "ファイルはバイト順マーク付きの UTF-8 で保存されていました。SaverPlan が読む形式である "
-        "ANSI テキストで保存します。")
+        "ファイルは BOM 付きの UTF-8 で保存されていました。SaverPlan が読み込む形式である ANSI "
+        "テキストで保存します。")
 SP_TEXT(EditConvertedUtf16,
         "The file was saved as UTF-16. It will be saved as ANSI text, the form SaverPlan reads.",
-        "ファイルは UTF-16 で保存されていました。SaverPlan が読む形式である ANSI テキストで保存し"
-        "ます。")
+        "ファイルは UTF-16 で保存されていました。SaverPlan が読み込む形式である ANSI "
+        "テキストで保存します。")
 // {1} the schedule's path.
 SP_TEXT(EditSaveChangedOnDisk,
         "{1} was changed by another program after it was opened here. Save again to overwrite "
@@ -101,7 +101,7 @@ SP_TEXT(EditSaveCannotReplace,
 // {1} the schedule's file name; {2} "*" when there are unsaved changes.
 SP_TEXT(EditTitle, "{2}{1} - SaverPlanEdit", "{2}{1} - SaverPlanEdit (スケジュールの編集)")
 SP_TEXT(EditYear, "&Year (click a day; Shift or Ctrl for more):",
-        "年間(&Y) (日をクリック。Shift または Ctrl で複数選択):")
+        "カレンダー(&Y) (日をクリック。Shift または Ctrl で複数選択):")
 // A day of the year as a screen reader says it: {1} the date, {2} what applies ("Snow, 5
 // minutes, on"): {1} the saver's name, {2} the wait, {3} on or off, then the notes after them.
 SP_TEXT(EditDayName, "{1}: {2}", "{1}: {2}")
@@ -112,12 +112,12 @@ SP_TEXT(EditDayOn, "on", "オン")
 SP_TEXT(EditDayNoSaver, "no screen saver", "スクリーン セーバーなし")
 SP_TEXT(EditDaySecure, "; logon screen on resume", "、[再開時にログオン画面に戻る] はオン")
 SP_TEXT(EditDayByDefault, "; by the default entry", "、既定のエントリ")
-SP_TEXT(EditDayUnusable, "; its own entry cannot be used", "、その日のエントリは使えません")
+SP_TEXT(EditDayUnusable, "; its own entry cannot be used", "、その日のエントリは使用できません")
 SP_TEXT(EditNewSchedule, "(new schedule)", "(新しいスケジュール)")
 // {1} the days selected, as "4 July" or "1 March to 5 March" or "3 days".
 SP_TEXT(EditSelectedDays, "Entry of the day: {1}", "その日のエントリ: {1}")
 SP_TEXT(EditDayRange, "{1} to {2}", "{1}～{2}")
-SP_TEXT(EditDayCount, "{1} days", "{1} 日間")
+SP_TEXT(EditDayCount, "{1} days", "{1} 日分")
 SP_TEXT(EditDayOwn, "This day has its own entry.", "この日にはその日のエントリがあります。")
 SP_TEXT(EditDayDefault, "This day uses the default entry. Change a field to give it its own.",
         "この日は既定のエントリを使います。項目を変更すると、その日のエントリになります。")
@@ -144,36 +144,83 @@ SP_TEXT(EditDefaultEnabled, "&Use the default entry", "既定のエントリを�
 SP_TEXT(EditFindings, "What SaverPlanChec&k finds in the schedule as it would be saved:",
         "保存されるスケジュールについて SaverPlanCheck が見つけた問題(&K):")
 SP_TEXT(EditNoFindings, "No problems: SaverPlan reads this schedule as it is shown.",
-        "問題はありません。SaverPlan はこのスケジュールを表示どおりに読みます。")
+        "問題はありません。SaverPlan はこのスケジュールを表示どおりに読み込みます。")
 // A finding: {1} what SaverPlan makes of it, {2} the fix; then with its line, {1} the line
 // number and {2} the finding.
 // A finding's fix as done in SaverPlanEdit, for the kinds the window mends (edit/DocumentTexts).
 SP_TEXT(EditFixChooseSaver,
-        "Select the day and choose its screen saver in the list or with Browse; the editor writes "
-        "its full path.",
-        "その日を選び、一覧または [参照] でスクリーン セーバーを選んでください。エディターがフル パ"
-        "スで書き込みます。")
-SP_TEXT(EditFixEntryItems,
-        "Select the day and set its screen saver and wait, or use \"Back to the default entry\".",
-        "その日を選んでスクリーン セーバーと待ち時間を設定するか、[既定のエントリに戻す] を使って"
-        "ください。")
-SP_TEXT(EditFixDefEnabled, "Tick or clear \"Use the default entry\".",
-        "[既定のエントリを使う] をオンまたはオフにしてください。")
+        "Select the day in the year, then choose its screen saver in \"Screen saver\" or with "
+        "\"Browse\": the window writes the file's full path.",
+        "カレンダーでその日を選び、[スクリーン セーバー] の一覧か [参照] でスクリーン "
+        "セーバーを選んでください。ファイルのフル パスが書き込まれます。")
+SP_TEXT(
+    EditFixEntryItems,
+    "Select the day in the year, then set its screen saver and wait, or click \"Back to the "
+    "default entry\": the window writes all four items as SaverPlan reads them.",
+    "カレンダーでその日を選んでスクリーン セーバーと待ち時間を設定するか、[既定のエントリに戻す] "
+    "をクリックしてください。4 つの項目が SaverPlan の読み込める形で書き込まれます。")
+SP_TEXT(EditFixDefEnabled,
+        "Tick or clear \"Use the default entry\": the window writes DefEnabled as 1 or 0, and Save "
+        "removes any earlier copy of the line.",
+        "[既定のエントリを使う] をオンまたはオフにしてください。DefEnabled が 1 か 0 "
+        "で書き込まれ、同じキーの前の行は保存時に削除されます。")
 SP_TEXT(EditFixDuplicateKey,
-        "Select the day and set its fields: Save then removes the earlier copy.",
-        "その日を選んで項目を設定してください。保存すると前のコピーが削除されます。")
+        "Select the day in the year and change any of its fields: Save then removes the earlier "
+        "line, which SaverPlan never reads.",
+        "カレンダーでその日を選び、いずれかの項目を変更してください。保存すると、SaverPlan "
+        "が読み込まない前の行が削除されます。")
+SP_TEXT(EditFixDefaultSaver,
+        "In \"Default entry\", choose the screen saver in \"Screen saver\" or with \"Browse\": the "
+        "window writes the file's full path.",
+        "[既定のエントリ (その日のエントリがない日)] の [スクリーン セーバー] の一覧か [参照] "
+        "で、スクリーン セーバーを選んでください。ファイルのフル パスが書き込まれます。")
+SP_TEXT(EditFixDefaultItems,
+        "In \"Default entry\", set the screen saver and wait as you want them: the window writes "
+        "all four items as SaverPlan reads them, and Save removes any earlier copy of the line.",
+        "[既定のエントリ (その日のエントリがない日)] でスクリーン "
+        "セーバーと待ち時間を設定してください。4 つの項目が SaverPlan "
+        "の読み込める形で書き込まれ、同じキーの前の行は保存時に削除されます。")
+SP_TEXT(EditFixWait,
+        "Select the day in the year, then set \"Wait\" in minutes (1 to 9999); where the finding "
+        "is about the logon screen, tick or clear \"On resume, display logon screen\".",
+        "カレンダーでその日を選び、[待ち時間] を分単位 (1 ～ 9999) "
+        "で設定してください。ログオン画面についての問題であれば、[再開時にログオン画面に戻る] "
+        "をオンまたはオフにしてください。")
+SP_TEXT(EditFixDefaultWait,
+        "In \"Default entry\", set \"Wait\" in minutes (1 to 9999); where the finding is about the "
+        "logon screen, tick or clear \"On resume, display logon screen (default)\".",
+        "[既定のエントリ (その日のエントリがない日)] で [待ち時間] を分単位 (1 ～ 9999) "
+        "で設定してください。ログオン画面についての問題であれば、[再開時にログオン画面に戻る] "
+        "をオンまたはオフにしてください。")
+SP_TEXT(
+    EditFixSaveConverts,
+    "Click \"Save\": the window saves the file as ANSI text, the form SaverPlan reads.",
+    "[保存] をクリックしてください。SaverPlan が読み込む形式である ANSI テキストで保存されます。")
+SP_TEXT(EditFixPolicy, "A policy cannot be changed in this window: ask whoever manages this PC.",
+        "ポリシーはこのウィンドウでは変更できません。この PC の管理者に問い合わせてください。")
+SP_TEXT(
+    EditFixCannotMend,
+    "SaverPlanEdit cannot change this line and leaves it as it is. What you set in this window is "
+    "written where SaverPlan reads it: set here the days this line was meant for.",
+    "SaverPlanEdit "
+    "はこの行を変更できないため、そのまま残します。このウィンドウで設定した内容は、SaverPlan "
+    "が読み込む位置に書き込まれます。この行で設定するつもりだった日は、ここで設定してください。")
 SP_TEXT(EditFindingNoLine, "{1} Fix: {2}", "{1} 対処: {2}")
-SP_TEXT(EditFinding, "Line {1}: {2}", "{1} 行目: {2}")
+SP_TEXT(EditFinding, "Line {1} of the file: {2}", "ファイルの {1} 行目: {2}")
+// A finding on the line of a day: {1} the day ("4 July"), {2} the finding.
+SP_TEXT(EditFindingDay, "{1}: {2}", "{1}: {2}")
+// A finding on the default entry's lines (DefScr, DefEnabled): {1} the finding.
+SP_TEXT(EditFindingDefault, "Default entry: {1}", "既定のエントリ: {1}")
 SP_TEXT(EditSave, "&Save", "保存(&S)")
 SP_TEXT(EditSaveApply, "Save and a&pply now", "保存して今すぐ適用(&P)")
 SP_TEXT(EditClose, "Close", "閉じる")
 // {1} the savers by their letters: "A = Snow (300 s),  B = Plain (600 s)".
 SP_TEXT(EditSaverLegend, "Screen savers: {1}", "スクリーン セーバー: {1}")
 SP_TEXT(EditLegendDated,
-        "Coloured: the day's own entry. Light: the default entry. Grey: no screen "
-        "saver is set. !: an entry SaverPlan cannot use.",
-        "濃い色: その日のエントリ。薄い色: 既定のエントリ。灰色: スクリーン セーバーは設定されませ"
-        "ん。!: SaverPlan が使えないエントリ。")
+        "Full colour: the day's own entry. Light: the default entry. Grey: no screen saver. "
+        "Hatched: off. Red outline and !: unusable entry. Black outline: today.",
+        "濃い色: その日のエントリ。薄い色: 既定のエントリ。灰色: スクリーン セーバーなし。斜線: "
+        "オフ。赤枠と !: 使用できないエントリ。黒枠: 今日。")
 // {1} the schedule's path.
 SP_TEXT(EditAskSave, "Do you want to save the changes to {1}?", "{1} への変更を保存しますか?")
 SP_TEXT(EditAskOverwrite,
@@ -222,29 +269,29 @@ SP_TEXT(EditFilter, "Screen savers (*.scr)", "スクリーン セーバー (*.sc
 SP_TEXT(EditAllFiles, "All files (*.*)", "すべてのファイル (*.*)")
 // {1} the saver's path, {2} the system's reason.
 SP_TEXT(EditCannotStartSaver, "{1} could not be started: {2}", "{1} を起動できません: {2}")
+// A system error that has no text of its own: {1} its code.
+SP_TEXT(EditSystemError, "error {1}", "エラー {1}")
 SP_TEXT(EditNoSaverChosen, "Choose a screen saver first.",
         "先にスクリーン セーバーを選んでください。")
 // The days selected and their own entries, when more than one is selected. {1} the days with their
 // own entry, {2} the days selected; with one number, {1} the days selected.
 SP_TEXT(EditDaysAllOwn, "All {1} days have their own entry.",
-        "{1} 日間すべてにその日のエントリがあります。")
+        "{1} 日すべてにその日のエントリがあります。")
 SP_TEXT(
     EditDaysNoneOwn, "These {1} days use the default entry. Change a field to give them their own.",
-    "この {1} 日間は既定のエントリを使います。項目を変更すると、それぞれその日のエントリになりま"
-    "す。")
-SP_TEXT(
-    EditDaysSomeOwn,
-    "{1} of these {2} days have their own entry. A field you change is changed on every day; "
-    "the other fields stay as each day has them.",
-    "{2} 日間のうち {1} 日間にはその日のエントリがあります。変更した項目だけがすべての日で変わり"
-    "、ほかの項目はそのまま残ります。")
+    "この {1} 日は既定のエントリを使います。項目を変更すると、それぞれその日のエントリになります。")
+SP_TEXT(EditDaysSomeOwn,
+        "{1} of these {2} days have their own entry. A field you change is changed on every day; "
+        "the other fields stay as each day has them.",
+        "選んだ {2} 日のうち {1} "
+        "日にはその日のエントリがあります。変更した項目だけがすべての日で変わり、ほかの項目はそれぞ"
+        "れの日のまま残ります。")
 // A field whose value differs between the days selected.
 SP_TEXT(EditFieldMixed, "(mixed)", "(混在)")
 // Giving days back to the default entry. {1} the number of days (2 or more).
-SP_TEXT(EditReturnedOne, "1 day now uses the default entry.",
-        "1 日間を既定のエントリに戻しました。")
+SP_TEXT(EditReturnedOne, "1 day now uses the default entry.", "1 日を既定のエントリに戻しました。")
 SP_TEXT(EditReturnedMany, "{1} days now use the default entry.",
-        "{1} 日間を既定のエントリに戻しました。")
+        "{1} 日を既定のエントリに戻しました。")
 SP_TEXT(EditReturnedNone, "These days use the default entry already; nothing was changed.",
         "これらの日は既に既定のエントリを使っています。変更はありません。")
 // The legend of the year. {1} the saver's letter, {2} its name, {3} its wait (ShortMinutes, or
@@ -261,7 +308,7 @@ SP_TEXT(EditFindingsOnDisk,
         "Until you save, these are the findings for the file as it is saved on disk: SaverPlan "
         "reads that file, not the schedule shown here.",
         "保存するまでは、ディスクに保存されているファイルについての結果を表示します。SaverPlan "
-        "が読むのはそのファイルで、ここに表示されているスケジュールではありません。")
+        "が読み込むのはそのファイルで、ここに表示されているスケジュールではありません。")
 // The file changed on disk since it was opened here. {1} the schedule's path.
 SP_TEXT(EditAskChangedOnDisk,
         "{1} was changed by another program after it was opened here.\n\nReload: open it as it is "
@@ -281,6 +328,6 @@ SP_TEXT(EditReloaded, "Reopened {1} as it is on disk.", "{1} をディスク上�
 // A file chosen as a screen saver that Windows cannot start. {1} its path.
 SP_TEXT(EditSaverEmpty, "{1} is an empty file, not a screen saver Windows can start.",
         "{1} は空のファイルです。Windows が起動できるスクリーン セーバーではありません。")
-SP_TEXT(EditSaverNotAProgram,
-        "{1} is not a program Windows can start, so it cannot be a screen saver.",
-        "{1} は Windows が起動できるプログラムではないため、スクリーン セーバーとして使えません。")
+SP_TEXT(
+    EditSaverNotAProgram, "{1} is not a program Windows can start, so it cannot be a screen saver.",
+    "{1} は Windows が起動できるプログラムではないため、スクリーン セーバーとして使用できません。")

@@ -130,6 +130,11 @@ void EditorWindow::OnCommand(int id, int code) {
 
 namespace {
 
+// The system's reason for `code`, in the window's language where the system has no text for it.
+std::string Reason(unsigned long code, const std::string& insert = {}) {
+  return platform::SystemReason(code, insert, analysis::Say(Text::EditSystemError, {code}));
+}
+
 std::wstring FolderOf(const std::wstring& path) {
   return path.substr(0, path.find_last_of(L"\\/") + 1);
 }
@@ -230,7 +235,7 @@ void EditorWindow::RunSaver(const char* option) {
     // A file that is no program (an empty one, say) is said plainly.
     Box(error == ERROR_BAD_EXE_FORMAT
             ? Wide(DescribeProgramHead(ProgramHead::NoProgram, file))
-            : SayWide(Text::EditCannotStartSaver, {file, platform::SystemReason(error, file)}),
+            : SayWide(Text::EditCannotStartSaver, {file, Reason(error, file)}),
         MB_OK | MB_ICONWARNING);
     return;
   }
@@ -262,8 +267,7 @@ bool EditorWindow::Save() {
       case SaveAction::Write: {
         const std::optional<platform::SaveFailure> failure =
             platform::SaveFile(path_, model_->Bytes(), model_->OpenedStamp(), step.overwrite);
-        const std::string reason =
-            failure ? platform::SystemReason(failure->error, pathUtf8_) : std::string();
+        const std::string reason = failure ? Reason(failure->error, pathUtf8_) : std::string();
         step = model_->Written(failure, failure ? std::nullopt : platform::StampOf(path_), reason);
         break;
       }
@@ -375,7 +379,7 @@ std::wstring Apply(const std::string& scheduleAnsi) {
   PROCESS_INFORMATION started{};
   if (!CreateProcessW(saverPlan.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder.c_str(), &startup, &started))
-    return SayWide(Text::EditSaverPlanNotStarted, {platform::SystemReason(GetLastError())});
+    return SayWide(Text::EditSaverPlanNotStarted, {Reason(GetLastError())});
   {
     const platform::UniqueProcess run(started);
     WaitForSingleObject(run.process.Get(), 60000);

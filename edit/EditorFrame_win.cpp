@@ -284,13 +284,7 @@ void EditorWindow::RefreshFindings() {
   if (!model_->CheckFailure().empty()) add(Wide(model_->CheckFailure()), -1);
   const std::vector<analysis::Finding>& findings = model_->Findings();
   for (std::size_t i = 0; i < findings.size(); ++i) {
-    const analysis::Finding& finding = findings[i];
-    // The fix labelled as such; a finding with none is its message alone.
-    const std::string fix = EditorFix(finding);
-    std::wstring text = fix.empty() ? Wide(finding.message)
-                                    : SayWide(Text::EditFindingNoLine, {finding.message, fix});
-    if (finding.line) text = SayWide(Text::EditFinding, {finding.line, platform::WideToUtf8(text)});
-    add(text, static_cast<LPARAM>(i));
+    add(Wide(EditorFinding(findings[i])), static_cast<LPARAM>(i));
   }
   if (findings.empty() && model_->CheckFailure().empty()) add(SayWide(Text::EditNoFindings), -1);
   SelectObject(dc, old);

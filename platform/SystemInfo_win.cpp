@@ -50,8 +50,9 @@ std::string SystemMessage(unsigned long code, void* module, const std::string& i
   return WideToUtf8(text);
 }
 
-std::string SystemReason(unsigned long code, const std::string& insert) {
+std::string SystemReason(unsigned long code, const std::string& insert, std::string_view noText) {
   std::string message = SystemMessage(code, nullptr, insert);
+  if (message.empty() && !noText.empty()) return std::string(noText);
   if (message.empty()) return "error " + DecimalText(static_cast<std::uint32_t>(code));
   // Without its full stop, English or Japanese: the sentence it is put in has its own.
   for (bool stopped = true; stopped;) {

@@ -19,8 +19,10 @@ std::string SystemMessage(unsigned long code, void* module = nullptr,
                           const std::string& insert = {});
 
 // The system's text for `code` to end a sentence of the catalogue's: without its full stop, and
-// "error N" when the system has none. Inserts are filled with `insert`.
-std::string SystemReason(unsigned long code, const std::string& insert = {});
+// `noText` when the system has none ("error N" when that is empty too; a caller in another
+// language gives its own words). Inserts are filled with `insert`.
+std::string SystemReason(unsigned long code, const std::string& insert = {},
+                         std::string_view noText = {});
 
 // A path made full (GetFullPathNameW/A); as given when it cannot be.
 std::wstring FullPathWide(const std::wstring& path);

@@ -679,7 +679,7 @@ TEST(CheckProblems, FullWidthCharactersAreNamedWithTheirHalfWidthForms) {
       {Lang::Ja,
        "この行には、IME で入力した全角文字 '　' (全角スペース) '０' '７' '４' '，' "
        "が含まれています。"
-       "SaverPlan がここで読み取るのは半角文字 (半角スペース '0' '7' '4' ',') だけなので、この行は"
+       "SaverPlan がここで読み込むのは半角文字 (半角スペース '0' '7' '4' ',') だけなので、この行は"
        "意図したとおりに読み込まれません。",
        "半角文字で次のように入力してください: 0704=D:\\Savers\\Snow.scr,600,1,0"},
   };
@@ -1114,8 +1114,10 @@ TEST(Check, TheTaskIsToldAndACopyElsewhereIsANote) {
     bool note;         // a setup note names the other copy
   } cases[] = {
       {{true, "", false, std::nullopt},
-       "Task \"SaverPlan\": not registered (SaverPlanCheck /install-task keeps SaverPlan current "
-       "after midnight and sleep).",
+       "Task \"SaverPlan\": not registered. Register it with \"Register the task\" in "
+       "SaverPlanEdit "
+       "(or .\\SaverPlanCheck.exe /install-task) to keep SaverPlan current after midnight and "
+       "sleep.",
        "\"task\":{\"registered\":false,\"program\":null,\"lastRun\":null,\"lastResult\":null,"
        "\"nextRun\":null,\"enabled\":null}",
        false},

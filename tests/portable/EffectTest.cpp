@@ -371,7 +371,7 @@ TEST(InEffect, TheLikelyReasonsInOrder) {
       "Settings dialog or another program.";
   const std::string noTask =
       "There is no task \"SaverPlan\", so nothing starts SaverPlan after midnight, on unlock or "
-      "on resume (SaverPlanCheck /install-task registers it).";
+      "on resume.";
   struct Case {
     const char* name;
     std::vector<Policy> policies;

@@ -17,6 +17,7 @@
 #include "Cp932.h"
 #include "ExpectLinearWork.h"
 #include "FakeSystem.h"
+#include "analysis/ProblemKinds.h"
 #include "analysis/Texts.h"
 #include "app/Calendar.h"
 #include "app/Numbers.h"
@@ -617,31 +618,97 @@ TEST(ScheduleDocument, EachConversionHasASentenceOfItsOwn) {
   }
 }
 
-// A finding the window mends gets the editor's way to do it; the others keep the checker's fix.
+// A finding's fix in the window is what to do there, by the field of the day or of the default
+// entry that its line sets, or the window's own Save; else that the window cannot mend it.
 TEST(ScheduleDocument, AFindingTheWindowMendsSaysHowInTheWindow) {
-  const analysis::LanguageScope scope(analysis::Lang::En);
+  using analysis::Text;
   const struct {
     const char* kind;
-    const char* says;  // empty: the checker's own fix
-  } cases[] = {{"file-not-found", "Browse"},
-               {"relative-path", "Browse"},
-               {"curly-quotes", "Browse"},
-               {"too-few-items", "Back to the default"},
-               {"not-a-number", "Back to the default"},
-               {"defenabled-missing", "Use the default"},
-               {"duplicate-key", "Save then removes"},
-               {"semicolon-in-value", ""},
-               {"utf16", ""}};
-  for (const auto& one : cases) {
-    SCOPED_TRACE(one.kind);
-    const analysis::Finding finding{3, one.kind, "0101=x", "MESSAGE", "CHECKER'S FIX"};
-    const std::string fix = EditorFix(finding);
-    if (*one.says == '\0') {
-      EXPECT_EQ(fix, "CHECKER'S FIX");
-    } else {
-      EXPECT_NE(fix.find(one.says), std::string::npos) << fix;
-      EXPECT_EQ(fix.find("Notepad"), std::string::npos) << fix;
+    const char* line;  // the finding's line; "" for a finding of no one line
+    Text says;
+  } cases[] = {
+      {"file-not-found", "0101=x", Text::EditFixChooseSaver},
+      {"relative-path", " 1225 = Snow.scr, 300, 1, 0", Text::EditFixChooseSaver},
+      {"curly-quotes", "0101=x", Text::EditFixChooseSaver},
+      {"file-not-found", "DefScr=x", Text::EditFixDefaultSaver},
+      {"wildcard-file", "defscr=*.scr,600,1,0", Text::EditFixDefaultSaver},
+      {"too-few-items", "0101=x", Text::EditFixEntryItems},
+      {"not-a-number", "0101=x", Text::EditFixEntryItems},
+      {"semicolon-in-value", "0101=x,600,1,0 ; note", Text::EditFixEntryItems},
+      {"too-few-items", "DefScr=x", Text::EditFixDefaultItems},
+      {"semicolon-in-value", "DefEnabled=1 ;on", Text::EditFixDefEnabled},
+      {"unlikely-value", "0101=x,0,1,0", Text::EditFixWait},
+      {"unlikely-value", "DefScr=x,30,1,0", Text::EditFixDefaultWait},
+      {"defenabled-missing", "DefScr=x", Text::EditFixDefEnabled},
+      {"duplicate-key", "0101=x", Text::EditFixDuplicateKey},
+      {"duplicate-key", "DefScr=x", Text::EditFixDefaultItems},
+      {"duplicate-key", "DefEnabled=1", Text::EditFixDefEnabled},
+      {"utf16", "", Text::EditFixSaveConverts},
+      {"byte-order-mark", "[OPTION]", Text::EditFixSaveConverts},
+      {"policy", "", Text::EditFixPolicy},
+      {"unknown-section", "[Schedul]", Text::EditFixCannotMend},
+      {"no-such-day", "1612=x", Text::EditFixCannotMend},
+      {"full-width",
+       "\xEF\xBC\x90"
+       "704=x",
+       Text::EditFixCannotMend},
+      {"not-a-number", "Other=x", Text::EditFixCannotMend},
+  };
+  for (const analysis::Lang lang : {analysis::Lang::En, analysis::Lang::Ja}) {
+    const analysis::LanguageScope scope(lang);
+    for (const auto& one : cases) {
+      SCOPED_TRACE(std::string(one.kind) + " on " + one.line);
+      const analysis::Finding finding{*one.line ? 3u : 0u, one.kind, one.line, "MESSAGE",
+                                      "CHECKER'S FIX"};
+      EXPECT_EQ(EditorFix(finding), analysis::Say(one.says));
     }
+  }
+}
+
+// No fix the window gives sends the user elsewhere: to a console command, to Notepad, to the
+// file's lines or to seconds, which the window does not show; and none of the default entry's
+// says to select a day.
+TEST(ScheduleDocument, NoFixInTheWindowSendsTheUserElsewhere) {
+  for (const analysis::Lang lang : {analysis::Lang::En, analysis::Lang::Ja}) {
+    const analysis::LanguageScope scope(lang);
+    for (const analysis::ProblemKindInfo& kind : analysis::kProblemKinds)
+      for (const char* line : {"", "0704=x,0,1,0", "DefScr=x,0,1,0", "DefEnabled=x", "[Other]"}) {
+        const analysis::Finding finding{*line ? 7u : 0u, kind.name, line, "M", "CHECKER'S FIX"};
+        const std::string fix = EditorFix(finding);
+        SCOPED_TRACE(std::string(kind.name) + " on " + line + ": " + fix);
+        EXPECT_NE(fix, "CHECKER'S FIX");
+        for (const char* elsewhere : {"SaverPlanCheck", ".exe", "/", "Notepad", "メモ帳", "line 7",
+                                      "7 行目", "second", "秒"})
+          EXPECT_EQ(fix.find(elsewhere), std::string::npos) << elsewhere;
+        if (std::string_view(line).starts_with("Def")) {
+          for (const char* day : {"Select the day", "その日を選"})
+            EXPECT_EQ(fix.find(day), std::string::npos) << day;
+        }
+      }
+  }
+}
+
+// A finding in the list is named by what the window shows: its day, the default entry, or its
+// line only where it sets neither.
+TEST(ScheduleDocument, AFindingIsNamedByItsDayOrTheDefaultEntry) {
+  const struct {
+    analysis::Lang lang;
+    std::size_t line;
+    const char* text;
+    const char* starts;
+  } cases[] = {
+      {analysis::Lang::En, 5, "0704=x", "4 July: MESSAGE Fix: "},
+      {analysis::Lang::Ja, 5, "0704=x", "7月4日: MESSAGE 対処: "},
+      {analysis::Lang::En, 2, "DefScr=x", "Default entry: MESSAGE Fix: "},
+      {analysis::Lang::Ja, 2, "defenabled=x", "既定のエントリ: MESSAGE 対処: "},
+      {analysis::Lang::En, 9, "[Schedul]", "Line 9 of the file: MESSAGE Fix: "},
+      {analysis::Lang::Ja, 9, "[Schedul]", "ファイルの 9 行目: MESSAGE 対処: "},
+      {analysis::Lang::En, 0, "", "MESSAGE Fix: "},
+  };
+  for (const auto& c : cases) {
+    const analysis::LanguageScope scope(c.lang);
+    const std::string shown = EditorFinding({c.line, "unknown-section", c.text, "MESSAGE", "FIX"});
+    EXPECT_TRUE(shown.starts_with(c.starts)) << shown;
   }
 }
 

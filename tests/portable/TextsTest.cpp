@@ -146,7 +146,7 @@ TEST(Texts, TheJapaneseReportIsWholeJapaneseSentences) {
            "  6 行目: 1612=D:\\Savers\\Plain.scr,5,1,0\n",
            "    1612 は 1 年のどの日にも当たらないため、一致することはありません。\n",
            "    対処: 1612 の代わりに 1216 と書いてください (月、日の順)。\n",
-           "タスク \"SaverPlan\": 読み取れません: ",
+           "タスク \"SaverPlan\": 状態を取得できません: ",
        })
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   for (const char* english : {"Schedule:", "Day ", "line ", "Fix:", "problems", "applies"})
