@@ -67,5 +67,5 @@ both() { # TABLE COLUMN KEYCOLUMN KEY JAPANESE: the English of the source, then 
 both LaunchCondition Description Condition "NOT WIX_DOWNGRADE_DETECTED" \
   "SaverPlan の新しいバージョンがすでにインストールされています。"
 both Property Value Property ARPCOMMENTS "カレンダーに合わせてスクリーン セーバーを設定します。"
-both Shortcut Description Shortcut EditShortcut "スクリーン セーバーのスケジュールを作ります"
+both Shortcut Description Shortcut EditShortcut "スクリーン セーバーのスケジュールを作成します"
 text Shortcut Name Shortcut ReadmeJaShortcut "README (日本語)"

@@ -78,7 +78,8 @@ bool HasJapanese(std::string_view text) {
 }
 
 // The strings of the package a person sees: its descriptions and messages, the Start menu's
-// names and the entry in the list of installed apps.
+// names and the entry in the list of installed apps, from its source and from the script that
+// writes its Japanese.
 std::vector<std::string> PackageTexts() {
   const std::string wxs = ReadSource("release/SaverPlan.wxs");
   std::vector<std::string> texts;
@@ -98,6 +99,13 @@ std::vector<std::string> PackageTexts() {
             text.replace(at, entity.size(), plain);
         texts.push_back(text);
       }
+  // The Japanese that scripts/make-msi.sh writes into the built tables (wixl writes no text
+  // beyond ASCII): every quoted text of the script that holds any.
+  const std::string script = ReadSource("scripts/make-msi.sh");
+  static const std::regex kQuoted(R"re("([^"\n]*)")re");
+  for (auto it = std::sregex_iterator(script.begin(), script.end(), kQuoted);
+       it != std::sregex_iterator(); ++it)
+    if (HasJapanese((*it)[1].str())) texts.push_back((*it)[1].str());
   return texts;
 }
 
