@@ -58,15 +58,7 @@ EditorWindow::EditorWindow(std::wstring path, bool benchClose)
 }
 
 void EditorWindow::Register(HINSTANCE instance) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = Procedure;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-  windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  windowClass.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));  // IDI_APPLICATION
-  windowClass.lpszClassName = ids::kWindowClass;
-  RegisterClassExW(&windowClass);
+  RegisterClassOf(instance, ids::kWindowClass, 0, GetSysColorBrush(COLOR_BTNFACE));
   YearView::Register(instance);
 }
 
@@ -108,7 +100,7 @@ void EditorWindow::OnTip(NMHDR& header) {
   info.lpszText = tip_.data();
 }
 
-LRESULT EditorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT EditorWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       OnCommand(LOWORD(wParam), HIWORD(wParam));
@@ -156,10 +148,8 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       OnNextControl(wParam, lParam);
       return 0;
     case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window_, &paint);
-      for (RECT frame : frames_) DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
-      EndPaint(window_, &paint);
+      const platform::PaintScope paint(window_);
+      for (RECT frame : frames_) DrawEdge(paint.Dc(), &frame, EDGE_ETCHED, BF_RECT);
       return 0;
     }
     case WM_CTLCOLORSTATIC:
@@ -167,24 +157,6 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnCtlColor(wParam, lParam);
     default:
       return DefWindowProcW(window_, message, wParam, lParam);
-  }
-}
-
-LRESULT CALLBACK EditorWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self =
-        static_cast<EditorWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<EditorWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  // No failure may cross the system's call into this procedure: it is told and the window goes on.
-  try {
-    return self ? self->Handle(message, wParam, lParam)
-                : DefWindowProcW(window, message, wParam, lParam);
-  } catch (const std::exception& failure) {
-    MessageBoxW(window, Wide(failure.what()).c_str(), L"SaverPlanEdit", MB_OK | MB_ICONERROR);
-    return 0;
   }
 }
 
@@ -269,8 +241,9 @@ void EditorWindow::RefreshFindings() {
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
   int widest = 0;
-  HDC dc = GetDC(list);
-  const HGDIOBJ old = SelectObject(dc, font_.Get());
+  const platform::WindowDc listDc(list);
+  const HDC dc = listDc.Get();
+  const platform::SelectedObject font(dc, font_.Get());
   auto add = [&](const std::wstring& text, LPARAM data) {
     const LRESULT at = SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     SendMessageW(list, LB_SETITEMDATA, static_cast<WPARAM>(at), data);
@@ -293,8 +266,6 @@ void EditorWindow::RefreshFindings() {
     add(text, static_cast<LPARAM>(i));
   }
   if (findings.empty() && model_->CheckFailure().empty()) add(SayWide(Text::EditNoFindings), -1);
-  SelectObject(dc, old);
-  ReleaseDC(list, dc);
   SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + S(8)), 0);
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);

@@ -15,6 +15,7 @@
 #include "edit/EditorModel.h"
 #include "edit/EntryPanel_win.h"
 #include "edit/SaverList_win.h"
+#include "edit/Window_win.h"
 #include "edit/YearView_win.h"
 #include "platform/Owners_win.h"
 #include "platform/SaveFile.h"
@@ -34,19 +35,17 @@ inline constexpr UINT_PTR kBuildTimer = 1;
 // Once a minute: whether the day has changed (midnight passed), for today's outline and the plan.
 inline constexpr UINT_PTR kClockTimer = 2;
 
-class EditorWindow {
+class EditorWindow final : public Window {
  public:
   EditorWindow(std::wstring path, bool benchClose);
   static void Register(HINSTANCE instance);
   bool Create(HINSTANCE instance, int show);
-  HWND Handle() const { return window_; }
   // Called by the message loop with the control that has the keyboard: scrolled into view when
   // the keyboard has moved to it.
   void Follow(HWND focus);
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   LRESULT OnCtlColor(WPARAM wParam, LPARAM lParam);
   bool OnActivate(bool active);
   void OnNextControl(WPARAM wParam, LPARAM lParam);
@@ -113,7 +112,6 @@ class EditorWindow {
   std::unique_ptr<YearView> year_;
   EntryPanel dayPanel_;
   EntryPanel defaultPanel_;
-  HWND window_ = nullptr;
   // The controls' fonts, made for the DPI: they live as long as the window's state, and the
   // controls and the year only borrow them.
   platform::UniqueGdi<HFONT> font_;

@@ -42,9 +42,7 @@ void EditorWindow::MakeFont() {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  HDC screen = GetDC(nullptr);
-  const int systemDpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  const int systemDpi = GetDeviceCaps(platform::WindowDc(nullptr).Get(), LOGPIXELSY);
   LOGFONTW font = metrics.lfMessageFont;
   font.lfHeight = MulDiv(font.lfHeight, dpi_, systemDpi ? systemDpi : 96);
   // The fonts of the old DPI go once the new ones are made.
@@ -288,9 +286,7 @@ void SetFonts(HWND window, HFONT font, HFONT bold) {
 
 // The DPI of the screens as a whole, which a window has until it is placed on a screen of its own.
 int SystemDpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  const int dpi = GetDeviceCaps(platform::WindowDc(nullptr).Get(), LOGPIXELSY);
   return dpi > 0 ? dpi : 96;
 }
 
@@ -331,9 +327,10 @@ void EditorWindow::Fit() {
 bool EditorWindow::Create(HINSTANCE instance, int show) {
   // Sized before it is shown, since sizing a shown window costs as much as painting the year.
   dpi_ = SystemDpi();
-  window_ = CreateWindowExW(0, ids::kWindowClass, L"SaverPlanEdit", kWindowStyle, CW_USEDEFAULT,
-                            CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
-  if (!window_) return false;
+  if (!Make(ids::kWindowClass, L"SaverPlanEdit", kWindowStyle,
+            {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT}, nullptr, nullptr,
+            instance))
+    return false;
   dpi_ = WindowDpi(window_);
   Fit();
   // The year first, shown and painted at once; the fields and lists follow it.

@@ -69,9 +69,8 @@ struct PaintTools {
 };
 
 void Outline(HDC dc, HPEN pen, const RECT& box) {
-  const HGDIOBJ old = SelectObject(dc, pen);
+  const platform::SelectedObject selected(dc, pen);
   Rectangle(dc, box.left, box.top, box.right, box.bottom);
-  SelectObject(dc, old);
 }
 
 }  // namespace
@@ -136,21 +135,12 @@ void YearView::TellReaders() const {
 }
 
 void YearView::Register(HINSTANCE instance) {
-  WNDCLASSEXW yearClass{};
-  yearClass.cbSize = sizeof yearClass;
-  yearClass.style = CS_DBLCLKS;
-  yearClass.lpfnWndProc = Procedure;
-  yearClass.hInstance = instance;
-  yearClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-  yearClass.lpszClassName = ids::kYearClass;
-  RegisterClassExW(&yearClass);
+  RegisterClassOf(instance, ids::kYearClass, CS_DBLCLKS, nullptr);
 }
 
 HWND YearView::Make(HWND parent) {
-  window_ = CreateWindowExW(0, ids::kYearClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0,
-                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kYear)),
-                            GetModuleHandleW(nullptr), this);
-  return window_;
+  return Window::Make(ids::kYearClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, {}, parent,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kYear)));
 }
 
 void YearView::SetLook(int dpi, HFONT font, HFONT bold) {
@@ -269,14 +259,16 @@ void YearView::Paint(HDC dc) const {
   GetClientRect(window_, &client);
   FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
   SetBkMode(dc, TRANSPARENT);
-  const HGDIOBJ oldFont = SelectObject(dc, font_);
-  PaintHeadings(dc);
+  {
+    const platform::SelectedObject font(dc, font_);
+    PaintHeadings(dc);
+  }
   // Every text in the cells is bold: one font for all 366 of them.
-  SelectObject(dc, bold_);
+  const platform::SelectedObject bold(dc, bold_);
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   const UINT alignment = SetTextAlign(dc, TA_CENTER | TA_TOP);
-  const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  const platform::SelectedObject hollow(dc, GetStockObject(NULL_BRUSH));
   PaintTools tools(S(2), S(3));
   const analysis::YearModel& year = model_.Year();
   const bool focused = GetFocus() == window_;  // asked once: each asking is a call to the system
@@ -291,28 +283,23 @@ void YearView::Paint(HDC dc) const {
     look.focused = focused && day == model_.Anchor();
     PaintCell(dc, CellRect(day), look, tools, static_cast<int>(metrics.tmHeight), dpi_);
   }
-  SelectObject(dc, oldBrush);
   SetTextAlign(dc, alignment);
-  SelectObject(dc, oldFont);
 }
 
 void YearView::OnPaint() {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window_, &paint);
-  RECT client;
-  GetClientRect(window_, &client);
   {
+    const platform::PaintScope paint(window_);
+    RECT client;
+    GetClientRect(window_, &client);
     // Drawn off the screen and copied at once, so the year does not flicker. The bitmap is put
-    // out of the memory DC before either goes.
-    const platform::UniqueMemoryDc memory(CreateCompatibleDC(dc));
+    // out of the memory DC before either goes, whatever the painting meets.
+    const platform::UniqueMemoryDc memory(CreateCompatibleDC(paint.Dc()));
     const platform::UniqueGdi<HBITMAP> bitmap(
-        CreateCompatibleBitmap(dc, client.right, client.bottom));
-    const HGDIOBJ old = SelectObject(memory.Get(), bitmap.Get());
+        CreateCompatibleBitmap(paint.Dc(), client.right, client.bottom));
+    const platform::SelectedObject drawn(memory.Get(), bitmap.Get());
     Paint(memory.Get());
-    BitBlt(dc, 0, 0, client.right, client.bottom, memory.Get(), 0, 0, SRCCOPY);
-    SelectObject(memory.Get(), old);
+    BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, memory.Get(), 0, 0, SRCCOPY);
   }
-  EndPaint(window_, &paint);
   if (!painted_) {
     painted_ = true;
     Tell(ids::kYearPainted);
@@ -370,7 +357,7 @@ bool YearView::OnKey(WPARAM key) {
   return true;
 }
 
-LRESULT YearView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT YearView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT:
       OnPaint();
@@ -408,23 +395,6 @@ LRESULT YearView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
   }
   return DefWindowProcW(window_, message, wParam, lParam);
-}
-
-LRESULT CALLBACK YearView::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<YearView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<YearView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  // No failure may cross the system's call into this procedure: it is told and the window goes on.
-  try {
-    return self ? self->Handle(message, wParam, lParam)
-                : DefWindowProcW(window, message, wParam, lParam);
-  } catch (const std::exception& failure) {
-    MessageBoxW(window, Wide(failure.what()).c_str(), L"SaverPlanEdit", MB_OK | MB_ICONERROR);
-    return 0;
-  }
 }
 
 }  // namespace edit

@@ -14,21 +14,19 @@
 #include "app/Calendar.h"
 #include "edit/EditorIds.h"
 #include "edit/EditorModel.h"
+#include "edit/Window_win.h"
 
 namespace edit {
 
 class YearAccessible;
 
-class YearView {
+class YearView final : public Window {
  public:
   YearView(EditorModel& model, std::size_t today);
-  ~YearView();
-  YearView(const YearView&) = delete;
-  YearView& operator=(const YearView&) = delete;
+  ~YearView() override;
 
   static void Register(HINSTANCE instance);
   HWND Make(HWND parent);
-  HWND Handle() const { return window_; }
   void SetLook(int dpi, HFONT font, HFONT bold);
   // The selection or the days changed: painted again, and told to a screen reader.
   void Changed();
@@ -50,8 +48,7 @@ class YearView {
   RECT CellRect(std::size_t day) const;
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   int S(int value) const { return MulDiv(value, dpi_, 96); }
   std::optional<std::size_t> Hit(LPARAM at) const;
   void Tell(int code) const;
@@ -66,7 +63,6 @@ class YearView {
 
   EditorModel& model_;
   std::size_t today_;
-  HWND window_ = nullptr;
   HFONT font_ = nullptr;
   HFONT bold_ = nullptr;
   int dpi_ = 96;
