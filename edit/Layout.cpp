@@ -5,7 +5,19 @@
 #include <numeric>
 #include <utility>
 
+#include "app/Calendar.h"
+
 namespace edit::layout {
+
+Item& Item::Add(Item&& child) & {
+  children.push_back(std::move(child));
+  return *this;
+}
+
+Item&& Item::Add(Item&& child) && {
+  children.push_back(std::move(child));
+  return std::move(*this);
+}
 
 Item Leaf(int id, Size least) {
   Item item;
@@ -14,37 +26,48 @@ Item Leaf(int id, Size least) {
   return item;
 }
 
-Item Wrapped(int id, int leastWidth, std::function<int(int width)> heightAt) {
+Item Wrapped(int id, int leastWidth, std::wstring text, const TextHeight& wraps) {
   Item item = Leaf(id, {leastWidth, 0});
-  item.heightAt = std::move(heightAt);
+  item.text = std::move(text);
+  item.wraps = &wraps;
   item.alignX = Align::Fill;
   return item;
 }
 
-Item Grid(int columns, std::vector<Item> children, Size gap) {
+namespace {
+
+Item GridOf(Item::Kind kind, int columns, Size gap) {
   Item grid;
+  grid.kind = kind;
   grid.columns = std::max(columns, 1);
   grid.gap = gap;
-  grid.children = std::move(children);
   return grid;
 }
 
-Item Row(std::vector<Item> children, int gap) {
-  const int columns = static_cast<int>(children.size());
-  return Grid(columns, std::move(children), {gap, 0});
+}  // namespace
+
+Item Row(int gap) {
+  return GridOf(Item::Kind::Row, 1, {gap, 0});
 }
 
-Item Column(std::vector<Item> children, int gap) {
-  return Grid(1, std::move(children), {0, gap});
+Item Column(int gap) {
+  return GridOf(Item::Kind::Column, 1, {0, gap});
+}
+
+Item Grid(int columns, Size gap) {
+  return GridOf(Item::Kind::Grid, columns, gap);
 }
 
 namespace {
 
+bool IsGrid(const Item& item) {
+  return item.kind != Item::Kind::Leaf;
+}
 bool FillsAcross(const Item& item) {
-  return item.columns > 0 || item.growX > 0 || item.alignX == Align::Fill;
+  return IsGrid(item) || item.growX > 0 || item.alignX == Align::Fill;
 }
 bool FillsDown(const Item& item) {
-  return item.columns > 0 || item.growY > 0 || item.alignY == Align::Fill;
+  return IsGrid(item) || item.growY > 0 || item.alignY == Align::Fill;
 }
 
 // The width an item takes in a cell `slot` wide: all of it, or its least.
@@ -52,7 +75,9 @@ int WidthIn(const Item& item, int slot) {
   return FillsAcross(item) ? slot : std::min(slot, LeastWidth(item));
 }
 
+// A row has a column for each child.
 std::size_t Columns(const Item& grid) {
+  if (grid.kind == Item::Kind::Row) return std::max<std::size_t>(grid.children.size(), 1);
   return static_cast<std::size_t>(grid.columns);
 }
 std::size_t Rows(const Item& grid) {
@@ -152,21 +177,22 @@ void PlaceGrid(const Item& grid, const Box& box, std::vector<Placed>& placed) {
 
 void PlaceInto(const Item& item, const Box& box, std::vector<Placed>& placed) {
   if (item.id != 0) placed.push_back({item.id, box});
-  if (item.columns > 0) PlaceGrid(item, box, placed);
+  if (IsGrid(item)) PlaceGrid(item, box, placed);
 }
 
 }  // namespace
 
 int LeastWidth(const Item& item) {
-  if (item.columns == 0) return item.least.width;
+  if (!IsGrid(item)) return item.least.width;
   const std::vector<int> least = ColumnsOf(item).least;
   return std::accumulate(least.begin(), least.end(), 0) + Gaps(least.size(), item.gap.width) +
          item.padding.left + item.padding.right;
 }
 
 int LeastHeight(const Item& item, int width) {
-  if (item.columns == 0)
-    return item.heightAt ? std::max(item.least.height, item.heightAt(width)) : item.least.height;
+  if (!IsGrid(item))
+    return item.wraps ? std::max(item.least.height, item.wraps->At(item.text, width))
+                      : item.least.height;
   const std::vector<int> rows = RowHeights(item, WidthsAt(item, width));
   return std::accumulate(rows.begin(), rows.end(), 0) + Gaps(rows.size(), item.gap.height) +
          item.padding.top + item.padding.bottom;
@@ -176,6 +202,30 @@ std::vector<Placed> Place(const Item& item, const Box& box) {
   std::vector<Placed> placed;
   PlaceInto(item, box, placed);
   return placed;
+}
+
+YearGrid YearGrid::Widened(int width, int leastCell) const {
+  YearGrid widened = *this;
+  widened.cellWidth = std::max(leastCell, (width - monthColumn) / app::kLongestMonth - gap);
+  return widened;
+}
+
+Size YearGrid::Whole() const {
+  return {monthColumn + app::kLongestMonth * (cellWidth + gap),
+          dayRow + app::kMonths * (cellHeight + gap)};
+}
+
+Box YearGrid::Cell(int month, int day) const {
+  return {monthColumn + day * (cellWidth + gap), dayRow + month * (cellHeight + gap), cellWidth,
+          cellHeight};
+}
+
+std::optional<YearGrid::Day> YearGrid::Hit(int x, int y) const {
+  if (x < monthColumn || y < dayRow || cellWidth + gap <= 0 || cellHeight + gap <= 0)
+    return std::nullopt;
+  const Day hit{(y - dayRow) / (cellHeight + gap), (x - monthColumn) / (cellWidth + gap)};
+  if (hit.month >= app::kMonths || hit.day >= app::kLongestMonth) return std::nullopt;
+  return hit;
 }
 
 std::wstring ShownText(std::wstring_view label) {

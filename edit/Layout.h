@@ -6,7 +6,7 @@
 // label (Japanese, or at another DPI) makes room for itself instead of being cut.
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +25,7 @@ struct Box {
   int height = 0;
   int Right() const { return left + width; }
   int Bottom() const { return top + height; }
+  bool operator==(const Box&) const = default;
 };
 
 struct Edges {
@@ -38,34 +39,52 @@ struct Edges {
 // middle, or filling it.
 enum class Align { Start, Centre, Fill };
 
-// A leaf (no columns) or a grid. An item that grows, and every grid, fills its cell.
+// What measures text that wraps: its height when it is `width` wide. An item holds it by pointer,
+// so whoever builds a tree keeps it alive for as long as the tree is used.
+class TextHeight {
+ public:
+  virtual int At(const std::wstring& text, int width) const = 0;
+
+ protected:
+  ~TextHeight() = default;
+};
+
+// A leaf (a control) or a grid of items. An item that grows, and every grid, fills its cell.
 struct Item {
+  enum class Kind { Leaf, Row, Column, Grid };
+  Kind kind = Kind::Leaf;
   int id = 0;  // what Place reports: a control's id; 0 for an item placed for its children only
   Size least;  // a leaf's least size
-  // For text that wraps: its height at a width, never less than least.height. Empty for a
-  // control whose height does not depend on its width.
-  std::function<int(int width)> heightAt;
+  // Text that wraps, and what measures it: the leaf is as tall as the text at its width, never
+  // less than least.height. None for a control whose height does not depend on its width.
+  std::wstring text;
+  const TextHeight* wraps = nullptr;
   // Its share of the room its grid has beyond the least, across and down (0 takes none).
   int growX = 0;
   int growY = 0;
   Align alignX = Align::Start;
   Align alignY = Align::Start;
-  // A grid: `children` fill `columns` columns, row by row, `gap` apart, inside `padding`.
+  // A grid's children: a row's side by side, a column's one above the other, a grid's in
+  // `columns` columns row by row; `gap` apart, inside `padding`.
   int columns = 0;
   Size gap;
   Edges padding;
   std::vector<Item> children;
+
+  // Adds a child at the end of a grid, for a tree built in place: Row(4).Add(a).Add(b).
+  Item& Add(Item&& child) &;
+  Item&& Add(Item&& child) &&;
 };
 
 // A control of at least `least`.
 Item Leaf(int id, Size least);
-// Text that wraps: at least `leastWidth` wide, as tall as `heightAt` says at its width.
-Item Wrapped(int id, int leastWidth, std::function<int(int width)> heightAt);
-// Children side by side, or one above the other, `gap` apart.
-Item Row(std::vector<Item> children, int gap);
-Item Column(std::vector<Item> children, int gap);
-// Children in `columns` columns, row by row.
-Item Grid(int columns, std::vector<Item> children, Size gap);
+// Text that wraps: at least `leastWidth` wide, as tall as `wraps` measures it at its width.
+Item Wrapped(int id, int leastWidth, std::wstring text, const TextHeight& wraps);
+// A grid whose children stand side by side, or one above the other, `gap` apart; or in
+// `columns` columns.
+Item Row(int gap);
+Item Column(int gap);
+Item Grid(int columns, Size gap);
 
 // The item's least width, and its least height when it is `width` wide (text that wraps needs
 // more lines when narrower).
@@ -75,12 +94,36 @@ int LeastHeight(const Item& item, int width);
 struct Placed {
   int id = 0;
   Box box;
+  bool operator==(const Placed&) const = default;
 };
 
 // Every item with an id, placed in `box`: a grid's items in order, each grid before its
 // children. In a box at least the item's least size, no two leaves overlap and all lie inside
 // it; in a smaller one each item keeps its least size and the last ones reach beyond it.
 std::vector<Placed> Place(const Item& item, const Box& box);
+
+// The year's 12 months by 31 days, in pixels: a column of month names, a row of day numbers,
+// then the cells, `gap` apart.
+struct YearGrid {
+  int monthColumn = 0;
+  int dayRow = 0;
+  int cellWidth = 0;
+  int cellHeight = 0;
+  int gap = 0;
+
+  // The same grid `width` wide, its cells as wide as that allows and never narrower than
+  // `leastCell`.
+  YearGrid Widened(int width, int leastCell) const;
+  Size Whole() const;
+  // The cell of a day, `month` 0-11 and `day` 0-30.
+  Box Cell(int month, int day) const;
+  struct Day {
+    int month = 0;
+    int day = 0;
+  };
+  // The month and day under a point: the gap after a cell belongs to it; none beside the cells.
+  std::optional<Day> Hit(int x, int y) const;
+};
 
 // A label's text as it is shown: its mnemonic marks ('&' before the Alt+letter, "&&" for '&')
 // removed, so that the text measured is the text drawn.

@@ -22,6 +22,16 @@ int TextWidth(std::wstring_view text) {
   return width;
 }
 
+// A stand-in for text measured in a font and wrapped: 7 pixels a character, broken anywhere,
+// 15 pixels a line.
+class Lines final : public TextHeight {
+ public:
+  int At(const std::wstring& text, int width) const override {
+    const int wide = 7 * static_cast<int>(text.size());
+    return 15 * ((wide + std::max(width, 1) - 1) / std::max(width, 1));
+  }
+};
+
 std::map<int, Box> ById(const std::vector<Placed>& placed) {
   std::map<int, Box> boxes;
   for (const Placed& item : placed) boxes[item.id] = item.box;
@@ -39,10 +49,11 @@ TEST(Layout, ALabelColumnIsAsWideAsItsWidestLabel) {
     const int widest = std::max(TextWidth(labels.saver), TextWidth(labels.wait));
     Item list = Leaf(3, {120, 23});
     list.growX = 1;
-    const Item grid = Grid(2,
-                           {Leaf(1, {TextWidth(labels.saver), 15}), list,
-                            Leaf(2, {TextWidth(labels.wait), 15}), Leaf(4, {50, 23})},
-                           {6, 4});
+    const Item grid = Grid(2, {6, 4})
+                          .Add(Leaf(1, {TextWidth(labels.saver), 15}))
+                          .Add(std::move(list))
+                          .Add(Leaf(2, {TextWidth(labels.wait), 15}))
+                          .Add(Leaf(4, {50, 23}));
     EXPECT_EQ(LeastWidth(grid), widest + 6 + 120);
     std::map<int, Box> at = ById(Place(grid, {10, 20, 400, 100}));
     EXPECT_EQ(at[1].width, TextWidth(labels.saver));
@@ -74,7 +85,7 @@ TEST(Layout, TheRoomBeyondTheLeastIsSharedByWhatGrows) {
     a.growX = c.growA;
     Item b = Leaf(2, {20, 10});
     b.growX = c.growB;
-    const Item row = Row({a, Leaf(3, {60, 10}), b}, 10);
+    const Item row = Row(10).Add(std::move(a)).Add(Leaf(3, {60, 10})).Add(std::move(b));
     std::map<int, Box> at = ById(Place(row, {0, 0, c.width, 10}));
     EXPECT_EQ(at[1].width, c.expectedA) << "row " << i;
     EXPECT_EQ(at[2].width, c.expectedB) << "row " << i;
@@ -86,13 +97,13 @@ TEST(Layout, TheRoomBeyondTheLeastIsSharedByWhatGrows) {
 // Text that wraps is as tall as its width needs, and the list under it takes the height left;
 // narrower, the text needs more lines and the column's least height grows with them.
 TEST(Layout, WrappedTextIsAsTallAsItsWidthNeeds) {
-  const int lineHeight = 15;
-  const int textWidth = 700;  // one line of 700 pixels unwrapped
-  auto lines = [&](int width) { return lineHeight * ((textWidth + width - 1) / width); };
+  const Lines lines;
   Item list = Leaf(2, {100, 45});
   list.growX = 1;
   list.growY = 1;
-  const Item column = Column({Wrapped(1, 100, lines), list}, 4);
+  // 700 pixels unwrapped, in lines of 15
+  const Item column =
+      Column(4).Add(Wrapped(1, 100, std::wstring(100, L'x'), lines)).Add(std::move(list));
   EXPECT_EQ(LeastWidth(column), 100);
   EXPECT_EQ(LeastHeight(column, 700), 15 + 4 + 45);
   EXPECT_EQ(LeastHeight(column, 350), 30 + 4 + 45);
@@ -110,12 +121,12 @@ TEST(Layout, WrappedTextIsAsTallAsItsWidthNeeds) {
 TEST(Layout, AlignmentAndPadding) {
   Item label = Leaf(1, {40, 15});
   label.alignY = Align::Centre;
-  Item frame = Row({label, Leaf(2, {80, 25})}, 5);
+  Item frame = Row(5).Add(std::move(label)).Add(Leaf(2, {80, 25}));
   frame.id = 9;
   frame.padding = {10, 20, 10, 8};
   EXPECT_EQ(LeastWidth(frame), 10 + 40 + 5 + 80 + 10);
   EXPECT_EQ(LeastHeight(frame, 0), 20 + 25 + 8);
-  std::map<int, Box> at = ById(Place(Column({frame}, 0), {100, 100, 200, 60}));
+  std::map<int, Box> at = ById(Place(Column(0).Add(std::move(frame)), {100, 100, 200, 60}));
   EXPECT_EQ(at[9].left, 100);
   EXPECT_EQ(at[9].width, 145);
   EXPECT_EQ(at[9].height, 53);
@@ -136,6 +147,40 @@ TEST(Layout, ShownTextDropsTheMnemonicMarks) {
   for (const auto& c : cases) EXPECT_EQ(ShownText(c.label), c.shown) << ShownText(c.label).size();
 }
 
+// The year's cells widen with the width given, never below their least; every cell's centre,
+// and the gap after it, hit that cell, and points beside the cells hit none.
+TEST(YearGrid, CellsWidenAndEachCellIsHitWhereItIs) {
+  const YearGrid least{44, 20, 26, 20, 2};
+  const struct {
+    int width;
+    int cellWidth;
+  } widths[] = {{100, 26}, {912, 26}, {912 + 30, 26}, {912 + 31, 27}, {1500, 44}};
+  for (const auto& given : widths) {
+    const YearGrid grid = least.Widened(given.width, 26);
+    EXPECT_EQ(grid.cellWidth, given.cellWidth) << given.width;
+    EXPECT_LE(grid.Whole().width, std::max(given.width, 912)) << given.width;
+    EXPECT_EQ(grid.Whole().height, 20 + 12 * 22);
+    for (int month = 0; month < 12; ++month) {
+      for (int day = 0; day < 31; ++day) {
+        const Box cell = grid.Cell(month, day);
+        for (const auto& [x, y] :
+             {std::pair{cell.left + cell.width / 2, cell.top + cell.height / 2},
+              std::pair{cell.left, cell.top},
+              std::pair{cell.Right() + grid.gap - 1, cell.Bottom()}}) {
+          const std::optional<YearGrid::Day> hit = grid.Hit(x, y);
+          ASSERT_TRUE(hit) << month << "/" << day;
+          EXPECT_EQ(hit->month, month);
+          EXPECT_EQ(hit->day, day);
+        }
+      }
+    }
+    const Size whole = grid.Whole();
+    for (const auto& [x, y] : {std::pair{43, 30}, std::pair{50, 19}, std::pair{whole.width, 30},
+                               std::pair{50, whole.height}})
+      EXPECT_FALSE(grid.Hit(x, y)) << x << "," << y;
+  }
+}
+
 // A random tree of rows, columns and grids over leaves of random least sizes, some growing, some
 // text that wraps, some aligned.
 class TreeMaker {
@@ -143,10 +188,12 @@ class TreeMaker {
   explicit TreeMaker(unsigned seed) : random_(seed) {}
   Item Make(int depth) {
     if (depth == 0 || Roll(4) == 0) return MakeLeaf();
-    std::vector<Item> children;
+    const int kind = Roll(3);
+    Item grid = kind == 0   ? Row(Roll(9))
+                : kind == 1 ? Column(Roll(9))
+                            : Grid(1 + Roll(3), {Roll(9), Roll(9)});
     const int count = 1 + Roll(4);
-    for (int i = 0; i < count; ++i) children.push_back(Make(depth - 1));
-    Item grid = Grid(1 + Roll(3), std::move(children), {Roll(9), Roll(9)});
+    for (int i = 0; i < count; ++i) grid.Add(Make(depth - 1));
     grid.padding = {Roll(12), Roll(12), Roll(12), Roll(12)};
     grid.growX = Roll(3) == 0 ? Roll(3) : 0;
     grid.growY = Roll(3) == 0 ? Roll(3) : 0;
@@ -159,10 +206,8 @@ class TreeMaker {
     const int id = ++leaves_;
     Item leaf;
     if (Roll(4) == 0) {
-      const int text = 20 + Roll(400);
-      leaf = Wrapped(id, 10 + Roll(60), [text](int width) {
-        return 15 * ((text + std::max(width, 1) - 1) / std::max(width, 1));
-      });
+      leaf = Wrapped(id, 10 + Roll(60), std::wstring(static_cast<std::size_t>(3 + Roll(60)), L'x'),
+                     lines_);
     } else {
       leaf = Leaf(id, {Roll(120), Roll(40)});
     }
@@ -175,6 +220,7 @@ class TreeMaker {
 
   std::mt19937 random_;
   int leaves_ = 0;
+  Lines lines_;
 };
 
 bool Overlap(const Box& a, const Box& b) {
@@ -192,7 +238,7 @@ TEST(Layout, LeavesNeverOverlapAndStayInsideABoxOfAtLeastTheLeastSize) {
     while (!pending.empty()) {
       const Item* item = pending.back();
       pending.pop_back();
-      if (item->columns == 0) leaves[item->id] = item;
+      if (item->kind == Item::Kind::Leaf) leaves[item->id] = item;
       for (const Item& child : item->children) pending.push_back(&child);
     }
     std::mt19937 random(seed);
