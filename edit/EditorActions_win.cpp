@@ -442,6 +442,7 @@ void EditorWindow::Answered(UINT message, LPARAM text) {
   const std::unique_ptr<std::wstring> said(reinterpret_cast<std::wstring*>(text));
   if (message == kTaskAnswered) {
     SetDlgItemTextW(window_, ids::kTask, said->c_str());
+    Layout();  // the task's line may need more lines, or fewer
     return;
   }
   ShowStatus(*said);
@@ -454,8 +455,10 @@ void EditorWindow::Answered(UINT message, LPARAM text) {
 // Task Scheduler is asked on a thread of its own (COM takes a third of a second to load under
 // Wine, and the service may take longer to answer).
 void EditorWindow::RefreshTask() {
-  if (!OnThread(window_, kTaskAnswered, [] { return TaskLine(); }))
+  if (!OnThread(window_, kTaskAnswered, [] { return TaskLine(); })) {
     SetDlgItemTextW(window_, ids::kTask, TaskLine().c_str());
+    Layout();
+  }
 }
 
 // Registers the task for the SaverPlan.exe beside this program, as SaverPlanCheck /install-task

@@ -58,15 +58,7 @@ EditorWindow::EditorWindow(std::wstring path, bool benchClose)
 }
 
 void EditorWindow::Register(HINSTANCE instance) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = Procedure;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-  windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  windowClass.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));  // IDI_APPLICATION
-  windowClass.lpszClassName = ids::kWindowClass;
-  RegisterClassExW(&windowClass);
+  RegisterClassOf(instance, ids::kWindowClass, 0, GetSysColorBrush(COLOR_BTNFACE));
   YearView::Register(instance);
 }
 
@@ -108,7 +100,29 @@ void EditorWindow::OnTip(NMHDR& header) {
   info.lpszText = tip_.data();
 }
 
-LRESULT EditorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+// What the window draws itself: the frames around the entries, the findings, and the colours
+// of its labels.
+LRESULT EditorWindow::OnDrawing(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: {
+      const platform::PaintScope paint(window_);
+      for (RECT frame : frames_) DrawEdge(paint.Dc(), &frame, EDGE_ETCHED, BF_RECT);
+      return 0;
+    }
+    case WM_MEASUREITEM:
+      // Until FitFindings knows the list's width: one line.
+      if (wParam == ids::kFindings)
+        reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = static_cast<UINT>(S(20));
+      return TRUE;
+    case WM_DRAWITEM:
+      if (wParam == ids::kFindings) DrawFinding(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
+    default:
+      return OnCtlColor(wParam, lParam);
+  }
+}
+
+LRESULT EditorWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       OnCommand(LOWORD(wParam), HIWORD(wParam));
@@ -134,20 +148,12 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       Answered(message, lParam);
       return 0;
     case WM_DPICHANGED:
-      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-      return 0;
     case WM_GETMINMAXINFO:
-      if (window_) OnMinMax(*reinterpret_cast<MINMAXINFO*>(lParam));
-      return 0;
     case WM_SIZE:
-      Layout();
-      return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:
-      if (lParam == 0) OnScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
-      return 0;
     case WM_MOUSEWHEEL:
-      OnScroll(SB_VERT, static_cast<short>(HIWORD(wParam)) > 0 ? SB_LINEUP : SB_LINEDOWN);
+      OnPlacing(message, wParam, lParam);
       return 0;
     case WM_ACTIVATE:
       if (OnActivate(LOWORD(wParam) != WA_INACTIVE)) return 0;
@@ -155,36 +161,14 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NEXTDLGCTL:
       OnNextControl(wParam, lParam);
       return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window_, &paint);
-      for (RECT frame : frames_) DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
-      EndPaint(window_, &paint);
-      return 0;
-    }
+    case WM_PAINT:
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-      return OnCtlColor(wParam, lParam);
+      return OnDrawing(message, wParam, lParam);
     default:
       return DefWindowProcW(window_, message, wParam, lParam);
-  }
-}
-
-LRESULT CALLBACK EditorWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self =
-        static_cast<EditorWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<EditorWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  // No failure may cross the system's call into this procedure: it is told and the window goes on.
-  try {
-    return self ? self->Handle(message, wParam, lParam)
-                : DefWindowProcW(window, message, wParam, lParam);
-  } catch (const std::exception& failure) {
-    MessageBoxW(window, Wide(failure.what()).c_str(), L"SaverPlanEdit", MB_OK | MB_ICONERROR);
-    return 0;
   }
 }
 
@@ -268,15 +252,9 @@ void EditorWindow::RefreshFindings() {
   HWND list = GetDlgItem(window_, ids::kFindings);
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
-  int widest = 0;
-  HDC dc = GetDC(list);
-  const HGDIOBJ old = SelectObject(dc, font_.Get());
   auto add = [&](const std::wstring& text, LPARAM data) {
     const LRESULT at = SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     SendMessageW(list, LB_SETITEMDATA, static_cast<WPARAM>(at), data);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    widest = std::max(widest, static_cast<int>(size.cx));
   };
   // The heading says whose findings these are (the file on disk, until saved); no day is its.
   if (const std::string heading = model_->FindingsHeading(); !heading.empty())
@@ -287,11 +265,57 @@ void EditorWindow::RefreshFindings() {
     add(Wide(EditorFinding(findings[i])), static_cast<LPARAM>(i));
   }
   if (findings.empty() && model_->CheckFailure().empty()) add(SayWide(Text::EditNoFindings), -1);
-  SelectObject(dc, old);
-  ReleaseDC(list, dc);
-  SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + S(8)), 0);
+  FitFindings();
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
+}
+
+namespace {
+
+std::wstring ItemText(HWND list, UINT item) {
+  const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, item, 0);
+  if (length <= 0) return L"";
+  std::wstring text(static_cast<std::size_t>(length), L'\0');
+  SendMessageW(list, LB_GETTEXT, item, reinterpret_cast<LPARAM>(text.data()));
+  return text;
+}
+
+}  // namespace
+
+// Each finding as tall as its text wrapped to the list's width, which leaves room for the list's
+// scroll bar whether it shows or not. (A list box takes no item taller than 255 pixels.)
+void EditorWindow::FitFindings() {
+  const HWND list = GetDlgItem(window_, ids::kFindings);
+  if (!list) return;
+  RECT client{};
+  GetClientRect(list, &client);
+  const int width = client.right - GetSystemMetrics(SM_CXVSCROLL) - 2 * S(3);
+  const Measure measure(list, font_.Get(), bold_.Get(), dpi_);
+  const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    const int height = measure.At(ItemText(list, static_cast<UINT>(i)), width) + 2 * S(2) + 1;
+    SendMessageW(list, LB_SETITEMHEIGHT, static_cast<WPARAM>(i), std::min(height, 255));
+  }
+  InvalidateRect(list, nullptr, TRUE);
+}
+
+// A finding wrapped to the list's width, a line between it and the next.
+void EditorWindow::DrawFinding(const DRAWITEMSTRUCT& item) const {
+  if (item.itemID == static_cast<UINT>(-1)) return;
+  const HDC dc = item.hDC;
+  const bool selected = item.itemState & ODS_SELECTED;
+  FillRect(dc, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  RECT line{item.rcItem.left, item.rcItem.bottom - 1, item.rcItem.right, item.rcItem.bottom};
+  FillRect(dc, &line, GetSysColorBrush(COLOR_BTNFACE));
+  const platform::SelectedObject font(dc, font_.Get());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  RECT text{item.rcItem.left + S(3), item.rcItem.top + S(2), item.rcItem.right - S(3),
+            item.rcItem.bottom - S(2)};
+  const std::wstring shown = ItemText(item.hwndItem, item.itemID);
+  DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &text,
+            DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+  if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &item.rcItem);
 }
 
 // As Windows titles a document's window: "*Schedule.txt - SaverPlanEdit", the file's name alone,
@@ -346,6 +370,8 @@ void EditorWindow::Refresh() {
   RefreshTitle();
   RefreshStatus();
   year_->Changed();
+  // A text that needs more lines, or fewer, moves what is below it.
+  Layout();
 }
 
 // The status line says what the model last said: an edit clears an old "Saved".

@@ -9,12 +9,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/Status.h"
 #include "analysis/TaskScheduler_win.h"
 #include "edit/EditorModel.h"
 #include "edit/EntryPanel_win.h"
+#include "edit/Layout_win.h"
 #include "edit/SaverList_win.h"
+#include "edit/Window_win.h"
 #include "edit/YearView_win.h"
 #include "platform/Owners_win.h"
 #include "platform/SaveFile.h"
@@ -34,19 +37,18 @@ inline constexpr UINT_PTR kBuildTimer = 1;
 // Once a minute: whether the day has changed (midnight passed), for today's outline and the plan.
 inline constexpr UINT_PTR kClockTimer = 2;
 
-class EditorWindow {
+class EditorWindow final : public Window {
  public:
   EditorWindow(std::wstring path, bool benchClose);
   static void Register(HINSTANCE instance);
   bool Create(HINSTANCE instance, int show);
-  HWND Handle() const { return window_; }
   // Called by the message loop with the control that has the keyboard: scrolled into view when
   // the keyboard has moved to it.
   void Follow(HWND focus);
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnDrawing(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnCtlColor(WPARAM wParam, LPARAM lParam);
   bool OnActivate(bool active);
   void OnNextControl(WPARAM wParam, LPARAM lParam);
@@ -57,14 +59,22 @@ class EditorWindow {
   int S(int value) const { return MulDiv(value, dpi_, 96); }
   void MakeFont();
   void MakeControls();
+  std::wstring TextOf(int id) const;
+  std::wstring WidestDays() const;
+  layout::Item Tree(const Measure& measure) const;
+  // The content's whole size and the part of it the client area shows.
+  struct Content {
+    SIZE whole;
+    SIZE page;
+  };
+  Content ContentOf(const layout::Item& tree) const;
   void Layout();
-  void Place(int id, int x, int y, int width, int height);
   void Build();
   void MakeTips();
   void OnTip(NMHDR& header);
-  SIZE ContentSize96() const;
-  SIZE OuterSize(SIZE content96) const;
-  void UpdateScroll();
+  SIZE OuterSize(SIZE content) const;
+  void UpdateScroll(const Content& content);
+  void OnPlacing(UINT message, WPARAM wParam, LPARAM lParam);
   void OnScroll(int bar, int code);
   void ScrollTo(int x, int y);
   void Fit();
@@ -77,6 +87,9 @@ class EditorWindow {
   void RefreshLegend();
   std::wstring DescribeDay(std::size_t day);
   void RefreshFindings();
+  // The findings wrap to the list's width: each one's height, and each one drawn.
+  void FitFindings();
+  void DrawFinding(const DRAWITEMSTRUCT& item) const;
   void RefreshTitle();
   void ShowStatus(const std::wstring& text);
   std::size_t AddSaver(const std::string& ansi);
@@ -113,7 +126,6 @@ class EditorWindow {
   std::unique_ptr<YearView> year_;
   EntryPanel dayPanel_;
   EntryPanel defaultPanel_;
-  HWND window_ = nullptr;
   // The controls' fonts, made for the DPI: they live as long as the window's state, and the
   // controls and the year only borrow them.
   platform::UniqueGdi<HFONT> font_;
@@ -121,13 +133,16 @@ class EditorWindow {
   int dpi_ = 96;
   POINT scroll_{0, 0};  // how far the content is scrolled, in pixels
   bool laying_ = false;
-  bool built_ = false;      // the controls below the year are made
-  HDWP placing_ = nullptr;  // the moves of one layout, made at once
-  HWND tips_ = nullptr;     // the saver lists' tooltips
-  std::wstring tip_;        // the text of the tooltip shown
-  HWND lastFocus_ = nullptr;
-  HWND followed_ = nullptr;  // the control last scrolled into view  // the control with the
-                             // keyboard when the window was last active
+  bool built_ = false;  // the controls below the year are made
+  // Where the last layout placed the controls, and at which scroll, so that a layout that moves
+  // nothing draws nothing again.
+  std::vector<layout::Placed> placed_;
+  POINT placedScroll_{0, 0};
+  std::wstring widestDays_;   // the longest heading of the day's entry
+  HWND tips_ = nullptr;       // the saver lists' tooltips
+  std::wstring tip_;          // the text of the tooltip shown
+  HWND lastFocus_ = nullptr;  // the control with the keyboard when the window was last active
+  HWND followed_ = nullptr;   // the control last scrolled into view
   RECT frames_[2]{};
 };
 

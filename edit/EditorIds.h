@@ -1,4 +1,4 @@
-// The control ids and the year's geometry of SaverPlanEdit's window, shared with the tests that
+// The control ids of SaverPlanEdit's window and the year's messages, shared with the tests that
 // drive the real window by messages.
 #pragma once
 
@@ -46,6 +46,9 @@ enum : int {
   kStatus = 162,  // what the last save or apply said, as plain text
   kTask = 163,    // the task "SaverPlan" in one line, once Task Scheduler has answered
   kRegisterTask = 164,
+  // No controls: the frames the window draws around the day's entry and the default's.
+  kDayFrame = 170,
+  kDefaultFrame = 171,
 };
 
 inline constexpr int kYearSelected = 1;
@@ -59,10 +62,12 @@ struct EntryIds {
   int enabled;  // the default's switch
   int saverLabel, saver, browse, waitLabel, wait, spin, minutes, secondsNote, active, secure;
   int preview, settings, remove;
+  int frame;  // the frame the window draws around the panel
 };
-inline constexpr EntryIds kDayEntry{
-    kDays,    kDayNote,     0,       kSaverLabel, kSaver,   kBrowse,   kWaitLabel, kWait, kWaitSpin,
-    kMinutes, kSecondsNote, kActive, kSecure,     kPreview, kSettings, kRemove};
+inline constexpr EntryIds kDayEntry{kDays,        kDayNote,   0,       kSaverLabel, kSaver,
+                                    kBrowse,      kWaitLabel, kWait,   kWaitSpin,   kMinutes,
+                                    kSecondsNote, kActive,    kSecure, kPreview,    kSettings,
+                                    kRemove,      kDayFrame};
 inline constexpr EntryIds kDefaultEntry{kDefaultGroup,
                                         0,
                                         kDefaultEnabled,
@@ -78,22 +83,12 @@ inline constexpr EntryIds kDefaultEntry{kDefaultGroup,
                                         kDefaultSecure,
                                         0,
                                         0,
-                                        0};
+                                        0,
+                                        kDefaultFrame};
 
-// The year at 96 dots per inch, in the year control's client coordinates: a column of month names,
-// a row of day numbers, then 12 rows of 31 cells.
-inline constexpr int kMonthColumn = 44;
-inline constexpr int kDayRow = 20;
-inline constexpr int kCellWidth = 26;
-inline constexpr int kCellHeight = 20;
-inline constexpr int kCellGap = 2;
-
-// The centre of the cell of `day` (0-30) in `month` (0-11), at 96 dots per inch.
-inline constexpr int CellCentreX(int day) {
-  return kMonthColumn + day * (kCellWidth + kCellGap) + kCellWidth / 2;
-}
-inline constexpr int CellCentreY(int month) {
-  return kDayRow + month * (kCellHeight + kCellGap) + kCellHeight / 2;
-}
+// Sent to the year: the centre of a day's cell, where a click hits that day, as
+// MAKELRESULT(x, y) in the year's client coordinates, or -1 for no such day; wParam is
+// MAKEWPARAM(day - 1, month - 1). The cells grow with the window, so their place is asked.
+inline constexpr unsigned kYearCellCentre = 0x8000 + 16;  // WM_APP + 16
 
 }  // namespace edit_ids

@@ -1,13 +1,17 @@
-// SaverPlanEdit's main window: its controls made and laid out for its size and DPI, and scrolled
-// when the screen is smaller than the layout's least size.
+// SaverPlanEdit's main window: its controls made, laid out as one tree measured from their texts
+// (edit/Layout.h) for its size and DPI, and scrolled when the screen is smaller than the tree's
+// least size.
 #include <windows.h>
 //
 #include <commctrl.h>
 
 #include <algorithm>
 
+#include "analysis/Status.h"
+#include "app/Calendar.h"
 #include "edit/EditorFrame_win.h"
 #include "edit/EditorIds.h"
+#include "edit/Layout_win.h"
 #include "edit/WindowText_win.h"
 
 namespace edit {
@@ -17,24 +21,21 @@ using analysis::Text;
 
 namespace {
 
-// The layout at 96 dots per inch: the year's label and the year, the legend, the two entries side
-// by side, the findings (which take the height the window has beyond its least), the save row and
-// the task row.
-constexpr int kMargin = 8;
-constexpr int kYearTop = 24;
-constexpr int kLeastWidth = 976;
-constexpr int kPanelWidth = 476;
-constexpr int kFindingsTallest = 84;  // at the window's first size
-constexpr int kFindingsLeast = 48;
-constexpr int EntriesTop() {
-  return kYearTop + YearView::Size96().cy + 44;
+// How wide the findings were placed, or -1 when they were not.
+int FindingsWidth(const std::vector<layout::Placed>& placed) {
+  for (const layout::Placed& item : placed)
+    if (item.id == ids::kFindings) return item.box.width;
+  return -1;
 }
-constexpr int FindingsTop() {
-  return EntriesTop() + EntryPanel::kHeight + 6;
-}
-constexpr int ContentHeight(int findings) {
-  return FindingsTop() + 20 + findings + 8 + 52 + 42;
-}
+
+// The findings' least height in lines, and their first height when the window opens; the list of
+// a combo box below it.
+constexpr int kFindingsLines = 3;
+constexpr int kFindingsFirstLines = 6;
+constexpr int kComboList = 240;  // at 96 dots per inch
+// The width the window opens at, at 96 dots per inch, where the screen has it: the year's cells a
+// little wider than their least.
+constexpr int kFirstWidth = 1200;
 
 }  // namespace
 
@@ -42,9 +43,7 @@ void EditorWindow::MakeFont() {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  HDC screen = GetDC(nullptr);
-  const int systemDpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  const int systemDpi = GetDeviceCaps(platform::WindowDc(nullptr).Get(), LOGPIXELSY);
   LOGFONTW font = metrics.lfMessageFont;
   font.lfHeight = MulDiv(font.lfHeight, dpi_, systemDpi ? systemDpi : 96);
   // The fonts of the old DPI go once the new ones are made.
@@ -58,14 +57,16 @@ void EditorWindow::MakeFont() {
 void EditorWindow::MakeControls() {
   const DWORD label = SS_LEFT | SS_NOPREFIX;
   const DWORD button = WS_TABSTOP | BS_PUSHBUTTON;
-  MakeControl(window_, L"STATIC", L"", label | SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS,
-              ids::kSaverLegend);
+  MakeControl(window_, L"STATIC", L"", label, ids::kSaverLegend);
   MakeControl(window_, L"STATIC", SayWide(Text::EditLegendDated), label, ids::kLegend);
   dayPanel_.Make(window_);
   defaultPanel_.Make(window_);
   MakeControl(window_, L"STATIC", SayWide(Text::EditFindings), SS_LEFT, ids::kFindingsLabel);
+  // Each finding wraps to the list's width (drawn by the window), its text kept in the list for
+  // a screen reader to read.
   MakeControl(window_, L"LISTBOX", L"",
-              WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+              WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWVARIABLE |
+                  LBS_HASSTRINGS,
               ids::kFindings, WS_EX_CLIENTEDGE);
   MakeControl(window_, L"BUTTON", SayWide(Text::EditSave), button | BS_DEFPUSHBUTTON, ids::kSave);
   MakeControl(window_, L"BUTTON", SayWide(Text::EditSaveApply), button, ids::kSaveApply);
@@ -95,97 +96,159 @@ void EditorWindow::MakeTips() {
   SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, S(640));
 }
 
-void EditorWindow::Place(int id, int x, int y, int width, int height) {
+std::wstring EditorWindow::TextOf(int id) const {
   const HWND control = GetDlgItem(window_, id);
-  const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
-  // Within Layout, every control is moved at once.
-  if (placing_)
-    placing_ = DeferWindowPos(placing_, control, nullptr, S(x) - scroll_.x, S(y) - scroll_.y,
-                              S(width), S(height), flags);
-  else
-    SetWindowPos(control, nullptr, S(x) - scroll_.x, S(y) - scroll_.y, S(width), S(height), flags);
+  std::wstring text(control ? static_cast<std::size_t>(GetWindowTextLengthW(control)) : 0, L'\0');
+  if (!text.empty()) GetWindowTextW(control, text.data(), static_cast<int>(text.size()) + 1);
+  return text;
 }
 
-// The content's size at 96 dots per inch: the window's client area, or the least the layout needs
-// when that is smaller.
-SIZE EditorWindow::ContentSize96() const {
+// The whole window as the layout places it: the year's label and the year, which grows across;
+// the savers' legend and the colours'; under them the two entries side by side with the save row,
+// and beside them the findings (which take the height), the status and the task. Measured from
+// the texts, so that it can be made before the controls below the year are.
+layout::Item EditorWindow::Tree(const Measure& measure) const {
+  using layout::Item;
+  const int line = measure.Line();
+  Item year = layout::Leaf(ids::kYear, year_->Least());
+  year.growX = 1;
+  Item panels = layout::Row(measure.S(8))
+                    .Add(dayPanel_.Tree(measure, widestDays_))
+                    .Add(defaultPanel_.Tree(measure, SayWide(Text::EditDefaultGroup)));
+  panels.growX = 1;
+  Item left = layout::Column(measure.S(8))
+                  .Add(std::move(panels))
+                  .Add(layout::Row(measure.S(6))
+                           .Add(measure.Button(ids::kSave, Text::EditSave))
+                           .Add(measure.Button(ids::kSaveApply, Text::EditSaveApply)));
+  left.growX = 1;
+  Item findings =
+      layout::Leaf(ids::kFindings, {measure.S(200), kFindingsLines * line + measure.S(8)});
+  findings.growX = 1;
+  findings.growY = 1;
+  Item status = layout::Leaf(ids::kStatus, {measure.S(200), 3 * line + measure.S(4)});
+  status.growX = 1;
+  Item task = measure.Wrapped(ids::kTask, TextOf(ids::kTask), 2, measure.S(160));
+  task.growX = 1;
+  Item taskRow = layout::Row(measure.S(8))
+                     .Add(measure.Button(ids::kRegisterTask, Text::EditRegisterTask))
+                     .Add(std::move(task));
+  taskRow.growX = 1;
+  Item right =
+      layout::Column(measure.S(4))
+          .Add(measure.Wrapped(ids::kFindingsLabel, SayWide(Text::EditFindings), 1, measure.S(160)))
+          .Add(std::move(findings))
+          .Add(std::move(status))
+          .Add(std::move(taskRow));
+  right.growX = 2;  // the findings wrap to their width: the most of the room beyond the least
+  right.growY = 1;
+  Item body = layout::Row(measure.S(12)).Add(std::move(left)).Add(std::move(right));
+  body.growX = 1;
+  body.growY = 1;
+  const int margin = measure.S(8);
+  Item window =
+      layout::Column(measure.S(4))
+          .Add(measure.Label(ids::kYearLabel, Text::EditYear))
+          .Add(std::move(year))
+          .Add(measure.Wrapped(ids::kSaverLegend, TextOf(ids::kSaverLegend), 1, measure.S(200)))
+          .Add(measure.Wrapped(ids::kLegend, SayWide(Text::EditLegendDated), 1, measure.S(200)))
+          .Add(std::move(body));
+  window.padding = {margin, margin, margin, margin};
+  window.growX = 1;
+  window.growY = 1;
+  return window;
+}
+
+// The content's size: the client area's, or the layout's least where that is larger (the window
+// then scrolls that way, and the scroll bar takes room from the other way); and the part shown.
+EditorWindow::Content EditorWindow::ContentOf(const layout::Item& tree) const {
   RECT client{};
   GetClientRect(window_, &client);
-  // The scroll bars shown take room that the content has when they are gone.
   const LONG style = GetWindowLongW(window_, GWL_STYLE);
-  if (style & WS_VSCROLL) client.right += GetSystemMetrics(SM_CXVSCROLL);
-  if (style & WS_HSCROLL) client.bottom += GetSystemMetrics(SM_CYHSCROLL);
-  const int width = MulDiv(client.right, 96, dpi_);
-  const int height = MulDiv(client.bottom, 96, dpi_);
-  const bool narrow = width < kLeastWidth;
-  const bool low = height < ContentHeight(kFindingsLeast);
-  // A scroll bar in one direction takes room in the other.
-  const int barWidth = low ? MulDiv(GetSystemMetrics(SM_CXVSCROLL), 96, dpi_) : 0;
-  const int barHeight = narrow ? MulDiv(GetSystemMetrics(SM_CYHSCROLL), 96, dpi_) : 0;
-  return {std::max(width - barWidth, kLeastWidth),
-          std::max(height - barHeight, ContentHeight(kFindingsLeast))};
+  const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+  const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+  // The scroll bars shown take room that the content has when they are gone.
+  const int width = client.right + (style & WS_VSCROLL ? barWidth : 0);
+  const int height = client.bottom + (style & WS_HSCROLL ? barHeight : 0);
+  const int leastWidth = layout::LeastWidth(tree);
+  bool narrow = width < leastWidth;
+  bool low =
+      height - (narrow ? barHeight : 0) < layout::LeastHeight(tree, std::max(width, leastWidth));
+  if (low && !narrow) narrow = width - barWidth < leastWidth;
+  if (narrow && !low) low = height - barHeight < layout::LeastHeight(tree, leastWidth);
+  const SIZE page{width - (low ? barWidth : 0), height - (narrow ? barHeight : 0)};
+  const int wholeWidth = std::max<int>(page.cx, leastWidth);
+  return {{wholeWidth, std::max<int>(page.cy, layout::LeastHeight(tree, wholeWidth))}, page};
 }
 
 void EditorWindow::Layout() {
-  if (laying_ || !built_) return;
+  if (laying_) return;
   laying_ = true;
-  UpdateScroll();
-  placing_ = BeginDeferWindowPos(48);
-  const SIZE content = ContentSize96();
-  const int wide = content.cx - 2 * kMargin;
-  Place(ids::kYearLabel, kMargin, 5, wide, 18);
-  Place(ids::kYear, kMargin, kYearTop, YearView::Size96().cx, YearView::Size96().cy);
-  const int afterYear = kYearTop + YearView::Size96().cy;
-  Place(ids::kSaverLegend, kMargin, afterYear + 4, wide, 18);
-  Place(ids::kLegend, kMargin, afterYear + 22, wide, 18);
-  // The two entries side by side, each as Windows' Screen Saver Settings dialog lays it out, in a
-  // frame drawn by the window itself (a group box's inside is left unpainted under Wine).
-  const int top = EntriesTop();
-  const int panel = std::max(kPanelWidth, (wide - kMargin) / 2);
-  const PlaceFn place = [this](int id, int x, int y, int width, int height) {
-    Place(id, x, y, width, height);
-  };
-  dayPanel_.Place(place, kMargin, top, panel);
-  defaultPanel_.Place(place, 2 * kMargin + panel, top, panel);
-  for (int i = 0; i < 2; ++i) {
-    const int x = kMargin + i * (panel + kMargin);
-    frames_[i] = {S(x) - scroll_.x, S(top + 8) - scroll_.y, S(x + panel) - scroll_.x,
-                  S(top + EntryPanel::kHeight) - scroll_.y};
+  const Measure measure(window_, font_.Get(), bold_.Get(), dpi_);
+  const layout::Item tree = Tree(measure);
+  const Content content = ContentOf(tree);
+  UpdateScroll(content);
+  std::vector<layout::Placed> placed = layout::Place(
+      tree, {0, 0, static_cast<int>(content.whole.cx), static_cast<int>(content.whole.cy)});
+  // Moved only when something moves: a text that changes its lines, a new size, a scroll.
+  if (placed != placed_ || scroll_.x != placedScroll_.x || scroll_.y != placedScroll_.y) {
+    PlaceControls(window_, placed, scroll_, S(kComboList));
+    for (const layout::Placed& item : placed) {
+      const int frame = item.id == ids::kDayFrame ? 0 : item.id == ids::kDefaultFrame ? 1 : -1;
+      if (frame < 0) continue;
+      // The frame's line passes through the middle of its heading, as a group box's does.
+      const layout::Box& box = item.box;
+      frames_[frame] = {box.left - scroll_.x, box.top + measure.Line() / 2 - scroll_.y,
+                        box.Right() - scroll_.x, box.Bottom() - scroll_.y};
+    }
+    const bool wider = FindingsWidth(placed_) != FindingsWidth(placed);
+    placed_ = std::move(placed);
+    placedScroll_ = scroll_;
+    if (wider) FitFindings();
+    // What moved is drawn again, and nothing of where it was stays on the screen.
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   }
-  const int findings = content.cy - ContentHeight(0);
-  Place(ids::kFindingsLabel, kMargin, FindingsTop(), wide, 20);
-  Place(ids::kFindings, kMargin, FindingsTop() + 20, wide, findings);
-  const int saveRow = FindingsTop() + 20 + findings + 8;
-  Place(ids::kSave, kMargin, saveRow, 110, 28);
-  Place(ids::kSaveApply, 124, saveRow, 190, 28);
-  Place(ids::kStatus, 322, saveRow, content.cx - 330, 48);
-  Place(ids::kRegisterTask, kMargin, saveRow + 54, 306, 28);
-  Place(ids::kTask, 322, saveRow + 52, content.cx - 330, 36);  // two lines, as long as a reason
-  if (placing_) EndDeferWindowPos(placing_);
-  placing_ = nullptr;
-  dayPanel_.AttachSpin();
-  defaultPanel_.AttachSpin();
-  InvalidateRect(window_, nullptr, TRUE);
   laying_ = false;
 }
 
-void EditorWindow::UpdateScroll() {
-  const SIZE content = ContentSize96();
+void EditorWindow::UpdateScroll(const Content& content) {
   for (const int bar : {SB_HORZ, SB_VERT}) {
-    RECT client{};
-    GetClientRect(window_, &client);
-    const int page = bar == SB_HORZ ? client.right : client.bottom;
-    const int whole = S(bar == SB_HORZ ? content.cx : content.cy);
+    const LONG shown = bar == SB_HORZ ? content.page.cx : content.page.cy;
+    const LONG whole = bar == SB_HORZ ? content.whole.cx : content.whole.cy;
     LONG& at = bar == SB_HORZ ? scroll_.x : scroll_.y;
-    at = std::max(0L, std::min<LONG>(at, whole - page));
+    at = std::max(0L, std::min<LONG>(at, whole - shown));
     SCROLLINFO info{sizeof info,
                     SIF_RANGE | SIF_PAGE | SIF_POS,
                     0,
-                    whole - 1,
-                    static_cast<UINT>(std::max(page, 0)),
+                    static_cast<int>(whole) - 1,
+                    static_cast<UINT>(std::max(shown, 0L)),
                     static_cast<int>(at),
                     0};
     SetScrollInfo(window_, bar, &info, TRUE);
+  }
+}
+
+// The messages that lay the window out again: a new DPI, size or scroll, and the least size.
+void EditorWindow::OnPlacing(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      break;
+    case WM_GETMINMAXINFO:
+      if (window_) OnMinMax(*reinterpret_cast<MINMAXINFO*>(lParam));
+      break;
+    case WM_SIZE:
+      Layout();
+      break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      if (lParam == 0) OnScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+      break;
+    case WM_MOUSEWHEEL:
+      OnScroll(SB_VERT, static_cast<short>(HIWORD(wParam)) > 0 ? SB_LINEUP : SB_LINEDOWN);
+      break;
+    default:
+      break;
   }
 }
 
@@ -251,9 +314,9 @@ void EditorWindow::Follow(HWND focus) {
   ScrollTo(x, y);
 }
 
-// The window's outer size for content of `content96` at its DPI.
-SIZE EditorWindow::OuterSize(SIZE content96) const {
-  RECT frame{0, 0, S(content96.cx), S(content96.cy)};
+// The window's outer size for a client area of `content`.
+SIZE EditorWindow::OuterSize(SIZE content) const {
+  RECT frame{0, 0, content.cx, content.cy};
   AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)), FALSE, 0);
   return {frame.right - frame.left, frame.bottom - frame.top};
 }
@@ -271,7 +334,10 @@ RECT WorkAreaOf(HWND window) {
 
 // No smaller than the layout's least size, unless the screen is: then the window scrolls.
 void EditorWindow::OnMinMax(MINMAXINFO& info) const {
-  const SIZE least = OuterSize({kLeastWidth, ContentHeight(kFindingsLeast)});
+  const Measure measure(window_, font_.Get(), bold_.Get(), dpi_);
+  const layout::Item tree = Tree(measure);
+  const int width = layout::LeastWidth(tree);
+  const SIZE least = OuterSize({width, layout::LeastHeight(tree, width)});
   const RECT work = WorkAreaOf(window_);
   info.ptMinTrackSize.x = std::min<LONG>(least.cx, work.right - work.left);
   info.ptMinTrackSize.y = std::min<LONG>(least.cy, work.bottom - work.top);
@@ -288,9 +354,7 @@ void SetFonts(HWND window, HFONT font, HFONT bold) {
 
 // The DPI of the screens as a whole, which a window has until it is placed on a screen of its own.
 int SystemDpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  const int dpi = GetDeviceCaps(platform::WindowDc(nullptr).Get(), LOGPIXELSY);
   return dpi > 0 ? dpi : 96;
 }
 
@@ -309,41 +373,66 @@ void EditorWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   MakeFont();
   SetFonts(window_, font_.Get(), bold_.Get());
   year_->SetLook(dpi_, font_.Get(), bold_.Get());
+  placed_.clear();
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   Layout();
 }
 
-// Made at its size for the screen it opens on, inside its work area: the whole layout with the
-// findings at their first height, or the work area when that is smaller (the window then scrolls).
+// Made at its size for the screen it opens on, inside its work area: the whole layout, a little
+// wider than its least and with the findings taller, or the work area where that is smaller (the
+// window then scrolls).
 void EditorWindow::Fit() {
-  const SIZE wanted = OuterSize({kLeastWidth, ContentHeight(kFindingsTallest)});
+  const Measure measure(window_, font_.Get(), bold_.Get(), dpi_);
+  const layout::Item tree = Tree(measure);
+  const int width = std::max(layout::LeastWidth(tree), S(kFirstWidth));
+  const int height =
+      layout::LeastHeight(tree, width) + (kFindingsFirstLines - kFindingsLines) * measure.Line();
+  const SIZE wanted = OuterSize({width, height});
   const RECT work = WorkAreaOf(window_);
   RECT now{};
   GetWindowRect(window_, &now);
-  const int width = std::min<int>(wanted.cx, work.right - work.left);
-  const int height = std::min<int>(wanted.cy, work.bottom - work.top);
-  const int x = std::max<int>(work.left, std::min<int>(now.left, work.right - width));
-  const int y = std::max<int>(work.top, std::min<int>(now.top, work.bottom - height));
-  SetWindowPos(window_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  const int outerWidth = std::min<int>(wanted.cx, work.right - work.left);
+  const int outerHeight = std::min<int>(wanted.cy, work.bottom - work.top);
+  const int x = std::max<int>(work.left, std::min<int>(now.left, work.right - outerWidth));
+  const int y = std::max<int>(work.top, std::min<int>(now.top, work.bottom - outerHeight));
+  SetWindowPos(window_, nullptr, x, y, outerWidth, outerHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The longest heading the day's entry may have: a range from its widest date to itself.
+std::wstring EditorWindow::WidestDays() const {
+  const Measure measure(window_, font_.Get(), bold_.Get(), dpi_);
+  std::string widest;
+  int most = -1;
+  for (const std::string& key : app::DayKeys()) {
+    if (key.compare(2, 2, "28") < 0) continue;  // the widest dates have two digits
+    const std::string day = analysis::DayInWords(key);
+    const int width = measure.TextWidth(Wide(day), true);
+    if (width > most) {
+      most = width;
+      widest = day;
+    }
+  }
+  return SayWide(Text::EditSelectedDays, {analysis::Say(Text::EditDayRange, {widest, widest})});
 }
 
 bool EditorWindow::Create(HINSTANCE instance, int show) {
   // Sized before it is shown, since sizing a shown window costs as much as painting the year.
   dpi_ = SystemDpi();
-  window_ = CreateWindowExW(0, ids::kWindowClass, L"SaverPlanEdit", kWindowStyle, CW_USEDEFAULT,
-                            CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
-  if (!window_) return false;
+  if (!Make(ids::kWindowClass, L"SaverPlanEdit", kWindowStyle,
+            {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT}, nullptr, nullptr,
+            instance))
+    return false;
   dpi_ = WindowDpi(window_);
-  Fit();
   // The year first, shown and painted at once; the fields and lists follow it.
   MakeControl(window_, L"STATIC", SayWide(Text::EditYear), SS_LEFT, ids::kYearLabel);
   year_->Make(window_);
   MakeFont();
   SetFonts(window_, font_.Get(), bold_.Get());
   year_->SetLook(dpi_, font_.Get(), bold_.Get());
-  Place(ids::kYearLabel, kMargin, 5, kLeastWidth - 2 * kMargin, 18);
-  Place(ids::kYear, kMargin, kYearTop, YearView::Size96().cx, YearView::Size96().cy);
+  widestDays_ = WidestDays();
+  Fit();
+  Layout();
   RefreshTitle();
   ShowWindow(window_, show);
   UpdateWindow(window_);
@@ -374,7 +463,7 @@ void EditorWindow::Build() {
   MakeTips();
   built_ = true;
   SetFonts(window_, font_.Get(), bold_.Get());
-  Layout();
+  placed_.clear();  // the controls just made are placed too
   Refresh();
   SetTimer(window_, kClockTimer, 60000, nullptr);
   if (!GetFocus() || GetFocus() == window_) SetFocus(year_->Handle());

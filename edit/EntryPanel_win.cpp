@@ -21,7 +21,8 @@ void EntryPanel::Make(HWND parent) {
   parent_ = parent;
   const DWORD combo = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
   const DWORD number = WS_TABSTOP | ES_NUMBER | ES_RIGHT | ES_AUTOHSCROLL;
-  const DWORD spin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
+  // Placed by the layout beside its box, which the up-down control then leaves where it is.
+  const DWORD spin = UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
   MakeControl(parent, L"STATIC", SayWide(texts_.heading), kLabel | SS_NOPREFIX, ids_.heading);
   if (ids_.note) MakeControl(parent, L"STATIC", L"", kLabel | SS_NOPREFIX, ids_.note);
   if (ids_.enabled)
@@ -46,28 +47,53 @@ void EntryPanel::Make(HWND parent) {
   SendMessageW(wait, EM_SETLIMITTEXT, 4, 0);
 }
 
-void EntryPanel::Place(const PlaceFn& place, int x, int top, int width) const {
-  place(ids_.heading, x + 8, top, width - 16, 18);
-  if (ids_.note) place(ids_.note, x + 10, top + 20, width - 20, 36);
-  if (ids_.enabled) place(ids_.enabled, x + 10, top + 20, width - 20, 36);
-  const int fieldWidth = width - 280;  // the saver's list takes what the panel has beyond 476
-  place(ids_.saverLabel, x + 10, top + 62, 156, 20);
-  place(ids_.saver, x + 168, top + 58, fieldWidth, 240);
-  place(ids_.browse, x + 168 + fieldWidth + 6, top + 57, 96, 26);
-  place(ids_.waitLabel, x + 10, top + 94, 156, 20);
-  place(ids_.wait, x + 168, top + 90, 66, 24);
-  place(ids_.minutes, x + 244, top + 94, 52, 20);
-  place(ids_.secondsNote, x + 296, top + 94, width - 306, 20);
-  place(ids_.active, x + 10, top + 118, width - 20, 22);
-  place(ids_.secure, x + 10, top + 142, width - 20, 22);
-  if (ids_.preview) place(ids_.preview, x + 10, top + 166, 110, 26);
-  if (ids_.settings) place(ids_.settings, x + 126, top + 166, 110, 26);
-  if (ids_.remove) place(ids_.remove, x + 242, top + 166, width - 252, 26);
-}
-
-void EntryPanel::AttachSpin() const {
-  SendDlgItemMessageW(parent_, ids_.spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Item(ids_.wait)),
-                      0);
+layout::Item EntryPanel::Tree(const Measure& measure, const std::wstring& heading) const {
+  using layout::Item;
+  const int gap = measure.S(6);
+  Item panel = layout::Column(gap);
+  panel.id = ids_.frame;
+  panel.padding = {measure.S(10), 0, measure.S(10), measure.S(10)};
+  panel.growX = 1;
+  Item title = measure.Label(ids_.heading, heading, true);
+  title.alignY = layout::Align::Start;
+  panel.Add(std::move(title));
+  if (ids_.note) {
+    wchar_t note[1024] = L"";
+    if (parent_) GetDlgItemTextW(parent_, ids_.note, note, 1024);
+    panel.Add(measure.Wrapped(ids_.note, note, 2, measure.S(200)));
+  }
+  if (ids_.enabled) panel.Add(measure.Check(ids_.enabled, Text::EditDefaultEnabled));
+  Item saver = measure.Box(ids_.saver, measure.S(120));
+  saver.growX = 1;
+  Item saverRow =
+      layout::Row(gap).Add(std::move(saver)).Add(measure.Button(ids_.browse, texts_.browse));
+  saverRow.growX = 1;
+  // The box holds four digits; its up-down control stands right after it.
+  Item wait = layout::Row(0)
+                  .Add(measure.Box(ids_.wait, measure.TextWidth(L"9999") + measure.S(14)))
+                  .Add(layout::Leaf(ids_.spin, {measure.S(17), measure.Line() + measure.S(8)}));
+  Item note = measure.Label(ids_.secondsNote, SayWide(Text::EditSecondsKept, {"599999"}));
+  note.growX = 1;
+  Item waitRow = layout::Row(gap)
+                     .Add(std::move(wait))
+                     .Add(measure.Label(ids_.minutes, Text::EditMinutes))
+                     .Add(std::move(note));
+  waitRow.growX = 1;
+  Item fields = layout::Grid(2, {measure.S(8), gap})
+                    .Add(measure.Label(ids_.saverLabel, texts_.saver))
+                    .Add(std::move(saverRow))
+                    .Add(measure.Label(ids_.waitLabel, texts_.wait))
+                    .Add(std::move(waitRow));
+  fields.growX = 1;
+  panel.Add(std::move(fields))
+      .Add(measure.Check(ids_.active, texts_.on))
+      .Add(measure.Check(ids_.secure, texts_.secure));
+  if (ids_.preview)
+    panel.Add(layout::Row(gap)
+                  .Add(measure.Button(ids_.preview, Text::EditPreview))
+                  .Add(measure.Button(ids_.settings, Text::EditSettings))
+                  .Add(measure.Button(ids_.remove, Text::EditRemove)));
+  return panel;
 }
 
 void EntryPanel::AddSaver(const std::wstring& shown) const {

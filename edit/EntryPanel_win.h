@@ -7,12 +7,12 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "analysis/Texts.h"
 #include "edit/EditorIds.h"
 #include "edit/EditorModel.h"
+#include "edit/Layout_win.h"
 
 namespace edit {
 
@@ -59,20 +59,16 @@ struct EntryTexts {
   analysis::Text heading, saver, browse, wait, on, secure;
 };
 
-// Places a control by id at 96 dots per inch in the content's coordinates.
-using PlaceFn = std::function<void(int id, int x, int y, int width, int height)>;
-
 class EntryPanel {
  public:
   EntryPanel(const edit_ids::EntryIds& ids, const EntryTexts& texts) : ids_(ids), texts_(texts) {}
 
   // Makes the controls in `parent`, each label just before its field, in tab order.
   void Make(HWND parent);
-  // Lays the panel out at x, top, `width` wide (96 dots per inch); its frame is kHeight tall.
-  void Place(const PlaceFn& place, int x, int top, int width) const;
-  static constexpr int kHeight = 200;
-  // The up-down control put beside its box again, once the box has moved.
-  void AttachSpin() const;
+  // The panel as the layout places it, measured from its texts (which need no control made):
+  // its frame around its heading, the note or the switch, the saver and the wait beside their
+  // labels, the check boxes and the buttons. `heading` is the longest the heading may say.
+  layout::Item Tree(const Measure& measure, const std::wstring& heading) const;
 
   void AddSaver(const std::wstring& shown) const;
   void ClearSavers() const;

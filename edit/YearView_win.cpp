@@ -1,5 +1,6 @@
 #include "edit/YearView_win.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,8 +21,11 @@ namespace ids = edit_ids;
 
 namespace {
 
-constexpr int kStep = ids::kCellWidth + ids::kCellGap;
-constexpr int kRowStep = ids::kCellHeight + ids::kCellGap;
+// The year's least cells at 96 dots per inch; the cells widen with the width the year is given,
+// and the month names' column and the day numbers' row are as large as their text.
+constexpr int kLeastCellWidth = 26;
+constexpr int kLeastCellHeight = 20;
+constexpr int kCellGap = 2;
 
 // A palette colour, 0xRRGGBB, as GDI takes it.
 COLORREF ColourOf(std::uint32_t rgb) {
@@ -69,9 +73,8 @@ struct PaintTools {
 };
 
 void Outline(HDC dc, HPEN pen, const RECT& box) {
-  const HGDIOBJ old = SelectObject(dc, pen);
+  const platform::SelectedObject selected(dc, pen);
   Rectangle(dc, box.left, box.top, box.right, box.bottom);
-  SelectObject(dc, old);
 }
 
 }  // namespace
@@ -136,48 +139,64 @@ void YearView::TellReaders() const {
 }
 
 void YearView::Register(HINSTANCE instance) {
-  WNDCLASSEXW yearClass{};
-  yearClass.cbSize = sizeof yearClass;
-  yearClass.style = CS_DBLCLKS;
-  yearClass.lpfnWndProc = Procedure;
-  yearClass.hInstance = instance;
-  yearClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-  yearClass.lpszClassName = ids::kYearClass;
-  RegisterClassExW(&yearClass);
+  RegisterClassOf(instance, ids::kYearClass, CS_DBLCLKS, nullptr);
 }
 
 HWND YearView::Make(HWND parent) {
-  window_ = CreateWindowExW(0, ids::kYearClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0,
-                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kYear)),
-                            GetModuleHandleW(nullptr), this);
-  return window_;
+  return Window::Make(ids::kYearClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, {}, parent,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kYear)));
 }
 
 void YearView::SetLook(int dpi, HFONT font, HFONT bold) {
   dpi_ = dpi;
   font_ = font;
   bold_ = bold;
+  const platform::WindowDc dc(window_);
+  const platform::SelectedObject chosen(dc.Get(), font_);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc.Get(), &metrics);
+  int widest = 0;
+  for (int month = 0; month < app::kMonths; ++month) {
+    const std::wstring name = Wide(analysis::MonthName(month));
+    SIZE size{};
+    GetTextExtentPoint32W(dc.Get(), name.c_str(), static_cast<int>(name.size()), &size);
+    widest = std::max(widest, static_cast<int>(size.cx));
+  }
+  const int line = static_cast<int>(metrics.tmHeight);
+  grid_.monthColumn = widest + S(8);
+  grid_.dayRow = std::max(S(kLeastCellHeight), line + S(4));
+  grid_.cellHeight = std::max(S(kLeastCellHeight), line + S(4));
+  grid_.gap = S(kCellGap);
+  RECT client{};
+  if (window_) GetClientRect(window_, &client);
+  grid_ = grid_.Widened(client.right, S(kLeastCellWidth));
   if (window_) InvalidateRect(window_, nullptr, FALSE);
+}
+
+layout::Size YearView::Least() const {
+  return grid_.Widened(0, S(kLeastCellWidth)).Whole();
 }
 
 RECT YearView::CellRect(std::size_t day) const {
   const platform::LocalDate date = app::DateOfDay(day);
-  const int month = date.month - 1;
-  const int d = date.day - 1;
-  return {S(ids::kMonthColumn + d * kStep), S(ids::kDayRow + month * kRowStep),
-          S(ids::kMonthColumn + d * kStep + ids::kCellWidth),
-          S(ids::kDayRow + month * kRowStep + ids::kCellHeight)};
+  const layout::Box cell = grid_.Cell(date.month - 1, date.day - 1);
+  return {cell.left, cell.top, cell.Right(), cell.Bottom()};
 }
 
 std::optional<std::size_t> YearView::Hit(LPARAM at) const {
-  const int x = static_cast<short>(LOWORD(at));
-  const int y = static_cast<short>(HIWORD(at));
-  const int column = MulDiv(x, 96, dpi_) - ids::kMonthColumn;
-  const int row = MulDiv(y, 96, dpi_) - ids::kDayRow;
-  if (column < 0 || row < 0) return std::nullopt;
-  const int day = column / kStep;
-  const int month = row / kRowStep;
-  return app::DayOfDate({month + 1, day + 1});
+  const std::optional<layout::YearGrid::Day> hit =
+      grid_.Hit(static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at)));
+  if (!hit) return std::nullopt;
+  return app::DayOfDate({hit->month + 1, hit->day + 1});
+}
+
+// Where a day is, for whoever clicks it by messages: its cell's centre, or -1 for no such day.
+LRESULT YearView::CellCentre(WPARAM monthAndDay) const {
+  const int day = LOWORD(monthAndDay);
+  const int month = HIWORD(monthAndDay);
+  if (month >= app::kMonths || !app::DayOfDate({month + 1, day + 1})) return -1;
+  const layout::Box cell = grid_.Cell(month, day);
+  return MAKELRESULT(cell.left + cell.width / 2, cell.top + cell.height / 2);
 }
 
 void YearView::Tell(int code) const {
@@ -198,14 +217,14 @@ void YearView::Selected() {
 void YearView::PaintHeadings(HDC dc) const {
   SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
   for (int d = 0; d < app::kLongestMonth; ++d) {
-    RECT cell{S(ids::kMonthColumn + d * kStep), 0,
-              S(ids::kMonthColumn + d * kStep + ids::kCellWidth), S(ids::kDayRow)};
-    const std::wstring number = Wide(platform::DecimalText(static_cast<std::uint32_t>(d + 1)));
-    DrawTextW(dc, number.c_str(), -1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    const layout::Box cell = grid_.Cell(0, d);
+    RECT number{cell.left, 0, cell.Right(), grid_.dayRow};
+    const std::wstring text = Wide(platform::DecimalText(static_cast<std::uint32_t>(d + 1)));
+    DrawTextW(dc, text.c_str(), -1, &number, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
   for (int m = 0; m < app::kMonths; ++m) {
-    RECT label{0, S(ids::kDayRow + m * kRowStep), S(ids::kMonthColumn - 4),
-               S(ids::kDayRow + m * kRowStep + ids::kCellHeight)};
+    const layout::Box cell = grid_.Cell(m, 0);
+    RECT label{0, cell.top, grid_.monthColumn - S(4), cell.Bottom()};
     DrawTextW(dc, Wide(analysis::MonthName(m)).c_str(), -1, &label,
               DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
   }
@@ -269,14 +288,16 @@ void YearView::Paint(HDC dc) const {
   GetClientRect(window_, &client);
   FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
   SetBkMode(dc, TRANSPARENT);
-  const HGDIOBJ oldFont = SelectObject(dc, font_);
-  PaintHeadings(dc);
+  {
+    const platform::SelectedObject font(dc, font_);
+    PaintHeadings(dc);
+  }
   // Every text in the cells is bold: one font for all 366 of them.
-  SelectObject(dc, bold_);
+  const platform::SelectedObject bold(dc, bold_);
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   const UINT alignment = SetTextAlign(dc, TA_CENTER | TA_TOP);
-  const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  const platform::SelectedObject hollow(dc, GetStockObject(NULL_BRUSH));
   PaintTools tools(S(2), S(3));
   const analysis::YearModel& year = model_.Year();
   const bool focused = GetFocus() == window_;  // asked once: each asking is a call to the system
@@ -291,28 +312,23 @@ void YearView::Paint(HDC dc) const {
     look.focused = focused && day == model_.Anchor();
     PaintCell(dc, CellRect(day), look, tools, static_cast<int>(metrics.tmHeight), dpi_);
   }
-  SelectObject(dc, oldBrush);
   SetTextAlign(dc, alignment);
-  SelectObject(dc, oldFont);
 }
 
 void YearView::OnPaint() {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window_, &paint);
-  RECT client;
-  GetClientRect(window_, &client);
   {
+    const platform::PaintScope paint(window_);
+    RECT client;
+    GetClientRect(window_, &client);
     // Drawn off the screen and copied at once, so the year does not flicker. The bitmap is put
-    // out of the memory DC before either goes.
-    const platform::UniqueMemoryDc memory(CreateCompatibleDC(dc));
+    // out of the memory DC before either goes, whatever the painting meets.
+    const platform::UniqueMemoryDc memory(CreateCompatibleDC(paint.Dc()));
     const platform::UniqueGdi<HBITMAP> bitmap(
-        CreateCompatibleBitmap(dc, client.right, client.bottom));
-    const HGDIOBJ old = SelectObject(memory.Get(), bitmap.Get());
+        CreateCompatibleBitmap(paint.Dc(), client.right, client.bottom));
+    const platform::SelectedObject drawn(memory.Get(), bitmap.Get());
     Paint(memory.Get());
-    BitBlt(dc, 0, 0, client.right, client.bottom, memory.Get(), 0, 0, SRCCOPY);
-    SelectObject(memory.Get(), old);
+    BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, memory.Get(), 0, 0, SRCCOPY);
   }
-  EndPaint(window_, &paint);
   if (!painted_) {
     painted_ = true;
     Tell(ids::kYearPainted);
@@ -370,13 +386,20 @@ bool YearView::OnKey(WPARAM key) {
   return true;
 }
 
-LRESULT YearView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT YearView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT:
       OnPaint();
       return 0;
     case WM_ERASEBKGND:
       return 1;
+    case WM_SIZE:
+      // The cells as wide as the year now is; the year is painted whole again.
+      grid_ = grid_.Widened(LOWORD(lParam), S(kLeastCellWidth));
+      Changed();
+      return 0;
+    case ids::kYearCellCentre:
+      return CellCentre(wParam);
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS;
     case WM_SETFOCUS:
@@ -408,23 +431,6 @@ LRESULT YearView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
   }
   return DefWindowProcW(window_, message, wParam, lParam);
-}
-
-LRESULT CALLBACK YearView::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<YearView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<YearView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  // No failure may cross the system's call into this procedure: it is told and the window goes on.
-  try {
-    return self ? self->Handle(message, wParam, lParam)
-                : DefWindowProcW(window, message, wParam, lParam);
-  } catch (const std::exception& failure) {
-    MessageBoxW(window, Wide(failure.what()).c_str(), L"SaverPlanEdit", MB_OK | MB_ICONERROR);
-    return 0;
-  }
 }
 
 }  // namespace edit

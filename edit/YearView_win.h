@@ -14,21 +14,20 @@
 #include "app/Calendar.h"
 #include "edit/EditorIds.h"
 #include "edit/EditorModel.h"
+#include "edit/Layout.h"
+#include "edit/Window_win.h"
 
 namespace edit {
 
 class YearAccessible;
 
-class YearView {
+class YearView final : public Window {
  public:
   YearView(EditorModel& model, std::size_t today);
-  ~YearView();
-  YearView(const YearView&) = delete;
-  YearView& operator=(const YearView&) = delete;
+  ~YearView() override;
 
   static void Register(HINSTANCE instance);
   HWND Make(HWND parent);
-  HWND Handle() const { return window_; }
   void SetLook(int dpi, HFONT font, HFONT bold);
   // The selection or the days changed: painted again, and told to a screen reader.
   void Changed();
@@ -40,20 +39,16 @@ class YearView {
   // The year's own name and its Alt+letter, from the label before it: "Year", "Alt+Y".
   std::wstring Name() const;
   std::wstring Shortcut() const;
-  // The size of the year at 96 dots per inch.
-  static constexpr SIZE Size96() {
-    return {
-        edit_ids::kMonthColumn + app::kLongestMonth * (edit_ids::kCellWidth + edit_ids::kCellGap),
-        edit_ids::kDayRow + app::kMonths * (edit_ids::kCellHeight + edit_ids::kCellGap)};
-  }
+  // The least size of the year in its look: its cells grow with the width it is given.
+  layout::Size Least() const;
   // A day's rectangle in the control's client coordinates.
   RECT CellRect(std::size_t day) const;
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   int S(int value) const { return MulDiv(value, dpi_, 96); }
   std::optional<std::size_t> Hit(LPARAM at) const;
+  LRESULT CellCentre(WPARAM monthAndDay) const;
   void Tell(int code) const;
   void Selected();
   void OnPaint();
@@ -66,10 +61,10 @@ class YearView {
 
   EditorModel& model_;
   std::size_t today_;
-  HWND window_ = nullptr;
   HFONT font_ = nullptr;
   HFONT bold_ = nullptr;
   int dpi_ = 96;
+  layout::YearGrid grid_;  // in pixels, for the look and the width
   bool painted_ = false;
   bool dragging_ = false;
   DescribeFn describe_;

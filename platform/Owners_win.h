@@ -2,7 +2,8 @@
 // paths an exception takes included. One template for every _win file, in the manner of WIL's
 // unique_any: the handle's type, the function that frees one and the value that is none. A
 // registry key opened through the System has its owner beside the System (RegistryKey in
-// platform/Registry.h), since SaverPlan's job and the checker's tests open keys through it.
+// platform/Registry.h), since SaverPlan's job and the checker's tests open keys through it. Below
+// them, the scopes of a painting: a window's DC, BeginPaint and EndPaint, a selected object.
 #pragma once
 
 #include <windows.h>
@@ -141,6 +142,70 @@ struct UniqueProcess {
 inline HMODULE KeepSystemLibrary(const wchar_t* name) {
   return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
+
+// What is paired inside one function (WIL's unique_hdc_window, unique_hdc_paint and
+// unique_select_object): each undoes its call when its scope ends, the scope an exception leaves
+// included, and keeps the thread's last error while it does. They are bound to their scope: never
+// copied or moved.
+
+// A window's device context of GetDC, given back with ReleaseDC; `window` null is the screen's.
+class WindowDc {
+ public:
+  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+  ~WindowDc() {
+    const DWORD error = GetLastError();
+    if (dc_) ReleaseDC(window_, dc_);
+    SetLastError(error);
+  }
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+  HDC Get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
+// A window's painting of WM_PAINT: BeginPaint, and EndPaint when it ends, which gives back the DC
+// and shows the caret that BeginPaint hid.
+class PaintScope {
+ public:
+  explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+  ~PaintScope() {
+    const DWORD error = GetLastError();
+    if (dc_) EndPaint(window_, &paint_);
+    SetLastError(error);
+  }
+  PaintScope(const PaintScope&) = delete;
+  PaintScope& operator=(const PaintScope&) = delete;
+  HDC Dc() const { return dc_; }
+  // The part of the window to paint again.
+  const RECT& Area() const { return paint_.rcPaint; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT paint_{};
+  HDC dc_;
+};
+
+// A font, pen, brush or bitmap selected into a DC, and the one it replaced selected again when
+// the scope ends: an object still selected cannot be deleted, and a DC given back with our
+// object in it would hold it.
+class SelectedObject {
+ public:
+  SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
+  ~SelectedObject() {
+    const DWORD error = GetLastError();
+    if (old_) SelectObject(dc_, old_);
+    SetLastError(error);
+  }
+  SelectedObject(const SelectedObject&) = delete;
+  SelectedObject& operator=(const SelectedObject&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ old_;
+};
 
 // One reference to a COM object, released once.
 template <class Interface>

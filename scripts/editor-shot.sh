@@ -3,7 +3,8 @@
 # frame and title bar as Windows would) on the X display of scripts/wine-env.sh, for a person to
 # look at. Run with wine-env.sh sourced.
 #   editor-shot.sh EXE OUT.png en|ja [WIDTHxHEIGHT [DPI]]
-# The desktop is 1024x768 at 96 dots per inch unless given (the X display is 1024x768: no larger).
+# The desktop is 1024x768 at 96 dots per inch unless given (the X display of wine-env.sh is
+# 1920x1080: no larger).
 # The schedule shown: a default and dated days of two savers, one day whose saver is missing.
 # The picture is taken once the window is there and drawn; whatever happens, the editor and its
 # desktop are ended and the DPI is set back to 96.

@@ -146,10 +146,10 @@ suite_win64() {
   # Kept for a person to look at.
   cp "$page_dir/Year.png" "$page_dir/YearJa.png" build/win64/
 
-  echo "-- SaverPlanEdit's window in English and in Japanese, in Wine virtual desktops of 1024x768,"
-  echo "   800x600, and 1024x768 at 144 dots per inch (150 %)"
+  echo "-- SaverPlanEdit's window in English and in Japanese, in Wine virtual desktops of 1366x768,"
+  echo "   1920x1080 at 144 dots per inch (150 %), 1024x768, 800x600, and 1024x768 at 144"
   for lang in en ja; do
-    for screen in 1024x768:96 800x600:96 1024x768:144; do
+    for screen in 1366x768:96 1920x1080:144 1024x768:96 800x600:96 1024x768:144; do
       size=${screen%:*}
       dpi=${screen#*:}
       WINE=$WINE bash scripts/editor-shot.sh build/win64/SaverPlanEdit.exe \

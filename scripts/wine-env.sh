@@ -34,7 +34,8 @@ xvfb_log=$(dirname "$WINEPREFIX")/xvfb.log
 xvfb_state=none
 for display in $(seq 90 140); do
   if [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; then continue; fi
-  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$xvfb_log" 2>&1 &
+  # As large as the largest virtual desktop the tests and screenshots make (1920x1080).
+  Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >"$xvfb_log" 2>&1 &
   xvfb_pid=$!
   xvfb_state=silent
   for _ in $(seq 100); do  # up to about 10 s

@@ -6,6 +6,9 @@
 // that of SaverPlan.exe the second, that of the test saver (TestSaver_win.cpp) the third.
 #include <gtest/gtest.h>
 //
+#include <windows.h>
+//
+#include <commctrl.h>
 #include <oleacc.h>
 
 #include <algorithm>
@@ -122,22 +125,31 @@ class Editor {
     return process_.Finish();
   }
 
+  // The centre of a day's cell (month 1-12, day 1-31) in the year's client coordinates, as the
+  // year tells it: its cells grow with the window.
+  POINT CellCentre(int month, int day) const {
+    const LRESULT at =
+        SendMessageW(Item(ids::kYear), ids::kYearCellCentre, MAKEWPARAM(day - 1, month - 1), 0);
+    EXPECT_NE(at, -1) << month << "/" << day;
+    return {static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+  }
+  LPARAM CellAt(int month, int day) const {
+    const POINT at = CellCentre(month, day);
+    return MAKELPARAM(at.x, at.y);
+  }
   // A click on a day of the year (month 1-12, day 1-31), with Shift or Ctrl as `keys` says.
   void Click(int month, int day, WPARAM keys = 0) const {
-    const LPARAM at = MAKELPARAM(ids::CellCentreX(day - 1), ids::CellCentreY(month - 1));
+    const LPARAM at = CellAt(month, day);
     SendMessageW(Item(ids::kYear), WM_LBUTTONDOWN, MK_LBUTTON | keys, at);
     SendMessageW(Item(ids::kYear), WM_LBUTTONUP, keys, at);
   }
   // A drag over the year from one day to another.
   void Drag(int month, int fromDay, int toDay) const {
     HWND year = Item(ids::kYear);
-    SendMessageW(year, WM_LBUTTONDOWN, MK_LBUTTON,
-                 MAKELPARAM(ids::CellCentreX(fromDay - 1), ids::CellCentreY(month - 1)));
+    SendMessageW(year, WM_LBUTTONDOWN, MK_LBUTTON, CellAt(month, fromDay));
     for (int day = fromDay + 1; day <= toDay; ++day)
-      SendMessageW(year, WM_MOUSEMOVE, MK_LBUTTON,
-                   MAKELPARAM(ids::CellCentreX(day - 1), ids::CellCentreY(month - 1)));
-    SendMessageW(year, WM_LBUTTONUP, 0,
-                 MAKELPARAM(ids::CellCentreX(toDay - 1), ids::CellCentreY(month - 1)));
+      SendMessageW(year, WM_MOUSEMOVE, MK_LBUTTON, CellAt(month, day));
+    SendMessageW(year, WM_LBUTTONUP, 0, CellAt(month, toDay));
   }
   // Picks the saver shown as `shown` in a combo box, as a user's choice in its list does.
   bool Pick(int combo, const std::wstring& shown) const {
@@ -208,7 +220,7 @@ class Editor {
   // A click of the system's mouse on a day of the year, Shift held when `shift` says so.
   bool ClickOnScreen(int month, int day, bool shift) const {
     if (!ToFront()) return false;
-    POINT at{ids::CellCentreX(day - 1), ids::CellCentreY(month - 1)};
+    POINT at = CellCentre(month, day);
     ClientToScreen(Item(ids::kYear), &at);
     if (!SetCursorPos(at.x, at.y)) return false;
     std::vector<INPUT> input;
@@ -1017,14 +1029,25 @@ class UserDpi {
   bool had_ = false;
 };
 
+// The DPI a test in a virtual desktop gives the editor (SAVERPLAN_TEST_DPI, set in the user's
+// settings for the editor's start), or 0 for the test's own screen; and the language it speaks
+// there (SAVERPLAN_TEST_LANG, English unless "ja").
+int TestDpi() {
+  char asked[8] = "";
+  return GetEnvironmentVariableA("SAVERPLAN_TEST_DPI", asked, sizeof asked) ? atoi(asked) : 0;
+}
+std::wstring TestLanguage() {
+  char asked[8] = "";
+  GetEnvironmentVariableA("SAVERPLAN_TEST_LANG", asked, sizeof asked);
+  return std::string(asked) == "ja" ? L"ja" : L"en";
+}
+
 // The window fits the screen it opens on, and Save, Register and the last day of the year can be
 // reached, scrolled into view where the screen is smaller than the layout. Run on the test's own
-// screen, and by editor_fits_* inside Wine virtual desktops of 800x600 and 1366x768, the latter
-// at 144 dots per inch (SAVERPLAN_TEST_DPI, set in the user's settings for the editor's start).
+// screen, and by editor_fits_* inside Wine virtual desktops of 800x600, of 1024x768 and 1366x768
+// at 144 dots per inch, and of the screens where it fits whole.
 TEST(EditorFits, SaveAndTheLastDayCanBeReached) {
-  char asked[8] = "";
-  const int dpi =
-      GetEnvironmentVariableA("SAVERPLAN_TEST_DPI", asked, sizeof asked) ? atoi(asked) : 0;
+  const int dpi = TestDpi();
   UserDpi userDpi(dpi);
   EditorFolder folder;
   folder.Schedule(folder.UsualText());
@@ -1044,27 +1067,177 @@ TEST(EditorFits, SaveAndTheLastDayCanBeReached) {
     return box.left >= client.left && box.top >= client.top && box.right <= client.right &&
            box.bottom <= client.bottom;
   };
-  // The year's size tells its scale: at 144 dots per inch, half as large again.
+  // The year's 31 by 12 cells are at least 26 + 2 by 20 + 2 pixels at 96 dots per inch: at 144,
+  // half as large again, and wider where the window is.
   RECT year{};
   GetWindowRect(editor.Item(ids::kYear), &year);
-  const int yearWidth96 = ids::kMonthColumn + 31 * (ids::kCellWidth + ids::kCellGap);
-  if (dpi) EXPECT_EQ(MulDiv(yearWidth96, dpi, 96), year.right - year.left);
-  // The foot of the window: Save and Register; the top right: 31 December.
-  SendMessageW(editor.Window(), WM_HSCROLL, SB_LEFT, 0);
-  SendMessageW(editor.Window(), WM_VSCROLL, SB_BOTTOM, 0);
+  if (dpi) EXPECT_GE(year.right - year.left, MulDiv(31 * 28, dpi, 96));
+  if (dpi) EXPECT_GE(year.bottom - year.top, MulDiv(12 * 22, dpi, 96));
+  // The buttons at the foot of the window, each scrolled into view when the keyboard moves to it
+  // (the window follows it); the top right: 31 December.
   for (const int id : {ids::kSave, ids::kSaveApply, ids::kRegisterTask}) {
+    ASSERT_TRUE(editor.GiveFocus(id));
+    editor.Settle();
     RECT button{};
     GetWindowRect(editor.Item(id), &button);
     EXPECT_TRUE(shown(button)) << "button " << id << " at " << button.left << "," << button.top;
   }
   SendMessageW(editor.Window(), WM_HSCROLL, SB_RIGHT, 0);
   SendMessageW(editor.Window(), WM_VSCROLL, SB_TOP, 0);
-  GetWindowRect(editor.Item(ids::kYear), &year);
-  const int scale = year.right - year.left;
-  const POINT last{year.left + MulDiv(ids::CellCentreX(30), scale, yearWidth96),
-                   year.top + MulDiv(ids::CellCentreY(11), scale, yearWidth96)};
+  POINT last = editor.CellCentre(12, 31);
+  ClientToScreen(editor.Item(ids::kYear), &last);
   EXPECT_TRUE(shown({last.x - 2, last.y - 2, last.x + 2, last.y + 2}))
       << "31 December at " << last.x << "," << last.y;
+  EXPECT_EQ(editor.Close(), 0u);
+}
+
+bool Inside(const RECT& box, const RECT& area) {
+  return box.left >= area.left && box.top >= area.top && box.right <= area.right &&
+         box.bottom <= area.bottom;
+}
+bool Overlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+std::string Describe(const RECT& box) {
+  return std::to_string(box.left) + "," + std::to_string(box.top) + "-" +
+         std::to_string(box.right) + "," + std::to_string(box.bottom);
+}
+
+// A control's text as a person sees it, measured in the control's own font: true when it fits.
+// A label wraps at its width, as the control draws it; a button or a check box shows one line
+// beside its edges or its box.
+bool TextFits(HWND control, int dpi, std::string* said) {
+  wchar_t type[32] = L"";
+  GetClassNameW(control, type, 32);
+  const LONG style = GetWindowLongW(control, GWL_STYLE);
+  const bool label = lstrcmpiW(type, L"Static") == 0;
+  if (!label && lstrcmpiW(type, L"Button") != 0) return true;
+  std::wstring text = TextOf(control);
+  if (text.empty()) return true;
+  if (!label || !(style & SS_NOPREFIX)) {
+    std::wstring shown;  // the mnemonic marks are not drawn
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == L'&' && i + 1 < text.size()) ++i;
+      shown += text[i];
+    }
+    text = shown;
+  }
+  // The editor's font, which another process cannot read from its handle: the system's message
+  // font at the editor's DPI, bold for the entries' headings.
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  const HDC dc = CreateCompatibleDC(nullptr);
+  LOGFONTW look = metrics.lfMessageFont;
+  look.lfHeight = MulDiv(look.lfHeight, dpi, GetDeviceCaps(dc, LOGPIXELSY));
+  const int id = GetDlgCtrlID(control);
+  if (id == ids::kDays || id == ids::kDefaultGroup) look.lfWeight = FW_BOLD;
+  const HFONT same = CreateFontIndirectW(&look);
+  const HGDIOBJ old = SelectObject(dc, same);
+  RECT client{};
+  GetClientRect(control, &client);
+  SIZE line{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &line);
+  RECT wrapped{0, 0, client.right, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &wrapped,
+            DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(same);
+  // Beside the text: a push button's edges, or a check box's box and the gap after it.
+  const LONG kind = style & BS_TYPEMASK;
+  const int beside = label                                               ? 0
+                     : kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON ? MulDiv(6, dpi, 96)
+                                                                         : MulDiv(17, dpi, 96);
+  const bool fits = label ? wrapped.right <= client.right && wrapped.bottom <= client.bottom
+                          : line.cx + beside <= client.right && line.cy <= client.bottom;
+  *said = "\"" + Utf8(text) + "\" needs " +
+          (label ? std::to_string(wrapped.right) + "x" + std::to_string(wrapped.bottom)
+                 : std::to_string(line.cx + beside) + "x" + std::to_string(line.cy)) +
+          " in " + std::to_string(client.right) + "x" + std::to_string(client.bottom);
+  return fits;
+}
+
+// Every visible control of the window lies inside its client area and the work area, no two
+// overlap, and none cuts its text.
+void ExpectWhole(HWND window, int dpi, const std::string& when) {
+  SCOPED_TRACE(when);
+  RECT work{}, client{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  GetClientRect(window, &client);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  std::vector<std::pair<HWND, RECT>> shown;
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child)) continue;
+    RECT box{};
+    GetWindowRect(child, &box);
+    const std::string name =
+        Utf8(TextOf(child)) + " (id " + std::to_string(GetDlgCtrlID(child)) + ")";
+    EXPECT_TRUE(Inside(box, client))
+        << name << " at " << Describe(box) << ", the client area " << Describe(client);
+    EXPECT_TRUE(Inside(box, work)) << name << " at " << Describe(box);
+    for (const auto& [other, otherBox] : shown)
+      EXPECT_FALSE(Overlap(box, otherBox))
+          << name << " at " << Describe(box) << " overlaps " << Utf8(TextOf(other)) << " (id "
+          << GetDlgCtrlID(other) << ") at " << Describe(otherBox);
+    std::string said;
+    EXPECT_TRUE(TextFits(child, dpi, &said)) << name << ": " << said;
+    shown.emplace_back(child, box);
+  }
+  EXPECT_GE(shown.size(), 38u);
+}
+
+// On the screens of our users, 1366x768 at 96 dots per inch and 1920x1080 at 144, in English and
+// in Japanese (editor_layout_*, in virtual desktops): the window opens whole, with no scroll bar,
+// no control outside it or over another and no text cut, and a taskbar's height to spare. Made
+// larger (maximised), it uses the room: the year's cells widen, and the wait boxes keep their
+// up-down arrows beside them.
+TEST(EditorLayout, OpensWholeWithNoTextCutAndUsesTheRoomItIsGiven) {
+  const int dpi = TestDpi();
+  if (!dpi) GTEST_SKIP() << "run in a virtual desktop of a given DPI";
+  UserDpi userDpi(dpi);
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText() + "0230=" + folder.Ansi(L"Snow.scr") + ",300,1,0\r\n");
+  Editor editor(folder, L"/lang " + TestLanguage());
+  userDpi.Restore();
+  ASSERT_TRUE(editor.Window());
+  // The task's line is shown once Task Scheduler answers, and laid out again then.
+  EXPECT_TRUE(editor.WaitForText(ids::kTask, L"SaverPlan")) << Utf8(editor.Text(ids::kTask));
+  editor.Settle();
+  const HWND window = editor.Window();
+  EXPECT_FALSE(GetWindowLongW(window, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) << "a scroll bar";
+  RECT work{}, frame{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  GetWindowRect(window, &frame);
+  EXPECT_TRUE(Inside(frame, work)) << Describe(frame) << " in " << Describe(work);
+  // Windows' taskbar takes 48 pixels at 96 dots per inch (Windows 11) from the screen's height,
+  // which the virtual desktop leaves: the window fits beside it too.
+  EXPECT_LE(frame.bottom - frame.top, work.bottom - work.top - MulDiv(48, dpi, 96));
+  ExpectWhole(window, dpi, "as it opens");
+
+  RECT year{};
+  GetWindowRect(editor.Item(ids::kYear), &year);
+  SendMessageW(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  editor.Settle();
+  ExpectWhole(window, dpi, "maximised");
+  RECT wider{};
+  GetWindowRect(editor.Item(ids::kYear), &wider);
+  if (frame.right - frame.left < work.right - work.left)
+    EXPECT_GT(wider.right - wider.left, year.right - year.left) << "the year did not grow";
+  SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+  editor.Settle();
+  for (const auto& [box, arrows] :
+       {std::pair{ids::kWait, ids::kWaitSpin}, std::pair{ids::kDefaultWait, ids::kDefaultSpin}}) {
+    RECT field{}, spin{};
+    GetWindowRect(editor.Item(box), &field);
+    GetWindowRect(editor.Item(arrows), &spin);
+    EXPECT_TRUE(IsWindowVisible(editor.Item(arrows)));
+    EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(editor.Item(arrows), UDM_GETBUDDY, 0, 0)),
+              editor.Item(box));
+    EXPECT_EQ(spin.left, field.right) << Describe(spin) << " beside " << Describe(field);
+    EXPECT_EQ(spin.top, field.top);
+    EXPECT_EQ(spin.bottom, field.bottom);
+  }
   EXPECT_EQ(editor.Close(), 0u);
 }
 
@@ -1134,7 +1307,7 @@ TEST(Editor, AScreenReaderHearsEachDayByNameWithItsState) {
     fourth.lVal = 4;
     long left = 0, top = 0, width = 0, height = 0;
     EXPECT_EQ(year->accLocation(&left, &top, &width, &height, fourth), S_OK);
-    POINT centre{ids::CellCentreX(3), ids::CellCentreY(0)};
+    POINT centre = editor.CellCentre(1, 4);
     ClientToScreen(editor.Item(ids::kYear), &centre);
     EXPECT_TRUE(centre.x >= left && centre.x < left + width && centre.y >= top &&
                 centre.y < top + height)

@@ -19,7 +19,10 @@ if(NOT EXISTS "${xml}")
 endif()
 file(READ "${xml}" report)
 message("${report}")
-if(NOT report MATCHES "failures=\"0\"" OR NOT report MATCHES "errors=\"0\"" OR
-   report MATCHES "tests=\"0\"")
+# The counts of the whole run, on the <testsuites> element: each <testsuite> has its own, and one
+# suite that passed must not hide another that failed.
+string(REGEX MATCH "<testsuites [^>]*>" whole "${report}")
+if(NOT whole MATCHES " failures=\"0\"" OR NOT whole MATCHES " errors=\"0\"" OR
+   whole MATCHES " tests=\"0\"")
   message(FATAL_ERROR "failed in a ${DESKTOP} desktop")
 endif()

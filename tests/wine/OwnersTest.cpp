@@ -1,10 +1,12 @@
 // The owners of handles, GDI objects, modules, keys and COM references against the real system:
 // each frees what it holds exactly once, whether moved, reset, released or handed out for a new
-// one, and keeps the thread's last error while it does.
+// one, and keeps the thread's last error while it does; and the scopes of a painting, which give
+// back the DC and what was selected into it even when the painting throws.
 #include <gtest/gtest.h>
 #include <unknwn.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 
 #include "WineSupport.h"
@@ -15,7 +17,9 @@
 namespace {
 
 using platform::ComRef;
+using platform::PaintScope;
 using platform::RegistryKey;
+using platform::SelectedObject;
 using platform::UniqueAccelerators;
 using platform::UniqueFile;
 using platform::UniqueFind;
@@ -23,6 +27,7 @@ using platform::UniqueGdi;
 using platform::UniqueHandle;
 using platform::UniqueMemoryDc;
 using platform::UniqueModule;
+using platform::WindowDc;
 using wine_support::ScratchFolder;
 
 HANDLE OpenFile(const std::wstring& path) {
@@ -230,6 +235,118 @@ TEST(Owners, ResetAndTheEndKeepTheLastError) {
     SetLastError(kError);
   }
   EXPECT_EQ(GetLastError(), kError) << "a refused close at the end of the scope";
+}
+
+// Painting code that fails half-way, as a paint that meets an exception does.
+[[noreturn]] void FailPainting() {
+  throw std::runtime_error("painting failed");
+}
+
+// A bitmap, a font and a pen selected into a memory DC by painting code that throws: each
+// scope puts back what was there, so that the objects can be deleted for good. An object still
+// selected is not deleted (Windows refuses; Wine only marks it), so it would stay a GDI object.
+TEST(SelectedObject, PutsBackWhatWasSelectedSoTheObjectCanBeDeletedEvenAfterAThrow) {
+  const UniqueMemoryDc memory(CreateCompatibleDC(nullptr));
+  ASSERT_TRUE(memory.Valid());
+  const HDC dc = memory.Get();
+  LOGFONTW look{};
+  look.lfHeight = -12;
+  const struct {
+    const char* kind;
+    UINT type;
+    HGDIOBJ object;
+  } objects[] = {{"bitmap", OBJ_BITMAP, CreateCompatibleBitmap(dc, 8, 8)},
+                 {"font", OBJ_FONT, CreateFontIndirectW(&look)},
+                 {"pen", OBJ_PEN, CreatePen(PS_SOLID, 2, RGB(1, 2, 3))}};
+  for (const auto& object : objects) {
+    SCOPED_TRACE(object.kind);
+    ASSERT_TRUE(GdiAlive(object.object));
+    const HGDIOBJ before = GetCurrentObject(dc, object.type);
+    EXPECT_THROW(
+        {
+          const SelectedObject selected(dc, object.object);
+          EXPECT_EQ(GetCurrentObject(dc, object.type), object.object);
+          FailPainting();
+        },
+        std::runtime_error);
+    EXPECT_EQ(GetCurrentObject(dc, object.type), before);
+    EXPECT_TRUE(DeleteObject(object.object));
+    EXPECT_FALSE(GdiAlive(object.object)) << "still a GDI object after DeleteObject";
+  }
+}
+
+// Scopes keep the thread's last error as they end, as the other owners do.
+TEST(SelectedObject, KeepsTheLastError) {
+  const UniqueMemoryDc memory(CreateCompatibleDC(nullptr));
+  {
+    const SelectedObject selected(memory.Get(), GetStockObject(BLACK_PEN));
+    SetLastError(ERROR_SHARING_VIOLATION);
+  }
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+}
+
+// A plain window of this thread to paint and draw in, destroyed with the scope.
+class ScratchWindow {
+ public:
+  ScratchWindow()
+      : window_(CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 64, 64, nullptr,
+                                nullptr, GetModuleHandleW(nullptr), nullptr)) {}
+  ~ScratchWindow() { DestroyWindow(window_); }
+  ScratchWindow(const ScratchWindow&) = delete;
+  ScratchWindow& operator=(const ScratchWindow&) = delete;
+  HWND Get() const { return window_; }
+
+ private:
+  HWND window_;
+};
+
+// Whether the window has anything left to paint.
+bool Unpainted(HWND window) {
+  return GetUpdateRect(window, nullptr, FALSE) != FALSE;
+}
+
+// A window's DC taken by GetDC and by BeginPaint is given back when the scope ends, an exception
+// included: the system's cache then hands the same DC out again, which it never does while the
+// first is held. The painting also leaves the window painted.
+TEST(WindowDcAndPaintScope, GiveTheDcBackEvenAfterAThrow) {
+  const ScratchWindow window;
+  ASSERT_TRUE(window.Get());
+  HDC held = nullptr, other = nullptr;
+  {
+    const WindowDc first(window.Get());
+    const WindowDc second(window.Get());
+    held = first.Get();
+    other = second.Get();
+    ASSERT_TRUE(held);
+    EXPECT_NE(other, held) << "a DC held is handed out again";
+  }
+  // Both given back: the cache hands out one of them, the same one each time nothing holds it.
+  HDC free = nullptr;
+  {
+    const WindowDc dc(window.Get());
+    free = dc.Get();
+    EXPECT_TRUE(free == held || free == other);
+  }
+  EXPECT_THROW(
+      {
+        const WindowDc dc(window.Get());
+        EXPECT_EQ(dc.Get(), free);
+        FailPainting();
+      },
+      std::runtime_error);
+  InvalidateRect(window.Get(), nullptr, FALSE);
+  ASSERT_TRUE(Unpainted(window.Get()));
+  EXPECT_THROW(
+      {
+        const PaintScope paint(window.Get());
+        EXPECT_EQ(paint.Dc(), free);
+        EXPECT_EQ(paint.Area().right, 64);
+        FailPainting();
+      },
+      std::runtime_error);
+  EXPECT_FALSE(Unpainted(window.Get()));
+  const WindowDc after(window.Get());
+  EXPECT_EQ(after.Get(), free) << "the painting kept its DC";
 }
 
 // A COM object that counts its references.
