@@ -8,7 +8,6 @@
 #include "analysis/Diagnose.h"
 #include "analysis/Paths.h"
 #include "analysis/RecordingSystem.h"
-#include "analysis/Texts.h"
 #include "app/Calendar.h"
 #include "app/Choice.h"
 #include "app/Numbers.h"
@@ -16,10 +15,14 @@
 #include "app/Unit1.h"
 #include "platform/IniFile.h"
 #include "utils/zavMoreUtils2003.h"
+#include "words/Texts.h"
 
 namespace analysis {
 
 namespace {
+
+using words::Arg;
+using words::Text;
 
 using platform::FileTestResult;
 
@@ -45,44 +48,46 @@ class WritesOf {
 
 // Tells why the day's entry does or does not apply.
 std::vector<std::string> Explain(platform::System& system, const ScheduleIndex& index,
-                                 const DayPlan& day, std::string_view key) {
+                                 const DayPlan& day, std::string_view key, words::Lang lang) {
   const platform::ToUtf8Fn u = system.Rules().toUtf8;
   std::vector<std::string> why;
   const std::optional<std::size_t> slot = app::DayOfKey(key);
   const Located* dated = slot && index.days[*slot] ? &*index.days[*slot] : nullptr;
   if (!index.scheduleLine) {
-    why.push_back(Say(Text::WhyNoScheduleSection));
+    why.push_back(Say(lang, Text::WhyNoScheduleSection));
   } else if (!dated) {
-    why.push_back(Say(Text::WhyNoKey, {index.scheduleLine, key}));
+    why.push_back(Say(lang, Text::WhyNoKey, {index.scheduleLine, key}));
   } else if (day.entry == Choice::Dated) {
-    why.push_back(Say(Text::WhyKeyUsable, {key, dated->line}));
+    why.push_back(Say(lang, Text::WhyKeyUsable, {key, dated->line}));
     return why;
   } else {
-    why.push_back(Say(Text::WhyKeyUnusable, {key, dated->line, day.unusable}));
+    why.push_back(Say(lang, Text::WhyKeyUnusable, {key, dated->line, day.unusable}));
   }
 
   if (!index.defEnabled) {
-    why.push_back(Say(Text::WhyNoDefEnabled));
+    why.push_back(Say(lang, Text::WhyNoDefEnabled));
   } else {
     why.push_back(Say(
+        lang,
         app::FlagFromText(index.defEnabled->value) ? Text::WhyDefEnabledOn : Text::WhyDefEnabledOff,
         {Arg::Ansi(index.defEnabled->value, u), index.defEnabled->line}));
   }
   if (!index.defScr) {
-    why.push_back(Say(Text::WhyNoDefScr));
+    why.push_back(Say(lang, Text::WhyNoDefScr));
   } else if (day.entry == Choice::Default) {
-    why.push_back(Say(Text::WhyDefScrUsable, {index.defScr->line}));
-  } else if (const EntryVerdict verdict = ExamineEntry(system, index.defScr->value);
+    why.push_back(Say(lang, Text::WhyDefScrUsable, {index.defScr->line}));
+  } else if (const EntryVerdict verdict = ExamineEntry(system, index.defScr->value, lang);
              !verdict.usable) {
-    why.push_back(Say(Text::WhyDefScrUnusable, {index.defScr->line, verdict.reason}));
+    why.push_back(Say(lang, Text::WhyDefScrUnusable, {index.defScr->line, verdict.reason}));
   }
-  if (day.entry == Choice::None) why.push_back(Say(Text::WhyChangesNothing));
+  if (day.entry == Choice::None) why.push_back(Say(lang, Text::WhyChangesNothing));
   return why;
 }
 
 // Why there is no schedule, with what stands beside it in its place: a name that Explorer's hidden
 // extensions doubled, the sample never renamed, or another file whose name begins "Schedule".
 std::string NoScheduleReason(const platform::TextRules& rules, const CheckRequest& request) {
+  const words::Lang lang = request.lang;
   const platform::ToUtf8Fn u = rules.toUtf8;
   const std::string schedule = u(request.scheduleFile);
   const std::string folder = app::FolderOf(rules.leadBytes, request.scheduleFile);
@@ -92,34 +97,35 @@ std::string NoScheduleReason(const platform::TextRules& rules, const CheckReques
     return nullptr;
   };
   if (const std::string* doubled = named("Schedule.txt.txt"))
-    return Say(Text::NoScheduleDoubled, {schedule, u(*doubled), u(folder + *doubled)});
+    return Say(lang, Text::NoScheduleDoubled, {schedule, u(*doubled), u(folder + *doubled)});
   // The download's two samples, the one in the report's language first.
-  const bool japanese = Language() == Lang::Ja;
+  const bool japanese = lang == words::Lang::Ja;
   for (const char* name : {japanese ? "Schedule.example-ja.txt" : "Schedule.example.txt",
                            japanese ? "Schedule.example.txt" : "Schedule.example-ja.txt"})
     if (const std::string* sample = named(name))
-      return Say(Text::NoScheduleSample, {schedule, u(*sample), u(folder + *sample)});
+      return Say(lang, Text::NoScheduleSample, {schedule, u(*sample), u(folder + *sample)});
   for (const std::string& beside : request.besides)
     if (!SamePath(rules.upper, beside, "Schedule.txt"))
-      return Say(Text::NoScheduleOther, {schedule, u(beside), u(folder + beside)});
-  return Say(Text::NoSchedule, {schedule});
+      return Say(lang, Text::NoScheduleOther, {schedule, u(beside), u(folder + beside)});
+  return Say(lang, Text::NoSchedule, {schedule});
 }
 
 // The check cannot run when the schedule fails the file test: say what stands in its place.
 void ExpectSchedule(platform::System& system, const CheckRequest& request) {
+  const words::Lang lang = request.lang;
   switch (system.FileTest(request.scheduleFile)) {
     case FileTestResult::Present:
       return;
     case FileTestResult::NotFound:
       throw CannotCheck("no-schedule", NoScheduleReason(system.Rules(), request));
     case FileTestResult::Folder:
-      throw CannotCheck(
-          "schedule-is-folder",
-          Say(Text::ScheduleIsFolder, {Arg::Ansi(request.scheduleFile, system.Rules().toUtf8)}));
+      throw CannotCheck("schedule-is-folder",
+                        Say(lang, Text::ScheduleIsFolder,
+                            {Arg::Ansi(request.scheduleFile, system.Rules().toUtf8)}));
     case FileTestResult::NoDosDate:
-      throw CannotCheck(
-          "schedule-before-1980",
-          Say(Text::ScheduleBefore1980, {Arg::Ansi(request.scheduleFile, system.Rules().toUtf8)}));
+      throw CannotCheck("schedule-before-1980",
+                        Say(lang, Text::ScheduleBefore1980,
+                            {Arg::Ansi(request.scheduleFile, system.Rules().toUtf8)}));
   }
 }
 
@@ -140,23 +146,25 @@ DayPlan PlanDay(RecordingSystem& recording, const app::TForm1& form, std::string
 }
 
 // The policies as problems of no line, each with what it takes precedence over on the day.
-void AddPolicyProblems(Report& report) {
+void AddPolicyProblems(Report& report, words::Lang lang) {
   const ProblemKindInfo& info = InfoOf(ProblemKind::Policy);
   for (const Policy& policy : report.policies)
-    report.problems.push_back({0, info.name, "", PolicyText(policy, report.day), Say(info.fix)});
+    report.problems.push_back(
+        {0, info.name, "", PolicyText(lang, policy, report.day), Say(lang, info.fix)});
 }
 
 // Set-up notes that are no problems: no SaverPlan.exe beside the schedule, or a task that starts
 // another one.
-void AddNotes(platform::System& system, Report& report, const std::string& module) {
+void AddNotes(platform::System& system, Report& report, const std::string& module,
+              words::Lang lang) {
   const platform::TextRules& rules = system.Rules();
   if (system.FileTest(module) != FileTestResult::Present)
-    report.notes.push_back(Say(Text::NoteNoSaverPlan,
+    report.notes.push_back(Say(lang, Text::NoteNoSaverPlan,
                                {Arg::Ansi(app::FolderOf(rules.leadBytes, module), rules.toUtf8)}));
   // Both are UTF-8 here, where only ASCII letters can be folded without the code page.
   if (report.task.registered && report.task.program &&
       !SamePath(platform::AsciiUpper, *report.task.program, rules.toUtf8(module)))
-    report.notes.push_back(Say(Text::NoteTaskElsewhere, {*report.task.program}));
+    report.notes.push_back(Say(lang, Text::NoteTaskElsewhere, {*report.task.program}));
 }
 
 // The settings as they stand, read through the recording system (it lets reads through and
@@ -171,6 +179,7 @@ void CompareNow(RecordingSystem& recording, const CheckRequest& request, Report&
   context.history = &report.taskHistory;
   context.clock = request.clock;
   context.scheduleWritten = recording.LastWriteTime(request.scheduleFile);
+  context.lang = request.lang;
   report.effect = CompareWithNow(*report.now, report.day, context);
 }
 
@@ -178,7 +187,7 @@ void CompareNow(RecordingSystem& recording, const CheckRequest& request, Report&
 // tested by the same entry test, and the job's own choice against the default entry as the job
 // left it.
 std::vector<DayPlan> PlanYear(RecordingSystem& recording, const app::TForm1& form,
-                              const ScheduleIndex& index) {
+                              const ScheduleIndex& index, words::Lang lang) {
   const platform::ToUtf8Fn u = recording.Rules().toUtf8;
   WritesOf writesOf(recording);
   const std::vector<std::string>& keys = app::DayKeys();
@@ -192,7 +201,7 @@ std::vector<DayPlan> PlanYear(RecordingSystem& recording, const app::TForm1& for
     const std::optional<Located>& own = index.days[i];
     const std::uint8_t datedValid =
         own && app::EntryTest(recording, std::string(own->value), dated, items) ? 1 : 0;
-    if (own && datedValid != 1) plan.unusable = ExamineEntry(recording, own->value).reason;
+    if (own && datedValid != 1) plan.unusable = ExamineEntry(recording, own->value, lang).reason;
     plan.entry = app::ChooseEntry(datedValid, form.DefaultUsableFlag());
     if (const app::ScreenSaverEntry* chosen = app::ChosenEntry(plan.entry, dated, form.Default())) {
       plan.fileName = u(chosen->FileName);
@@ -232,13 +241,13 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   const ScheduleIndex index = IndexSchedule(store);
   if (const std::optional<std::size_t> slot = app::DayOfKey(day.key);
       slot && index.days[*slot] && day.entry != Choice::Dated)
-    day.unusable = ExamineEntry(recording, index.days[*slot]->value).reason;
-  report.why = Explain(recording, index, day, day.key);
+    day.unusable = ExamineEntry(recording, index.days[*slot]->value, request.lang).reason;
+  report.why = Explain(recording, index, day, day.key, request.lang);
 
   // Policies first: they are problems of no line.
   report.policies = request.policies;
-  AddPolicyProblems(report);
-  Diagnosis diagnosis = Diagnose(recording, store, index);
+  AddPolicyProblems(report, request.lang);
+  Diagnosis diagnosis = Diagnose(recording, store, index, request.lang);
   report.problems.insert(report.problems.end(), std::make_move_iterator(diagnosis.problems.begin()),
                          std::make_move_iterator(diagnosis.problems.end()));
   report.warnings = std::move(diagnosis.warnings);
@@ -246,9 +255,9 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   report.task = request.task;
   report.firstStart = request.firstStart;
   report.taskHistory = request.taskHistory;
-  AddNotes(recording, report, module);
+  AddNotes(recording, report, module, request.lang);
   if (request.readNow) CompareNow(recording, request, report);
-  if (request.year) report.year = PlanYear(recording, form, index);
+  if (request.year) report.year = PlanYear(recording, form, index, request.lang);
   return report;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/Failure.h"
 #include "platform/IniFile.h"
 #include "platform/System.h"
+#include "words/Words.h"
 
 namespace analysis {
 
@@ -41,6 +42,8 @@ struct CheckRequest {
   const platform::MemIniFile* parsed = nullptr;
   // Where the checker runs from and whether the programs carry the mark of the web.
   FirstStart firstStart;
+  // The language the report's sentences are made in.
+  words::Lang lang = words::Lang::En;
 };
 
 struct Report {

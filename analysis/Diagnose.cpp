@@ -5,17 +5,18 @@
 #include <optional>
 #include <utility>
 
-#include "analysis/Texts.h"
-#include "analysis/Writer.h"
 #include "app/Numbers.h"
 #include "app/Unit1.h"
 #include "platform/AnsiText.h"
 #include "platform/IniText.h"
 #include "platform/TextEncoding.h"
+#include "words/Texts.h"
 
 namespace analysis {
 
 namespace {
+
+using words::Text;
 
 using platform::FileTestResult;
 using platform::MemIniFile;
@@ -32,7 +33,7 @@ bool ReadsAsUtf16(const MemIniFile& store) {
 
 std::string Number(std::size_t n) {
   std::string text;
-  Writer(text, Format::Text).Put(Arg(n));
+  words::AppendNumber(text, std::uint64_t{n});
   return text;
 }
 
@@ -345,18 +346,20 @@ struct SeenEntry {
 // its lines, its sections, [OPTION], [Schedule], and last the problems put into line order.
 class Diagnoser {
  public:
-  Diagnoser(platform::System& system, const MemIniFile& store, const ScheduleIndex& index)
+  Diagnoser(platform::System& system, const MemIniFile& store, const ScheduleIndex& index,
+            words::Lang lang)
       : system_(system),
         store_(store),
         index_(index),
         toUtf8_(system.Rules().toUtf8),
-        utf8File_(platform::ReadsAsUtf8(system.Rules().leadBytes, store.Text())) {}
+        utf8File_(platform::ReadsAsUtf8(system.Rules().leadBytes, store.Text())),
+        lang_(lang) {}
 
   Diagnosis Run() {
     if (ReadsAsUtf16(store_)) {
       // Nothing of the file is read; its lines would only tell of the zero bytes' debris, so the
       // problem is of no line.
-      Add(0, {}, ProblemKind::Utf16, Say(Text::MsgUtf16));
+      Add(0, {}, ProblemKind::Utf16, Say(lang_, Text::MsgUtf16));
       return {std::move(problems_), {}};
     }
     EncodingPass();
@@ -391,7 +394,7 @@ class Diagnoser {
     const ProblemKindInfo& info = InfoOf(kind);
     (info.warning ? warnings_ : problems_)
         .push_back({line, info.name, line ? U(text) : std::string(), std::move(message),
-                    fix.empty() ? Say(info.fix) : std::move(fix)});
+                    fix.empty() ? Say(lang_, info.fix) : std::move(fix)});
   }
 
   // Saved as UTF-8 without a byte-order mark (the rule of platform/TextEncoding.h). A
@@ -402,8 +405,9 @@ class Diagnoser {
     const std::vector<std::size_t>& lines = found.lines;
     if (lines.empty()) return;
     Add(lines.front(), found.first, ProblemKind::Utf8,
-        lines.size() == 1 ? Say(Text::MsgUtf8One, {Number(lines.front())})
-                          : Say(Text::MsgUtf8Many, {Number(lines.size()), Number(lines.front())}));
+        lines.size() == 1
+            ? Say(lang_, Text::MsgUtf8One, {Number(lines.front())})
+            : Say(lang_, Text::MsgUtf8Many, {Number(lines.size()), Number(lines.front())}));
   }
 
   // Lines that are never read, and the entries of the two sections a run reads.
@@ -437,7 +441,7 @@ class Diagnoser {
           {1, line.text, std::string(platform::HeaderName(behind)), true, {}, {}, {}});
       state.hider = 1;
     } else {
-      Add(1, line.text, ProblemKind::ByteOrderMark, Say(Text::MsgBom));
+      Add(1, line.text, ProblemKind::ByteOrderMark, Say(lang_, Text::MsgBom));
     }
   }
 
@@ -487,13 +491,14 @@ class Diagnoser {
       return;
     }
     if (!state.section) {
-      Add(line.number, line.text, ProblemKind::BeforeFirstHeader, Say(Text::MsgBeforeFirstHeader));
+      Add(line.number, line.text, ProblemKind::BeforeFirstHeader,
+          Say(lang_, Text::MsgBeforeFirstHeader));
       return;
     }
     const MemIniFile::Section* current = &sections[state.section - 1];
     if (current != state.option && current != state.schedule) return;  // told once per section
     if (line.kind == LineKind::Bare) {
-      Add(line.number, line.text, ProblemKind::NoEquals, Say(Text::MsgNoEquals));
+      Add(line.number, line.text, ProblemKind::NoEquals, Say(lang_, Text::MsgNoEquals));
       return;
     }
     const platform::NameValue entry = platform::SplitEntry(line.trimmed);
@@ -524,29 +529,30 @@ class Diagnoser {
       const std::string count = Number(hidden.size());
       if (broken.halfWidth) {
         Add(broken.line, broken.text, ProblemKind::FullWidth,
-            Say(Text::MsgFullWidthHeader,
+            Say(lang_, Text::MsgFullWidthHeader,
                 {WideList(broken.halfWidth->chars), HalfList(broken.halfWidth->chars)}),
-            Say(Text::FixHalfWidthLine, {broken.halfWidth->line}));
+            Say(lang_, Text::FixHalfWidthLine, {broken.halfWidth->line}));
         continue;
       }
       if (broken.bom) {
         const std::string name = "[" + U(broken.name) + "]";
         Add(1, broken.text, ProblemKind::ByteOrderMark,
-            hidden.empty()       ? Say(Text::MsgBomHeader, {name})
-            : hidden.size() == 1 ? Say(Text::MsgBomHeaderHidesOne, {name, one})
-                                 : Say(Text::MsgBomHeaderHidesMany, {name, count, one, last}));
+            hidden.empty() ? Say(lang_, Text::MsgBomHeader, {name})
+            : hidden.size() == 1
+                ? Say(lang_, Text::MsgBomHeaderHidesOne, {name, one})
+                : Say(lang_, Text::MsgBomHeaderHidesMany, {name, count, one, last}));
         continue;
       }
       std::string fix;
-      if (!broken.name.empty()) fix = Say(Text::FixHeaderAlone, {U(broken.name)});
+      if (!broken.name.empty()) fix = Say(lang_, Text::FixHeaderAlone, {U(broken.name)});
       std::string message;
       if (!hidden.empty())
-        message = hidden.size() == 1 ? Say(Text::MsgNotAHeaderHidesOne, {one})
-                                     : Say(Text::MsgNotAHeaderHidesMany, {count, one, last});
+        message = hidden.size() == 1 ? Say(lang_, Text::MsgNotAHeaderHidesOne, {one})
+                                     : Say(lang_, Text::MsgNotAHeaderHidesMany, {count, one, last});
       else if (broken.where.empty())
-        message = Say(Text::MsgNotAHeaderFirst);
+        message = Say(lang_, Text::MsgNotAHeaderFirst);
       else
-        message = Say(Text::MsgNotAHeaderIn, {broken.where});
+        message = Say(lang_, Text::MsgNotAHeaderIn, {broken.where});
       Add(broken.line, broken.text, ProblemKind::NotAHeader, std::move(message), fix);
     }
   }
@@ -579,7 +585,7 @@ class Diagnoser {
       if (!counts[i] && later != next.end()) {
         const SeenEntry& again = entries_[later->second];
         Add(entry.line, entry.text, ProblemKind::DuplicateKey,
-            Say(Text::MsgDuplicateKey, {U(again.name), Number(again.line)}));
+            Say(lang_, Text::MsgDuplicateKey, {U(again.name), Number(again.line)}));
       }
       next[key] = i;
     }
@@ -592,11 +598,11 @@ class Diagnoser {
       const std::string upper = store_.UpperName(section.name);
       if (upper != "OPTION" && upper != "SCHEDULE") {
         Add(section.line, section.header, ProblemKind::UnknownSection,
-            Say(Text::MsgUnknownSection, {name}));
+            Say(lang_, Text::MsgUnknownSection, {name}));
       } else if (const MemIniFile::Section* read = store_.ReadSection(section.name);
                  read != &section) {
         Add(section.line, section.header, ProblemKind::DuplicateSection,
-            Say(Text::MsgDuplicateSection, {name, Number(read->line)}));
+            Say(lang_, Text::MsgDuplicateSection, {name, Number(read->line)}));
       }
     }
   }
@@ -607,24 +613,25 @@ class Diagnoser {
       const SeenEntry& entry = entries_[i];
       if (entry.section != store_.ReadSection("OPTION")) continue;
       if (entry.upper != "DEFENABLED" && entry.upper != "DEFSCR")
-        Add(entry.line, entry.text, ProblemKind::UnknownOptionKey, Say(Text::MsgUnknownOptionKey));
+        Add(entry.line, entry.text, ProblemKind::UnknownOptionKey,
+            Say(lang_, Text::MsgUnknownOptionKey));
     }
     if (const auto& on = index_.defEnabled) {
       if (const std::string_view kept = WithoutComment(on->value); kept != on->value) {
         // One mistake, one problem: the comment is why DefEnabled is no number.
         SemicolonInValue(*on, IsNumber(kept) && !IsNumber(on->value)
-                                  ? Say(Text::MsgSemicolonDefEnabled)
+                                  ? Say(lang_, Text::MsgSemicolonDefEnabled)
                                   : std::string());
         if (!IsNumber(kept))
           Add(on->line, on->text, ProblemKind::DefEnabledNotANumber,
-              Say(Text::MsgDefEnabledNotANumber, {U(on->value)}));
+              Say(lang_, Text::MsgDefEnabledNotANumber, {U(on->value)}));
       } else if (!IsNumber(on->value)) {
         Add(on->line, on->text, ProblemKind::DefEnabledNotANumber,
-            Say(Text::MsgDefEnabledNotANumber, {U(on->value)}));
+            Say(lang_, Text::MsgDefEnabledNotANumber, {U(on->value)}));
       }
     } else if (const auto& def = index_.defScr) {
       Add(0, {}, ProblemKind::DefEnabledMissing,
-          Say(Text::MsgDefEnabledMissing, {Number(def->line)}));
+          Say(lang_, Text::MsgDefEnabledMissing, {Number(def->line)}));
     }
     if (const auto& def = index_.defScr) CheckEntry(*def, {});
   }
@@ -641,11 +648,11 @@ class Diagnoser {
       if (app::DayOfKey(name)) {
         CheckEntry(at, name);
       } else if (app::KeyNumber(name)) {  // four digits that name no day
-        Add(at.line, at.text, ProblemKind::NoSuchDay, Say(Text::MsgNoSuchDay, {written}),
-            meant ? Say(Text::FixMonthFirst, {*meant, written}) : std::string());
+        Add(at.line, at.text, ProblemKind::NoSuchDay, Say(lang_, Text::MsgNoSuchDay, {written}),
+            meant ? Say(lang_, Text::FixMonthFirst, {*meant, written}) : std::string());
       } else {
-        Add(at.line, at.text, ProblemKind::NotADateKey, Say(Text::MsgNotADateKey, {written}),
-            meant ? Say(Text::FixWriteInPlace, {*meant, written}) : std::string());
+        Add(at.line, at.text, ProblemKind::NotADateKey, Say(lang_, Text::MsgNotADateKey, {written}),
+            meant ? Say(lang_, Text::FixWriteInPlace, {*meant, written}) : std::string());
       }
     }
   }
@@ -671,25 +678,25 @@ class Diagnoser {
       std::erase_if(problems_, spoiled);
       std::erase_if(warnings_, spoiled);
       Add(wide.line, wide.text, ProblemKind::FullWidth,
-          Say(Text::MsgFullWidth, {WideList(wide.half.chars), HalfList(wide.half.chars)}),
-          Say(Text::FixHalfWidthLine, {wide.half.line}));
+          Say(lang_, Text::MsgFullWidth, {WideList(wide.half.chars), HalfList(wide.half.chars)}),
+          Say(lang_, Text::FixHalfWidthLine, {wide.half.line}));
     }
   }
 
   // The full-width characters, each quoted, and their half-width forms.
-  static std::string WideList(const std::vector<std::string>& chars) {
+  std::string WideList(const std::vector<std::string>& chars) const {
     std::string list;
     for (const std::string& c : chars)
       list += (list.empty() ? "" : " ") +
-              (HalfWidthAt(c, 0) == ' ' ? Say(Text::FullWidthSpace) : "'" + c + "'");
+              (HalfWidthAt(c, 0) == ' ' ? Say(lang_, Text::FullWidthSpace) : "'" + c + "'");
     return list;
   }
-  static std::string HalfList(const std::vector<std::string>& chars) {
+  std::string HalfList(const std::vector<std::string>& chars) const {
     std::string list;
     for (const std::string& c : chars) {
       const char half = HalfWidthAt(c, 0);
       list += (list.empty() ? "" : " ") +
-              (half == ' ' ? Say(Text::HalfWidthSpace) : "'" + std::string(1, half) + "'");
+              (half == ' ' ? Say(lang_, Text::HalfWidthSpace) : "'" + std::string(1, half) + "'");
     }
     return list;
   }
@@ -703,8 +710,8 @@ class Diagnoser {
     if (!store_.CutAtZeroByte()) return;
     Add(lastLine_, lastText_, ProblemKind::ZeroByte,
         store_.GivenSize() - store_.Text().size() == 1
-            ? Say(Text::MsgZeroByteOne, {Number(lastLine_)})
-            : Say(Text::MsgZeroByteMany,
+            ? Say(lang_, Text::MsgZeroByteOne, {Number(lastLine_)})
+            : Say(lang_, Text::MsgZeroByteMany,
                   {Number(lastLine_), Number(store_.GivenSize() - store_.Text().size())}));
   }
 
@@ -732,8 +739,8 @@ class Diagnoser {
     const std::size_t semicolon = at.text.find(';');
     const std::string_view kept = platform::Trim(at.text.substr(0, semicolon));
     Add(at.line, at.text, ProblemKind::SemicolonInValue,
-        message.empty() ? Say(Text::MsgSemicolonInValue) : std::move(message),
-        Say(Text::FixSemicolonKeep, {U(kept)}));
+        message.empty() ? Say(lang_, Text::MsgSemicolonInValue) : std::move(message),
+        Say(lang_, Text::FixSemicolonKeep, {U(kept)}));
   }
 
   // Problems of a value that a run reads: `key` is its date key, empty for the default entry.
@@ -743,22 +750,22 @@ class Diagnoser {
     const platform::TextRules& rules = system_.Rules();
     const platform::LeadByteSet& leads = rules.leadBytes;
     if (FindCurlyQuote(rules, utf8File_, at.value).first != std::string_view::npos) {
-      Add(at.line, at.text, ProblemKind::CurlyQuotes, Say(Text::MsgCurlyQuotes),
-          Say(Text::FixCurlyQuotesLine,
+      Add(at.line, at.text, ProblemKind::CurlyQuotes, Say(lang_, Text::MsgCurlyQuotes),
+          Say(lang_, Text::FixCurlyQuotesLine,
               {U(StraightQuotes(rules, utf8File_, platform::Trim(at.text)))}));
       return;
     }
     const std::string_view value = WithoutComment(at.value);
     if (value != at.value) SemicolonInValue(at);
-    const EntryVerdict verdict = ExamineEntry(system_, at.value);
+    const EntryVerdict verdict = ExamineEntry(system_, at.value, lang_);
     app::ItemList items;
     app::SplitCommaList(leads, std::string(value), items);
     const std::size_t n = items.size();
     if (n == 5 && IsNumber(items[1]) && SecondsWithUnit(items[1], Typed(items[2]))) {
       const std::int64_t seconds = *SecondsWithUnit(items[1], Typed(items[2]));
       Add(at.line, at.text, ProblemKind::NotANumber,
-          Say(Text::MsgTimeoutWithUnit, {Typed(items[1] + " " + items[2])}),
-          Say(Text::FixSecondsNoUnit, {seconds}));
+          Say(lang_, Text::MsgTimeoutWithUnit, {Typed(items[1] + " " + items[2])}),
+          Say(lang_, Text::FixSecondsNoUnit, {seconds}));
       return;
     }
     if (n > 4 && IsNumber(items[n - 3]) && IsNumber(items[n - 2]) && IsNumber(items[n - 1])) {
@@ -769,27 +776,31 @@ class Diagnoser {
       const std::string quoted =
           "\"" + path + "\"," + items[n - 3] + "," + items[n - 2] + "," + items[n - 1];
       Add(at.line, at.text, ProblemKind::TooManyItems,
-          Say(Text::MsgTooManyItemsBlanks, {Number(n)}), Say(Text::FixQuoteThePath, {U(quoted)}));
+          Say(lang_, Text::MsgTooManyItemsBlanks, {Number(n)}),
+          Say(lang_, Text::FixQuoteThePath, {U(quoted)}));
       return;
     }
     if (n > 4)
-      Add(at.line, at.text, ProblemKind::TooManyItems, Say(Text::MsgTooManyItems, {Number(n)}));
+      Add(at.line, at.text, ProblemKind::TooManyItems,
+          Say(lang_, Text::MsgTooManyItems, {Number(n)}));
     const bool relative = n > 0 && !items[0].empty() && !IsFullPath(items[0]);
     if (relative)
-      Add(at.line, at.text, ProblemKind::RelativePath, Say(Text::MsgRelativePath, {U(items[0])}),
-          Say(Text::FixRelativePathNamed, {U(items[0])}));
+      Add(at.line, at.text, ProblemKind::RelativePath,
+          Say(lang_, Text::MsgRelativePath, {U(items[0])}),
+          Say(lang_, Text::FixRelativePathNamed, {U(items[0])}));
     // A bare name that is not found is the same mistake as the missing folder.
     if (!verdict.usable && !(relative && verdict.kind == ProblemKind::FileNotFound))
       Add(at.line, at.text, verdict.kind,
-          key.empty() ? Say(Text::MsgCannotUseDefault, {verdict.reason})
-                      : Say(Text::MsgCannotUseDated, {key, verdict.reason}));
+          key.empty() ? Say(lang_, Text::MsgCannotUseDefault, {verdict.reason})
+                      : Say(lang_, Text::MsgCannotUseDated, {key, verdict.reason}));
     if (n < 4) return;
     CheckTimeout(at, items[1]);
     CheckFlag(at, items[2], false);
     CheckFlag(at, items[3], true);
     // '*' and '?' both make a pattern: FindFirstFileA takes either as a wildcard.
     if (verdict.usable && items[0].find_first_of("*?") != std::string::npos)
-      Add(at.line, at.text, ProblemKind::WildcardFile, Say(Text::MsgWildcard, {U(items[0])}));
+      Add(at.line, at.text, ProblemKind::WildcardFile,
+          Say(lang_, Text::MsgWildcard, {U(items[0])}));
   }
 
   // The time-out: seconds, as a number; a unit written behind it is converted for the fix.
@@ -797,17 +808,20 @@ class Diagnoser {
     if (!IsNumber(item)) {
       const std::optional<std::int64_t> seconds = SecondsWithUnit(Typed(item));
       if (seconds) unitLines_.push_back(at.line);
-      Add(at.line, at.text, ProblemKind::NotANumber, Say(Text::MsgTimeoutNotANumber, {Typed(item)}),
-          seconds ? Say(Text::FixSecondsNoUnit, {*seconds}) : Say(Text::FixTimeoutSeconds));
+      Add(at.line, at.text, ProblemKind::NotANumber,
+          Say(lang_, Text::MsgTimeoutNotANumber, {Typed(item)}),
+          seconds ? Say(lang_, Text::FixSecondsNoUnit, {*seconds})
+                  : Say(lang_, Text::FixTimeoutSeconds));
       return;
     }
     const std::int32_t value = app::NumberOrDefault(item, 0);
     if (value <= 0)
-      Add(at.line, at.text, ProblemKind::UnlikelyValue, Say(Text::MsgTimeoutZero, {value}),
-          Say(Text::FixIdleSeconds));
+      Add(at.line, at.text, ProblemKind::UnlikelyValue, Say(lang_, Text::MsgTimeoutZero, {value}),
+          Say(lang_, Text::FixIdleSeconds));
     else if (value < 60)
-      Add(at.line, at.text, ProblemKind::UnlikelyValue, Say(Text::MsgTimeoutUnder60, {value}),
-          Say(Text::FixMinutesMeant, {value * 60, value}));
+      Add(at.line, at.text, ProblemKind::UnlikelyValue,
+          Say(lang_, Text::MsgTimeoutUnder60, {value}),
+          Say(lang_, Text::FixMinutesMeant, {value * 60, value}));
   }
 
   // The on/off item (`secure` false) or the secure item: what it means and its two values.
@@ -817,27 +831,28 @@ class Diagnoser {
       const std::optional<int> word = FlagWord(shown);
       std::string fix;
       if (word)
-        fix = Say(secure ? Text::FixSecureWord : Text::FixActiveWord, {*word, shown});
+        fix = Say(lang_, secure ? Text::FixSecureWord : Text::FixActiveWord, {*word, shown});
       else
-        fix = Say(secure ? Text::FixSecure : Text::FixActive);
+        fix = Say(lang_, secure ? Text::FixSecure : Text::FixActive);
       Add(at.line, at.text, ProblemKind::NotANumber,
-          Say(secure ? Text::MsgSecureNotANumber : Text::MsgActiveNotANumber, {shown}), fix);
+          Say(lang_, secure ? Text::MsgSecureNotANumber : Text::MsgActiveNotANumber, {shown}), fix);
       return;
     }
     const std::int32_t value = app::NumberOrDefault(item, 0);
     if (value < 0 || value > 255) {
       const std::int32_t low = value & 0xFF;
       Add(at.line, at.text, ProblemKind::Low8Bits,
-          Say(secure                ? Text::MsgSecureLow8
+          Say(lang_,
+              secure                ? Text::MsgSecureLow8
               : (value & 0xFF) == 0 ? Text::MsgActiveLow8Off
                                     : Text::MsgActiveLow8,
               {value, low}),
-          Say(secure ? Text::FixSecure : Text::FixActive));
+          Say(lang_, secure ? Text::FixSecure : Text::FixActive));
       return;
     }
     if (secure && value > 1)
-      Add(at.line, at.text, ProblemKind::UnlikelyValue, Say(Text::MsgSecureAbove1, {value}),
-          Say(Text::FixSecure));
+      Add(at.line, at.text, ProblemKind::UnlikelyValue, Say(lang_, Text::MsgSecureAbove1, {value}),
+          Say(lang_, Text::FixSecure));
   }
 
   platform::System& system_;
@@ -845,6 +860,7 @@ class Diagnoser {
   const ScheduleIndex& index_;
   platform::ToUtf8Fn toUtf8_;
   bool utf8File_;  // the file is saved as UTF-8 (ReadsAsUtf8)
+  words::Lang lang_;
   std::vector<Finding> problems_;
   std::vector<Finding> warnings_;
   // A header line that opens no section (or the one a byte-order mark spoils), with the lines of
@@ -889,7 +905,7 @@ ScheduleIndex IndexSchedule(const MemIniFile& store) {
   return index;
 }
 
-EntryVerdict ExamineEntry(platform::System& system, std::string_view value) {
+EntryVerdict ExamineEntry(platform::System& system, std::string_view value, words::Lang lang) {
   // The verdict is the run's own entry test; only the reason is added here.
   EntryVerdict verdict;
   app::ScreenSaverEntry entry;
@@ -897,14 +913,14 @@ EntryVerdict ExamineEntry(platform::System& system, std::string_view value) {
   if (verdict.usable) return verdict;
   if (value.empty()) {
     verdict.kind = ProblemKind::EmptyValue;
-    verdict.reason = Say(Text::ReasonEmpty);
+    verdict.reason = Say(lang, Text::ReasonEmpty);
     return verdict;
   }
   if (verdict.items.size() < 4) {
     verdict.kind = ProblemKind::TooFewItems;
     verdict.reason = verdict.items.size() == 1
-                         ? Say(Text::ReasonTooFewOne)
-                         : Say(Text::ReasonTooFew, {Number(verdict.items.size())});
+                         ? Say(lang, Text::ReasonTooFewOne)
+                         : Say(lang, Text::ReasonTooFew, {Number(verdict.items.size())});
     return verdict;
   }
   const std::string file = "\"" + system.Rules().toUtf8(verdict.items[0]) + "\"";
@@ -912,23 +928,24 @@ EntryVerdict ExamineEntry(platform::System& system, std::string_view value) {
     case FileTestResult::Present:  // only a file that changed during the check
     case FileTestResult::NotFound:
       verdict.kind = ProblemKind::FileNotFound;
-      verdict.reason = verdict.items[0].empty() ? Say(Text::ReasonFileNameEmpty)
-                                                : Say(Text::ReasonNotFound, {file});
+      verdict.reason = verdict.items[0].empty() ? Say(lang, Text::ReasonFileNameEmpty)
+                                                : Say(lang, Text::ReasonNotFound, {file});
       break;
     case FileTestResult::Folder:
       verdict.kind = ProblemKind::FileIsFolder;
-      verdict.reason = Say(Text::ReasonFolder, {file});
+      verdict.reason = Say(lang, Text::ReasonFolder, {file});
       break;
     case FileTestResult::NoDosDate:
       verdict.kind = ProblemKind::FileTooOld;
-      verdict.reason = Say(Text::ReasonTooOld, {file});
+      verdict.reason = Say(lang, Text::ReasonTooOld, {file});
       break;
   }
   return verdict;
 }
 
-Diagnosis Diagnose(platform::System& system, const MemIniFile& store, const ScheduleIndex& index) {
-  return Diagnoser(system, store, index).Run();
+Diagnosis Diagnose(platform::System& system, const MemIniFile& store, const ScheduleIndex& index,
+                   words::Lang lang) {
+  return Diagnoser(system, store, index, lang).Run();
 }
 
 }  // namespace analysis

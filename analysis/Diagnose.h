@@ -15,6 +15,7 @@
 #include "app/CommaList.h"
 #include "platform/IniFile.h"
 #include "platform/System.h"
+#include "words/Words.h"
 
 namespace analysis {
 
@@ -29,7 +30,7 @@ struct EntryVerdict {
 
 // The entry test of LoadSchedule on `value`, told: empty, too few items, or item 0 failing the
 // file test (not found, a folder, last written before 1980).
-EntryVerdict ExamineEntry(platform::System& system, std::string_view value);
+EntryVerdict ExamineEntry(platform::System& system, std::string_view value, words::Lang lang);
 
 // Where a value that a run may look up stands.
 using Located = platform::MemIniFile::Found;
@@ -56,6 +57,6 @@ struct Diagnosis {
 // dead or unusable, and numbers that are not what they seem; each mistake once, with the lines it
 // spoils. `index` is IndexSchedule(store). Tests each named file once through `system`.
 Diagnosis Diagnose(platform::System& system, const platform::MemIniFile& store,
-                   const ScheduleIndex& index);
+                   const ScheduleIndex& index, words::Lang lang);
 
 }  // namespace analysis

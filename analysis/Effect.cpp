@@ -1,11 +1,13 @@
 #include "analysis/Effect.h"
 
 #include "analysis/TaskTime.h"
-#include "analysis/Texts.h"
+#include "words/Texts.h"
 
 namespace analysis {
 
 namespace {
+
+using words::Text;
 
 const Policy* PolicyOf(const std::vector<Policy>* policies, Setting setting) {
   if (policies)
@@ -32,13 +34,14 @@ Effect CompareWithNow(const NowSettings& now, const DayPlan& day, const EffectCo
     return effect;
   }
   effect.comparison = Comparison::Compared;
-  effect.differences = DifferencesOf(now, day.writes);
+  const words::Lang lang = context.lang;
+  effect.differences = DifferencesOf(lang, now, day.writes);
   if (effect.differences.empty()) return effect;
 
   for (const Difference& difference : effect.differences)
     if (const Policy* policy = PolicyOf(context.policies, difference.setting))
       effect.reasons.push_back(
-          Say(Text::ReasonPolicy, {NamesOf(policy->setting).policy, policy->value}));
+          Say(lang, Text::ReasonPolicy, {NamesOf(policy->setting).policy, policy->value}));
 
   const TaskStatus* task = context.task;
   const TaskHistory* history = context.history;
@@ -48,21 +51,23 @@ Effect CompareWithNow(const NowSettings& now, const DayPlan& day, const EffectCo
   if (ran) {
     const std::string last = TimeText(*history->lastRun);
     if (context.clock && *history->lastRun < StartOfDay(*context.clock))
-      effect.reasons.push_back(Say(Text::ReasonNotRunToday, {last}));
+      effect.reasons.push_back(Say(lang, Text::ReasonNotRunToday, {last}));
     else if (context.scheduleWritten && *history->lastRun < *context.scheduleWritten)
-      effect.reasons.push_back(Say(Text::ReasonWrittenAfterRun, {written, last}));
+      effect.reasons.push_back(Say(lang, Text::ReasonWrittenAfterRun, {written, last}));
   } else if (context.scheduleWritten) {
-    effect.reasons.push_back(Say(Text::ReasonMayNotHaveRunWritten, {written}));
+    effect.reasons.push_back(Say(lang, Text::ReasonMayNotHaveRunWritten, {written}));
   } else {
-    effect.reasons.push_back(Say(Text::ReasonMayNotHaveRun));
+    effect.reasons.push_back(Say(lang, Text::ReasonMayNotHaveRun));
   }
 
   if (task && task->read && !task->registered)
-    effect.reasons.push_back(Say(Text::ReasonNoTask));
+    effect.reasons.push_back(Say(lang, Text::ReasonNoTask));
   else if (ran && history->lastResult && *history->lastResult != 0)
-    effect.reasons.push_back(Say(Text::ReasonTaskFailed, {history->lastResultText}));
+    effect.reasons.push_back(
+        Say(lang, Text::ReasonTaskFailed,
+            {words::CodeReason(lang, *history->lastResult, history->lastResultText)}));
 
-  effect.reasons.push_back(Say(Text::ReasonSomethingElse));
+  effect.reasons.push_back(Say(lang, Text::ReasonSomethingElse));
   return effect;
 }
 

@@ -10,6 +10,7 @@
 #include "analysis/Plan.h"
 #include "analysis/Settings.h"
 #include "analysis/TaskStatus.h"
+#include "words/Words.h"
 
 namespace analysis {
 
@@ -37,6 +38,7 @@ struct EffectContext {
   const TaskHistory* history = nullptr;
   std::optional<platform::LocalTime> clock;            // now
   std::optional<platform::LocalTime> scheduleWritten;  // when the schedule was last written
+  words::Lang lang = words::Lang::En;                  // the language of the reasons
 };
 
 // Compares `now` with what SaverPlan writes on `day` (its writes' file name in UTF-8). The reasons,

@@ -1,8 +1,8 @@
 #include "analysis/FirstStart.h"
 
-#include "analysis/Texts.h"
 #include "platform/AnsiText.h"
 #include "platform/IniFile.h"
+#include "words/Texts.h"
 
 namespace analysis {
 
@@ -61,19 +61,20 @@ bool IsMarkOfTheWeb(std::optional<int> zoneId) {
   return zoneId && (*zoneId == 3 || *zoneId == 4);
 }
 
-std::vector<std::string> FirstStartAdvice(const FirstStart& start) {
+std::vector<std::string> FirstStartAdvice(words::Lang lang, const FirstStart& start) {
+  using words::Text;
   std::vector<std::string> advice;
   switch (start.place) {
     case StartPlace::InsideZip:
-      advice.push_back(Say(Text::StartInsideZip, {start.folder}));
+      advice.push_back(Say(lang, Text::StartInsideZip, {start.folder}));
       break;
     case StartPlace::ArchiverCopy:
-      advice.push_back(Say(Text::StartArchiverCopy, {start.folder}));
+      advice.push_back(Say(lang, Text::StartArchiverCopy, {start.folder}));
       break;
     case StartPlace::Extracted:
       break;
   }
-  if (start.markOfTheWeb) advice.push_back(Say(Text::StartMarkOfTheWeb));
+  if (start.markOfTheWeb) advice.push_back(Say(lang, Text::StartMarkOfTheWeb));
   return advice;
 }
 

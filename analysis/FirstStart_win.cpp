@@ -48,9 +48,9 @@ FirstStart ReadFirstStart() {
   return start;
 }
 
-std::string FirstStartNotice() {
+std::string FirstStartNotice(words::Lang lang) {
   std::string notice;
-  for (const std::string& sentence : FirstStartAdvice(ReadFirstStart()))
+  for (const std::string& sentence : FirstStartAdvice(lang, ReadFirstStart()))
     notice += (notice.empty() ? "" : "\n\n") + sentence;
   return notice;
 }

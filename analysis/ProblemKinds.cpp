@@ -2,6 +2,8 @@
 
 namespace analysis {
 
+using words::Text;
+
 const ProblemKindInfo kProblemKinds[kProblemKindCount] = {
     {ProblemKind::Utf16, "utf16", Text::FixSaveAsAnsi, false},
     {ProblemKind::ByteOrderMark, "byte-order-mark", Text::FixSaveAsAnsi, false},

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "analysis/Texts.h"
+#include "words/Texts.h"
 
 namespace analysis {
 
@@ -45,7 +45,7 @@ enum class ProblemKind {
 struct ProblemKindInfo {
   ProblemKind kind;
   const char* name;  // the stable identifier in reports and JSON, such as "duplicate-key"
-  Text fix;          // how to put it right (Say); a problem may give a more precise one
+  words::Text fix;   // how to put it right (Say); a problem may give a more precise one
   bool warning;      // a value SaverPlan accepts but that is likely not meant: listed apart,
                      // and no reason for a failing exit code
 };

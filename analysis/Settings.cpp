@@ -4,10 +4,13 @@
 
 #include "platform/DecimalText.h"
 #include "platform/Registry.h"
+#include "words/Texts.h"
 
 namespace analysis {
 
 namespace {
+
+using words::Text;
 
 // A value of the open key as text: strings up to their first NUL (ANSI), DWORDs in decimal. None
 // when it is missing or of another type.
@@ -364,36 +367,37 @@ void WriteNowRow(Writer& w, Setting setting, const NowSettings& now) {
     w.Say(Text::NotSet);
 }
 
-std::vector<Difference> DifferencesOf(const NowSettings& now, const Writes& writes) {
+std::vector<Difference> DifferencesOf(words::Lang lang, const NowSettings& now,
+                                      const Writes& writes) {
   std::vector<Difference> differences;
   for (const SettingRow& row : kRows) {
     const std::optional<SettingValue>& nowValue = now[row.setting];
     const SettingValue& written = writes[row.setting];
     if (!row.differs(nowValue, written)) continue;
     std::string nowText;
-    Writer nowWriter(nowText, Format::Text);
+    Writer nowWriter(nowText, Format::Text, lang);
     if (nowValue)
       row.showNow(nowWriter, *nowValue, Form::Difference);
     else
       nowWriter.Say(Text::NotSet);
     std::string writtenText;
-    Writer writtenWriter(writtenText, Format::Text);
+    Writer writtenWriter(writtenText, Format::Text, lang);
     row.showWritten(writtenWriter, written, Form::Difference);
-    differences.push_back({row.setting, Say(row.difference, {nowText, writtenText})});
+    differences.push_back({row.setting, Say(lang, row.difference, {nowText, writtenText})});
   }
   return differences;
 }
 
-std::string PolicyText(const Policy& policy, const DayPlan& day) {
+std::string PolicyText(words::Lang lang, const Policy& policy, const DayPlan& day) {
   const SettingRow& row = RowOf(policy.setting);
   // With no entry SaverPlan writes nothing for the policy to take precedence over.
   if (day.entry == Choice::None)
-    return Say(Text::PolicyNoEntry, {NamesOf(policy.setting).policy, policy.value, day.key});
+    return Say(lang, Text::PolicyNoEntry, {NamesOf(policy.setting).policy, policy.value, day.key});
   // What SaverPlan writes, in words with its unit, as a difference tells it.
   std::string written;
-  Writer w(written, Format::Text);
+  Writer w(written, Format::Text, lang);
   row.showWritten(w, day.writes[policy.setting], Form::Difference);
-  return Say(row.policy, {policy.value, written});
+  return Say(lang, row.policy, {policy.value, written});
 }
 
 }  // namespace analysis

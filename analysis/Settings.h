@@ -93,9 +93,10 @@ struct Difference {
   Setting setting;
   std::string text;
 };
-std::vector<Difference> DifferencesOf(const NowSettings& now, const Writes& writes);
+std::vector<Difference> DifferencesOf(words::Lang lang, const NowSettings& now,
+                                      const Writes& writes);
 
 // The sentence for a policy: what it takes precedence over on `day`.
-std::string PolicyText(const Policy& policy, const DayPlan& day);
+std::string PolicyText(words::Lang lang, const Policy& policy, const DayPlan& day);
 
 }  // namespace analysis

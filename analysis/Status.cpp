@@ -5,25 +5,27 @@
 #include "analysis/Status.h"
 
 #include "analysis/TaskTime.h"
-#include "analysis/Texts.h"
 #include "analysis/Writer.h"
 #include "app/Calendar.h"
+#include "words/Texts.h"
 
 namespace analysis {
 
 namespace {
 
+using words::Text;
+
 // A status line made by `write` on a plain-text writer.
 template <class Write>
-void AddLine(std::vector<StatusLine>& lines, int level, Write write) {
+void AddLine(std::vector<StatusLine>& lines, words::Lang lang, int level, Write write) {
   StatusLine line{level, {}};
-  Writer w(line.text, Format::Text);
+  Writer w(line.text, Format::Text, lang);
   write(w);
   lines.push_back(std::move(line));
 }
 
 // Whether the schedule is in effect, then the settings as they stand; none when they were not read.
-void AddEffectLines(std::vector<StatusLine>& lines, const Report& r) {
+void AddEffectLines(std::vector<StatusLine>& lines, words::Lang lang, const Report& r) {
   if (!r.now) return;
   const Effect& effect = r.effect;
   switch (effect.comparison) {
@@ -31,40 +33,40 @@ void AddEffectLines(std::vector<StatusLine>& lines, const Report& r) {
       return;
     case Comparison::Compared:
       if (effect.differences.empty()) {
-        AddLine(lines, 0, [](Writer& w) { w.Say(Text::InEffect); });
+        AddLine(lines, lang, 0, [](Writer& w) { w.Say(Text::InEffect); });
         return;
       }
-      AddLine(lines, 0, [&](Writer& w) {
+      AddLine(lines, lang, 0, [&](Writer& w) {
         if (effect.differences.size() == 1)
           w.Say(Text::NotInEffectOne);
         else
           w.Say(Text::NotInEffectMany, {effect.differences.size()});
       });
       for (const Difference& difference : effect.differences) lines.push_back({1, difference.text});
-      AddLine(lines, 1, [](Writer& w) { w.Say(Text::LikelyReasons); });
+      AddLine(lines, lang, 1, [](Writer& w) { w.Say(Text::LikelyReasons); });
       for (std::size_t i = 0; i < effect.reasons.size(); ++i)
-        AddLine(lines, 2, [&](Writer& w) {
+        AddLine(lines, lang, 2, [&](Writer& w) {
           w.Number(static_cast<std::int64_t>(i + 1)).Raw(". ").Put(effect.reasons[i]);
         });
-      AddLine(lines, 1, [](Writer& w) { w.Say(Text::SetNow); });
+      AddLine(lines, lang, 1, [](Writer& w) { w.Say(Text::SetNow); });
       break;
     case Comparison::NoEntry:
-      AddLine(lines, 0, [](Writer& w) { w.Say(Text::NoEntryToday); });
+      AddLine(lines, lang, 0, [](Writer& w) { w.Say(Text::NoEntryToday); });
       break;
     case Comparison::OtherDay:
-      AddLine(lines, 0, [](Writer& w) { w.Say(Text::OtherDayNow); });
+      AddLine(lines, lang, 0, [](Writer& w) { w.Say(Text::OtherDayNow); });
       break;
   }
   for (const utils::SettingNames& names : utils::kSettings)
-    AddLine(lines, 2, [&](Writer& w) { WriteNowRow(w, names.setting, *r.now); });
+    AddLine(lines, lang, 2, [&](Writer& w) { WriteNowRow(w, names.setting, *r.now); });
 }
 
 // The task's line, "Task "SaverPlan": ...", and its history when it is there.
-void AddTaskLines(std::vector<StatusLine>& lines, const Report& r) {
+void AddTaskLines(std::vector<StatusLine>& lines, words::Lang lang, const Report& r) {
   const TaskStatus& status = r.task;
-  AddLine(lines, 0, [&](Writer& w) {
+  AddLine(lines, lang, 0, [&](Writer& w) {
     if (!status.read)
-      w.Say(Text::TaskUnread, {status.reason});
+      w.Say(Text::TaskUnread, {words::CodeReason(lang, status.error.code, status.error.text)});
     else if (!status.registered)
       w.Say(Text::TaskMissing);
     else if (!status.program)
@@ -74,25 +76,25 @@ void AddTaskLines(std::vector<StatusLine>& lines, const Report& r) {
   });
   if (!status.read || !status.registered) return;
   const TaskHistory& task = r.taskHistory;
-  AddLine(lines, 1, [&](Writer& w) {
+  AddLine(lines, lang, 1, [&](Writer& w) {
     if (task.lastRun)
       w.Say(Text::LastRunAt, {TimeText(*task.lastRun)});
     else
       w.Say(task.lastResult == kTaskHasNotRun ? Text::LastRunNone : Text::LastRunUnknown);
   });
-  AddLine(lines, 1, [&](Writer& w) {
+  AddLine(lines, lang, 1, [&](Writer& w) {
     if (task.lastResult)
-      w.Say(Text::LastResult, {task.lastResultText});
+      w.Say(Text::LastResult, {words::CodeReason(lang, *task.lastResult, task.lastResultText)});
     else
       w.Say(Text::LastResultUnknown);
   });
-  AddLine(lines, 1, [&](Writer& w) {
+  AddLine(lines, lang, 1, [&](Writer& w) {
     if (task.nextRun)
       w.Say(Text::NextRun, {TimeText(*task.nextRun)});
     else
       w.Say(Text::NextRunUnknown);
   });
-  AddLine(lines, 1, [&](Writer& w) {
+  AddLine(lines, lang, 1, [&](Writer& w) {
     w.Say(!task.enabled   ? Text::EnabledUnknown
           : *task.enabled ? Text::EnabledYes
                           : Text::EnabledNo);
@@ -101,29 +103,29 @@ void AddTaskLines(std::vector<StatusLine>& lines, const Report& r) {
 
 }  // namespace
 
-std::string DayInWords(std::string_view key) {
+std::string DayInWords(words::Lang lang, std::string_view key) {
   const std::optional<platform::LocalDate> date = app::DateOfKey(key);
   if (!date) return std::string(key);
-  return Say(
-      Text::DateLong,
-      {date->day, Say(static_cast<Text>(static_cast<int>(Text::MonthLong1) + date->month - 1))});
+  return Say(lang, Text::DateLong,
+             {date->day,
+              Say(lang, static_cast<Text>(static_cast<int>(Text::MonthLong1) + date->month - 1))});
 }
 
-std::vector<StatusLine> EffectLinesOf(const Report& report) {
+std::vector<StatusLine> EffectLinesOf(words::Lang lang, const Report& report) {
   std::vector<StatusLine> lines;
-  AddEffectLines(lines, report);
+  AddEffectLines(lines, lang, report);
   return lines;
 }
 
-std::vector<StatusLine> TaskLinesOf(const Report& report) {
+std::vector<StatusLine> TaskLinesOf(words::Lang lang, const Report& report) {
   std::vector<StatusLine> lines;
-  AddTaskLines(lines, report);
+  AddTaskLines(lines, lang, report);
   return lines;
 }
 
-std::vector<StatusLine> StatusOf(const Report& report) {
-  std::vector<StatusLine> lines = EffectLinesOf(report);
-  AddTaskLines(lines, report);
+std::vector<StatusLine> StatusOf(words::Lang lang, const Report& report) {
+  std::vector<StatusLine> lines = EffectLinesOf(lang, report);
+  AddTaskLines(lines, lang, report);
   return lines;
 }
 

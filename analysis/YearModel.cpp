@@ -1,10 +1,12 @@
 #include "analysis/YearModel.h"
 
-#include "analysis/Texts.h"
+#include "words/Texts.h"
 
 namespace analysis {
 
 namespace {
+
+using words::Text;
 
 std::size_t FindOrAddSaver(YearSavers& result, const DayPlan& plan) {
   for (std::size_t i = 0; i < result.savers.size(); ++i) {
@@ -51,24 +53,12 @@ char SaverMark(std::size_t index) {
   return '*';
 }
 
-std::string MonthName(int month) {
-  return Say(static_cast<Text>(static_cast<int>(Text::MonthShort1) + month));
+std::string MonthName(words::Lang lang, int month) {
+  return Say(lang, static_cast<Text>(static_cast<int>(Text::MonthShort1) + month));
 }
 
-std::string DayName(platform::LocalDate date) {
-  return Say(Text::DateShort, {date.day, MonthName(date.month - 1)});
-}
-
-std::string InsteadText(const DayPlan& plan, const YearSavers& savers, std::size_t saver) {
-  switch (plan.entry) {
-    case Choice::Dated:
-      return Say(Text::InsteadDated, {std::string_view(&savers.savers[saver].mark, 1)});
-    case Choice::Default:
-      return Say(Text::InsteadDefault, {std::string_view(&savers.savers[saver].mark, 1)});
-    case Choice::None:
-      break;
-  }
-  return Say(Text::InsteadNothing);
+std::string DayName(words::Lang lang, platform::LocalDate date) {
+  return Say(lang, Text::DateShort, {date.day, MonthName(lang, date.month - 1)});
 }
 
 }  // namespace analysis

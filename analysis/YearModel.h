@@ -13,6 +13,7 @@
 
 #include "analysis/Plan.h"
 #include "app/Calendar.h"
+#include "words/Words.h"
 
 namespace analysis {
 
@@ -56,12 +57,10 @@ YearModel ModelOf(const std::vector<DayPlan>& year);
 // text).
 char SaverMark(std::size_t index);
 
-// The words both views use, in the current language (analysis/Texts.h).
+// The words both views use, in `lang`.
 // "Jan" for month 0.
-std::string MonthName(int month);
+std::string MonthName(words::Lang lang, int month);
 // "Jan 1" (1月1日).
-std::string DayName(platform::LocalDate date);
-// What applies on a flagged day in place of its own entry; `saver` is its index in `savers`.
-std::string InsteadText(const DayPlan& plan, const YearSavers& savers, std::size_t saver);
+std::string DayName(words::Lang lang, platform::LocalDate date);
 
 }  // namespace analysis

@@ -1,6 +1,6 @@
-// SaverPlanCheck's rows of the one catalogue (analysis/TextCatalogue.h says how a row
-// is written and which words it uses): its command line and its year as a calendar
-// and as a page. Included only by analysis/Texts.h and analysis/Texts.cpp.
+// SaverPlanCheck's part of the catalogue (words/TextCatalogue.h says how a row is written and
+// which words it uses): its command line, its report, and its year as a calendar and as a page.
+// Included only by check/CheckTexts.h and check/CheckTexts.cpp.
 // ---- The command line (Options, main)
 SP_TEXT(
     Usage,
@@ -101,15 +101,6 @@ SP_TEXT(NoSaverPlanBeside,
 // {1} why (the system's text).
 SP_TEXT(TaskNotRegistered, "the task \"SaverPlan\" was not registered: {1}",
         "タスク \"SaverPlan\" を登録できませんでした: {1}")
-// {1} the path of SaverPlan.exe.
-SP_TEXT(
-    TaskInstalled,
-    "The task \"SaverPlan\" now starts {1} when you log on, daily at 00:00:30, when you unlock "
-    "the PC and when it resumes from sleep. Task Scheduler (taskschd.msc) shows it in its Task "
-    "Scheduler Library; SaverPlanCheck /remove-task deletes it.",
-    "タスク \"SaverPlan\" を登録しました。ログオン時、毎日 00:00:30、PC のロック解除時、スリー"
-    "プからの再開時に {1} を起動します。タスク スケジューラ (taskschd.msc) の [タスク スケジュー"
-    "ラ ライブラリ] に表示されます。削除するには SaverPlanCheck /remove-task を実行します。")
 // {1} why (the system's text).
 SP_TEXT(TaskNotRemoved, "the task \"SaverPlan\" was not removed: {1}",
         "タスク \"SaverPlan\" を削除できませんでした: {1}")
@@ -254,3 +245,32 @@ SP_TEXT(ColKind, "Kind", "種類")
 SP_TEXT(ColTheLine, "The line", "行の内容")
 SP_TEXT(ColMakes, "What SaverPlan makes of it", "SaverPlan での扱い")
 SP_TEXT(ColFix, "Fix", "対処")
+
+// ---- The report (Report)
+// {1} the schedule's path.
+SP_TEXT(ReportSchedule, "Schedule: {1}", "スケジュール: {1}")
+// {1} the date key "1216", {2} the day in words (DateLong).
+SP_TEXT(DayDated, "Day {1} ({2}): the day's own entry applies.",
+        "{2} ({1}): その日のエントリが適用されます。")
+SP_TEXT(DayDefault, "Day {1} ({2}): the default entry applies.",
+        "{2} ({1}): 既定のエントリが適用されます。")
+SP_TEXT(DayNone, "Day {1} ({2}): no entry applies.", "{2} ({1}): 適用されるエントリはありません。")
+SP_TEXT(SaverPlanWrites, "SaverPlan writes:", "SaverPlan が書き込む値:")
+SP_TEXT(NoProblems, "No problems found.", "問題は見つかりませんでした。")
+SP_TEXT(ProblemsOne, "1 problem:", "問題が 1 件あります:")
+// {1} the number of problems (2 or more).
+SP_TEXT(ProblemsMany, "{1} problems:", "問題が {1} 件あります:")
+SP_TEXT(WarningsOne, "1 warning (a value SaverPlan accepts, but likely not the one meant):",
+        "警告が 1 件あります (SaverPlan は受け付けますが、意図した値ではない可能性があります):")
+// {1} the number of warnings (2 or more).
+SP_TEXT(WarningsMany, "{1} warnings (values SaverPlan accepts, but likely not the ones meant):",
+        "警告が {1} 件あります (SaverPlan は受け付けますが、意図した値ではない可能性があります):")
+// {1} the line number, {2} the line as it stands in the schedule.
+SP_TEXT(FindingLine, "line {1}: {2}", "{1} 行目: {2}")
+SP_TEXT(FindingPolicy, "policy:", "ポリシー:")
+SP_TEXT(FindingSchedule, "schedule:", "スケジュール:")
+// {1} how to put it right.
+SP_TEXT(FindingFix, "Fix: {1}", "対処: {1}")
+SP_TEXT(Notes, "Notes:", "補足:")
+// Heads the advice of a first start (FirstStart) before the report.
+SP_TEXT(FirstStartHeading, "Before you go on:", "続ける前に:")

@@ -1,10 +1,11 @@
 #include "check/Report.h"
 
 #include "analysis/TaskTime.h"
-#include "analysis/Texts.h"
 #include "analysis/Writer.h"
+#include "check/CheckTexts.h"
 #include "check/YearPage.h"
 #include "check/YearText.h"
+#include "words/Texts.h"
 
 namespace check {
 
@@ -14,25 +15,25 @@ void WriteFindings(analysis::Writer& w, const std::vector<analysis::Finding>& fi
   for (const analysis::Finding& p : findings) {
     w.Raw("  ");
     if (p.line)
-      w.Say(analysis::Text::FindingLine, {p.line, p.text});
+      w.Say(CheckText::FindingLine, {p.line, p.text});
     else
-      w.Say(p.kind == "policy" ? analysis::Text::FindingPolicy : analysis::Text::FindingSchedule);
+      w.Say(p.kind == "policy" ? CheckText::FindingPolicy : CheckText::FindingSchedule);
     w.NewLine().Raw("    ").Put(p.message).NewLine();
-    w.Raw("    ").Say(analysis::Text::FindingFix, {p.fix}).NewLine();
+    w.Raw("    ").Say(CheckText::FindingFix, {p.fix}).NewLine();
   }
 }
 
 // The line of the day's decision.
-analysis::Text DayText(analysis::Choice kind) {
+CheckText DayText(analysis::Choice kind) {
   switch (kind) {
     case analysis::Choice::Dated:
-      return analysis::Text::DayDated;
+      return CheckText::DayDated;
     case analysis::Choice::Default:
-      return analysis::Text::DayDefault;
+      return CheckText::DayDefault;
     case analysis::Choice::None:
       break;
   }
-  return analysis::Text::DayNone;
+  return CheckText::DayNone;
 }
 
 void WriteLines(analysis::Writer& w, const std::vector<analysis::StatusLine>& lines) {
@@ -75,20 +76,21 @@ void JsonDay(analysis::JsonWriter& json, const analysis::Report& r) {
   json.Key("why").Strings(r.why).End();
 }
 
-void JsonTask(analysis::JsonWriter& json, const analysis::Report& r) {
+void JsonTask(analysis::JsonWriter& json, words::Lang lang, const analysis::Report& r) {
   const analysis::TaskStatus& task = r.task;
   const analysis::TaskHistory& history = r.taskHistory;
   json.Key("task").Object().Key("registered");
   json.Bool(task.read ? std::optional<bool>(task.registered) : std::nullopt);
   json.Key("program").String(task.program);
-  if (!task.read) json.Key("reason").String(task.reason);
+  if (!task.read)
+    json.Key("reason").String(words::CodeReason(lang, task.error.code, task.error.text));
   json.Key("lastRun").String(IsoTextOf(history.lastRun)).Key("lastResult");
   if (history.lastResult)
     json.Object()
         .Key("code")
         .Number(*history.lastResult)
         .Key("text")
-        .String(history.lastResultText)
+        .String(words::CodeReason(lang, *history.lastResult, history.lastResultText))
         .End();
   else
     json.Null();
@@ -125,34 +127,35 @@ void JsonYear(analysis::JsonWriter& json, const analysis::Report& r) {
 
 // "firstStart": where the checker runs from, whether the programs carry the mark of the web, and
 // the advice.
-void JsonFirstStart(analysis::JsonWriter& json, const analysis::FirstStart& start) {
+void JsonFirstStart(analysis::JsonWriter& json, words::Lang lang,
+                    const analysis::FirstStart& start) {
   json.Key("firstStart").Object().Key("place").String(StartPlaceName(start.place));
   json.Key("markOfTheWeb").Bool(start.markOfTheWeb);
-  json.Key("advice").Strings(FirstStartAdvice(start)).End();
+  json.Key("advice").Strings(FirstStartAdvice(lang, start)).End();
 }
 
 }  // namespace
 
-std::string FirstStartText(const analysis::FirstStart& start) {
-  const std::vector<std::string> advice = FirstStartAdvice(start);
+std::string FirstStartText(words::Lang lang, const analysis::FirstStart& start) {
+  const std::vector<std::string> advice = FirstStartAdvice(lang, start);
   std::string out;
   if (advice.empty()) return out;
-  analysis::Writer w(out, analysis::Format::Text);
-  w.Say(analysis::Text::FirstStartHeading).NewLine();
+  analysis::Writer w(out, analysis::Format::Text, lang);
+  w.Say(CheckText::FirstStartHeading).NewLine();
   for (const std::string& sentence : advice) w.Raw("  ").Put(sentence).NewLine();
   w.NewLine();
   return out;
 }
 
-std::string ReportText(const analysis::Report& r) {
-  std::string out = FirstStartText(r.firstStart);
-  analysis::Writer w(out, analysis::Format::Text);
-  w.Say(analysis::Text::ReportSchedule, {r.schedule}).NewLine().NewLine();
+std::string ReportText(words::Lang lang, const analysis::Report& r) {
+  std::string out = FirstStartText(lang, r.firstStart);
+  analysis::Writer w(out, analysis::Format::Text, lang);
+  w.Say(CheckText::ReportSchedule, {r.schedule}).NewLine().NewLine();
   const analysis::DayPlan& day = r.day;
-  w.Say(DayText(day.entry), {day.key, analysis::DayInWords(day.key)}).NewLine();
+  w.Say(DayText(day.entry), {day.key, analysis::DayInWords(lang, day.key)}).NewLine();
   for (const std::string& why : r.why) w.Raw("  ").Put(why).NewLine();
   if (day.entry != analysis::Choice::None) {
-    w.Raw("  ").Say(analysis::Text::SaverPlanWrites).NewLine();
+    w.Raw("  ").Say(CheckText::SaverPlanWrites).NewLine();
     for (const utils::SettingNames& names : utils::kSettings) {
       w.Raw("    ");
       WriteWrittenRow(w, names.setting, day.writes);
@@ -161,33 +164,33 @@ std::string ReportText(const analysis::Report& r) {
   }
   w.NewLine();
   if (r.problems.empty())
-    w.Say(analysis::Text::NoProblems).NewLine();
+    w.Say(CheckText::NoProblems).NewLine();
   else if (r.problems.size() == 1)
-    w.Say(analysis::Text::ProblemsOne).NewLine();
+    w.Say(CheckText::ProblemsOne).NewLine();
   else
-    w.Say(analysis::Text::ProblemsMany, {r.problems.size()}).NewLine();
+    w.Say(CheckText::ProblemsMany, {r.problems.size()}).NewLine();
   WriteFindings(w, r.problems);
   if (!r.warnings.empty()) {
     w.NewLine();
     if (r.warnings.size() == 1)
-      w.Say(analysis::Text::WarningsOne).NewLine();
+      w.Say(CheckText::WarningsOne).NewLine();
     else
-      w.Say(analysis::Text::WarningsMany, {r.warnings.size()}).NewLine();
+      w.Say(CheckText::WarningsMany, {r.warnings.size()}).NewLine();
     WriteFindings(w, r.warnings);
   }
-  const std::vector<analysis::StatusLine> effect = EffectLinesOf(r);
+  const std::vector<analysis::StatusLine> effect = EffectLinesOf(lang, r);
   if (!effect.empty()) WriteLines(w.NewLine(), effect);
-  WriteLines(w.NewLine(), TaskLinesOf(r));
+  WriteLines(w.NewLine(), TaskLinesOf(lang, r));
   if (!r.notes.empty()) {
-    w.NewLine().Say(analysis::Text::Notes).NewLine();
+    w.NewLine().Say(CheckText::Notes).NewLine();
     for (const std::string& note : r.notes) w.Raw("  ").Put(note).NewLine();
   }
   return out;
 }
 
-std::string ReportJson(const analysis::Report& r) {
+std::string ReportJson(words::Lang lang, const analysis::Report& r) {
   std::string out;
-  analysis::JsonWriter json(out);
+  analysis::JsonWriter json(out, lang);
   json.Object().Key("schedule").String(r.schedule);
   JsonDay(json, r);
   JsonFindings(json.Key("problems"), r.problems);
@@ -201,37 +204,38 @@ std::string ReportJson(const analysis::Report& r) {
         .String(policy.value)
         .End();
   json.End().Key("notes").Strings(r.notes);
-  JsonTask(json, r);
-  JsonFirstStart(json, r.firstStart);
+  JsonTask(json, lang, r);
+  JsonFirstStart(json, lang, r.firstStart);
   JsonNow(json, r);
   json.Key("inEffect").Bool(InEffect(r.effect)).Key("differences").Array();
   for (const analysis::Difference& difference : r.effect.differences)
     json.String(NamesOf(difference.setting).value);
   json.End().Key("reasons").Strings(r.effect.reasons);
   // Which language message, fix and why are in; the keys and kinds are the same in every one.
-  json.Key("lang").String(LanguageCode(analysis::Language()));
+  json.Key("lang").String(words::LanguageCode(lang));
   if (!r.year.empty()) JsonYear(json, r);
   json.End();
   return out + "\n";
 }
 
-std::string YearTextOf(const analysis::Report& report) {
-  return YearCalendarText(report.year, report.day.key, report.todayKey);
+std::string YearTextOf(words::Lang lang, const analysis::Report& report) {
+  return YearCalendarText(lang, report.year, report.day.key, report.todayKey);
 }
 
-std::string YearPageOf(const analysis::Report& report) {
-  return YearHtml(report.year, report.problems, report.day.key, report.schedule, report.todayKey,
-                  StatusOf(report));
+std::string YearPageOf(words::Lang lang, const analysis::Report& report) {
+  return YearHtml(lang, report.year, report.problems, report.day.key, report.schedule,
+                  report.todayKey, StatusOf(lang, report));
 }
 
-std::string ErrorJson(const std::optional<std::string>& schedule, std::string_view kind,
-                      std::string_view message, const analysis::FirstStart& start) {
+std::string ErrorJson(words::Lang lang, const std::optional<std::string>& schedule,
+                      std::string_view kind, std::string_view message,
+                      const analysis::FirstStart& start) {
   std::string out;
-  analysis::JsonWriter json(out);
+  analysis::JsonWriter json(out, lang);
   json.Object().Key("schedule").String(schedule).Key("error").Object();
   json.Key("kind").String(kind).Key("message").String(message).End();
-  if (!FirstStartAdvice(start).empty()) JsonFirstStart(json, start);
-  json.Key("lang").String(LanguageCode(analysis::Language())).End();
+  if (!FirstStartAdvice(lang, start).empty()) JsonFirstStart(json, lang, start);
+  json.Key("lang").String(words::LanguageCode(lang)).End();
   return out + "\n";
 }
 

@@ -1,102 +1,99 @@
 #include "edit/DocumentTexts.h"
 
-#include "analysis/Texts.h"
+#include "edit/EditTexts.h"
 
 namespace edit {
 
-using analysis::Say;
-using analysis::Text;
-
-std::string Describe(const Failure& failure) {
+std::string Describe(words::Lang lang, const Failure& failure) {
   const std::string line = std::to_string(failure.line);
   switch (failure.refusal) {
     case Refusal::InvalidUtf8:
-      return Say(Text::EditInvalidUtf8, {line});
+      return words::Say(lang, EditText::EditInvalidUtf8, {line});
     case Refusal::InvalidUtf16:
-      return Say(Text::EditInvalidUtf16, {line});
+      return words::Say(lang, EditText::EditInvalidUtf16, {line});
     case Refusal::LineNotInCodePage:
-      return Say(Text::EditLineNotInCodePage, {line, failure.text});
+      return words::Say(lang, EditText::EditLineNotInCodePage, {line, failure.text});
     case Refusal::EmptyPath:
-      return Say(Text::EditEmptyPath);
+      return words::Say(lang, EditText::EditEmptyPath);
     case Refusal::PathHasLineBreak:
-      return Say(Text::EditPathHasLineBreak, {failure.text});
+      return words::Say(lang, EditText::EditPathHasLineBreak, {failure.text});
     case Refusal::PathHasZeroByte:
-      return Say(Text::EditPathHasZeroByte, {failure.text});
+      return words::Say(lang, EditText::EditPathHasZeroByte, {failure.text});
     case Refusal::PathEndsInLeadByte:
-      return Say(Text::EditPathEndsInLeadByte, {failure.text});
+      return words::Say(lang, EditText::EditPathEndsInLeadByte, {failure.text});
     case Refusal::NotADay:
-      return Say(Text::EditNotADay, {failure.text});
+      return words::Say(lang, EditText::EditNotADay, {failure.text});
     case Refusal::PathNotInCodePage:
-      return Say(Text::EditPathNotInCodePage, {failure.text});
+      return words::Say(lang, EditText::EditPathNotInCodePage, {failure.text});
   }
   return {};
 }
 
-std::string Describe(const RemovedCopy& copy, const platform::TextRules& rules) {
-  return Say(Text::EditRemovedCopy,
-             {std::to_string(copy.line), rules.toUtf8(copy.key), rules.toUtf8(copy.text)});
+std::string Describe(words::Lang lang, const RemovedCopy& copy, const platform::TextRules& rules) {
+  return words::Say(lang, EditText::EditRemovedCopy,
+                    {std::to_string(copy.line), rules.toUtf8(copy.key), rules.toUtf8(copy.text)});
 }
 
-std::string Describe(const platform::SaveFailure& failure, std::string_view path,
+std::string Describe(words::Lang lang, const platform::SaveFailure& failure, std::string_view path,
                      std::string_view reason) {
   switch (failure.problem) {
     case platform::SaveProblem::ChangedOnDisk:
-      return Say(Text::EditSaveChangedOnDisk, {path});
+      return words::Say(lang, EditText::EditSaveChangedOnDisk, {path});
     case platform::SaveProblem::CannotWrite:
-      return Say(Text::EditSaveCannotWrite, {path, reason});
+      return words::Say(lang, EditText::EditSaveCannotWrite, {path, reason});
     case platform::SaveProblem::CannotReplace:
-      return Say(Text::EditSaveCannotReplace, {path, reason});
+      return words::Say(lang, EditText::EditSaveCannotReplace, {path, reason});
   }
   return {};
 }
 
-std::string DescribeConversion(SourceForm form) {
+std::string DescribeConversion(words::Lang lang, SourceForm form) {
   switch (form) {
     case SourceForm::Ansi:
       return {};
     case SourceForm::Utf8:
-      return Say(Text::EditConvertedUtf8);
+      return words::Say(lang, EditText::EditConvertedUtf8);
     case SourceForm::Utf8WithMark:
-      return Say(Text::EditConvertedUtf8WithMark);
+      return words::Say(lang, EditText::EditConvertedUtf8WithMark);
     case SourceForm::Utf16Le:
     case SourceForm::Utf16Be:
-      return Say(Text::EditConvertedUtf16);
+      return words::Say(lang, EditText::EditConvertedUtf16);
   }
   return {};
 }
 
-std::string DescribeProgramHead(ProgramHead verdict, std::string_view path) {
+std::string DescribeProgramHead(words::Lang lang, ProgramHead verdict, std::string_view path) {
   switch (verdict) {
     case ProgramHead::Program:
       return {};
     case ProgramHead::Empty:
-      return Say(Text::EditSaverEmpty, {path});
+      return words::Say(lang, EditText::EditSaverEmpty, {path});
     case ProgramHead::NoProgram:
-      return Say(Text::EditSaverNotAProgram, {path});
+      return words::Say(lang, EditText::EditSaverNotAProgram, {path});
   }
   return {};
 }
 
-std::string EditorFix(const analysis::Finding& finding) {
+std::string EditorFix(words::Lang lang, const analysis::Finding& finding) {
   struct Mend {
     std::string_view kind;
-    Text fix;
+    EditText fix;
   };
   static constexpr Mend kMends[] = {
-      {"file-not-found", Text::EditFixChooseSaver},
-      {"file-is-folder", Text::EditFixChooseSaver},
-      {"relative-path", Text::EditFixChooseSaver},
-      {"curly-quotes", Text::EditFixChooseSaver},
-      {"empty-value", Text::EditFixEntryItems},
-      {"too-few-items", Text::EditFixEntryItems},
-      {"too-many-items", Text::EditFixEntryItems},
-      {"not-a-number", Text::EditFixEntryItems},
-      {"defenabled-not-a-number", Text::EditFixDefEnabled},
-      {"defenabled-missing", Text::EditFixDefEnabled},
-      {"duplicate-key", Text::EditFixDuplicateKey},
+      {"file-not-found", EditText::EditFixChooseSaver},
+      {"file-is-folder", EditText::EditFixChooseSaver},
+      {"relative-path", EditText::EditFixChooseSaver},
+      {"curly-quotes", EditText::EditFixChooseSaver},
+      {"empty-value", EditText::EditFixEntryItems},
+      {"too-few-items", EditText::EditFixEntryItems},
+      {"too-many-items", EditText::EditFixEntryItems},
+      {"not-a-number", EditText::EditFixEntryItems},
+      {"defenabled-not-a-number", EditText::EditFixDefEnabled},
+      {"defenabled-missing", EditText::EditFixDefEnabled},
+      {"duplicate-key", EditText::EditFixDuplicateKey},
   };
   for (const Mend& mend : kMends)
-    if (finding.kind == mend.kind) return Say(mend.fix);
+    if (finding.kind == mend.kind) return words::Say(lang, mend.fix);
   return finding.fix;
 }
 

@@ -1,5 +1,5 @@
-// What the editor's document has to say to a person, as sentences of the catalogue
-// (analysis/TextCatalogue.h) in the current language, in UTF-8.
+// What the editor's document has to say to a person, as sentences of the catalogue in the
+// language asked, in UTF-8.
 #pragma once
 
 #include <string>
@@ -11,27 +11,28 @@
 #include "edit/ScheduleDocument.h"
 #include "platform/AnsiText.h"
 #include "platform/SaveFile.h"
+#include "words/Words.h"
 
 namespace edit {
 
-std::string Describe(const Failure& failure);
+std::string Describe(words::Lang lang, const Failure& failure);
 
 // A removed copy, its line converted with `rules`.
-std::string Describe(const RemovedCopy& copy, const platform::TextRules& rules);
+std::string Describe(words::Lang lang, const RemovedCopy& copy, const platform::TextRules& rules);
 
 // A refused save of the schedule at `path` (UTF-8); `reason` is the system's text of the error.
-std::string Describe(const platform::SaveFailure& failure, std::string_view path,
+std::string Describe(words::Lang lang, const platform::SaveFailure& failure, std::string_view path,
                      std::string_view reason);
 
 // That a file saved as `form` is saved as ANSI text; empty for an ANSI file.
-std::string DescribeConversion(SourceForm form);
+std::string DescribeConversion(words::Lang lang, SourceForm form);
 
 // Why the file at `path` (UTF-8), chosen as a screen saver, is none Windows can start; empty for a
 // program.
-std::string DescribeProgramHead(ProgramHead verdict, std::string_view path);
+std::string DescribeProgramHead(words::Lang lang, ProgramHead verdict, std::string_view path);
 
 // A finding's fix as done in the editor's window for the kinds it mends (a saver chosen again, the
 // day's fields set, the default's switch, an earlier copy removed by Save); else the checker's own.
-std::string EditorFix(const analysis::Finding& finding);
+std::string EditorFix(words::Lang lang, const analysis::Finding& finding);
 
 }  // namespace edit

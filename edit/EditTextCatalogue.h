@@ -1,6 +1,6 @@
-// SaverPlanEdit's rows of the one catalogue (analysis/TextCatalogue.h says how a row is
-// written and which words it uses): its document, its window and a schedule the user
-// may not write. Included only by analysis/Texts.h and analysis/Texts.cpp.
+// SaverPlanEdit's part of the catalogue (words/TextCatalogue.h says how a row is written and which
+// words it uses): its document, its window and a schedule the user may not write. Included only
+// by edit/EditTexts.h and edit/EditTexts.cpp.
 // ---- A schedule the user may not write (edit/ScheduleAccess). {1} the schedule's path.
 SP_TEXT(EditScheduleManaged,
         "{1} is managed for this PC and is read-only for you: changes made here cannot be saved "

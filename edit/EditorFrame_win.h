@@ -36,7 +36,7 @@ inline constexpr UINT_PTR kClockTimer = 2;
 
 class EditorWindow {
  public:
-  EditorWindow(std::wstring path, bool benchClose);
+  EditorWindow(std::wstring path, bool benchClose, words::Lang lang);
   static void Register(HINSTANCE instance);
   bool Create(HINSTANCE instance, int show);
   HWND Handle() const { return window_; }
@@ -103,6 +103,7 @@ class EditorWindow {
   }
 
   platform::WinSystem system_;
+  words::Lang lang_;  // of every text the window shows
   std::wstring path_;
   std::string pathAnsi_;
   std::string pathUtf8_;

@@ -13,7 +13,6 @@
 namespace edit {
 
 namespace ids = edit_ids;
-using analysis::Text;
 
 namespace {
 
@@ -60,18 +59,21 @@ void EditorWindow::MakeControls() {
   const DWORD button = WS_TABSTOP | BS_PUSHBUTTON;
   MakeControl(window_, L"STATIC", L"", label | SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS,
               ids::kSaverLegend);
-  MakeControl(window_, L"STATIC", SayWide(Text::EditLegendDated), label, ids::kLegend);
-  dayPanel_.Make(window_);
-  defaultPanel_.Make(window_);
-  MakeControl(window_, L"STATIC", SayWide(Text::EditFindings), SS_LEFT, ids::kFindingsLabel);
+  MakeControl(window_, L"STATIC", SayWide(lang_, EditText::EditLegendDated), label, ids::kLegend);
+  dayPanel_.Make(window_, lang_);
+  defaultPanel_.Make(window_, lang_);
+  MakeControl(window_, L"STATIC", SayWide(lang_, EditText::EditFindings), SS_LEFT,
+              ids::kFindingsLabel);
   MakeControl(window_, L"LISTBOX", L"",
               WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
               ids::kFindings, WS_EX_CLIENTEDGE);
-  MakeControl(window_, L"BUTTON", SayWide(Text::EditSave), button | BS_DEFPUSHBUTTON, ids::kSave);
-  MakeControl(window_, L"BUTTON", SayWide(Text::EditSaveApply), button, ids::kSaveApply);
+  MakeControl(window_, L"BUTTON", SayWide(lang_, EditText::EditSave), button | BS_DEFPUSHBUTTON,
+              ids::kSave);
+  MakeControl(window_, L"BUTTON", SayWide(lang_, EditText::EditSaveApply), button, ids::kSaveApply);
   MakeControl(window_, L"EDIT", L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
               ids::kStatus);
-  MakeControl(window_, L"BUTTON", SayWide(Text::EditRegisterTask), button, ids::kRegisterTask);
+  MakeControl(window_, L"BUTTON", SayWide(lang_, EditText::EditRegisterTask), button,
+              ids::kRegisterTask);
   MakeControl(window_, L"STATIC", L"", label, ids::kTask);
   LoadSavers();
 }
@@ -337,7 +339,7 @@ bool EditorWindow::Create(HINSTANCE instance, int show) {
   dpi_ = WindowDpi(window_);
   Fit();
   // The year first, shown and painted at once; the fields and lists follow it.
-  MakeControl(window_, L"STATIC", SayWide(Text::EditYear), SS_LEFT, ids::kYearLabel);
+  MakeControl(window_, L"STATIC", SayWide(lang_, EditText::EditYear), SS_LEFT, ids::kYearLabel);
   year_->Make(window_);
   MakeFont();
   SetFonts(window_, font_.Get(), bold_.Get());

@@ -6,13 +6,14 @@
 #include "analysis/Palette.h"
 #include "analysis/Plan.h"
 #include "analysis/RealInputs.h"
-#include "analysis/Texts.h"
 #include "app/Calendar.h"
 #include "app/CommaList.h"
 #include "app/Numbers.h"
 #include "edit/DocumentTexts.h"
+#include "edit/EditTexts.h"
 #include "edit/EntryValue.h"
 #include "platform/Failure.h"
+#include "words/Texts.h"
 
 namespace edit {
 
@@ -29,15 +30,15 @@ std::size_t MonthsOn(std::size_t day, int months) {
 
 // A saver's wait in the legend, in minutes when whole, with "off" and "logon screen" where they
 // apply: what tells apart two savers of one file.
-std::string LegendDetails(const analysis::Writes& writes) {
-  using analysis::Text;
+std::string LegendDetails(words::Lang lang, const analysis::Writes& writes) {
+  using words::Say;
   const WaitShown wait = ShowWait(writes.Timeout());
-  std::string details = wait.wholeMinutes ? analysis::Say(Text::ShortMinutes, {wait.minutes})
-                                          : analysis::Say(Text::ShortSeconds, {wait.seconds});
+  std::string details = wait.wholeMinutes ? Say(lang, EditText::ShortMinutes, {wait.minutes})
+                                          : Say(lang, words::Text::ShortSeconds, {wait.seconds});
   if (!writes.Active())
-    details = analysis::Say(Text::EditLegendAnd, {details, analysis::Say(Text::Off)});
+    details = Say(lang, EditText::EditLegendAnd, {details, Say(lang, words::Text::Off)});
   if (writes[analysis::Setting::Secure].text != "0")
-    details = analysis::Say(Text::EditLegendAnd, {details, analysis::Say(Text::EditLegendSecure)});
+    details = Say(lang, EditText::EditLegendAnd, {details, Say(lang, EditText::EditLegendSecure)});
   return details;
 }
 
@@ -88,8 +89,9 @@ WaitShown ShowWait(std::int32_t seconds) {
 }
 
 EditorModel::EditorModel(platform::System& system, std::string schedulePath,
-                         platform::FromUtf8Fn toAnsi, std::size_t today)
+                         platform::FromUtf8Fn toAnsi, std::size_t today, words::Lang lang)
     : system_(system),
+      lang_(lang),
       served_(system, schedulePath),
       schedulePath_(std::move(schedulePath)),
       toAnsi_(toAnsi),
@@ -119,9 +121,9 @@ std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes
   conversionTold_ = false;
   removedTold_ = 0;
   asked_ = Asked::Nothing;
-  SetStatus(failure
-                ? analysis::Say(analysis::Text::EditOpenFailed, {shownPath_, Describe(*failure)})
-                : "");
+  SetStatus(
+      failure ? words::Say(lang_, EditText::EditOpenFailed, {shownPath_, Describe(lang_, *failure)})
+              : "");
   // Until it is saved, SaverPlan reads the file as it is on disk, not the document shown.
   onDisk_ = openFailed_ || document_->Converted();
   if (onDisk_) CheckDisk(bytes);
@@ -138,8 +140,9 @@ void EditorModel::CheckDisk(const std::optional<std::string>& bytes) {
     disk.Serve(*bytes);
     checked = &disk;
   }
-  const analysis::CheckRequest request =
+  analysis::CheckRequest request =
       analysis::RequestFor({}, schedulePath_, {app::DateOfDay(DayOfToday())});
+  request.lang = lang_;
   try {
     const analysis::Report report = analysis::CheckSchedule(*checked, request);
     diskFindings_ = report.problems;
@@ -159,7 +162,7 @@ void EditorModel::TakeFindings() {
 }
 
 std::string EditorModel::FindingsHeading() const {
-  return onDisk_ ? analysis::Say(analysis::Text::EditFindingsOnDisk) : std::string();
+  return onDisk_ ? words::Say(lang_, EditText::EditFindingsOnDisk) : std::string();
 }
 
 void EditorModel::SetStatus(std::string utf8) {
@@ -176,8 +179,9 @@ void EditorModel::Recheck() {
   // The day it is now, read at each check: a window left open past midnight moves on with it.
   today_ = DayOfToday();
   // The model's own day, and no clock: the check plans the bytes and reads nothing of now.
-  const analysis::CheckRequest request =
+  analysis::CheckRequest request =
       analysis::RequestFor({}, schedulePath_, {app::DateOfDay(today_), true, store_.get()});
+  request.lang = lang_;
   checkFailure_.clear();
   try {
     report_ = analysis::CheckSchedule(served_, request);
@@ -260,9 +264,9 @@ std::vector<LegendEntry> EditorModel::Legend() const {
     entry.colour = letterOf_[i] % analysis::kPaletteSize;
     entry.name = labels[nameOf[i]].shown;
     entry.tooltip = labels[nameOf[i]].tooltip;
-    entry.text =
-        analysis::Say(analysis::Text::EditLegendSaver,
-                      {std::string_view(&entry.mark, 1), entry.name, LegendDetails(saver.writes)});
+    entry.text = words::Say(
+        lang_, EditText::EditLegendSaver,
+        {std::string_view(&entry.mark, 1), entry.name, LegendDetails(lang_, saver.writes)});
     legend.push_back(std::move(entry));
   }
   return legend;
@@ -271,7 +275,7 @@ std::vector<LegendEntry> EditorModel::Legend() const {
 std::string EditorModel::LegendText() const {
   std::string joined;
   for (const LegendEntry& entry : Legend()) joined += (joined.empty() ? "" : ",  ") + entry.text;
-  return joined.empty() ? joined : analysis::Say(analysis::Text::EditSaverLegend, {joined});
+  return joined.empty() ? joined : words::Say(lang_, EditText::EditSaverLegend, {joined});
 }
 
 std::size_t EditorModel::DayOfToday() const {
@@ -465,10 +469,9 @@ EditOutcome EditorModel::ReturnSelectionToDefault() {
     ++changed;
   }
   if (changed) Edited();
-  using analysis::Text;
-  SetStatus(changed == 0   ? analysis::Say(Text::EditReturnedNone)
-            : changed == 1 ? analysis::Say(Text::EditReturnedOne)
-                           : analysis::Say(Text::EditReturnedMany, {changed}));
+  SetStatus(changed == 0   ? words::Say(lang_, EditText::EditReturnedNone)
+            : changed == 1 ? words::Say(lang_, EditText::EditReturnedOne)
+                           : words::Say(lang_, EditText::EditReturnedMany, {changed}));
   return {std::nullopt, changed};
 }
 
@@ -509,7 +512,7 @@ void EditorModel::MarkSaved() {
 }
 
 EditOutcome EditorModel::Refused(Failure failure) {
-  SetStatus(Describe(failure));
+  SetStatus(Describe(lang_, failure));
   return {std::move(failure), 0};
 }
 
@@ -519,12 +522,12 @@ void EditorModel::Edited() {
 }
 
 std::string EditorModel::OwnershipText() const {
-  using analysis::Text;
+  using words::Say;
   const SelectionView view = ViewSelection();
-  if (view.days == 1) return analysis::Say(view.own ? Text::EditDayOwn : Text::EditDayDefault);
-  if (view.AllOwn()) return analysis::Say(Text::EditDaysAllOwn, {view.days});
-  if (view.NoneOwn()) return analysis::Say(Text::EditDaysNoneOwn, {view.days});
-  return analysis::Say(Text::EditDaysSomeOwn, {view.own, view.days});
+  if (view.days == 1) return Say(lang_, view.own ? EditText::EditDayOwn : EditText::EditDayDefault);
+  if (view.AllOwn()) return words::Say(lang_, EditText::EditDaysAllOwn, {view.days});
+  if (view.NoneOwn()) return words::Say(lang_, EditText::EditDaysNoneOwn, {view.days});
+  return words::Say(lang_, EditText::EditDaysSomeOwn, {view.own, view.days});
 }
 
 // ---- Saving
@@ -532,7 +535,7 @@ std::string EditorModel::OwnershipText() const {
 SaveStep EditorModel::BeginSave() {
   asked_ = Asked::Nothing;
   if (openFailed_) {
-    SetStatus(analysis::Say(analysis::Text::EditNotSavedOverUnopened));
+    SetStatus(words::Say(lang_, EditText::EditNotSavedOverUnopened));
     return {SaveAction::Refuse, status_, false};
   }
   return NextSaveStep();
@@ -541,13 +544,13 @@ SaveStep EditorModel::BeginSave() {
 SaveStep EditorModel::NextSaveStep() {
   if (document_->Converted() && !conversionTold_) {
     asked_ = Asked::Conversion;
-    return {SaveAction::AskConversion, DescribeConversion(document_->Form()), false};
+    return {SaveAction::AskConversion, DescribeConversion(lang_, document_->Form()), false};
   }
   const std::vector<RemovedCopy>& removed = document_->RemovedCopies();
   if (removed.size() > removedTold_) {
     std::string told;
     for (std::size_t i = removedTold_; i < removed.size(); ++i)
-      told += Describe(removed[i], system_.Rules()) + "\n";
+      told += Describe(lang_, removed[i], system_.Rules()) + "\n";
     asked_ = Asked::RemovedCopies;
     return {SaveAction::AskRemovedCopies, told, false};
   }
@@ -584,7 +587,7 @@ SaveStep EditorModel::AnswerChangedOnDisk(ChangedAnswer answer) {
       if (!dirty_) return {SaveAction::Reload, {}, false};
       asked_ = Asked::DropEdits;
       return {SaveAction::AskDropEdits,
-              analysis::Say(analysis::Text::EditAskDropEdits, {shownPath_})};
+              words::Say(lang_, EditText::EditAskDropEdits, {shownPath_})};
     case ChangedAnswer::Cancel:
       break;
   }
@@ -597,21 +600,21 @@ SaveStep EditorModel::Written(const std::optional<platform::SaveFailure>& failur
   if (!failure) {
     stamp_ = stampNow;
     MarkSaved();
-    SetStatus(analysis::Say(analysis::Text::EditSaved, {shownPath_}));
+    SetStatus(words::Say(lang_, EditText::EditSaved, {shownPath_}));
     return {SaveAction::Done, status_, false};
   }
   if (failure->problem == platform::SaveProblem::ChangedOnDisk) {
     asked_ = Asked::ChangedOnDisk;
     return {SaveAction::AskChangedOnDisk,
-            analysis::Say(analysis::Text::EditAskChangedOnDisk, {shownPath_})};
+            words::Say(lang_, EditText::EditAskChangedOnDisk, {shownPath_})};
   }
-  SetStatus(Describe(*failure, shownPath_, reason));
+  SetStatus(Describe(lang_, *failure, shownPath_, reason));
   return {SaveAction::Failed, status_, false};
 }
 
 SaveStep EditorModel::Reloaded(const std::optional<std::string>& bytes,
                                const std::optional<platform::FileStamp>& stamp) {
-  if (!Open(bytes, stamp)) SetStatus(analysis::Say(analysis::Text::EditReloaded, {shownPath_}));
+  if (!Open(bytes, stamp)) SetStatus(words::Say(lang_, EditText::EditReloaded, {shownPath_}));
   return {SaveAction::Reopened, status_, false};
 }
 

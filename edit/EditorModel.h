@@ -23,6 +23,7 @@
 #include "platform/IniFile.h"
 #include "platform/SaveFile.h"
 #include "platform/System.h"
+#include "words/Words.h"
 
 namespace edit {
 
@@ -167,9 +168,10 @@ class EditorModel {
  public:
   // The schedule at `schedulePath` (ANSI) opened from `bytes`; none for a schedule that does not
   // exist yet, which starts empty. `system` is the real one; `today` the day selected first (index
-  // in app::DayKeys()); each check reads the day it is from the system.
+  // in app::DayKeys()); each check reads the day it is from the system. Its texts are in `lang`.
   EditorModel(platform::System& system, std::string schedulePath, platform::FromUtf8Fn toAnsi,
-              std::size_t today);
+              std::size_t today, words::Lang lang = words::Lang::En);
+  words::Lang Lang() const { return lang_; }
 
   // Opens the document; on a failure the model keeps an empty document and says why.
   std::optional<Failure> Open(const std::optional<std::string>& bytes);
@@ -317,6 +319,7 @@ class EditorModel {
   app::ScreenSaverEntry EntryOf(const EntryFields& fields) const;
 
   platform::System& system_;
+  words::Lang lang_;
   DocumentSystem served_;
   std::string schedulePath_;
   platform::FromUtf8Fn toAnsi_;

@@ -7,8 +7,6 @@
 
 namespace edit {
 
-using analysis::Text;
-
 namespace {
 
 constexpr DWORD kLabel = SS_LEFT;
@@ -17,30 +15,33 @@ constexpr DWORD kCheck = WS_TABSTOP | BS_AUTOCHECKBOX;
 
 }  // namespace
 
-void EntryPanel::Make(HWND parent) {
+void EntryPanel::Make(HWND parent, words::Lang lang) {
   parent_ = parent;
   const DWORD combo = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
   const DWORD number = WS_TABSTOP | ES_NUMBER | ES_RIGHT | ES_AUTOHSCROLL;
   const DWORD spin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
-  MakeControl(parent, L"STATIC", SayWide(texts_.heading), kLabel | SS_NOPREFIX, ids_.heading);
+  MakeControl(parent, L"STATIC", SayWide(lang, texts_.heading), kLabel | SS_NOPREFIX, ids_.heading);
   if (ids_.note) MakeControl(parent, L"STATIC", L"", kLabel | SS_NOPREFIX, ids_.note);
   if (ids_.enabled)
-    MakeControl(parent, L"BUTTON", SayWide(Text::EditDefaultEnabled), kCheck, ids_.enabled);
-  MakeControl(parent, L"STATIC", SayWide(texts_.saver), kLabel, ids_.saverLabel);
+    MakeControl(parent, L"BUTTON", SayWide(lang, EditText::EditDefaultEnabled), kCheck,
+                ids_.enabled);
+  MakeControl(parent, L"STATIC", SayWide(lang, texts_.saver), kLabel, ids_.saverLabel);
   MakeControl(parent, L"COMBOBOX", L"", combo, ids_.saver);
-  MakeControl(parent, L"BUTTON", SayWide(texts_.browse), kButton, ids_.browse);
-  MakeControl(parent, L"STATIC", SayWide(texts_.wait), kLabel, ids_.waitLabel);
+  MakeControl(parent, L"BUTTON", SayWide(lang, texts_.browse), kButton, ids_.browse);
+  MakeControl(parent, L"STATIC", SayWide(lang, texts_.wait), kLabel, ids_.waitLabel);
   const HWND wait = MakeControl(parent, L"EDIT", L"", number, ids_.wait, WS_EX_CLIENTEDGE);
   const HWND updown = MakeControl(parent, UPDOWN_CLASSW, L"", spin, ids_.spin);
-  MakeControl(parent, L"STATIC", SayWide(Text::EditMinutes), kLabel | SS_NOPREFIX, ids_.minutes);
+  MakeControl(parent, L"STATIC", SayWide(lang, EditText::EditMinutes), kLabel | SS_NOPREFIX,
+              ids_.minutes);
   MakeControl(parent, L"STATIC", L"", kLabel | SS_NOPREFIX, ids_.secondsNote);
-  MakeControl(parent, L"BUTTON", SayWide(texts_.on), kCheck, ids_.active);
-  MakeControl(parent, L"BUTTON", SayWide(texts_.secure), kCheck, ids_.secure);
+  MakeControl(parent, L"BUTTON", SayWide(lang, texts_.on), kCheck, ids_.active);
+  MakeControl(parent, L"BUTTON", SayWide(lang, texts_.secure), kCheck, ids_.secure);
   if (ids_.preview)
-    MakeControl(parent, L"BUTTON", SayWide(Text::EditPreview), kButton, ids_.preview);
+    MakeControl(parent, L"BUTTON", SayWide(lang, EditText::EditPreview), kButton, ids_.preview);
   if (ids_.settings)
-    MakeControl(parent, L"BUTTON", SayWide(Text::EditSettings), kButton, ids_.settings);
-  if (ids_.remove) MakeControl(parent, L"BUTTON", SayWide(Text::EditRemove), kButton, ids_.remove);
+    MakeControl(parent, L"BUTTON", SayWide(lang, EditText::EditSettings), kButton, ids_.settings);
+  if (ids_.remove)
+    MakeControl(parent, L"BUTTON", SayWide(lang, EditText::EditRemove), kButton, ids_.remove);
   SendMessageW(updown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(wait), 0);
   SendMessageW(updown, UDM_SETRANGE32, kMinWaitMinutes, kMaxWaitMinutes);
   SendMessageW(wait, EM_SETLIMITTEXT, 4, 0);

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "analysis/Texts.h"
+#include "edit/EditTexts.h"
 #include "edit/EditorIds.h"
 #include "edit/EditorModel.h"
 
@@ -56,7 +56,7 @@ struct EntryAction {
 
 // The panel's texts with mnemonics: the day's and the default's differ, so each Alt+letter is one.
 struct EntryTexts {
-  analysis::Text heading, saver, browse, wait, on, secure;
+  EditText heading, saver, browse, wait, on, secure;
 };
 
 // Places a control by id at 96 dots per inch in the content's coordinates.
@@ -66,8 +66,9 @@ class EntryPanel {
  public:
   EntryPanel(const edit_ids::EntryIds& ids, const EntryTexts& texts) : ids_(ids), texts_(texts) {}
 
-  // Makes the controls in `parent`, each label just before its field, in tab order.
-  void Make(HWND parent);
+  // Makes the controls in `parent`, each label just before its field, in tab order, their texts in
+  // `lang`.
+  void Make(HWND parent, words::Lang lang);
   // Lays the panel out at x, top, `width` wide (96 dots per inch); its frame is kHeight tall.
   void Place(const PlaceFn& place, int x, int top, int width) const;
   static constexpr int kHeight = 200;

@@ -8,6 +8,7 @@
 #include "analysis/Status.h"
 #include "analysis/YearModel.h"
 #include "app/Calendar.h"
+#include "edit/EditTexts.h"
 #include "edit/EditorIds.h"
 #include "edit/WindowText_win.h"
 #include "edit/YearAccessible_win.h"
@@ -86,8 +87,8 @@ YearView::~YearView() {
 }
 
 std::wstring YearView::DayName(std::size_t day) const {
-  const std::wstring date = Wide(analysis::DayInWords(app::DayKeys()[day]));
-  return describe_ ? SayWide(analysis::Text::EditDayName,
+  const std::wstring date = Wide(analysis::DayInWords(model_.Lang(), app::DayKeys()[day]));
+  return describe_ ? SayWide(model_.Lang(), EditText::EditDayName,
                              {platform::WideToUtf8(date), platform::WideToUtf8(describe_(day))})
                    : date;
 }
@@ -206,7 +207,7 @@ void YearView::PaintHeadings(HDC dc) const {
   for (int m = 0; m < app::kMonths; ++m) {
     RECT label{0, S(ids::kDayRow + m * kRowStep), S(ids::kMonthColumn - 4),
                S(ids::kDayRow + m * kRowStep + ids::kCellHeight)};
-    DrawTextW(dc, Wide(analysis::MonthName(m)).c_str(), -1, &label,
+    DrawTextW(dc, Wide(analysis::MonthName(model_.Lang(), m)).c_str(), -1, &label,
               DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
   }
 }

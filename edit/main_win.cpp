@@ -11,19 +11,19 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/Language.h"
-#include "analysis/Texts.h"
 #include "edit/EditorFrame_win.h"
 #include "edit/EditorIds.h"
 #include "platform/Owners_win.h"
 #include "platform/SystemInfo_win.h"
 #include "platform/System_win.h"
+#include "words/Language.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   std::vector<std::string> utf8Args;
   for (int i = 1; i < __argc; ++i) utf8Args.push_back(platform::WideToUtf8(__wargv[i]));
   const std::vector<std::string_view> args(utf8Args.begin(), utf8Args.end());
-  analysis::SetLanguage(analysis::ChosenLanguage(args, GetUserDefaultUILanguage()));
+  // Every text follows the user's language, or the one /lang names.
+  const words::Lang lang = words::ChosenLanguage(args, GetUserDefaultUILanguage());
   std::wstring path;
   bool benchClose = false;
   for (int i = 1; i < __argc; ++i) {
@@ -39,7 +39,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   path = path.empty() ? platform::BesideModule(L"Schedule.txt") : platform::FullPathWide(path);
 
   edit::EditorWindow::Register(instance);
-  edit::EditorWindow editor(path, benchClose);
+  edit::EditorWindow editor(path, benchClose, lang);
   if (!editor.Create(instance, show)) return 1;
   ACCEL keys[] = {{FCONTROL | FVIRTKEY, 'S', static_cast<WORD>(edit_ids::kSave)}};
   const platform::UniqueAccelerators accelerators(CreateAcceleratorTableW(keys, 1));

@@ -11,16 +11,17 @@
 #include "FakeSystem.h"
 #include "YearFixture.h"
 #include "analysis/Check.h"
-#include "analysis/Texts.h"
 #include "app/Calendar.h"
 #include "app/Unit1.h"
 #include "check/Report.h"
+#include "words/Words.h"
 
 namespace analysis {
 namespace {
 
 using testing_support::FakeSystem;
 using testing_support::SaverWrites;
+using words::Lang;
 
 constexpr char kSchedule[] = "D:\\Tools\\Schedule.txt";
 
@@ -506,10 +507,11 @@ TEST(CheckProblems, FullWidthCharactersAreNamedWithTheirHalfWidthForms) {
        "半角文字で次のように入力してください: 0704=D:\\Savers\\Snow.scr,600,1,0"},
   };
   for (const Case& c : cases) {
-    const LanguageScope scope(c.lang);
     Fixture fixture(schedule);
     fixture.system.rules = testing_support::Cp932Rules();
-    const Report report = fixture.Check();
+    CheckRequest request = Request(kSchedule, {7, 4});
+    request.lang = c.lang;
+    const Report report = CheckSchedule(fixture.system, request);
     ASSERT_EQ(report.problems.size(), 1u) << Kinds(report);
     EXPECT_EQ(report.problems[0].kind, "full-width");
     EXPECT_EQ(report.problems[0].message, c.message);
@@ -541,12 +543,12 @@ TEST(CheckProblems, WarningsAreListedApartFromProblems) {
   const Report report = fixture.Check();
   EXPECT_TRUE(report.problems.empty());
   ASSERT_EQ(report.warnings.size(), 1u);
-  const std::string text = check::ReportText(report);
+  const std::string text = check::ReportText(Lang::En, report);
   EXPECT_NE(text.find("No problems found.\n\n1 warning (a value SaverPlan accepts, but likely not "
                       "the one meant):\n  line 3: DefScr=D:\\Savers\\Plain.scr,30,1,0\n"),
             std::string::npos)
       << text;
-  const std::string json = check::ReportJson(report);
+  const std::string json = check::ReportJson(Lang::En, report);
   EXPECT_NE(json.find("\"problems\":[],\"warnings\":[{\"line\":3,\"kind\":\"unlikely-value\""),
             std::string::npos)
       << json;
@@ -556,7 +558,7 @@ TEST(CheckProblems, WarningsAreListedApartFromProblems) {
 // The report names the values as regedit shows them, with plain words beside them.
 TEST(CheckProblems, TheWritesAreNamedAsRegeditShowsThem) {
   Fixture fixture(kGood);
-  const std::string text = check::ReportText(fixture.Check({12, 25}));
+  const std::string text = check::ReportText(Lang::En, fixture.Check({12, 25}));
   for (const char* line : {"    ScreenSaverIsSecure  0 (no password on resume)\n",
                            "    ScreenSaveTimeOut    900 (the time-out: 900 seconds, 15 min)\n",
                            "    ScreenSaveActive     1 (the screen saver is on)\n"})
@@ -566,7 +568,7 @@ TEST(CheckProblems, TheWritesAreNamedAsRegeditShowsThem) {
 // The UTF-16 problem is of no line: no line number with nothing behind it.
 TEST(CheckProblems, Utf16IsToldWithoutALine) {
   Fixture fixture(std::string("\xFF\xFE[\0", 4));
-  const std::string text = check::ReportText(fixture.Check());
+  const std::string text = check::ReportText(Lang::En, fixture.Check());
   EXPECT_NE(text.find("1 problem:\n  schedule:\n    The file is saved as UTF-16"),
             std::string::npos)
       << text;
@@ -858,11 +860,11 @@ TEST(Check, FirstRunTrapsAreNamedWithTheirFix) {
   }
   // In Japanese, the Japanese sample is the one named when both stand there.
   {
-    const LanguageScope japanese(Lang::Ja);
     Fixture fixture("");
     fixture.system.files.erase(kSchedule);
     CheckRequest request = Request(kSchedule, {7, 4});
     request.besides = {"Schedule.example.txt", "Schedule.example-ja.txt"};
+    request.lang = Lang::Ja;
     try {
       CheckSchedule(fixture.system, request);
       ADD_FAILURE() << "no failure";
@@ -907,8 +909,10 @@ TEST(Check, PoliciesAreProblemsNamingWhatTheyOverride) {
 TEST(Check, APolicyRowTellsTheTimeOutWithItsUnitOrThatNothingIsWritten) {
   Fixture fixture("[Schedule]\r\n1225=D:\\Savers\\Snow.scr,900,1,0\r\n");
   const std::vector<Policy> policies = {{Setting::Timeout, "60"}};
-  const auto message = [&](platform::LocalDate date) {
-    const Report report = CheckSchedule(fixture.system, Request(kSchedule, date, false, policies));
+  const auto message = [&](platform::LocalDate date, Lang lang = Lang::En) {
+    CheckRequest request = Request(kSchedule, date, false, policies);
+    request.lang = lang;
+    const Report report = CheckSchedule(fixture.system, request);
     return report.problems.empty() ? std::string() : report.problems[0].message;
   };
   EXPECT_EQ(message({12, 25}),
@@ -917,13 +921,12 @@ TEST(Check, APolicyRowTellsTheTimeOutWithItsUnitOrThatNothingIsWritten) {
   EXPECT_EQ(message({7, 4}),
             "A policy sets ScreenSaveTimeOut to \"60\"; on 0704 no entry applies, so SaverPlan "
             "writes nothing and the policy's value stands.");
-  const LanguageScope japanese(Lang::Ja);
   EXPECT_EQ(
-      message({12, 25}),
+      message({12, 25}, Lang::Ja),
       "ポリシーで ScreenSaveTimeOut が \"60\" に設定されています。SaverPlan が書き込む待ち時間は "
       "900 秒 (15 分) ですが、ポリシーが優先されます。");
   EXPECT_EQ(
-      message({7, 4}),
+      message({7, 4}, Lang::Ja),
       "ポリシーで ScreenSaveTimeOut が \"60\" に設定されています。0704 には適用されるエントリが"
       "ないため、SaverPlan は何も書き込まず、ポリシーの値が使われます。");
 }
@@ -935,28 +938,31 @@ TEST(Check, TheTaskIsToldAndACopyElsewhereIsANote) {
     std::string json;  // its JSON
     bool note;         // a setup note names the other copy
   } cases[] = {
-      {{true, "", false, std::nullopt},
+      {{true, {}, false, std::nullopt},
        "Task \"SaverPlan\": not registered (SaverPlanCheck /install-task keeps SaverPlan current "
        "after midnight and sleep).",
        "\"task\":{\"registered\":false,\"program\":null,\"lastRun\":null,\"lastResult\":null,"
        "\"nextRun\":null,\"enabled\":null}",
        false},
-      {{true, "", true, "d:\\tools\\SAVERPLAN.EXE"},
+      {{true, {}, true, "d:\\tools\\SAVERPLAN.EXE"},
        "Task \"SaverPlan\": registered; it starts d:\\tools\\SAVERPLAN.EXE.",
        "\"task\":{\"registered\":true,\"program\":\"d:\\\\tools\\\\SAVERPLAN.EXE\",\"lastRun\":"
        "null,\"lastResult\":null,\"nextRun\":null,\"enabled\":null}",
        false},
-      {{true, "", true, "C:\\Old\\SaverPlan.exe"},
+      {{true, {}, true, "C:\\Old\\SaverPlan.exe"},
        "Task \"SaverPlan\": registered; it starts C:\\Old\\SaverPlan.exe.",
        "\"task\":{\"registered\":true,\"program\":\"C:\\\\Old\\\\SaverPlan.exe\",\"lastRun\":null,"
        "\"lastResult\":null,\"nextRun\":null,\"enabled\":null}",
        true},
-      {{true, "", true, std::nullopt},
+      {{true, {}, true, std::nullopt},
        "Task \"SaverPlan\": registered; the program it starts cannot be read.",
        "\"task\":{\"registered\":true,\"program\":null,\"lastRun\":null,\"lastResult\":null,"
        "\"nextRun\":null,\"enabled\":null}",
        false},
-      {{false, "0x80041315: The Task Scheduler service is not running.", false, std::nullopt},
+      {{false,
+        {static_cast<long>(0x80041315u), "The Task Scheduler service is not running."},
+        false,
+        std::nullopt},
        "Task \"SaverPlan\": cannot be read: 0x80041315: The Task Scheduler service is not running.",
        "\"task\":{\"registered\":null,\"program\":null,\"reason\":\"0x80041315: The Task "
        "Scheduler service is not "
@@ -967,8 +973,8 @@ TEST(Check, TheTaskIsToldAndACopyElsewhereIsANote) {
     Fixture fixture(kGood);
     const Report report =
         CheckSchedule(fixture.system, Request(kSchedule, {12, 25}, false, {}, c.task));
-    EXPECT_NE(check::ReportText(report).find(c.text + "\n"), std::string::npos) << c.text;
-    EXPECT_NE(check::ReportJson(report).find(c.json), std::string::npos) << c.json;
+    EXPECT_NE(check::ReportText(Lang::En, report).find(c.text + "\n"), std::string::npos) << c.text;
+    EXPECT_NE(check::ReportJson(Lang::En, report).find(c.json), std::string::npos) << c.json;
     EXPECT_EQ(report.notes.size(), c.note ? 1u : 0u) << c.text;
     EXPECT_EQ(check::ExitCodeOf(report), 0) << "the task is no problem";
   }
@@ -977,6 +983,7 @@ TEST(Check, TheTaskIsToldAndACopyElsewhereIsANote) {
 TEST(ReportJson, KeepsTheNamesScriptsRelyOn) {
   Fixture fixture(std::string(kGood) + "0704=D:\\Savers\\Gone.scr,1,1,1\n");
   const std::string json = check::ReportJson(
+      Lang::En,
       CheckSchedule(fixture.system, Request(kSchedule, {12, 25}, true, {{Setting::Active, "0"}})));
   for (const char* name :
        {"{\"schedule\":\"D:\\\\Tools\\\\Schedule.txt\"",
@@ -1039,8 +1046,8 @@ TEST(ReportJson, NamesBeyondAsciiAreTheirUtf8Text) {
     system.files[c.folder + "Schedule.txt"] =
         "[OPTION]\nDefEnabled=1\nDefScr=" + c.folder + c.saver + ",600,1,0\n";
     system.files[c.folder + c.saver] = "";
-    const std::string json =
-        check::ReportJson(CheckSchedule(system, Request(c.folder + "Schedule.txt", {7, 4})));
+    const std::string json = check::ReportJson(
+        Lang::En, CheckSchedule(system, Request(c.folder + "Schedule.txt", {7, 4})));
     EXPECT_NE(json.find("{\"schedule\":\"" + c.schedule + "\""), std::string::npos)
         << c.name << json;
     EXPECT_NE(json.find("\"file\":\"" + c.file + "\""), std::string::npos) << c.name << json;
@@ -1049,16 +1056,15 @@ TEST(ReportJson, NamesBeyondAsciiAreTheirUtf8Text) {
 
 TEST(ErrorJson, OneObjectWithTheScheduleAndTheError) {
   EXPECT_EQ(
-      check::ErrorJson(std::string("D:\\Tools\\Schedule.txt"), "no-schedule",
+      check::ErrorJson(Lang::En, std::string("D:\\Tools\\Schedule.txt"), "no-schedule",
                        "There is no schedule D:\\Tools\\Schedule.txt."),
       "{\"schedule\":\"D:\\\\Tools\\\\Schedule.txt\",\"error\":{\"kind\":\"no-schedule\","
       "\"message\":\"There is no schedule D:\\\\Tools\\\\Schedule.txt.\"},\"lang\":\"en\"}\n");
-  EXPECT_EQ(check::ErrorJson(std::nullopt, "bad-option", "Unknown option /x."),
+  EXPECT_EQ(check::ErrorJson(Lang::En, std::nullopt, "bad-option", "Unknown option /x."),
             "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"Unknown option "
             "/x.\"},\"lang\":\"en\"}\n");
   // The kind stays; the message is in the language the object names.
-  const LanguageScope japanese(Lang::Ja);
-  EXPECT_EQ(check::ErrorJson(std::nullopt, "bad-option", "/x は不明なオプションです。"),
+  EXPECT_EQ(check::ErrorJson(Lang::Ja, std::nullopt, "bad-option", "/x は不明なオプションです。"),
             "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"/x "
             "は不明なオプションです。\"},\"lang\":\"ja\"}\n");
 }
@@ -1091,39 +1097,39 @@ TEST(ErrorJson, EachScheduleThatCannotBeCheckedHasItsKind) {
 // name beyond ASCII) and what the catalogue says with quotes of its own come out right in every
 // format: as they are in the text report and the calendar, escaped in JSON and on the page.
 TEST(Views, ScheduleTextAndCatalogueTextEscapedInEveryFormat) {
-  const LanguageScope english(Lang::En);
   Fixture fixture(std::string(kGood) +
                   "[Tom & Jerry's <\"days\">]\r\n0704=D:\\Savers\\Caf\xE9.scr,600,1,0\r\n" +
                   "[Schedule]\r\n0704=D:\\Savers\\Caf\xE9.scr,600,1,0\r\n");
-  CheckRequest request =
-      Request(kSchedule, {7, 4}, true, {}, {false, "<denied> & \"gone\"", false, std::nullopt});
+  CheckRequest request = Request(kSchedule, {7, 4}, true, {},
+                                 {false, {5, "<denied> & \"gone\""}, false, std::nullopt});
   const Report report = CheckSchedule(fixture.system, request);
   const std::string section = "[Tom & Jerry's <\"days\">]";
   const std::string cafe = "D:\\Savers\\Caf\xC3\xA9.scr";  // Latin-1 0xE9 as UTF-8
 
-  const std::string text = check::ReportText(report);
+  const std::string text = check::ReportText(Lang::En, report);
   EXPECT_NE(text.find("line 8: " + section + "\n"), std::string::npos) << text;
   EXPECT_NE(text.find(cafe), std::string::npos);
-  EXPECT_NE(text.find("Task \"SaverPlan\": cannot be read: <denied> & \"gone\"\n"),
+  EXPECT_NE(text.find("Task \"SaverPlan\": cannot be read: 0x00000005: <denied> & \"gone\"\n"),
             std::string::npos);
 
-  const std::string json = check::ReportJson(report);
+  const std::string json = check::ReportJson(Lang::En, report);
   EXPECT_NE(json.find("\"text\":\"[Tom & Jerry's <\\\"days\\\">]\""), std::string::npos) << json;
-  EXPECT_NE(json.find("\"reason\":\"<denied> & \\\"gone\\\"\""), std::string::npos);
+  EXPECT_NE(json.find("\"reason\":\"0x00000005: <denied> & \\\"gone\\\"\""), std::string::npos);
   EXPECT_NE(json.find("D:\\\\Savers\\\\Caf\xC3\xA9.scr"), std::string::npos);
 
-  const std::string page = check::YearPageOf(report);
+  const std::string page = check::YearPageOf(Lang::En, report);
   EXPECT_NE(page.find("<code>[Tom &amp; Jerry&#39;s &lt;&quot;days&quot;&gt;]</code>"),
             std::string::npos);
-  EXPECT_NE(page.find("Task &quot;SaverPlan&quot;: cannot be read: &lt;denied&gt; &amp; "
-                      "&quot;gone&quot;"),
-            std::string::npos);
+  EXPECT_NE(
+      page.find("Task &quot;SaverPlan&quot;: cannot be read: 0x00000005: &lt;denied&gt; &amp; "
+                "&quot;gone&quot;"),
+      std::string::npos);
   EXPECT_NE(page.find("Caf\xC3\xA9.scr"), std::string::npos);
   // Nothing from the schedule or the catalogue stands unescaped between the tags.
   for (const char* raw : {"<\"days\">", "Tom & Jerry", "<denied>", "\"SaverPlan\"", "day's"})
     EXPECT_EQ(page.find(raw), std::string::npos) << raw;
 
-  const std::string year = check::YearTextOf(report);
+  const std::string year = check::YearTextOf(Lang::En, report);
   EXPECT_NE(year.find(cafe), std::string::npos) << year;
 }
 

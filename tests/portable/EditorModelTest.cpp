@@ -12,10 +12,10 @@
 #include "FakeSystem.h"
 #include "analysis/Check.h"
 #include "analysis/Plan.h"
-#include "analysis/Texts.h"
 #include "app/Calendar.h"
 #include "edit/ProgramHead.h"
 #include "platform/IniFile.h"
+#include "words/Words.h"
 
 namespace edit {
 namespace {
@@ -42,8 +42,9 @@ class EditorModelTest : public ::testing::Test {
     system.files["D:\\Tools\\SaverPlan.exe"] = "";
   }
 
-  EditorModel Opened(const std::string& bytes, const char* today = "0704") {
-    EditorModel model(system, kSchedule, AsciiOnly, Day(today));
+  EditorModel Opened(const std::string& bytes, const char* today = "0704",
+                     words::Lang lang = words::Lang::En) {
+    EditorModel model(system, kSchedule, AsciiOnly, Day(today), lang);
     EXPECT_FALSE(model.Open(bytes));
     return model;
   }
@@ -643,10 +644,11 @@ TEST_F(EditorModelTest, EachSaverKeepsItsLetterAndColourWhenOthersComeAndGo) {
 }
 
 TEST_F(EditorModelTest, TheLegendNamesEachSaverSoThatNoTwoReadTheSame) {
-  EditorModel model = Opened(
+  const std::string bytes =
       "[OPTION]\nDefEnabled=1\nDefScr=C:\\Savers\\Plain.scr,600,1,0\n[Schedule]\n"
       "0101=C:\\Savers\\Snow.scr,90,1,1\n0102=C:\\Savers\\Plain.scr,600,0,0\n"
-      "0103=C:\\Savers\\Plain.scr,600,1,1\n");
+      "0103=C:\\Savers\\Plain.scr,600,1,1\n";
+  EditorModel model = Opened(bytes);
   // Both files describe themselves alike, as copies of one saver do.
   model.OfferSavers({{"C:\\Savers\\Snow.scr", "Test Snowfall", false, ""},
                      {"C:\\Savers\\Plain.scr", "Test Snowfall", false, ""}});
@@ -665,10 +667,7 @@ TEST_F(EditorModelTest, TheLegendNamesEachSaverSoThatNoTwoReadTheSame) {
   EXPECT_EQ(
       model.LegendText().rfind("Screen savers: A = Snow (90 s, logon screen),  B = Plain (", 0), 0u)
       << model.LegendText();
-  {
-    const analysis::LanguageScope japanese(analysis::Lang::Ja);
-    EXPECT_EQ(model.Legend()[1].text, "B = Plain (10 分、オフ)");
-  }
+  EXPECT_EQ(Opened(bytes, "0704", words::Lang::Ja).Legend()[1].text, "B = Plain (10 分、オフ)");
   EXPECT_EQ(Opened("").LegendText(), "");
 }
 

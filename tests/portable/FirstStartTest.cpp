@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "analysis/Texts.h"
 #include "check/Report.h"
+#include "words/Words.h"
 
 namespace analysis {
 namespace {
@@ -78,22 +78,21 @@ TEST(FirstStart, TheZoneOfTheStreamAndWhetherItIsTheMarkOfTheWeb) {
 TEST(FirstStart, AdviceSaysWhatToDoForWhatWasSeen) {
   FirstStart start;
   start.folder = "C:\\Users\\Anna\\AppData\\Local\\Temp\\Temp1_SaverPlan.zip\\";
-  EXPECT_TRUE(FirstStartAdvice(start).empty());
-  EXPECT_EQ(check::FirstStartText(start), "");
+  EXPECT_TRUE(FirstStartAdvice(words::Lang::En, start).empty());
+  EXPECT_EQ(check::FirstStartText(words::Lang::En, start), "");
 
   start.place = StartPlace::InsideZip;
   start.markOfTheWeb = true;
-  const std::vector<std::string> advice = FirstStartAdvice(start);
+  const std::vector<std::string> advice = FirstStartAdvice(words::Lang::En, start);
   ASSERT_EQ(advice.size(), 2u);
   EXPECT_NE(advice[0].find("Extract All"), std::string::npos) << advice[0];
   EXPECT_NE(advice[0].find(start.folder), std::string::npos) << advice[0];
   EXPECT_NE(advice[1].find("Unblock"), std::string::npos) << advice[1];
-  const std::string text = check::FirstStartText(start);
+  const std::string text = check::FirstStartText(words::Lang::En, start);
   EXPECT_TRUE(text.starts_with("Before you go on:\n  This program is running inside the zip"))
       << text;
 
-  const LanguageScope japanese(Lang::Ja);
-  const std::vector<std::string> ja = FirstStartAdvice(start);
+  const std::vector<std::string> ja = FirstStartAdvice(words::Lang::Ja, start);
   ASSERT_EQ(ja.size(), 2u);
   EXPECT_NE(ja[0].find("[すべて展開]"), std::string::npos) << ja[0];
   EXPECT_NE(ja[1].find("[許可する]"), std::string::npos) << ja[1];
@@ -105,13 +104,14 @@ TEST(FirstStart, JsonOfTheErrorObjectHoldsItWhenSomethingWasSeen) {
   FirstStart start;
   start.place = StartPlace::ArchiverCopy;
   start.folder = "C:\\T\\7zO1\\";
-  const std::string json =
-      check::ErrorJson(std::nullopt, "no-schedule", "There is no schedule.", start);
+  const std::string json = check::ErrorJson(words::Lang::En, std::nullopt, "no-schedule",
+                                            "There is no schedule.", start);
   EXPECT_NE(json.find("\"firstStart\":{\"place\":\"archiver-copy\",\"markOfTheWeb\":false,"
                       "\"advice\":[\"This program is running from an archiver"),
             std::string::npos)
       << json;
-  EXPECT_EQ(check::ErrorJson(std::nullopt, "no-schedule", "x", FirstStart{}).find("firstStart"),
+  EXPECT_EQ(check::ErrorJson(words::Lang::En, std::nullopt, "no-schedule", "x", FirstStart{})
+                .find("firstStart"),
             std::string::npos);
 }
 

@@ -37,7 +37,7 @@ TEST(ProblemKinds, OneRowPerKindInOrderWithAFix) {
     EXPECT_EQ(static_cast<std::size_t>(info.kind), i) << info.name;
     EXPECT_EQ(&InfoOf(info.kind), &info) << info.name;
     EXPECT_TRUE(names.insert(info.name).second) << "twice: " << info.name;
-    EXPECT_NE(Say(info.fix), "") << info.name;
+    EXPECT_NE(Say(words::Lang::En, info.fix), "") << info.name;
   }
 }
 

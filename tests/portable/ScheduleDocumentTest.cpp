@@ -18,7 +18,6 @@
 #include "Cp932.h"
 #include "ExpectQuick.h"
 #include "FakeSystem.h"
-#include "analysis/Texts.h"
 #include "app/Calendar.h"
 #include "app/Numbers.h"
 #include "app/Unit1.h"
@@ -26,6 +25,7 @@
 #include "edit/DocumentTexts.h"
 #include "edit/EntryValue.h"
 #include "platform/IniFile.h"
+#include "words/Words.h"
 
 namespace edit {
 namespace {
@@ -251,7 +251,7 @@ TEST(ScheduleDocument, RemovedCopiesAreReportedWithTheirLines) {
   }
   EXPECT_EQ(doc.Save(), "[Schedule]\r\n0704=n,600,1,0\r\n[OPTION]\r\nDEFSCR=z,600,1,0\r\n");
   // The window tells each in a sentence of the catalogue.
-  EXPECT_EQ(Describe(doc.RemovedCopies()[1], Rules1252()),
+  EXPECT_EQ(Describe(words::Lang::En, doc.RemovedCopies()[1], Rules1252()),
             "Line 4 set 0704 too, but SaverPlan never read it, as a later line sets it again; it "
             "is removed:  0704 = c");
 }
@@ -352,7 +352,7 @@ TEST(ScheduleDocument, RefusedEditsChangeNothing) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->refusal, c.refusal);
     EXPECT_EQ(failure->text, c.text);
-    EXPECT_NE(Describe(*failure), "");
+    EXPECT_NE(Describe(words::Lang::En, *failure), "");
     if (c.refusal != Refusal::NotADay) {
       const std::optional<Failure> again = doc.SetDefault(Entry(c.path));
       ASSERT_TRUE(again);
@@ -439,10 +439,10 @@ TEST(ScheduleDocument, UnicodeFilesOpenDecodedToTheCodePage) {
     ScheduleDocument doc = OpenOk(c.bytes, c.rules, c.toAnsi);
     EXPECT_EQ(doc.Form(), c.form);
     EXPECT_TRUE(doc.Converted());
-    EXPECT_NE(DescribeConversion(doc.Form()), "");
+    EXPECT_NE(DescribeConversion(words::Lang::En, doc.Form()), "");
     EXPECT_EQ(doc.Save(), c.ansi);
   }
-  EXPECT_EQ(DescribeConversion(SourceForm::Ansi), "");
+  EXPECT_EQ(DescribeConversion(words::Lang::En, SourceForm::Ansi), "");
 }
 
 TEST(ScheduleDocument, AFileThatCannotBeDecodedFailsToOpenWithItsLine) {
@@ -480,7 +480,8 @@ TEST(ScheduleDocument, AFileThatCannotBeDecodedFailsToOpenWithItsLine) {
     EXPECT_EQ(opened.failure->refusal, c.refusal);
     EXPECT_EQ(opened.failure->line, c.line);
     EXPECT_EQ(opened.failure->text, c.text);
-    EXPECT_NE(Describe(*opened.failure).find(std::to_string(c.line)), std::string::npos);
+    EXPECT_NE(Describe(words::Lang::En, *opened.failure).find(std::to_string(c.line)),
+              std::string::npos);
   }
 }
 
@@ -560,7 +561,7 @@ TEST(ScheduleDocument, APathIsWrittenInTheCodePageOrByItsShortName) {
     ASSERT_EQ(got.failure.has_value(), c.refusal.has_value());
     if (got.failure) {
       EXPECT_EQ(got.failure->refusal, *c.refusal);
-      EXPECT_NE(Describe(*got.failure).find(c.path), std::string::npos);
+      EXPECT_NE(Describe(words::Lang::En, *got.failure).find(c.path), std::string::npos);
     }
     // The short name is asked for only when the path itself does not convert.
     EXPECT_EQ(asked.size(), !c.path.empty() && !c.toAnsi(c.path) ? 1u : 0u);
@@ -577,13 +578,8 @@ TEST(ScheduleDocument, EveryFailureHasASentenceInBothLanguages) {
   std::set<std::string> seen;  // each problem its own sentence, in each language
   for (const Refusal problem : problems) {
     const Failure failure{problem, 9, "VALUE"};
-    std::string english;
-    {
-      const analysis::LanguageScope scope(analysis::Lang::En);
-      english = Describe(failure);
-    }
-    const analysis::LanguageScope scope(analysis::Lang::Ja);
-    const std::string japanese = Describe(failure);
+    const std::string english = Describe(words::Lang::En, failure);
+    const std::string japanese = Describe(words::Lang::Ja, failure);
     SCOPED_TRACE(english);
     EXPECT_FALSE(english.empty());
     EXPECT_NE(japanese, english);
@@ -602,21 +598,20 @@ TEST(ScheduleDocument, EveryFailureHasASentenceInBothLanguages) {
 // UTF-8 with a mark, without one and UTF-16: each conversion is told as what it was.
 TEST(ScheduleDocument, EachConversionHasASentenceOfItsOwn) {
   std::set<std::string> seen;
-  for (const analysis::Lang lang : {analysis::Lang::En, analysis::Lang::Ja}) {
-    const analysis::LanguageScope scope(lang);
+  for (const words::Lang lang : {words::Lang::En, words::Lang::Ja}) {
     for (const SourceForm form :
          {SourceForm::Utf8, SourceForm::Utf8WithMark, SourceForm::Utf16Le}) {
-      const std::string text = DescribeConversion(form);
+      const std::string text = DescribeConversion(lang, form);
       EXPECT_NE(text, "");
       EXPECT_TRUE(seen.insert(text).second) << "told of another conversion too: " << text;
     }
-    EXPECT_EQ(DescribeConversion(SourceForm::Utf16Be), DescribeConversion(SourceForm::Utf16Le));
+    EXPECT_EQ(DescribeConversion(lang, SourceForm::Utf16Be),
+              DescribeConversion(lang, SourceForm::Utf16Le));
   }
 }
 
 // A finding the window mends gets the editor's way to do it; the others keep the checker's fix.
 TEST(ScheduleDocument, AFindingTheWindowMendsSaysHowInTheWindow) {
-  const analysis::LanguageScope scope(analysis::Lang::En);
   const struct {
     const char* kind;
     const char* says;  // empty: the checker's own fix
@@ -632,7 +627,7 @@ TEST(ScheduleDocument, AFindingTheWindowMendsSaysHowInTheWindow) {
   for (const auto& one : cases) {
     SCOPED_TRACE(one.kind);
     const analysis::Finding finding{3, one.kind, "0101=x", "MESSAGE", "CHECKER'S FIX"};
-    const std::string fix = EditorFix(finding);
+    const std::string fix = EditorFix(words::Lang::En, finding);
     if (*one.says == '\0') {
       EXPECT_EQ(fix, "CHECKER'S FIX");
     } else {
@@ -646,14 +641,10 @@ TEST(ScheduleDocument, EveryRefusedSaveHasASentenceInBothLanguages) {
   for (const platform::SaveProblem problem :
        {platform::SaveProblem::ChangedOnDisk, platform::SaveProblem::CannotWrite,
         platform::SaveProblem::CannotReplace}) {
-    std::string english;
-    {
-      const analysis::LanguageScope scope(analysis::Lang::En);
-      english = Describe(platform::SaveFailure{problem, 5}, "C:\\Tools\\Schedule.txt", "REASON");
-    }
-    const analysis::LanguageScope scope(analysis::Lang::Ja);
-    const std::string japanese =
-        Describe(platform::SaveFailure{problem, 5}, "C:\\Tools\\Schedule.txt", "REASON");
+    const std::string english = Describe(words::Lang::En, platform::SaveFailure{problem, 5},
+                                         "C:\\Tools\\Schedule.txt", "REASON");
+    const std::string japanese = Describe(words::Lang::Ja, platform::SaveFailure{problem, 5},
+                                          "C:\\Tools\\Schedule.txt", "REASON");
     SCOPED_TRACE(english);
     EXPECT_NE(japanese, english);
     for (const std::string& text : {english, japanese}) {

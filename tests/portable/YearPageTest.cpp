@@ -52,7 +52,7 @@ bool HasClass(const Cell& cell, const std::string& name) {
 
 TEST(YearHtmlTest, EachKeyInItsMonthRowUnderItsDayWithItsKind) {
   const std::vector<analysis::DayPlan> year = FixtureYear();
-  const auto rows = MonthRows(YearHtml(year, {}, "", "Schedule.txt"));
+  const auto rows = MonthRows(YearHtml(words::Lang::En, year, {}, "", "Schedule.txt"));
   ASSERT_EQ(rows.size(), 12u);
   const std::vector<std::string> keys = app::DayKeys();
   std::size_t k = 0;
@@ -84,7 +84,7 @@ TEST(YearHtmlTest, EachKeyInItsMonthRowUnderItsDayWithItsKind) {
 }
 
 TEST(YearHtmlTest, EveryFlaggedDayGivesItsReasonOnHover) {
-  const auto rows = MonthRows(YearHtml(FixtureYear(), {}, "", "Schedule.txt"));
+  const auto rows = MonthRows(YearHtml(words::Lang::En, FixtureYear(), {}, "", "Schedule.txt"));
   ASSERT_EQ(rows.size(), 12u);
   const struct {
     int month, day;
@@ -112,7 +112,8 @@ TEST(YearHtmlTest, TodayOutlinedOnceAndOnlyForADayOfTheYear) {
   } cases[] = {{"0704", 7, 4}, {"0229", 2, 29}, {"1231", 12, 31}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    const auto rows = MonthRows(YearHtml(FixtureYear(), {}, c.key, "Schedule.txt"));
+    const auto rows =
+        MonthRows(YearHtml(words::Lang::En, FixtureYear(), {}, c.key, "Schedule.txt"));
     std::size_t todays = 0;
     for (const auto& row : rows)
       for (const Cell& cell : row) todays += HasClass(cell, "today") ? 1u : 0u;
@@ -122,14 +123,15 @@ TEST(YearHtmlTest, TodayOutlinedOnceAndOnlyForADayOfTheYear) {
   }
   for (const char* key : {"", "0230", "1301"}) {
     SCOPED_TRACE(key);
-    EXPECT_EQ(YearHtml(FixtureYear(), {}, key, "Schedule.txt").find("today\""), std::string::npos);
+    EXPECT_EQ(YearHtml(words::Lang::En, FixtureYear(), {}, key, "Schedule.txt").find("today\""),
+              std::string::npos);
   }
 }
 
 // A check of another day marks that day as the checked day and today as today, in both views,
 // and never calls the checked day "today".
 TEST(YearViews, AnotherDayIsTheCheckedDayAndTodayStaysToday) {
-  const std::string text = YearCalendarText(FixtureYear(), "1216", "0704");
+  const std::string text = YearCalendarText(words::Lang::En, FixtureYear(), "1216", "0704");
   EXPECT_NE(text.find("the checked day, 1216, is marked ^; today, 0704, is marked ^ too"),
             std::string::npos)
       << text;
@@ -140,11 +142,13 @@ TEST(YearViews, AnotherDayIsTheCheckedDayAndTodayStaysToday) {
   EXPECT_LT(text.find("^ today\n", jul), text.find("\nAug ")) << "under July";
   EXPECT_NE(text.find("^ checked day\n", dec), std::string::npos) << "under December\n" << text;
 
-  const auto rows = MonthRows(YearHtml(FixtureYear(), {}, "1216", "Schedule.txt", "0704"));
+  const auto rows =
+      MonthRows(YearHtml(words::Lang::En, FixtureYear(), {}, "1216", "Schedule.txt", "0704"));
   EXPECT_TRUE(HasClass(rows[11][15], "today")) << "the checked day keeps the outline";
   EXPECT_TRUE(HasClass(rows[6][3], "other")) << "today has the dashed one";
   EXPECT_FALSE(HasClass(rows[6][3], "today"));
-  const std::string page = YearHtml(FixtureYear(), {}, "1216", "Schedule.txt", "0704");
+  const std::string page =
+      YearHtml(words::Lang::En, FixtureYear(), {}, "1216", "Schedule.txt", "0704");
   EXPECT_NE(page.find("The checked day, 1216, is outlined. Today, 0704, has a dashed outline."),
             std::string::npos);
 }
@@ -155,14 +159,14 @@ TEST(YearHtmlTest, ADayThatTurnsTheScreenSaverOffIsMarked) {
   const std::size_t day = app::DayOfKey("0704").value();
   ASSERT_NE(year[day].entry, analysis::Choice::None);
   year[day].writes[analysis::Setting::Active].number = 0;
-  const auto rows = MonthRows(YearHtml(year, {}, "0101", "Schedule.txt"));
+  const auto rows = MonthRows(YearHtml(words::Lang::En, year, {}, "0101", "Schedule.txt"));
   EXPECT_TRUE(HasClass(rows[6][3], "off"));
   EXPECT_NE(rows[6][3].title.find("Its entry turns the screen saver off."), std::string::npos);
 }
 
 TEST(YearHtmlTest, EscapesAllUserText) {
-  const std::string html =
-      YearHtml(FixtureYear(), FixtureProblems(), "0704", "D:\\Tools\\<Saver & Plan>\\Schedule.txt");
+  const std::string html = YearHtml(words::Lang::En, FixtureYear(), FixtureProblems(), "0704",
+                                    "D:\\Tools\\<Saver & Plan>\\Schedule.txt");
   for (const char* escaped : {
            "D:\\Savers\\&lt;Snow &amp; &quot;Ice&quot;&gt;&#39;s.scr",  // a file name
            "<title>SaverPlan year: D:\\Tools\\&lt;Saver &amp; Plan&gt;\\Schedule.txt</title>",
@@ -176,7 +180,8 @@ TEST(YearHtmlTest, EscapesAllUserText) {
 }
 
 TEST(YearHtmlTest, SelfContainedPageWithLegendAndProblems) {
-  const std::string html = YearHtml(FixtureYear(), FixtureProblems(), "0704", "Schedule.txt");
+  const std::string html =
+      YearHtml(words::Lang::En, FixtureYear(), FixtureProblems(), "0704", "Schedule.txt");
   EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
   EXPECT_NE(html.find("<style>"), std::string::npos);
@@ -200,8 +205,9 @@ TEST(YearHtmlTest, SelfContainedPageWithLegendAndProblems) {
            "<tr><td>&#8212;</td><td>policy</td><td><code></code></td>",
        })
     EXPECT_NE(html.find(row), std::string::npos) << row;
-  EXPECT_NE(YearHtml(FixtureYear(), {}, "", "S").find("<h2>Problems</h2>\n<p>None.</p>"),
-            std::string::npos);
+  EXPECT_NE(
+      YearHtml(words::Lang::En, FixtureYear(), {}, "", "S").find("<h2>Problems</h2>\n<p>None.</p>"),
+      std::string::npos);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ using testing_support::kMonthNames;
 class YearCalendarTextTest : public ::testing::Test {
  protected:
   void Render(const std::vector<analysis::DayPlan>& year, std::string_view today) {
-    text = YearCalendarText(year, today);
+    text = YearCalendarText(words::Lang::En, year, today);
     lines.clear();
     std::fill(std::begin(rowOf), std::end(rowOf), std::size_t{0});
     std::size_t start = 0;

@@ -1,9 +1,10 @@
-// The catalogue of analysis/Texts.h: SP_TEXT(id, English, Japanese), one row per text, in three
-// parts: the rows both programs say, here; SaverPlanCheck's own (check/CheckTextCatalogue.h);
-// SaverPlanEdit's own (edit/EditTextCatalogue.h). Each is included only by Texts.h and Texts.cpp,
-// which define SP_TEXT, always in that order. What follows holds for every part. Whole sentences
-// only; {1} to {9} are filled by Fill and may stand anywhere in either language, but never inside
-// parentheses where the value brings its own. Japanese follows Windows' own wording, in です・ます;
+// The shared part of the catalogue (words/Texts.h): SP_TEXT(id, English, Japanese), one row per
+// text, the rows both programs say. Each program keeps its own rows in a part of its own, written
+// the same way: SaverPlanCheck's in check/CheckTextCatalogue.h, SaverPlanEdit's in
+// edit/EditTextCatalogue.h; each part is included only by its own Texts header and source, which
+// define SP_TEXT. What follows holds for every part. Whole sentences only; {1} to {9} are filled
+// by Fill and may stand anywhere in either language, but never inside parentheses where the value
+// brings its own. Japanese follows Windows' own wording, in です・ます;
 // file names, keys and values stay as written. One term per concept, as in README-ja.txt and
 // Schedule.example-ja.txt: キー (a key), 日付のキー, その日のエントリ (the dated entry),
 // 既定のエントリ, サンプル, 問題 and 対処 (a fix), スクリーン セーバー, 待ち時間,
@@ -59,33 +60,9 @@ SP_TEXT(Yes, "yes", "はい")
 SP_TEXT(No, "no", "いいえ")
 SP_TEXT(NotSet, "not set", "未設定")
 
-// ---- The report (Report)
-// {1} the schedule's path.
-SP_TEXT(ReportSchedule, "Schedule: {1}", "スケジュール: {1}")
-// {1} the date key "1216", {2} the day in words (DateLong).
-SP_TEXT(DayDated, "Day {1} ({2}): the day's own entry applies.",
-        "{2} ({1}): その日のエントリが適用されます。")
-SP_TEXT(DayDefault, "Day {1} ({2}): the default entry applies.",
-        "{2} ({1}): 既定のエントリが適用されます。")
-SP_TEXT(DayNone, "Day {1} ({2}): no entry applies.", "{2} ({1}): 適用されるエントリはありません。")
-SP_TEXT(SaverPlanWrites, "SaverPlan writes:", "SaverPlan が書き込む値:")
-SP_TEXT(NoProblems, "No problems found.", "問題は見つかりませんでした。")
+// ---- The task (Status)
 // A system error that has no text of its own, after its code.
 SP_TEXT(NoSystemText, "(no text)", "(説明なし)")
-SP_TEXT(ProblemsOne, "1 problem:", "問題が 1 件あります:")
-// {1} the number of problems (2 or more).
-SP_TEXT(ProblemsMany, "{1} problems:", "問題が {1} 件あります:")
-SP_TEXT(WarningsOne, "1 warning (a value SaverPlan accepts, but likely not the one meant):",
-        "警告が 1 件あります (SaverPlan は受け付けますが、意図した値ではない可能性があります):")
-// {1} the number of warnings (2 or more).
-SP_TEXT(WarningsMany, "{1} warnings (values SaverPlan accepts, but likely not the ones meant):",
-        "警告が {1} 件あります (SaverPlan は受け付けますが、意図した値ではない可能性があります):")
-// {1} the line number, {2} the line as it stands in the schedule.
-SP_TEXT(FindingLine, "line {1}: {2}", "{1} 行目: {2}")
-SP_TEXT(FindingPolicy, "policy:", "ポリシー:")
-SP_TEXT(FindingSchedule, "schedule:", "スケジュール:")
-// {1} how to put it right.
-SP_TEXT(FindingFix, "Fix: {1}", "対処: {1}")
 // {1} why Task Scheduler did not answer (the system's text).
 SP_TEXT(TaskUnread, "Task \"SaverPlan\": cannot be read: {1}",
         "タスク \"SaverPlan\": 読み取れません: {1}")
@@ -116,7 +93,6 @@ SP_TEXT(EnabledYes, "Enabled: yes.", "有効: はい")
 SP_TEXT(EnabledNo, "Enabled: no.", "有効: いいえ")
 SP_TEXT(EnabledUnknown, "Enabled: not told by Task Scheduler.",
         "有効: タスク スケジューラから取得できません。")
-SP_TEXT(Notes, "Notes:", "補足:")
 
 // ---- In effect (Report, Effect)
 SP_TEXT(InEffect, "In effect: the settings now are what SaverPlan writes for today.",
@@ -314,7 +290,6 @@ SP_TEXT(NoteTaskElsewhere,
 
 // ---- A first start from the zip (FirstStart): said by the check before its report and by
 // SaverPlanEdit when its window opens. {1} the folder the program runs from.
-SP_TEXT(FirstStartHeading, "Before you go on:", "続ける前に:")
 SP_TEXT(
     StartInsideZip,
     "This program is running inside the zip file, from the temporary folder {1} where "
@@ -710,3 +685,14 @@ SP_TEXT(FixFullWidth,
         "入力してください。")
 SP_TEXT(FixUnlikelyValue, "Check that the value is the one you meant.",
         "意図した値かどうかを確認してください。")
+
+// ---- The task registered (check/main_win, edit/EditorActions_win): said by both programs
+// {1} the path of SaverPlan.exe.
+SP_TEXT(
+    TaskInstalled,
+    "The task \"SaverPlan\" now starts {1} when you log on, daily at 00:00:30, when you unlock "
+    "the PC and when it resumes from sleep. Task Scheduler (taskschd.msc) shows it in its Task "
+    "Scheduler Library; SaverPlanCheck /remove-task deletes it.",
+    "タスク \"SaverPlan\" を登録しました。ログオン時、毎日 00:00:30、PC のロック解除時、スリー"
+    "プからの再開時に {1} を起動します。タスク スケジューラ (taskschd.msc) の [タスク スケジュー"
+    "ラ ライブラリ] に表示されます。削除するには SaverPlanCheck /remove-task を実行します。")

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/Texts.h"
+#include "words/Words.h"
 
-namespace analysis {
+namespace words {
 
 // "/lang", "-lang", "--lang" in any letter case: an option's name without its sign, in lower case.
 std::string OptionName(std::string_view arg);
@@ -29,4 +29,4 @@ Lang LanguageOfUiLanguage(unsigned short langId);
 // language `uiLanguage`.
 Lang ChosenLanguage(const std::vector<std::string_view>& args, unsigned short uiLanguage);
 
-}  // namespace analysis
+}  // namespace words

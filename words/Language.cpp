@@ -1,10 +1,10 @@
-#include "analysis/Language.h"
+#include "words/Language.h"
 
 #include <cstddef>
 
 #include "platform/AnsiText.h"
 
-namespace analysis {
+namespace words {
 
 std::string OptionName(std::string_view arg) {
   std::string name(arg.substr(arg.size() > 1 && arg[1] == '-' ? 2 : 1));
@@ -38,4 +38,4 @@ Lang ChosenLanguage(const std::vector<std::string_view>& args, unsigned short ui
   return LanguageAsked(args).value_or(LanguageOfUiLanguage(uiLanguage));
 }
 
-}  // namespace analysis
+}  // namespace words
