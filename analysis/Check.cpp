@@ -15,6 +15,7 @@
 #include "app/Unit1.h"
 #include "platform/IniFile.h"
 #include "utils/zavMoreUtils2003.h"
+#include "words/Findings.h"
 #include "words/Texts.h"
 
 namespace analysis {
@@ -61,7 +62,8 @@ std::vector<std::string> Explain(platform::System& system, const ScheduleIndex& 
     why.push_back(Say(lang, Text::WhyKeyUsable, {key, dated->line}));
     return why;
   } else {
-    why.push_back(Say(lang, Text::WhyKeyUnusable, {key, dated->line, day.unusable}));
+    why.push_back(Say(lang, Text::WhyKeyUnusable,
+                      {key, dated->line, words::FaultClause(lang, day.unusable)}));
   }
 
   if (!index.defEnabled) {
@@ -76,9 +78,10 @@ std::vector<std::string> Explain(platform::System& system, const ScheduleIndex& 
     why.push_back(Say(lang, Text::WhyNoDefScr));
   } else if (day.entry == Choice::Default) {
     why.push_back(Say(lang, Text::WhyDefScrUsable, {index.defScr->line}));
-  } else if (const EntryVerdict verdict = ExamineEntry(system, index.defScr->value, lang);
+  } else if (const EntryVerdict verdict = ExamineEntry(system, index.defScr->value);
              !verdict.usable) {
-    why.push_back(Say(lang, Text::WhyDefScrUnusable, {index.defScr->line, verdict.reason}));
+    why.push_back(Say(lang, Text::WhyDefScrUnusable,
+                      {index.defScr->line, words::FaultClause(lang, verdict.fault)}));
   }
   if (day.entry == Choice::None) why.push_back(Say(lang, Text::WhyChangesNothing));
   return why;
@@ -145,12 +148,19 @@ DayPlan PlanDay(RecordingSystem& recording, const app::TForm1& form, std::string
   return day;
 }
 
-// The policies as problems of no line, each with what it takes precedence over on the day.
-void AddPolicyProblems(Report& report, words::Lang lang) {
-  const ProblemKindInfo& info = InfoOf(ProblemKind::Policy);
-  for (const Policy& policy : report.policies)
-    report.problems.push_back(
-        {0, info.name, "", PolicyText(lang, policy, report.day), Say(lang, info.fix)});
+// The policies as problems of no line, each with what it takes precedence over on the day:
+// nothing where no entry applies.
+void AddPolicyProblems(Report& report) {
+  const DayPlan& day = report.day;
+  for (const Policy& policy : report.policies) {
+    Finding finding;
+    finding.kind = ProblemKind::Policy;
+    finding.message = Message::Policy;
+    finding.values = {policy.value, day.key};
+    finding.setting = policy.setting;
+    if (day.entry != Choice::None) finding.written = day.writes[policy.setting];
+    report.problems.push_back(std::move(finding));
+  }
 }
 
 // Set-up notes that are no problems: no SaverPlan.exe beside the schedule, or a task that starts
@@ -187,7 +197,7 @@ void CompareNow(RecordingSystem& recording, const CheckRequest& request, Report&
 // tested by the same entry test, and the job's own choice against the default entry as the job
 // left it.
 std::vector<DayPlan> PlanYear(RecordingSystem& recording, const app::TForm1& form,
-                              const ScheduleIndex& index, words::Lang lang) {
+                              const ScheduleIndex& index) {
   const platform::ToUtf8Fn u = recording.Rules().toUtf8;
   WritesOf writesOf(recording);
   const std::vector<std::string>& keys = app::DayKeys();
@@ -201,7 +211,7 @@ std::vector<DayPlan> PlanYear(RecordingSystem& recording, const app::TForm1& for
     const std::optional<Located>& own = index.days[i];
     const std::uint8_t datedValid =
         own && app::EntryTest(recording, std::string(own->value), dated, items) ? 1 : 0;
-    if (own && datedValid != 1) plan.unusable = ExamineEntry(recording, own->value, lang).reason;
+    if (own && datedValid != 1) plan.unusable = ExamineEntry(recording, own->value).fault;
     plan.entry = app::ChooseEntry(datedValid, form.DefaultUsableFlag());
     if (const app::ScreenSaverEntry* chosen = app::ChosenEntry(plan.entry, dated, form.Default())) {
       plan.fileName = u(chosen->FileName);
@@ -241,13 +251,13 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   const ScheduleIndex index = IndexSchedule(store);
   if (const std::optional<std::size_t> slot = app::DayOfKey(day.key);
       slot && index.days[*slot] && day.entry != Choice::Dated)
-    day.unusable = ExamineEntry(recording, index.days[*slot]->value, request.lang).reason;
+    day.unusable = ExamineEntry(recording, index.days[*slot]->value).fault;
   report.why = Explain(recording, index, day, day.key, request.lang);
 
   // Policies first: they are problems of no line.
   report.policies = request.policies;
-  AddPolicyProblems(report, request.lang);
-  Diagnosis diagnosis = Diagnose(recording, store, index, request.lang);
+  AddPolicyProblems(report);
+  Diagnosis diagnosis = Diagnose(recording, store, index);
   report.problems.insert(report.problems.end(), std::make_move_iterator(diagnosis.problems.begin()),
                          std::make_move_iterator(diagnosis.problems.end()));
   report.warnings = std::move(diagnosis.warnings);
@@ -257,7 +267,7 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   report.taskHistory = request.taskHistory;
   AddNotes(recording, report, module, request.lang);
   if (request.readNow) CompareNow(recording, request, report);
-  if (request.year) report.year = PlanYear(recording, form, index, request.lang);
+  if (request.year) report.year = PlanYear(recording, form, index);
   return report;
 }
 

@@ -15,7 +15,6 @@
 #include "app/CommaList.h"
 #include "platform/IniFile.h"
 #include "platform/System.h"
-#include "words/Words.h"
 
 namespace analysis {
 
@@ -24,13 +23,13 @@ struct EntryVerdict {
   bool usable = false;
   ProblemKind kind = ProblemKind::EmptyValue;  // when unusable: EmptyValue, TooFewItems,
                                                // FileNotFound, FileIsFolder or FileTooOld
-  std::string reason;                          // why it is unusable (UTF-8); empty when usable
+  EntryFault fault;                            // why it is unusable; none when usable
   app::ItemList items;
 };
 
 // The entry test of LoadSchedule on `value`, told: empty, too few items, or item 0 failing the
 // file test (not found, a folder, last written before 1980).
-EntryVerdict ExamineEntry(platform::System& system, std::string_view value, words::Lang lang);
+EntryVerdict ExamineEntry(platform::System& system, std::string_view value);
 
 // Where a value that a run may look up stands.
 using Located = platform::MemIniFile::Found;
@@ -55,8 +54,9 @@ struct Diagnosis {
 
 // Every problem of the schedule that `store` holds: lines that are never read, values that are
 // dead or unusable, and numbers that are not what they seem; each mistake once, with the lines it
-// spoils. `index` is IndexSchedule(store). Tests each named file once through `system`.
+// spoils, and with the date key of the day its line sets. `index` is IndexSchedule(store). Tests
+// each named file once through `system`.
 Diagnosis Diagnose(platform::System& system, const platform::MemIniFile& store,
-                   const ScheduleIndex& index, words::Lang lang);
+                   const ScheduleIndex& index);
 
 }  // namespace analysis

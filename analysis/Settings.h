@@ -1,6 +1,6 @@
 // The four screen-saver settings as the checker sees them: what is set now, the policies that
-// override them, and how each is worded and shown. The names are the job's own
-// (utils/ScreenSaverSettings.h); the words are rows of the catalogue.
+// override them, and how each is compared. The names are the job's own
+// (utils/ScreenSaverSettings.h); each program words them (words/Settings.h).
 #pragma once
 
 #include <array>
@@ -58,11 +58,6 @@ NowSettings ReadNowSettings(platform::System& system, ActiveSource source);
 // is left out.
 std::vector<Policy> ReadPolicies(platform::System& system);
 
-// How a value is shown: Short in the calendar and the page's legend ("600 s (10 min)", "on",
-// "yes"); Long in the report, first as regedit shows the value, then in words ("600 (the time-out:
-// 600 seconds, 10 min)").
-enum class Shown { Short, Long };
-
 // A saver's values as the calendar, the page's legend and its hover text show them, in this order
 // after its letter; the file comes last, apart.
 inline constexpr Setting kSaverValues[] = {Setting::Timeout, Setting::Active, Setting::Secure};
@@ -79,14 +74,6 @@ void WrittenInUtf8(Writes& writes, platform::ToUtf8Fn toUtf8);
 // a string or a number; null when none.
 void WriteJson(JsonWriter& json, Setting setting, const std::optional<SettingValue>& value);
 
-// What SaverPlan writes for `setting`.
-void WriteWritten(Writer& w, Setting setting, const Writes& writes, Shown shown);
-
-// A row of the report for one setting, "NAME  value" (no line end), named as regedit names it: what
-// SaverPlan writes, or what is set now ("not set" where none).
-void WriteWrittenRow(Writer& w, Setting setting, const Writes& writes);
-void WriteNowRow(Writer& w, Setting setting, const NowSettings& now);
-
 // The settings whose value now is not what SaverPlan writes, compared as Windows keeps them (the
 // time-out as an unsigned number, on/off as on or off), each with its sentence.
 struct Difference {
@@ -95,8 +82,5 @@ struct Difference {
 };
 std::vector<Difference> DifferencesOf(words::Lang lang, const NowSettings& now,
                                       const Writes& writes);
-
-// The sentence for a policy: what it takes precedence over on `day`.
-std::string PolicyText(words::Lang lang, const Policy& policy, const DayPlan& day);
 
 }  // namespace analysis

@@ -7,6 +7,7 @@
 #include "analysis/TaskTime.h"
 #include "analysis/Writer.h"
 #include "app/Calendar.h"
+#include "words/Settings.h"
 #include "words/Texts.h"
 
 namespace analysis {
@@ -58,7 +59,7 @@ void AddEffectLines(std::vector<StatusLine>& lines, words::Lang lang, const Repo
       break;
   }
   for (const utils::SettingNames& names : utils::kSettings)
-    AddLine(lines, lang, 2, [&](Writer& w) { WriteNowRow(w, names.setting, *r.now); });
+    AddLine(lines, lang, 2, [&](Writer& w) { w.Put(words::NowRow(lang, names.setting, *r.now)); });
 }
 
 // The task's line, "Task "SaverPlan": ...", and its history when it is there.

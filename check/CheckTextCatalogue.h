@@ -274,3 +274,119 @@ SP_TEXT(FindingFix, "Fix: {1}", "対処: {1}")
 SP_TEXT(Notes, "Notes:", "補足:")
 // Heads the advice of a first start (FirstStart) before the report.
 SP_TEXT(FirstStartHeading, "Before you go on:", "続ける前に:")
+
+// ---- How to put a problem right, for a console (check/Fixes): what to write in the file, or what
+// to do in Notepad or with a policy. The usual fix of each kind first, then the fixes that tell
+// more.
+SP_TEXT(FixSaveAsAnsi,
+        "Save it as ANSI text: in Notepad, choose File > Save As, set Encoding to ANSI, and save.",
+        "ANSI で保存してください: メモ帳で [ファイル] の [名前を付けて保存] を選び、[文字コード] "
+        "(Windows 11 では [エンコード]) で [ANSI] "
+        "を選んで保存します。メモ帳は新しいファイルを、既定では BOM なしの UTF-8 で保存します。")
+SP_TEXT(FixBeforeFirstHeader, "Move it under the [OPTION] or [Schedule] header it belongs to.",
+        "この行を、属する [OPTION] または [Schedule] の見出しの下に移動してください。")
+SP_TEXT(FixNotAHeader, "End the header with ']' and put any comment on a line of its own.",
+        "見出しは ']' で終わらせ、コメントは別の行に書いてください。")
+SP_TEXT(FixNoEquals, "Write it as name=value, such as 0704=D:\\Savers\\Snow.scr,600,1,0.",
+        "キー=値 の形で書いてください (例: 0704=D:\\Savers\\Snow.scr,600,1,0)。")
+SP_TEXT(FixDuplicateKey, "Delete this line or the later one.",
+        "この行か、後にある同じキーの行を削除してください。")
+SP_TEXT(FixUnknownSection, "Rename the header to [OPTION] or [Schedule], or delete the section.",
+        "見出しを [OPTION] または [Schedule] に変更するか、このセクションを削除してください。")
+SP_TEXT(FixDuplicateSection, "Merge the two sections into one.",
+        "2 つのセクションを 1 つにまとめてください。")
+SP_TEXT(FixUnknownOptionKey, "Spell it DefEnabled or DefScr, or delete the line.",
+        "DefEnabled または DefScr と正しく書くか、この行を削除してください。")
+SP_TEXT(FixSemicolon, "Put the comment on a line of its own.", "コメントは別の行に書いてください。")
+SP_TEXT(FixDefEnabledNotANumber, "Write DefEnabled=1 to use the default entry, or DefEnabled=0.",
+        "既定のエントリを使う場合は DefEnabled=1、使わない場合は DefEnabled=0 と書いてください。")
+SP_TEXT(FixDefEnabledMissing, "Add DefEnabled=1 under [OPTION].",
+        "[OPTION] の下に DefEnabled=1 を追加してください。")
+SP_TEXT(FixTooManyItems, "Remove the extra items.", "余分な項目を削除してください。")
+SP_TEXT(
+    FixFourItems, "Give all four items: file,timeout,on/off,secure.",
+    "4 つの項目をすべて指定してください: ファイル,待ち時間,オン/オフ,[再開時にログオン画面に戻る]")
+SP_TEXT(FixFileExists, "Name a screen-saver file that exists.",
+        "存在するスクリーン セーバーのファイルを指定してください。")
+SP_TEXT(FixNotANumber,
+        "Write a whole number: the time-out in seconds (600 is 10 minutes), on/off 1 (on) or 0 "
+        "(off), secure 1 (ask for the password on resume) or 0 (do not ask).",
+        "整数で書いてください: 待ち時間は秒数 (600 で 10 分)、オン/オフは 1 (オン) か 0 "
+        "(オフ)、[再開時にログオン画面に戻る] は 1 (オン) か 0 (オフ) です。")
+SP_TEXT(
+    FixLow8Bits,
+    "Write 1 or 0: on/off 1 turns the screen saver on and 0 off; secure 1 asks for the password "
+    "on resume and 0 does not.",
+    "1 か 0 を書いてください: オン/オフは 1 でスクリーン セーバーがオン、0 "
+    "でオフになります。[再開時にログオン画面に戻る] は 1 でオン、0 でオフになります。")
+SP_TEXT(FixWildcard, "Name one screen-saver file.",
+        "スクリーン セーバーのファイルを 1 つ指定してください。")
+SP_TEXT(FixNoSuchDay, "Write month then day, such as 0704 for 4 July (0229 is read in leap years).",
+        "月、日の順に書いてください (例: 7月4日は 0704。0229 はうるう年に読み込まれます)。")
+SP_TEXT(FixNotADateKey, "Write it as four digits, such as 0704 for 4 July.",
+        "4 桁の数字で書いてください (例: 7月4日は 0704)。")
+SP_TEXT(FixZeroByte, "Remove the zero byte; the file may be damaged or saved in another encoding.",
+        "ゼロ バイトを削除してください。ファイルが壊れているか、別の文字コードで保存されている可能"
+        "性があります。")
+SP_TEXT(FixPolicy,
+        "Ask whoever manages this PC, or remove the value under "
+        "HKCU\\Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop.",
+        "この PC の管理者に問い合わせるか、"
+        "HKCU\\Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop の値を削除してくださ"
+        "い。")
+SP_TEXT(FixCurlyQuotes, "Type straight quotes (\") in place of the curly ones.",
+        "全角の引用符の代わりに、半角の引用符 (\") を入力してください。")
+SP_TEXT(FixRelativePath, "Write the file's full path, such as C:\\Windows\\System32\\Mystify.scr.",
+        "ファイルのフル パスを書いてください (例: C:\\Windows\\System32\\Mystify.scr)。")
+SP_TEXT(FixFullWidth,
+        "Type the characters the format needs (digits, commas, =, quotes, ;, brackets and "
+        "blanks) as half-width characters, with the input method off.",
+        "書式に必要な文字 (数字、カンマ、=、引用符、;、角かっこ、空白) は、IME をオフにして半角で"
+        "入力してください。")
+SP_TEXT(FixUnlikelyValue, "Check that the value is the one you meant.",
+        "意図した値かどうかを確認してください。")
+// {1} the section's name.
+SP_TEXT(FixHeaderAlone, "Write the header alone on its line: [{1}]",
+        "見出しだけを 1 行に書いてください: [{1}]")
+// {1} the key meant, {2} the key as written.
+SP_TEXT(FixMonthFirst, "Write {1} in place of {2}: month first, then day.",
+        "{2} の代わりに {1} と書いてください (月、日の順)。")
+SP_TEXT(FixWriteInPlace, "Write {1} in place of {2}.", "{2} の代わりに {1} と書いてください。")
+// {1} the line without its comment.
+SP_TEXT(FixSemicolonKeep, "Put the comment on a line of its own, and leave this line as: {1}",
+        "コメントは別の行に書き、この行は次のようにしてください: {1}")
+// {1} the line with straight quotes.
+SP_TEXT(FixCurlyQuotesLine, "Type straight quotes (\") in place of the curly ones: {1}",
+        "全角の引用符の代わりに、半角の引用符 (\") を入力してください: {1}")
+// {1} the time-out in seconds.
+SP_TEXT(FixSecondsNoUnit, "Write the time-out as a number of seconds, without a unit: {1}.",
+        "待ち時間は単位を付けずに秒数で書いてください: {1}")
+// {1} the entry with the path quoted.
+SP_TEXT(FixQuoteThePath, "Quote the path: {1}", "パスを引用符で囲んでください: {1}")
+// {1} the line with half-width characters.
+SP_TEXT(FixHalfWidthLine, "Type the line with half-width characters: {1}",
+        "半角文字で次のように入力してください: {1}")
+SP_TEXT(FixRelativePathNamed, "Write the file's full path, such as C:\\Windows\\System32\\{1}.",
+        "ファイルのフル パスを書いてください (例: C:\\Windows\\System32\\{1})。")
+SP_TEXT(FixTimeoutSeconds, "Write the time-out as a number of seconds, such as 600 for 10 minutes.",
+        "待ち時間は秒数で書いてください (例: 10 分なら 600)。")
+SP_TEXT(FixIdleSeconds, "Write the idle time in seconds, such as 600 for 10 minutes.",
+        "待ち時間を秒数で書いてください (例: 10 分なら 600)。")
+// {1} the time-out times 60, {2} the time-out.
+SP_TEXT(FixMinutesMeant, "Write {1} for {2} minutes, or keep {2} if seconds are meant.",
+        "{2} 分にする場合は {1} と書いてください。秒のつもりなら {2} のままでかまいません。")
+// {1} 1 or 0, {2} the word written.
+SP_TEXT(FixSecureWord,
+        "Write {1} in place of \"{2}\": the secure item is 1 to ask for the password when the "
+        "screen saver ends, or 0 not to ask.",
+        "\"{2}\" の代わりに {1} と書いてください。[再開時にログオン画面に戻る] "
+        "の項目は、オンにする場合は 1、オフにする場合は 0 です。")
+SP_TEXT(FixSecure, "Write 1 to ask for the password when the screen saver ends, or 0 not to ask.",
+        "[再開時にログオン画面に戻る] をオンにする場合は 1、オフにする場合は 0 と書いてください。")
+SP_TEXT(FixActiveWord,
+        "Write {1} in place of \"{2}\": the on/off item is 1 to turn the screen saver on, or 0 to "
+        "turn it off.",
+        "\"{2}\" の代わりに {1} と書いてください。オン/オフの項目は、スクリーン セーバーをオンにす"
+        "る場合は 1、オフにする場合は 0 です。")
+SP_TEXT(FixActive, "Write 1 to turn the screen saver on, or 0 to turn it off.",
+        "スクリーン セーバーをオンにする場合は 1、オフにする場合は 0 と書いてください。")

@@ -3,8 +3,11 @@
 #include "analysis/TaskTime.h"
 #include "analysis/Writer.h"
 #include "check/CheckTexts.h"
+#include "check/Fixes.h"
 #include "check/YearPage.h"
 #include "check/YearText.h"
+#include "words/Findings.h"
+#include "words/Settings.h"
 #include "words/Texts.h"
 
 namespace check {
@@ -17,9 +20,10 @@ void WriteFindings(analysis::Writer& w, const std::vector<analysis::Finding>& fi
     if (p.line)
       w.Say(CheckText::FindingLine, {p.line, p.text});
     else
-      w.Say(p.kind == "policy" ? CheckText::FindingPolicy : CheckText::FindingSchedule);
-    w.NewLine().Raw("    ").Put(p.message).NewLine();
-    w.Raw("    ").Say(CheckText::FindingFix, {p.fix}).NewLine();
+      w.Say(p.kind == analysis::ProblemKind::Policy ? CheckText::FindingPolicy
+                                                    : CheckText::FindingSchedule);
+    w.NewLine().Raw("    ").Put(words::FindingMessage(w.Lang(), p)).NewLine();
+    w.Raw("    ").Say(CheckText::FindingFix, {ConsoleFix(w.Lang(), p)}).NewLine();
   }
 }
 
@@ -49,7 +53,8 @@ std::optional<std::string> IsoTextOf(const std::optional<platform::LocalTime>& t
 }
 
 // Problems or warnings as a JSON array of objects.
-void JsonFindings(analysis::JsonWriter& json, const std::vector<analysis::Finding>& findings) {
+void JsonFindings(analysis::JsonWriter& json, words::Lang lang,
+                  const std::vector<analysis::Finding>& findings) {
   json.Array();
   for (const analysis::Finding& p : findings) {
     json.Object().Key("line");
@@ -57,13 +62,14 @@ void JsonFindings(analysis::JsonWriter& json, const std::vector<analysis::Findin
       json.Number(static_cast<std::int64_t>(p.line));
     else
       json.Null();
-    json.Key("kind").String(p.kind).Key("message").String(p.message);
-    json.Key("text").String(p.text).Key("fix").String(p.fix).End();
+    json.Key("kind").String(InfoOf(p.kind).name);
+    json.Key("message").String(words::FindingMessage(lang, p));
+    json.Key("text").String(p.text).Key("fix").String(ConsoleFix(lang, p)).End();
   }
   json.End();
 }
 
-void JsonDay(analysis::JsonWriter& json, const analysis::Report& r) {
+void JsonDay(analysis::JsonWriter& json, words::Lang lang, const analysis::Report& r) {
   const analysis::DayPlan& day = r.day;
   json.Key("day").Object().Key("key").String(day.key).Key("entry").String(
       analysis::ChoiceName(day.entry));
@@ -72,7 +78,7 @@ void JsonDay(analysis::JsonWriter& json, const analysis::Report& r) {
     for (const utils::SettingNames& names : utils::kSettings)
       WriteJson(json, names.setting, day.writes[names.setting]);
   }
-  if (!day.unusable.empty()) json.Key("flag").String(day.unusable);
+  if (day.unusable) json.Key("flag").String(words::FaultClause(lang, day.unusable));
   json.Key("why").Strings(r.why).End();
 }
 
@@ -110,7 +116,7 @@ void JsonNow(analysis::JsonWriter& json, const analysis::Report& r) {
   json.End();
 }
 
-void JsonYear(analysis::JsonWriter& json, const analysis::Report& r) {
+void JsonYear(analysis::JsonWriter& json, words::Lang lang, const analysis::Report& r) {
   json.Key("year").Array();
   for (const analysis::DayPlan& d : r.year) {
     json.Object().Key("key").String(d.key).Key("entry").String(analysis::ChoiceName(d.entry));
@@ -119,7 +125,7 @@ void JsonYear(analysis::JsonWriter& json, const analysis::Report& r) {
               d.entry == analysis::Choice::None
                   ? std::nullopt
                   : std::optional<analysis::SettingValue>(d.writes[analysis::Setting::File]));
-    if (!d.unusable.empty()) json.Key("flag").String(d.unusable);
+    if (d.unusable) json.Key("flag").String(words::FaultClause(lang, d.unusable));
     json.End();
   }
   json.End();
@@ -157,9 +163,7 @@ std::string ReportText(words::Lang lang, const analysis::Report& r) {
   if (day.entry != analysis::Choice::None) {
     w.Raw("  ").Say(CheckText::SaverPlanWrites).NewLine();
     for (const utils::SettingNames& names : utils::kSettings) {
-      w.Raw("    ");
-      WriteWrittenRow(w, names.setting, day.writes);
-      w.NewLine();
+      w.Raw("    ").Put(words::WrittenRow(lang, names.setting, day.writes)).NewLine();
     }
   }
   w.NewLine();
@@ -192,9 +196,9 @@ std::string ReportJson(words::Lang lang, const analysis::Report& r) {
   std::string out;
   analysis::JsonWriter json(out, lang);
   json.Object().Key("schedule").String(r.schedule);
-  JsonDay(json, r);
-  JsonFindings(json.Key("problems"), r.problems);
-  JsonFindings(json.Key("warnings"), r.warnings);
+  JsonDay(json, lang, r);
+  JsonFindings(json.Key("problems"), lang, r.problems);
+  JsonFindings(json.Key("warnings"), lang, r.warnings);
   json.Key("policies").Array();
   for (const analysis::Policy& policy : r.policies)
     json.Object()
@@ -213,7 +217,7 @@ std::string ReportJson(words::Lang lang, const analysis::Report& r) {
   json.End().Key("reasons").Strings(r.effect.reasons);
   // Which language message, fix and why are in; the keys and kinds are the same in every one.
   json.Key("lang").String(words::LanguageCode(lang));
-  if (!r.year.empty()) JsonYear(json, r);
+  if (!r.year.empty()) JsonYear(json, lang, r);
   json.End();
   return out + "\n";
 }

@@ -8,7 +8,10 @@
 #include "analysis/Writer.h"
 #include "app/Calendar.h"
 #include "check/CheckTexts.h"
+#include "check/Fixes.h"
 #include "check/YearWords.h"
+#include "words/Findings.h"
+#include "words/Settings.h"
 #include "words/Texts.h"
 
 namespace check {
@@ -74,8 +77,8 @@ std::string Swatch(std::string_view classes, std::optional<std::size_t> saver,
 std::string SaverSummary(words::Lang lang, const analysis::YearSaver& saver) {
   std::string values[std::size(analysis::kSaverValues)];
   for (std::size_t i = 0; i < std::size(analysis::kSaverValues); ++i) {
-    analysis::Writer w(values[i], analysis::Format::Text, lang);
-    WriteWritten(w, analysis::kSaverValues[i], saver.writes, analysis::Shown::Short);
+    const analysis::Setting setting = analysis::kSaverValues[i];
+    values[i] = words::WrittenValue(lang, setting, saver.writes[setting], words::Shown::Short);
   }
   return Say(lang, CheckText::SaverSummary,
              {std::string_view(&saver.mark, 1), saver.fileName, values[0], values[1], values[2]});
@@ -149,7 +152,7 @@ void WriteCalendar(analysis::Writer& w, const std::vector<analysis::DayPlan>& ye
       w.Raw(plan.entry == analysis::Choice::Dated     ? "dated"
             : plan.entry == analysis::Choice::Default ? "dflt"
                                                       : "none");
-      if (!plan.unusable.empty()) w.Raw(" flag");
+      if (plan.unusable) w.Raw(" flag");
       const bool off = plan.entry != analysis::Choice::None && plan.writes.Active() == 0;
       if (off) w.Raw(" off");
       if (isChecked) w.Raw(" today");
@@ -169,8 +172,8 @@ void WriteCalendar(analysis::Writer& w, const std::vector<analysis::DayPlan>& ye
           w.Say(CheckText::CellNothing, {plan.key, day});
           break;
       }
-      if (!plan.unusable.empty()) {
-        w.Put("\n").Say(CheckText::CellUnusable, {plan.unusable});
+      if (plan.unusable) {
+        w.Put("\n").Say(CheckText::CellUnusable, {words::FaultClause(w.Lang(), plan.unusable)});
         flagged.push_back(i);
       }
       if (off) w.Put("\n").Say(CheckText::CellOff);
@@ -207,7 +210,8 @@ void WriteLegend(analysis::Writer& w, const std::vector<analysis::DayPlan>& year
       w.Raw("<br>").Say(CheckText::PageWrittenAs, {words::Arg::Markup(code)});
     }
     for (const analysis::Setting setting : analysis::kSaverValues)
-      WriteWritten(w.Raw("</td><td>"), setting, saver.writes, analysis::Shown::Short);
+      w.Raw("</td><td>")
+          .Put(words::WrittenValue(w.Lang(), setting, saver.writes[setting], words::Shown::Short));
     w.Raw("</td><td>");
     w.Say(dated && saver.byDefault ? CheckText::AppliedBoth
           : saver.byDefault        ? CheckText::AppliedDefault
@@ -244,7 +248,7 @@ void WriteFlagged(analysis::Writer& w, const std::vector<analysis::DayPlan>& yea
         .Raw(" (")
         .Put(analysis::DayName(w.Lang(), *app::DateOfKey(plan.key)))
         .Raw(")</td>");
-    w.Element("td", plan.unusable)
+    w.Element("td", words::FaultClause(w.Lang(), plan.unusable))
         .Element("td", InsteadText(w.Lang(), plan, savers, savers.saverOfDay[i]));
     w.Raw("</tr>\n");
   }
@@ -268,12 +272,12 @@ void WriteProblems(analysis::Writer& w, const std::vector<analysis::Finding>& pr
       w.Number(static_cast<std::int64_t>(problem.line));
     else
       w.Raw("&#8212;");  // an em dash: no line
-    w.Raw("</td>").Element("td", problem.kind).Raw("<td><code>");
+    w.Raw("</td>").Element("td", InfoOf(problem.kind).name).Raw("<td><code>");
     PutPath(w, problem.text);
     w.Raw("</code></td><td>");
-    PutPath(w, problem.message);
+    PutPath(w, words::FindingMessage(w.Lang(), problem));
     w.Raw("</td><td>");
-    PutPath(w, problem.fix);
+    PutPath(w, ConsoleFix(w.Lang(), problem));
     w.Raw("</td></tr>\n");
   }
   w.Raw("</table>\n");

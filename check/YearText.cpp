@@ -10,6 +10,8 @@
 #include "check/CheckTexts.h"
 #include "check/Wrap.h"
 #include "check/YearWords.h"
+#include "words/Findings.h"
+#include "words/Settings.h"
 #include "words/Texts.h"
 
 namespace check {
@@ -101,7 +103,8 @@ void WriteSavers(Columns& c, const std::vector<analysis::DayPlan>& year,
     // Where each of kSaverValues ends: the next starts there, and the file after the last.
     constexpr std::size_t kEnds[] = {24, 32, 40};
     for (std::size_t i = 0; i < std::size(analysis::kSaverValues); ++i) {
-      WriteWritten(w, analysis::kSaverValues[i], saver.writes, analysis::Shown::Short);
+      const analysis::Setting setting = analysis::kSaverValues[i];
+      w.Put(words::WrittenValue(w.Lang(), setting, saver.writes[setting], words::Shown::Short));
       c.Field(kEnds[i]);
     }
     w.Put(saver.fileName);
@@ -151,7 +154,7 @@ std::vector<std::size_t> WriteGrid(Columns& c, const std::vector<analysis::DayPl
         continue;
       }
       const analysis::DayPlan& plan = year[i];
-      if (!plan.unusable.empty()) {
+      if (plan.unusable) {
         w.Raw("!");
         flagged.push_back(i);
       } else if (plan.entry == analysis::Choice::Dated) {
@@ -206,7 +209,7 @@ std::string YearCalendarText(words::Lang lang, const std::vector<analysis::DayPl
           .Put(analysis::DayName(lang, *app::DateOfKey(plan.key)))
           .Raw(")");
       c.Field(17);
-      w.Put(plan.unusable);
+      w.Put(words::FaultClause(lang, plan.unusable));
       c.Line();
       w.Raw("      ").Say(CheckText::InsteadLine,
                           {InsteadText(lang, plan, savers, savers.saverOfDay[i])});

@@ -74,27 +74,50 @@ std::string DescribeProgramHead(words::Lang lang, ProgramHead verdict, std::stri
   return {};
 }
 
-std::string EditorFix(words::Lang lang, const analysis::Finding& finding) {
-  struct Mend {
-    std::string_view kind;
-    EditText fix;
-  };
-  static constexpr Mend kMends[] = {
-      {"file-not-found", EditText::EditFixChooseSaver},
-      {"file-is-folder", EditText::EditFixChooseSaver},
-      {"relative-path", EditText::EditFixChooseSaver},
-      {"curly-quotes", EditText::EditFixChooseSaver},
-      {"empty-value", EditText::EditFixEntryItems},
-      {"too-few-items", EditText::EditFixEntryItems},
-      {"too-many-items", EditText::EditFixEntryItems},
-      {"not-a-number", EditText::EditFixEntryItems},
-      {"defenabled-not-a-number", EditText::EditFixDefEnabled},
-      {"defenabled-missing", EditText::EditFixDefEnabled},
-      {"duplicate-key", EditText::EditFixDuplicateKey},
-  };
-  for (const Mend& mend : kMends)
-    if (finding.kind == mend.kind) return words::Say(lang, mend.fix);
-  return finding.fix;
+std::string EditorFix(words::Lang lang, analysis::ProblemKind kind) {
+  using analysis::ProblemKind;
+  switch (kind) {
+    case ProblemKind::FileNotFound:
+    case ProblemKind::FileIsFolder:
+    case ProblemKind::FileTooOld:
+    case ProblemKind::WildcardFile:
+    case ProblemKind::CurlyQuotes:
+    case ProblemKind::RelativePath:
+      return words::Say(lang, EditText::EditFixChooseSaver);
+    case ProblemKind::EmptyValue:
+    case ProblemKind::TooFewItems:
+    case ProblemKind::TooManyItems:
+    case ProblemKind::NotANumber:
+    case ProblemKind::Low8Bits:
+    case ProblemKind::UnlikelyValue:
+      return words::Say(lang, EditText::EditFixEntryItems);
+    case ProblemKind::DefEnabledNotANumber:
+    case ProblemKind::DefEnabledMissing:
+      return words::Say(lang, EditText::EditFixDefEnabled);
+    case ProblemKind::DuplicateKey:
+      return words::Say(lang, EditText::EditFixDuplicateKey);
+    // The editor opens these files converted and saves them as ANSI text.
+    case ProblemKind::Utf16:
+    case ProblemKind::ByteOrderMark:
+    case ProblemKind::Utf8:
+      return words::Say(lang, EditText::EditFixSaveAsAnsi);
+    case ProblemKind::Policy:
+      return words::Say(lang, EditText::EditFixPolicy);
+    // Lines the window does not write: it edits only the entries SaverPlan reads.
+    case ProblemKind::BeforeFirstHeader:
+    case ProblemKind::NotAHeader:
+    case ProblemKind::NoEquals:
+    case ProblemKind::UnknownSection:
+    case ProblemKind::DuplicateSection:
+    case ProblemKind::UnknownOptionKey:
+    case ProblemKind::SemicolonInValue:
+    case ProblemKind::NoSuchDay:
+    case ProblemKind::NotADateKey:
+    case ProblemKind::ZeroByte:
+    case ProblemKind::FullWidth:
+      return words::Say(lang, EditText::EditFixTextEditor);
+  }
+  return {};
 }
 
 }  // namespace edit

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/Plan.h"
+#include "analysis/ProblemKinds.h"
 #include "edit/EditFailure.h"
 #include "edit/ProgramHead.h"
 #include "edit/ScheduleDocument.h"
@@ -31,8 +31,9 @@ std::string DescribeConversion(words::Lang lang, SourceForm form);
 // program.
 std::string DescribeProgramHead(words::Lang lang, ProgramHead verdict, std::string_view path);
 
-// A finding's fix as done in the editor's window for the kinds it mends (a saver chosen again, the
-// day's fields set, the default's switch, an earlier copy removed by Save); else the checker's own.
-std::string EditorFix(words::Lang lang, const analysis::Finding& finding);
+// How to put a finding of `kind` right in the editor's window (a saver chosen again, the day's
+// fields set, the default's switch, an earlier copy removed by Save, the file saved as ANSI text),
+// or, where the window cannot, that it cannot.
+std::string EditorFix(words::Lang lang, analysis::ProblemKind kind);
 
 }  // namespace edit

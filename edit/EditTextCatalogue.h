@@ -145,9 +145,7 @@ SP_TEXT(EditFindings, "What SaverPlanChec&k finds in the schedule as it would be
         "保存されるスケジュールについて SaverPlanCheck が見つけた問題(&K):")
 SP_TEXT(EditNoFindings, "No problems: SaverPlan reads this schedule as it is shown.",
         "問題はありません。SaverPlan はこのスケジュールを表示どおりに読みます。")
-// A finding: {1} what SaverPlan makes of it, {2} the fix; then with its line, {1} the line
-// number and {2} the finding.
-// A finding's fix as done in SaverPlanEdit, for the kinds the window mends (edit/DocumentTexts).
+// A finding's fix as done in SaverPlanEdit, or that the window cannot mend it (edit/DocumentTexts).
 SP_TEXT(EditFixChooseSaver,
         "Select the day and choose its screen saver in the list or with Browse; the editor writes "
         "its full path.",
@@ -162,6 +160,22 @@ SP_TEXT(EditFixDefEnabled, "Tick or clear \"Use the default entry\".",
 SP_TEXT(EditFixDuplicateKey,
         "Select the day and set its fields: Save then removes the earlier copy.",
         "その日を選んで項目を設定してください。保存すると前のコピーが削除されます。")
+SP_TEXT(EditFixSaveAsAnsi,
+        "Save the schedule here: SaverPlanEdit saves it as ANSI text, the form SaverPlan reads.",
+        "ここでスケジュールを保存してください。SaverPlanEdit は、SaverPlan が読む形式である ANSI "
+        "テキストで保存します。")
+SP_TEXT(EditFixPolicy,
+        "A policy of this PC sets this value, and no schedule can change it. Ask whoever manages "
+        "this PC.",
+        "この値はこの PC のポリシーで設定されているため、スケジュールでは変更できません。この PC "
+        "の管理者に問い合わせてください。")
+SP_TEXT(EditFixTextEditor,
+        "This window cannot mend this line: correct it in a text editor, then open the schedule "
+        "here again.",
+        "この行はこのウィンドウでは修正できません。テキスト エディターで修正してから、スケジュール"
+        "をここで開き直してください。")
+// A finding: {1} what SaverPlan makes of it, {2} the fix; then with its line, {1} the line
+// number and {2} the finding.
 SP_TEXT(EditFindingNoLine, "{1} Fix: {2}", "{1} 対処: {2}")
 SP_TEXT(EditFinding, "Line {1}: {2}", "{1} 行目: {2}")
 SP_TEXT(EditSave, "&Save", "保存(&S)")

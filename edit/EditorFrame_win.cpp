@@ -16,6 +16,7 @@
 #include "edit/WindowText_win.h"
 #include "platform/SaveFile_win.h"
 #include "platform/SystemInfo_win.h"
+#include "words/Findings.h"
 #include "words/Texts.h"
 
 namespace edit {
@@ -293,11 +294,10 @@ void EditorWindow::RefreshFindings() {
   const std::vector<analysis::Finding>& findings = model_->Findings();
   for (std::size_t i = 0; i < findings.size(); ++i) {
     const analysis::Finding& finding = findings[i];
-    // The fix labelled as such; a finding with none is its message alone.
-    const std::string fix = EditorFix(lang_, finding);
-    std::wstring text = fix.empty()
-                            ? Wide(finding.message)
-                            : SayWide(lang_, EditText::EditFindingNoLine, {finding.message, fix});
+    // What SaverPlan makes of it, and the fix as done in this window, labelled as such.
+    std::wstring text =
+        SayWide(lang_, EditText::EditFindingNoLine,
+                {words::FindingMessage(lang_, finding), EditorFix(lang_, finding.kind)});
     if (finding.line)
       text = SayWide(lang_, EditText::EditFinding, {finding.line, platform::WideToUtf8(text)});
     add(text, static_cast<LPARAM>(i));

@@ -629,23 +629,13 @@ DayCell EditorModel::Cell(std::size_t day) const {
     cell.colour = letterOf_[cell.saver] % analysis::kPaletteSize;
   }
   cell.dated = plan.entry == analysis::Choice::Dated;
-  cell.unusable = !plan.unusable.empty();
+  cell.unusable = static_cast<bool>(plan.unusable);
   return cell;
 }
 
 std::optional<std::size_t> EditorModel::DayOfFinding(const analysis::Finding& finding) const {
-  if (finding.line == 0) return std::nullopt;
-  // The lines of the file on disk are not the document's: only the finding's own key tells.
-  for (std::size_t day = 0; day < app::kYearDays && !onDisk_; ++day)
-    if (index_.days[day] && index_.days[day]->line == finding.line) return day;
-  // A line never read, such as an earlier copy of a key: its key when it names a day.
-  const std::string_view text = finding.text;
-  const std::size_t equals = text.find('=');
-  if (equals == std::string_view::npos) return std::nullopt;
-  std::string_view key = text.substr(0, equals);
-  while (!key.empty() && (key.front() == ' ' || key.front() == '\t')) key.remove_prefix(1);
-  while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
-  return app::DayOfKey(key);
+  if (finding.line == 0 || finding.key.empty()) return std::nullopt;
+  return app::DayOfKey(finding.key);
 }
 
 }  // namespace edit

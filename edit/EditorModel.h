@@ -295,7 +295,8 @@ class EditorModel {
   bool FindingsOnDisk() const { return onDisk_; }
   // The line heading the findings (UTF-8); empty when they are the document's.
   std::string FindingsHeading() const;
-  // The day a finding is about: a line of the [Schedule] section whose key is a day.
+  // The day a finding is about: the day its line sets (its date key), in the document or, while
+  // FindingsOnDisk, in the file on disk.
   std::optional<std::size_t> DayOfFinding(const analysis::Finding& finding) const;
   // Why the check could not run (no report then); empty when it ran. While FindingsOnDisk, that
   // of the check of the file on disk.

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const analysis::Report report = fuzzing::CheckOf(fuzzing::InputOf(data, size));
   fuzzing::ExpectYearAgreesWithTheDay(report);
   fuzzing::ExpectUtf16OnlyWhereNothingApplies(report);
-  if (report.problems.empty() || report.problems.front().kind != "policy") __builtin_trap();
+  if (report.problems.empty() || report.problems.front().kind != analysis::ProblemKind::Policy)
+    __builtin_trap();
   for (const words::Lang lang : {words::Lang::En, words::Lang::Ja}) {
     (void)check::ReportText(lang, report);
     (void)check::ReportJson(lang, report);

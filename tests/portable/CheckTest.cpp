@@ -13,7 +13,9 @@
 #include "analysis/Check.h"
 #include "app/Calendar.h"
 #include "app/Unit1.h"
+#include "check/Fixes.h"
 #include "check/Report.h"
+#include "words/Findings.h"
 #include "words/Words.h"
 
 namespace analysis {
@@ -66,16 +68,28 @@ constexpr char kGood[] =
     "0101=\"D:\\Savers\\New Year.scr\",300,1,1\r\n"
     "1225 = D:\\Savers\\Snow.scr, 900, 1, 0\r\n";
 
+// A finding's kind as scripts name it, and its message and fix as the checker words them.
+std::string KindOf(const Finding& p) {
+  return InfoOf(p.kind).name;
+}
+std::string MessageOf(const Finding& p, Lang lang = Lang::En) {
+  return words::FindingMessage(lang, p);
+}
+std::string FixOf(const Finding& p, Lang lang = Lang::En) {
+  return check::ConsoleFix(lang, p);
+}
+
 // kind@line for each problem, followed by the line numbers its message names: "(7)" for "again on
 // line 7".
 std::string Kinds(const Report& report) {
   std::string kinds;
   for (const Finding& p : report.problems) {
-    kinds += (kinds.empty() ? "" : " ") + p.kind + "@" + std::to_string(p.line);
-    for (std::size_t at = 0; (at = p.message.find("line ", at)) != std::string::npos;) {
+    kinds += (kinds.empty() ? "" : " ") + KindOf(p) + "@" + std::to_string(p.line);
+    const std::string message = MessageOf(p);
+    for (std::size_t at = 0; (at = message.find("line ", at)) != std::string::npos;) {
       at += 5;
-      const std::size_t end = p.message.find_first_not_of("0123456789", at);
-      if (end != at) kinds += "(" + p.message.substr(at, end - at) + ")";
+      const std::size_t end = message.find_first_not_of("0123456789", at);
+      if (end != at) kinds += "(" + message.substr(at, end - at) + ")";
     }
   }
   return kinds;
@@ -274,13 +288,13 @@ TEST(CheckProblems, EachMistakeOnceWithAFixThatWorks) {
     if (c.says.empty()) continue;
     ASSERT_FALSE(found.empty());
     if (c.whole) {
-      EXPECT_EQ(found[0].fix, c.says);
+      EXPECT_EQ(FixOf(found[0]), c.says);
       continue;
     }
-    EXPECT_TRUE(found[0].fix.find(c.says) != std::string::npos ||
-                found[0].message.find(c.says) != std::string::npos)
-        << found[0].message << "\n"
-        << found[0].fix;
+    EXPECT_TRUE(FixOf(found[0]).find(c.says) != std::string::npos ||
+                MessageOf(found[0]).find(c.says) != std::string::npos)
+        << MessageOf(found[0]) << "\n"
+        << FixOf(found[0]);
   }
 }
 
@@ -312,8 +326,8 @@ std::vector<std::string> KindsOnLine(const Report& report, std::size_t line, boo
   for (const std::vector<Finding>* list : {&report.problems, &report.warnings})
     for (const Finding& p : *list) {
       if (p.line == line)
-        kinds.push_back(p.kind);
-      else if (p.kind != "utf8")
+        kinds.push_back(KindOf(p));
+      else if (p.kind != ProblemKind::Utf8)
         elsewhere = true;
     }
   return kinds;
@@ -458,8 +472,8 @@ TEST(CheckProblems, JapaneseInputOneProblemEachWithAFixThatWorks) {
       EXPECT_FALSE(elsewhere);
       if (e.kinds.back() != c.kind) continue;
       for (const Finding& p : report.problems) {
-        if (p.kind == c.kind) {
-          EXPECT_EQ(p.fix, c.fix);
+        if (KindOf(p) == c.kind) {
+          EXPECT_EQ(FixOf(p), c.fix);
         }
       }
       if (!c.fixIsTheLine) continue;
@@ -509,13 +523,11 @@ TEST(CheckProblems, FullWidthCharactersAreNamedWithTheirHalfWidthForms) {
   for (const Case& c : cases) {
     Fixture fixture(schedule);
     fixture.system.rules = testing_support::Cp932Rules();
-    CheckRequest request = Request(kSchedule, {7, 4});
-    request.lang = c.lang;
-    const Report report = CheckSchedule(fixture.system, request);
+    const Report report = fixture.Check();
     ASSERT_EQ(report.problems.size(), 1u) << Kinds(report);
-    EXPECT_EQ(report.problems[0].kind, "full-width");
-    EXPECT_EQ(report.problems[0].message, c.message);
-    EXPECT_EQ(report.problems[0].fix, c.fix);
+    EXPECT_EQ(report.problems[0].kind, ProblemKind::FullWidth);
+    EXPECT_EQ(MessageOf(report.problems[0], c.lang), c.message);
+    EXPECT_EQ(FixOf(report.problems[0], c.lang), c.fix);
   }
 }
 
@@ -535,6 +547,26 @@ TEST(CheckProblems, FullWidthCharactersInAFileNameThatReadsWellAreNoProblem) {
     fixture.system.files[name] = "";
     EXPECT_EQ(Kinds(fixture.Check()), "") << file;
   }
+}
+
+// A finding names the day its line sets by its date key: the day whose entry the reader finds on
+// it, or the day an earlier copy of a key names (never read, with blanks around the key); no day
+// for the default entry, a key that names none, a line of no key, or a problem of no line.
+TEST(CheckProblems, AFindingNamesTheDayItsLineSets) {
+  Fixture fixture(
+      "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Gone.scr,600,1,0\n[Schedule]\n"
+      " \t0704 =D:\\Savers\\Snow.scr,1,1,1\n0704=D:\\Savers\\Gone.scr,1,1,1\n"
+      "0230=D:\\Savers\\Snow.scr,60,1,0\n1225=D:\\Savers\\Snow.scr,60,1,0 ; snow\n"
+      "0101 D:\\Savers\\Snow.scr\n");
+  const Report report =
+      CheckSchedule(fixture.system, Request(kSchedule, {7, 4}, false, {{Setting::Timeout, "60"}}));
+  std::vector<std::string> keys;
+  for (const Finding& p : report.problems)
+    keys.push_back(KindOf(p) + "@" + std::to_string(p.line) + "=" + p.key);
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{
+                "policy@0=", "file-not-found@3=", "duplicate-key@5=0704", "file-not-found@6=0704",
+                "no-such-day@7=", "semicolon-in-value@8=1225", "no-equals@9="}));
 }
 
 // Warnings stand apart: under their own heading in the text, in their own JSON array.
@@ -591,7 +623,7 @@ TEST(CheckProblems, TheUtf8ProblemQuotesTheFirstLineBeyondAscii) {
     Fixture fixture(c.schedule);
     const Report report = fixture.Check();
     ASSERT_EQ(report.problems.size(), 1u);
-    EXPECT_EQ(report.problems[0].kind, "utf8");
+    EXPECT_EQ(report.problems[0].kind, ProblemKind::Utf8);
     EXPECT_EQ(report.problems[0].text, platform::Latin1ToUtf8(c.quoted));
   }
 }
@@ -602,10 +634,10 @@ TEST(CheckProblems, ProblemsQuoteTheLineAndTheFixShowsTheQuotedPath) {
   ASSERT_FALSE(report.problems.empty());
   const Finding* tooMany = nullptr;
   for (const Finding& p : report.problems)
-    if (p.kind == "too-many-items") tooMany = &p;
+    if (p.kind == ProblemKind::TooManyItems) tooMany = &p;
   ASSERT_NE(tooMany, nullptr);
   EXPECT_EQ(tooMany->text, "0704=D:\\Savers\\New Year.scr,300,1,1");
-  EXPECT_EQ(tooMany->fix, "Quote the path: \"D:\\Savers\\New Year.scr\",300,1,1");
+  EXPECT_EQ(FixOf(*tooMany), "Quote the path: \"D:\\Savers\\New Year.scr\",300,1,1");
 }
 
 // What SaverPlan's job writes on a day, through the recording fake: the four values, or none.
@@ -730,7 +762,8 @@ TEST(CheckDecision, TheYearWritesWhatEachEntrySays) {
   EXPECT_EQ(report.year[185].key, "0704");
   EXPECT_EQ(report.year[185].entry, Choice::Default);
   EXPECT_EQ(report.year[185].writes, SaverWrites("D:\\Savers\\Plain.scr", 600, 1, "0"));
-  EXPECT_EQ(report.year[185].unusable, "its file \"D:\\Savers\\Gone.scr\" is not found");
+  EXPECT_EQ(words::FaultClause(Lang::En, report.year[185].unusable),
+            "its file \"D:\\Savers\\Gone.scr\" is not found");
 }
 
 TEST(CheckDecision, TheDayIsExplained) {
@@ -895,12 +928,12 @@ TEST(Check, PoliciesAreProblemsNamingWhatTheyOverride) {
       fixture.system,
       Request(kSchedule, {12, 25}, false, {{Setting::Timeout, "60"}, {Setting::File, "x.scr"}}));
   ASSERT_GE(report.problems.size(), 2u);
-  EXPECT_EQ(report.problems[0].kind, "policy");
+  EXPECT_EQ(report.problems[0].kind, ProblemKind::Policy);
   EXPECT_EQ(report.problems[0].line, 0u);
-  EXPECT_NE(report.problems[0].message.find("ScreenSaveTimeOut to \"60\""), std::string::npos);
-  EXPECT_NE(report.problems[0].message.find("the time-out that SaverPlan writes: 900"),
+  EXPECT_NE(MessageOf(report.problems[0]).find("ScreenSaveTimeOut to \"60\""), std::string::npos);
+  EXPECT_NE(MessageOf(report.problems[0]).find("the time-out that SaverPlan writes: 900"),
             std::string::npos);
-  EXPECT_NE(report.problems[1].message.find("D:\\Savers\\Snow.scr"), std::string::npos);
+  EXPECT_NE(MessageOf(report.problems[1]).find("D:\\Savers\\Snow.scr"), std::string::npos);
   EXPECT_EQ(check::ExitCodeOf(report), 1);
 }
 
@@ -910,10 +943,8 @@ TEST(Check, APolicyRowTellsTheTimeOutWithItsUnitOrThatNothingIsWritten) {
   Fixture fixture("[Schedule]\r\n1225=D:\\Savers\\Snow.scr,900,1,0\r\n");
   const std::vector<Policy> policies = {{Setting::Timeout, "60"}};
   const auto message = [&](platform::LocalDate date, Lang lang = Lang::En) {
-    CheckRequest request = Request(kSchedule, date, false, policies);
-    request.lang = lang;
-    const Report report = CheckSchedule(fixture.system, request);
-    return report.problems.empty() ? std::string() : report.problems[0].message;
+    const Report report = CheckSchedule(fixture.system, Request(kSchedule, date, false, policies));
+    return report.problems.empty() ? std::string() : MessageOf(report.problems[0], lang);
   };
   EXPECT_EQ(message({12, 25}),
             "A policy sets ScreenSaveTimeOut to \"60\"; it takes precedence over the time-out "

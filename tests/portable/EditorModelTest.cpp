@@ -15,6 +15,7 @@
 #include "app/Calendar.h"
 #include "edit/ProgramHead.h"
 #include "platform/IniFile.h"
+#include "words/Findings.h"
 #include "words/Words.h"
 
 namespace edit {
@@ -372,9 +373,10 @@ TEST_F(EditorModelTest, TheCheckOnTheEditorsStoreSaysWhatItSaysOnItsOwnParse) {
       std::vector<std::string> all;
       for (const auto* list : {&r.problems, &r.warnings})
         for (const analysis::Finding& p : *list)
-          all.push_back(std::to_string(p.line) + p.kind + p.text + p.message + p.fix);
+          all.push_back(std::to_string(p.line) + analysis::InfoOf(p.kind).name + p.text + p.key +
+                        words::FindingMessage(words::Lang::En, p));
       for (const analysis::DayPlan& day : r.year)
-        all.push_back(day.key + day.fileName + day.unusable +
+        all.push_back(day.key + day.fileName + words::FaultClause(words::Lang::En, day.unusable) +
                       day.writes[analysis::Setting::File].text +
                       std::to_string(day.writes.Timeout()));
       all.insert(all.end(), r.why.begin(), r.why.end());
@@ -568,7 +570,8 @@ TEST_F(EditorSaveTest, AConvertedFilesFindingsAreThoseOfTheFileOnDiskUntilItIsSa
   EXPECT_NE(model.FindingsHeading().find("as it is saved on disk"), std::string::npos);
   const auto kinds = [&] {
     std::vector<std::string> all;
-    for (const analysis::Finding& finding : model.Findings()) all.push_back(finding.kind);
+    for (const analysis::Finding& finding : model.Findings())
+      all.push_back(analysis::InfoOf(finding.kind).name);
     return all;
   };
   // SaverPlan reads nothing of a UTF-16 file; the year shows the schedule as it would be saved.
@@ -874,7 +877,7 @@ TEST_F(EditorModelTest, AnIndentedEarlierCopyLeadsToItsDay) {
   for (const analysis::Finding& finding : model.Findings())
     if (finding.line == 2) {
       found = true;
-      EXPECT_EQ(model.DayOfFinding(finding), Day("0105")) << finding.kind;
+      EXPECT_EQ(model.DayOfFinding(finding), Day("0105")) << analysis::InfoOf(finding.kind).name;
     }
   EXPECT_TRUE(found);
 }

@@ -610,31 +610,34 @@ TEST(ScheduleDocument, EachConversionHasASentenceOfItsOwn) {
   }
 }
 
-// A finding the window mends gets the editor's way to do it; the others keep the checker's fix.
-TEST(ScheduleDocument, AFindingTheWindowMendsSaysHowInTheWindow) {
+// Every finding's fix is said as what to do in the window, or plainly that the window cannot mend
+// it: never the checker's way of a console command or Notepad, in either language.
+TEST(ScheduleDocument, AFindingsFixIsSaidAsWhatToDoInTheWindow) {
+  using analysis::ProblemKind;
   const struct {
-    const char* kind;
-    const char* says;  // empty: the checker's own fix
-  } cases[] = {{"file-not-found", "Browse"},
-               {"relative-path", "Browse"},
-               {"curly-quotes", "Browse"},
-               {"too-few-items", "Back to the default"},
-               {"not-a-number", "Back to the default"},
-               {"defenabled-missing", "Use the default"},
-               {"duplicate-key", "Save then removes"},
-               {"semicolon-in-value", ""},
-               {"utf16", ""}};
-  for (const auto& one : cases) {
-    SCOPED_TRACE(one.kind);
-    const analysis::Finding finding{3, one.kind, "0101=x", "MESSAGE", "CHECKER'S FIX"};
-    const std::string fix = EditorFix(words::Lang::En, finding);
-    if (*one.says == '\0') {
-      EXPECT_EQ(fix, "CHECKER'S FIX");
-    } else {
-      EXPECT_NE(fix.find(one.says), std::string::npos) << fix;
-      EXPECT_EQ(fix.find("Notepad"), std::string::npos) << fix;
+    ProblemKind kind;
+    const char* says;
+  } cases[] = {{ProblemKind::FileNotFound, "Browse"},
+               {ProblemKind::RelativePath, "Browse"},
+               {ProblemKind::CurlyQuotes, "Browse"},
+               {ProblemKind::TooFewItems, "Back to the default"},
+               {ProblemKind::NotANumber, "Back to the default"},
+               {ProblemKind::DefEnabledMissing, "Use the default"},
+               {ProblemKind::DuplicateKey, "Save then removes"},
+               {ProblemKind::Utf16, "saves it as ANSI text"},
+               {ProblemKind::Policy, "manages this PC"},
+               {ProblemKind::SemicolonInValue, "cannot mend"}};
+  for (const auto& one : cases)
+    EXPECT_NE(EditorFix(words::Lang::En, one.kind).find(one.says), std::string::npos)
+        << analysis::InfoOf(one.kind).name;
+  for (const analysis::ProblemKindInfo& info : analysis::kProblemKinds)
+    for (const words::Lang lang : {words::Lang::En, words::Lang::Ja}) {
+      const std::string fix = EditorFix(lang, info.kind);
+      SCOPED_TRACE(info.name);
+      EXPECT_NE(fix, "");
+      for (const char* console : {"Notepad", "メモ帳", "SaverPlanCheck", "HKCU", "ren ", "copy "})
+        EXPECT_EQ(fix.find(console), std::string::npos) << fix;
     }
-  }
 }
 
 TEST(ScheduleDocument, EveryRefusedSaveHasASentenceInBothLanguages) {

@@ -71,7 +71,7 @@ TEST(YearHtmlTest, EachKeyInItsMonthRowUnderItsDayWithItsKind) {
                          : day.entry == analysis::Choice::Default ? "dflt"
                                                                   : "none";
       EXPECT_TRUE(HasClass(cell, kind)) << cell.classes;
-      EXPECT_EQ(HasClass(cell, "flag"), !day.unusable.empty()) << cell.classes;
+      EXPECT_EQ(HasClass(cell, "flag"), static_cast<bool>(day.unusable)) << cell.classes;
     }
   }
   EXPECT_EQ(k, keys.size());
@@ -90,8 +90,8 @@ TEST(YearHtmlTest, EveryFlaggedDayGivesItsReasonOnHover) {
     int month, day;
     const char* reason;
   } flagged[] = {
-      {2, 29, "the file &quot;D:\\Savers\\Leap.scr&quot; is not found: the entry is skipped"},
-      {4, 2, "D:\\Savers &amp; &lt;More&gt; is a folder, not a file"},
+      {2, 29, "its file &quot;D:\\Savers\\Leap.scr&quot; is not found"},
+      {4, 2, "&quot;D:\\Savers &amp; &lt;More&gt;&quot; is a folder, not a file"},
   };
   std::size_t flags = 0;
   for (const auto& row : rows)
@@ -170,9 +170,11 @@ TEST(YearHtmlTest, EscapesAllUserText) {
   for (const char* escaped : {
            "D:\\Savers\\&lt;Snow &amp; &quot;Ice&quot;&gt;&#39;s.scr",  // a file name
            "<title>SaverPlan year: D:\\Tools\\&lt;Saver &amp; Plan&gt;\\Schedule.txt</title>",
-           "<code>0301=&lt;b&gt;&quot;x&quot;&lt;/b&gt;,1,1,1 ;note</code>",  // a schedule line
-           "The &#39;;&#39; belongs to the value.",                           // a message
-           "A policy sets &quot;ScreenSaveTimeOut&quot; to 60.",
+           "<code>0301=&lt;b&gt;&quot;x&quot;&lt;/b&gt;,1,1,1 ;note</code>",   // a schedule line
+           "The &#39;;&#39; and what follows it belong to the value",          // a message
+           "leave this line as: 0301=&lt;b&gt;&quot;x&quot;&lt;/b&gt;,1,1,1",  // its fix
+           "A policy sets ScreenSaveTimeOut to &quot;60&quot;; it takes precedence over the "
+           "time-out that SaverPlan writes: 600 seconds (10 min).",
        })
     EXPECT_NE(html.find(escaped), std::string::npos) << escaped;
   for (const char* raw : {"<Snow", "\"Ice\"", "'s.scr", "<Saver", "<b>", "';'", "\"x\""})
@@ -201,7 +203,9 @@ TEST(YearHtmlTest, SelfContainedPageWithLegendAndProblems) {
   for (const char* row : {
            "<tr><td>7</td><td>file-not-found</"
            "td><td><code>0229=D:\\<wbr>Savers\\<wbr>Leap.scr,600,1,0</"
-           "code></td><td>The file is not found.</td><td>Correct the path.</td></tr>",
+           "code></td><td>SaverPlan cannot use the entry for 0229: its file &quot;D:\\<wbr>"
+           "Savers\\<wbr>Leap.scr&quot; is not found.</td><td>Name a screen-saver file that "
+           "exists.</td></tr>",
            "<tr><td>&#8212;</td><td>policy</td><td><code></code></td>",
        })
     EXPECT_NE(html.find(row), std::string::npos) << row;
