@@ -15,15 +15,10 @@
 #include "app/Unit1.h"
 #include "platform/IniFile.h"
 #include "utils/zavMoreUtils2003.h"
-#include "words/Findings.h"
-#include "words/Texts.h"
 
 namespace analysis {
 
 namespace {
-
-using words::Arg;
-using words::Text;
 
 using platform::FileTestResult;
 
@@ -47,88 +42,96 @@ class WritesOf {
   std::map<std::tuple<std::string, std::int32_t, std::uint8_t, std::uint8_t>, Writes> known_;
 };
 
-// Tells why the day's entry does or does not apply.
-std::vector<std::string> Explain(platform::System& system, const ScheduleIndex& index,
-                                 const DayPlan& day, std::string_view key, words::Lang lang) {
-  const platform::ToUtf8Fn u = system.Rules().toUtf8;
-  std::vector<std::string> why;
+// Why the day's entry does or does not apply, step by step.
+std::vector<Why> Explain(platform::System& system, const ScheduleIndex& index, const DayPlan& day,
+                         std::string_view key) {
+  std::vector<Why> why;
+  const auto step = [&why](WhyKind kind, std::size_t line = 0) {
+    why.push_back({kind, line, {}, {}, {}});
+    return &why.back();
+  };
   const std::optional<std::size_t> slot = app::DayOfKey(key);
   const Located* dated = slot && index.days[*slot] ? &*index.days[*slot] : nullptr;
   if (!index.scheduleLine) {
-    why.push_back(Say(lang, Text::WhyNoScheduleSection));
+    step(WhyKind::NoScheduleSection);
   } else if (!dated) {
-    why.push_back(Say(lang, Text::WhyNoKey, {index.scheduleLine, key}));
+    step(WhyKind::NoKey, index.scheduleLine)->key = key;
   } else if (day.entry == Choice::Dated) {
-    why.push_back(Say(lang, Text::WhyKeyUsable, {key, dated->line}));
+    step(WhyKind::KeyUsable, dated->line)->key = key;
     return why;
   } else {
-    why.push_back(Say(lang, Text::WhyKeyUnusable,
-                      {key, dated->line, words::FaultClause(lang, day.unusable)}));
+    Why* unusable = step(WhyKind::KeyUnusable, dated->line);
+    unusable->key = key;
+    unusable->fault = day.unusable;
   }
 
   if (!index.defEnabled) {
-    why.push_back(Say(lang, Text::WhyNoDefEnabled));
+    step(WhyKind::NoDefEnabled);
   } else {
-    why.push_back(Say(
-        lang,
-        app::FlagFromText(index.defEnabled->value) ? Text::WhyDefEnabledOn : Text::WhyDefEnabledOff,
-        {Arg::Ansi(index.defEnabled->value, u), index.defEnabled->line}));
+    step(
+        app::FlagFromText(index.defEnabled->value) ? WhyKind::DefEnabledOn : WhyKind::DefEnabledOff,
+        index.defEnabled->line)
+        ->value = system.Rules().toUtf8(index.defEnabled->value);
   }
   if (!index.defScr) {
-    why.push_back(Say(lang, Text::WhyNoDefScr));
+    step(WhyKind::NoDefScr);
   } else if (day.entry == Choice::Default) {
-    why.push_back(Say(lang, Text::WhyDefScrUsable, {index.defScr->line}));
+    step(WhyKind::DefScrUsable, index.defScr->line);
   } else if (const EntryVerdict verdict = ExamineEntry(system, index.defScr->value);
              !verdict.usable) {
-    why.push_back(Say(lang, Text::WhyDefScrUnusable,
-                      {index.defScr->line, words::FaultClause(lang, verdict.fault)}));
+    step(WhyKind::DefScrUnusable, index.defScr->line)->fault = verdict.fault;
   }
-  if (day.entry == Choice::None) why.push_back(Say(lang, Text::WhyChangesNothing));
+  if (day.entry == Choice::None) step(WhyKind::ChangesNothing);
   return why;
 }
 
-// Why there is no schedule, with what stands beside it in its place: a name that Explorer's hidden
-// extensions doubled, the sample never renamed, or another file whose name begins "Schedule".
-std::string NoScheduleReason(const platform::TextRules& rules, const CheckRequest& request) {
-  const words::Lang lang = request.lang;
+// What stands beside a schedule that is not found in its place: a name that Explorer's hidden
+// extensions doubled, the samples never renamed, or another file whose name begins "Schedule".
+InPlace InPlaceOf(const platform::TextRules& rules, const CheckRequest& request) {
   const platform::ToUtf8Fn u = rules.toUtf8;
-  const std::string schedule = u(request.scheduleFile);
-  const std::string folder = app::FolderOf(rules.leadBytes, request.scheduleFile);
-  const auto named = [&](const char* name) -> const std::string* {
+  InPlace in;
+  in.folder = u(app::FolderOf(rules.leadBytes, request.scheduleFile));
+  const auto named = [&](const char* name) -> std::optional<std::string> {
     for (const std::string& beside : request.besides)
-      if (SamePath(rules.upper, beside, name)) return &beside;
-    return nullptr;
+      if (SamePath(rules.upper, beside, name)) return u(beside);
+    return std::nullopt;
   };
-  if (const std::string* doubled = named("Schedule.txt.txt"))
-    return Say(lang, Text::NoScheduleDoubled, {schedule, u(*doubled), u(folder + *doubled)});
-  // The download's two samples, the one in the report's language first.
-  const bool japanese = lang == words::Lang::Ja;
-  for (const char* name : {japanese ? "Schedule.example-ja.txt" : "Schedule.example.txt",
-                           japanese ? "Schedule.example.txt" : "Schedule.example-ja.txt"})
-    if (const std::string* sample = named(name))
-      return Say(lang, Text::NoScheduleSample, {schedule, u(*sample), u(folder + *sample)});
+  in.doubled = named("Schedule.txt.txt");
+  in.sample = named("Schedule.example.txt");
+  in.sampleJa = named("Schedule.example-ja.txt");
   for (const std::string& beside : request.besides)
-    if (!SamePath(rules.upper, beside, "Schedule.txt"))
-      return Say(lang, Text::NoScheduleOther, {schedule, u(beside), u(folder + beside)});
-  return Say(lang, Text::NoSchedule, {schedule});
+    if (!SamePath(rules.upper, beside, "Schedule.txt")) {
+      in.other = u(beside);
+      break;
+    }
+  return in;
+}
+
+// The stable name of why a check cannot run.
+const char* KindName(NoScheduleKind why) {
+  switch (why) {
+    case NoScheduleKind::NoSchedule:
+      return "no-schedule";
+    case NoScheduleKind::ScheduleIsFolder:
+      return "schedule-is-folder";
+    case NoScheduleKind::ScheduleBefore1980:
+      break;
+  }
+  return "schedule-before-1980";
 }
 
 // The check cannot run when the schedule fails the file test: say what stands in its place.
 void ExpectSchedule(platform::System& system, const CheckRequest& request) {
-  const words::Lang lang = request.lang;
+  const std::string schedule = system.Rules().toUtf8(request.scheduleFile);
   switch (system.FileTest(request.scheduleFile)) {
     case FileTestResult::Present:
       return;
     case FileTestResult::NotFound:
-      throw CannotCheck("no-schedule", NoScheduleReason(system.Rules(), request));
+      throw CannotCheck(NoScheduleKind::NoSchedule, schedule, InPlaceOf(system.Rules(), request));
     case FileTestResult::Folder:
-      throw CannotCheck("schedule-is-folder",
-                        Say(lang, Text::ScheduleIsFolder,
-                            {Arg::Ansi(request.scheduleFile, system.Rules().toUtf8)}));
+      throw CannotCheck(NoScheduleKind::ScheduleIsFolder, schedule);
     case FileTestResult::NoDosDate:
-      throw CannotCheck("schedule-before-1980",
-                        Say(lang, Text::ScheduleBefore1980,
-                            {Arg::Ansi(request.scheduleFile, system.Rules().toUtf8)}));
+      throw CannotCheck(NoScheduleKind::ScheduleBefore1980, schedule);
   }
 }
 
@@ -165,16 +168,15 @@ void AddPolicyProblems(Report& report) {
 
 // Set-up notes that are no problems: no SaverPlan.exe beside the schedule, or a task that starts
 // another one.
-void AddNotes(platform::System& system, Report& report, const std::string& module,
-              words::Lang lang) {
+void AddNotes(platform::System& system, Report& report, const std::string& module) {
   const platform::TextRules& rules = system.Rules();
   if (system.FileTest(module) != FileTestResult::Present)
-    report.notes.push_back(Say(lang, Text::NoteNoSaverPlan,
-                               {Arg::Ansi(app::FolderOf(rules.leadBytes, module), rules.toUtf8)}));
+    report.notes.push_back(
+        {NoteKind::NoSaverPlanBeside, rules.toUtf8(app::FolderOf(rules.leadBytes, module))});
   // Both are UTF-8 here, where only ASCII letters can be folded without the code page.
   if (report.task.registered && report.task.program &&
       !SamePath(platform::AsciiUpper, *report.task.program, rules.toUtf8(module)))
-    report.notes.push_back(Say(lang, Text::NoteTaskElsewhere, {*report.task.program}));
+    report.notes.push_back({NoteKind::TaskStartsAnother, *report.task.program});
 }
 
 // The settings as they stand, read through the recording system (it lets reads through and
@@ -189,7 +191,7 @@ void CompareNow(RecordingSystem& recording, const CheckRequest& request, Report&
   context.history = &report.taskHistory;
   context.clock = request.clock;
   context.scheduleWritten = recording.LastWriteTime(request.scheduleFile);
-  context.lang = request.lang;
+  context.saverPlanJustRan = request.saverPlanJustRan;
   report.effect = CompareWithNow(*report.now, report.day, context);
 }
 
@@ -225,6 +227,16 @@ std::vector<DayPlan> PlanYear(RecordingSystem& recording, const app::TForm1& for
 
 }  // namespace
 
+CannotCheck::CannotCheck(NoScheduleKind why, std::string schedule, InPlace inPlace)
+    : Failure(KindName(why)),
+      why_(why),
+      schedule_(std::move(schedule)),
+      inPlace_(std::move(inPlace)) {}
+
+const char* CannotCheck::Kind() const {
+  return KindName(why_);
+}
+
 Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   ExpectSchedule(system, request);
   const platform::TextRules& rules = system.Rules();
@@ -252,7 +264,7 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   if (const std::optional<std::size_t> slot = app::DayOfKey(day.key);
       slot && index.days[*slot] && day.entry != Choice::Dated)
     day.unusable = ExamineEntry(recording, index.days[*slot]->value).fault;
-  report.why = Explain(recording, index, day, day.key, request.lang);
+  report.why = Explain(recording, index, day, day.key);
 
   // Policies first: they are problems of no line.
   report.policies = request.policies;
@@ -265,7 +277,7 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   report.task = request.task;
   report.firstStart = request.firstStart;
   report.taskHistory = request.taskHistory;
-  AddNotes(recording, report, module, request.lang);
+  AddNotes(recording, report, module);
   if (request.readNow) CompareNow(recording, request, report);
   if (request.year) report.year = PlanYear(recording, form, index);
   return report;

@@ -2,7 +2,6 @@
 
 #include "platform/AnsiText.h"
 #include "platform/IniFile.h"
-#include "words/Texts.h"
 
 namespace analysis {
 
@@ -59,23 +58,6 @@ std::optional<int> ZoneIdOf(std::string_view zoneIdentifier) {
 
 bool IsMarkOfTheWeb(std::optional<int> zoneId) {
   return zoneId && (*zoneId == 3 || *zoneId == 4);
-}
-
-std::vector<std::string> FirstStartAdvice(words::Lang lang, const FirstStart& start) {
-  using words::Text;
-  std::vector<std::string> advice;
-  switch (start.place) {
-    case StartPlace::InsideZip:
-      advice.push_back(Say(lang, Text::StartInsideZip, {start.folder}));
-      break;
-    case StartPlace::ArchiverCopy:
-      advice.push_back(Say(lang, Text::StartArchiverCopy, {start.folder}));
-      break;
-    case StartPlace::Extracted:
-      break;
-  }
-  if (start.markOfTheWeb) advice.push_back(Say(lang, Text::StartMarkOfTheWeb));
-  return advice;
 }
 
 const char* StartPlaceName(StartPlace place) {

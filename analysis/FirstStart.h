@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "words/Words.h"
-
 namespace analysis {
 
 enum class StartPlace : unsigned char {
@@ -41,10 +39,6 @@ struct FirstStart {
   std::string folder;
   bool markOfTheWeb = false;
 };
-
-// The advice for a user, one catalogue sentence each, in `lang`: how to extract the zip first, and
-// how to unblock it and why. Empty when nothing was seen.
-std::vector<std::string> FirstStartAdvice(words::Lang lang, const FirstStart& start);
 
 // The stable name of a place for /json: "extracted", "inside-zip", "archiver-copy".
 const char* StartPlaceName(StartPlace place);

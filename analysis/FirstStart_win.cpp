@@ -48,11 +48,4 @@ FirstStart ReadFirstStart() {
   return start;
 }
 
-std::string FirstStartNotice(words::Lang lang) {
-  std::string notice;
-  for (const std::string& sentence : FirstStartAdvice(lang, ReadFirstStart()))
-    notice += (notice.empty() ? "" : "\n\n") + sentence;
-  return notice;
-}
-
 }  // namespace analysis

@@ -189,10 +189,4 @@ struct Finding {
   std::optional<SettingValue> written;
 };
 
-// A line of a report's status (in effect, the task), at its level of indentation (UTF-8, plain).
-struct StatusLine {
-  int level = 0;
-  std::string text;
-};
-
 }  // namespace analysis

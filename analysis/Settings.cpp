@@ -4,7 +4,6 @@
 
 #include "platform/DecimalText.h"
 #include "platform/Registry.h"
-#include "words/Settings.h"
 
 namespace analysis {
 
@@ -186,26 +185,18 @@ void WrittenInUtf8(Writes& writes, platform::ToUtf8Fn toUtf8) {
     if (!row.number) writes[row.setting].text = toUtf8(writes[row.setting].text);
 }
 
-void WriteJson(JsonWriter& json, Setting setting, const std::optional<SettingValue>& value) {
+JsonName JsonNameOf(Setting setting) {
   const SettingRow& row = RowOf(setting);
-  json.Key(row.jsonKey);
-  if (!value)
-    json.Null();
-  else if (row.number)
-    json.Number(value->number);
-  else
-    json.String(value->text);
+  return {row.jsonKey, row.number};
 }
 
-std::vector<Difference> DifferencesOf(words::Lang lang, const NowSettings& now,
-                                      const Writes& writes) {
+std::vector<Difference> DifferencesOf(const NowSettings& now, const Writes& writes) {
   std::vector<Difference> differences;
   for (const SettingRow& row : kRows) {
     const std::optional<SettingValue>& nowValue = now[row.setting];
     const SettingValue& written = writes[row.setting];
     if (!row.differs(nowValue, written)) continue;
-    differences.push_back(
-        {row.setting, words::DifferenceSentence(lang, row.setting, nowValue, written)});
+    differences.push_back({row.setting, nowValue, written});
   }
   return differences;
 }

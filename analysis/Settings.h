@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "analysis/Plan.h"
-#include "analysis/Writer.h"
 #include "platform/System.h"
 #include "utils/ScreenSaverSettings.h"
 
@@ -70,17 +69,22 @@ void RecordWritten(Writes& writes, Setting setting, const SettingValue& value);
 // The texts SaverPlan writes, recorded as the job passes them (ANSI), in UTF-8 for the reports.
 void WrittenInUtf8(Writes& writes, platform::ToUtf8Fn toUtf8);
 
-// The setting in a JSON object: its key ("scrnsave", "secure", "timeout", "active") and its value,
-// a string or a number; null when none.
-void WriteJson(JsonWriter& json, Setting setting, const std::optional<SettingValue>& value);
+// The setting in a JSON object: its key ("scrnsave", "secure", "timeout", "active"), and whether
+// its value is a number (else text).
+struct JsonName {
+  const char* key;
+  bool number;
+};
+JsonName JsonNameOf(Setting setting);
 
 // The settings whose value now is not what SaverPlan writes, compared as Windows keeps them (the
-// time-out as an unsigned number, on/off as on or off), each with its sentence.
+// time-out as an unsigned number, on/off as on or off): each with its value now (none where it is
+// not set) and what SaverPlan writes.
 struct Difference {
   Setting setting;
-  std::string text;
+  std::optional<SettingValue> now;
+  SettingValue written;
 };
-std::vector<Difference> DifferencesOf(words::Lang lang, const NowSettings& now,
-                                      const Writes& writes);
+std::vector<Difference> DifferencesOf(const NowSettings& now, const Writes& writes);
 
 }  // namespace analysis

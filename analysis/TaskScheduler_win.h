@@ -12,7 +12,7 @@ namespace analysis {
 
 // What a call gave: its HRESULT (0 or more is success) and, for any other code, the system's
 // text for it in one line without its full stop, e.g. "Access is denied"; empty for S_OK and for
-// a code the system has no text for. Each program words it as one reason (words::CodeReason).
+// a code the system has no text for. Each program words it as one reason.
 struct TaskResult {
   long code = 0;
   std::string text;

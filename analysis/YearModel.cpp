@@ -1,12 +1,8 @@
 #include "analysis/YearModel.h"
 
-#include "words/Texts.h"
-
 namespace analysis {
 
 namespace {
-
-using words::Text;
 
 std::size_t FindOrAddSaver(YearSavers& result, const DayPlan& plan) {
   for (std::size_t i = 0; i < result.savers.size(); ++i) {
@@ -51,14 +47,6 @@ char SaverMark(std::size_t index) {
   if (index < 52) return static_cast<char>('a' + (index - 26));
   if (index < 62) return static_cast<char>('0' + (index - 52));
   return '*';
-}
-
-std::string MonthName(words::Lang lang, int month) {
-  return Say(lang, static_cast<Text>(static_cast<int>(Text::MonthShort1) + month));
-}
-
-std::string DayName(words::Lang lang, platform::LocalDate date) {
-  return Say(lang, Text::DateShort, {date.day, MonthName(lang, date.month - 1)});
 }
 
 }  // namespace analysis

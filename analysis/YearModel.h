@@ -1,6 +1,5 @@
 // The year's model behind both year views: which element of the plan is each day of a leap year,
-// the savers the year applies, and the words both views use for them. Pure functions over the plan
-// a check makes.
+// and the savers the year applies. Pure functions over the plan a check makes.
 #pragma once
 
 #include <array>
@@ -13,7 +12,6 @@
 
 #include "analysis/Plan.h"
 #include "app/Calendar.h"
-#include "words/Words.h"
 
 namespace analysis {
 
@@ -56,11 +54,5 @@ YearModel ModelOf(const std::vector<DayPlan>& year);
 // after the 62nd shares '*' (its days are then told apart only by the legend and the page's hover
 // text).
 char SaverMark(std::size_t index);
-
-// The words both views use, in `lang`.
-// "Jan" for month 0.
-std::string MonthName(words::Lang lang, int month);
-// "Jan 1" (1月1日).
-std::string DayName(words::Lang lang, platform::LocalDate date);
 
 }  // namespace analysis

@@ -390,3 +390,61 @@ SP_TEXT(FixActiveWord,
         "る場合は 1、オフにする場合は 0 です。")
 SP_TEXT(FixActive, "Write 1 to turn the screen saver on, or 0 to turn it off.",
         "スクリーン セーバーをオンにする場合は 1、オフにする場合は 0 と書いてください。")
+
+// ---- The day's decision (Report): each step with its line
+SP_TEXT(WhyNoScheduleSection, "There is no [Schedule] section, so no day has an entry of its own.",
+        "[Schedule] セクションがないため、その日のエントリを持つ日はありません。")
+// {1} the line of the [Schedule] header, {2} the date key.
+SP_TEXT(WhyNoKey, "[Schedule] (line {1}) has no key {2}.",
+        "[Schedule] ({1} 行目) にはキー {2} がありません。")
+// {1} the date key, {2} its line.
+SP_TEXT(WhyKeyUsable, "Key {1} on line {2} is usable, so the day's own entry applies.",
+        "{2} 行目のキー {1} は使用できるため、その日のエントリが適用されます。")
+// {1} the date key, {2} its line, {3} why it cannot be used (a Reason text).
+SP_TEXT(WhyKeyUnusable, "Key {1} on line {2} cannot be used: {3}.",
+        "{2} 行目のキー {1} は使用できません: {3}。")
+SP_TEXT(WhyNoDefEnabled, "[OPTION] has no DefEnabled, so the default entry is off.",
+        "[OPTION] に DefEnabled がないため、既定のエントリは無効です。")
+// {1} the value of DefEnabled, {2} its line.
+SP_TEXT(WhyDefEnabledOn, "DefEnabled={1} (line {2}) turns the default entry on.",
+        "DefEnabled={1} ({2} 行目) により、既定のエントリは有効です。")
+SP_TEXT(WhyDefEnabledOff, "DefEnabled={1} (line {2}) turns the default entry off.",
+        "DefEnabled={1} ({2} 行目) により、既定のエントリは無効です。")
+SP_TEXT(WhyNoDefScr, "There is no DefScr in [OPTION], so there is no default entry.",
+        "[OPTION] に DefScr がないため、既定のエントリはありません。")
+// {1} the line of DefScr.
+SP_TEXT(WhyDefScrUsable, "DefScr (line {1}) is usable, so the default entry applies.",
+        "DefScr ({1} 行目) は使用できるため、既定のエントリが適用されます。")
+// {1} the line of DefScr, {2} why it cannot be used (a Reason text).
+SP_TEXT(WhyDefScrUnusable, "DefScr (line {1}) cannot be used: {2}.",
+        "DefScr ({1} 行目) は使用できません: {2}。")
+SP_TEXT(WhyChangesNothing, "So SaverPlan changes nothing on this day.",
+        "このため、この日は SaverPlan は何も変更しません。")
+
+// ---- Set-up notes that are no problems (Report)
+// {1} the schedule's folder.
+SP_TEXT(NoteNoSaverPlan, "SaverPlan.exe is not in {1}, so this schedule is not the one it reads.",
+        "{1} に SaverPlan.exe がないため、このスケジュールは SaverPlan が読み込むものではありませ"
+        "ん。")
+// {1} the program the task starts.
+SP_TEXT(NoteTaskElsewhere,
+        "The task \"SaverPlan\" starts {1}, not the SaverPlan.exe beside this schedule.",
+        "タスク \"SaverPlan\" が起動するのは {1} で、このスケジュールと同じフォルダーにある "
+        "SaverPlan.exe ではありません。")
+
+// ---- The task's history (Report)
+// {1} a date and time, "2024-07-04 00:00:30".
+SP_TEXT(LastRunAt, "Last run: {1}.", "前回の実行時刻: {1}")
+SP_TEXT(LastRunNone, "Last run: none yet.", "前回の実行時刻: まだありません。")
+SP_TEXT(LastRunUnknown, "Last run: not told by Task Scheduler.",
+        "前回の実行時刻: タスク スケジューラから取得できません。")
+// {1} the result code with the system's text for it.
+SP_TEXT(LastResult, "Last result: {1}.", "前回の実行結果: {1}")
+SP_TEXT(LastResultUnknown, "Last result: not told by Task Scheduler.",
+        "前回の実行結果: タスク スケジューラから取得できません。")
+SP_TEXT(NextRunUnknown, "Next run: not told by Task Scheduler.",
+        "次回の実行時刻: タスク スケジューラから取得できません。")
+SP_TEXT(EnabledYes, "Enabled: yes.", "有効: はい")
+SP_TEXT(EnabledNo, "Enabled: no.", "有効: いいえ")
+SP_TEXT(EnabledUnknown, "Enabled: not told by Task Scheduler.",
+        "有効: タスク スケジューラから取得できません。")

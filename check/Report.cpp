@@ -1,11 +1,13 @@
 #include "check/Report.h"
 
 #include "analysis/TaskTime.h"
-#include "analysis/Writer.h"
 #include "check/CheckTexts.h"
 #include "check/Fixes.h"
+#include "check/Writer.h"
 #include "check/YearPage.h"
 #include "check/YearText.h"
+#include "words/Check.h"
+#include "words/Dates.h"
 #include "words/Findings.h"
 #include "words/Settings.h"
 #include "words/Texts.h"
@@ -14,7 +16,7 @@ namespace check {
 
 namespace {
 
-void WriteFindings(analysis::Writer& w, const std::vector<analysis::Finding>& findings) {
+void WriteFindings(Writer& w, const std::vector<analysis::Finding>& findings) {
   for (const analysis::Finding& p : findings) {
     w.Raw("  ");
     if (p.line)
@@ -40,8 +42,84 @@ CheckText DayText(analysis::Choice kind) {
   return CheckText::DayNone;
 }
 
-void WriteLines(analysis::Writer& w, const std::vector<analysis::StatusLine>& lines) {
-  for (const analysis::StatusLine& line : lines) {
+// One step of the day's decision, one sentence.
+std::string WhySentence(words::Lang lang, const analysis::Why& why) {
+  using analysis::WhyKind;
+  switch (why.kind) {
+    case WhyKind::NoScheduleSection:
+      return Say(lang, CheckText::WhyNoScheduleSection);
+    case WhyKind::NoKey:
+      return Say(lang, CheckText::WhyNoKey, {why.line, why.key});
+    case WhyKind::KeyUsable:
+      return Say(lang, CheckText::WhyKeyUsable, {why.key, why.line});
+    case WhyKind::KeyUnusable:
+      return Say(lang, CheckText::WhyKeyUnusable,
+                 {why.key, why.line, words::FaultClause(lang, why.fault)});
+    case WhyKind::NoDefEnabled:
+      return Say(lang, CheckText::WhyNoDefEnabled);
+    case WhyKind::DefEnabledOn:
+      return Say(lang, CheckText::WhyDefEnabledOn, {why.value, why.line});
+    case WhyKind::DefEnabledOff:
+      return Say(lang, CheckText::WhyDefEnabledOff, {why.value, why.line});
+    case WhyKind::NoDefScr:
+      return Say(lang, CheckText::WhyNoDefScr);
+    case WhyKind::DefScrUsable:
+      return Say(lang, CheckText::WhyDefScrUsable, {why.line});
+    case WhyKind::DefScrUnusable:
+      return Say(lang, CheckText::WhyDefScrUnusable,
+                 {why.line, words::FaultClause(lang, why.fault)});
+    case WhyKind::ChangesNothing:
+      return Say(lang, CheckText::WhyChangesNothing);
+  }
+  return {};
+}
+
+// A set-up note, one sentence.
+std::vector<std::string> NoteSentences(words::Lang lang, const analysis::Report& r) {
+  std::vector<std::string> notes;
+  for (const analysis::Note& note : r.notes)
+    notes.push_back(note.kind == analysis::NoteKind::NoSaverPlanBeside
+                        ? Say(lang, CheckText::NoteNoSaverPlan, {note.path})
+                        : Say(lang, CheckText::NoteTaskElsewhere, {note.path}));
+  return notes;
+}
+
+std::vector<std::string> ReasonSentences(words::Lang lang, const analysis::Report& r) {
+  std::vector<std::string> reasons;
+  for (const analysis::EffectReason& reason : r.effect.reasons)
+    reasons.push_back(words::ReasonSentence(lang, reason));
+  return reasons;
+}
+
+// The task's line, "Task "SaverPlan": ...", and its history when it is there.
+std::vector<words::StatusLine> TaskLines(words::Lang lang, const analysis::Report& r) {
+  const analysis::TaskStatus& status = r.task;
+  std::vector<words::StatusLine> lines{{0, words::TaskStatusLine(lang, status)}};
+  if (!status.read || !status.registered) return lines;
+  const analysis::TaskHistory& task = r.taskHistory;
+  if (task.lastRun)
+    lines.push_back({1, Say(lang, CheckText::LastRunAt, {analysis::TimeText(*task.lastRun)})});
+  else
+    lines.push_back(
+        {1, Say(lang, task.lastResult == analysis::kTaskHasNotRun ? CheckText::LastRunNone
+                                                                  : CheckText::LastRunUnknown)});
+  if (task.lastResult)
+    lines.push_back({1, Say(lang, CheckText::LastResult,
+                            {words::CodeReason(lang, *task.lastResult, task.lastResultText)})});
+  else
+    lines.push_back({1, Say(lang, CheckText::LastResultUnknown)});
+  if (task.nextRun)
+    lines.push_back({1, Say(lang, words::Text::NextRun, {analysis::TimeText(*task.nextRun)})});
+  else
+    lines.push_back({1, Say(lang, CheckText::NextRunUnknown)});
+  lines.push_back({1, Say(lang, !task.enabled   ? CheckText::EnabledUnknown
+                                : *task.enabled ? CheckText::EnabledYes
+                                                : CheckText::EnabledNo)});
+  return lines;
+}
+
+void WriteLines(Writer& w, const std::vector<words::StatusLine>& lines) {
+  for (const words::StatusLine& line : lines) {
     for (int i = 0; i < line.level; ++i) w.Raw("  ");
     w.Put(line.text).NewLine();
   }
@@ -53,7 +131,20 @@ std::optional<std::string> IsoTextOf(const std::optional<platform::LocalTime>& t
 }
 
 // Problems or warnings as a JSON array of objects.
-void JsonFindings(analysis::JsonWriter& json, words::Lang lang,
+// A setting in a JSON object: its key, and its value as a string or a number; null when none.
+void JsonSetting(JsonWriter& json, analysis::Setting setting,
+                 const std::optional<analysis::SettingValue>& value) {
+  const analysis::JsonName name = analysis::JsonNameOf(setting);
+  json.Key(name.key);
+  if (!value)
+    json.Null();
+  else if (name.number)
+    json.Number(value->number);
+  else
+    json.String(value->text);
+}
+
+void JsonFindings(JsonWriter& json, words::Lang lang,
                   const std::vector<analysis::Finding>& findings) {
   json.Array();
   for (const analysis::Finding& p : findings) {
@@ -69,20 +160,20 @@ void JsonFindings(analysis::JsonWriter& json, words::Lang lang,
   json.End();
 }
 
-void JsonDay(analysis::JsonWriter& json, words::Lang lang, const analysis::Report& r) {
+void JsonDay(JsonWriter& json, words::Lang lang, const analysis::Report& r) {
   const analysis::DayPlan& day = r.day;
   json.Key("day").Object().Key("key").String(day.key).Key("entry").String(
       analysis::ChoiceName(day.entry));
   if (day.entry != analysis::Choice::None) {
     json.Key("file").String(day.fileName);
     for (const utils::SettingNames& names : utils::kSettings)
-      WriteJson(json, names.setting, day.writes[names.setting]);
+      JsonSetting(json, names.setting, day.writes[names.setting]);
   }
   if (day.unusable) json.Key("flag").String(words::FaultClause(lang, day.unusable));
-  json.Key("why").Strings(r.why).End();
+  json.Key("why").Strings(WhySentences(lang, r)).End();
 }
 
-void JsonTask(analysis::JsonWriter& json, words::Lang lang, const analysis::Report& r) {
+void JsonTask(JsonWriter& json, words::Lang lang, const analysis::Report& r) {
   const analysis::TaskStatus& task = r.task;
   const analysis::TaskHistory& history = r.taskHistory;
   json.Key("task").Object().Key("registered");
@@ -104,7 +195,7 @@ void JsonTask(analysis::JsonWriter& json, words::Lang lang, const analysis::Repo
   json.End();
 }
 
-void JsonNow(analysis::JsonWriter& json, const analysis::Report& r) {
+void JsonNow(JsonWriter& json, const analysis::Report& r) {
   json.Key("now");
   if (!r.now) {
     json.Null();
@@ -112,19 +203,19 @@ void JsonNow(analysis::JsonWriter& json, const analysis::Report& r) {
   }
   json.Object();
   for (const utils::SettingNames& names : utils::kSettings)
-    WriteJson(json, names.setting, (*r.now)[names.setting]);
+    JsonSetting(json, names.setting, (*r.now)[names.setting]);
   json.End();
 }
 
-void JsonYear(analysis::JsonWriter& json, words::Lang lang, const analysis::Report& r) {
+void JsonYear(JsonWriter& json, words::Lang lang, const analysis::Report& r) {
   json.Key("year").Array();
   for (const analysis::DayPlan& d : r.year) {
     json.Object().Key("key").String(d.key).Key("entry").String(analysis::ChoiceName(d.entry));
     // The file SaverPlan writes; null where no entry applies.
-    WriteJson(json, analysis::Setting::File,
-              d.entry == analysis::Choice::None
-                  ? std::nullopt
-                  : std::optional<analysis::SettingValue>(d.writes[analysis::Setting::File]));
+    JsonSetting(json, analysis::Setting::File,
+                d.entry == analysis::Choice::None
+                    ? std::nullopt
+                    : std::optional<analysis::SettingValue>(d.writes[analysis::Setting::File]));
     if (d.unusable) json.Key("flag").String(words::FaultClause(lang, d.unusable));
     json.End();
   }
@@ -133,20 +224,25 @@ void JsonYear(analysis::JsonWriter& json, words::Lang lang, const analysis::Repo
 
 // "firstStart": where the checker runs from, whether the programs carry the mark of the web, and
 // the advice.
-void JsonFirstStart(analysis::JsonWriter& json, words::Lang lang,
-                    const analysis::FirstStart& start) {
+void JsonFirstStart(JsonWriter& json, words::Lang lang, const analysis::FirstStart& start) {
   json.Key("firstStart").Object().Key("place").String(StartPlaceName(start.place));
   json.Key("markOfTheWeb").Bool(start.markOfTheWeb);
-  json.Key("advice").Strings(FirstStartAdvice(lang, start)).End();
+  json.Key("advice").Strings(words::FirstStartAdvice(lang, start)).End();
 }
 
 }  // namespace
 
+std::vector<std::string> WhySentences(words::Lang lang, const analysis::Report& report) {
+  std::vector<std::string> why;
+  for (const analysis::Why& step : report.why) why.push_back(WhySentence(lang, step));
+  return why;
+}
+
 std::string FirstStartText(words::Lang lang, const analysis::FirstStart& start) {
-  const std::vector<std::string> advice = FirstStartAdvice(lang, start);
+  const std::vector<std::string> advice = words::FirstStartAdvice(lang, start);
   std::string out;
   if (advice.empty()) return out;
-  analysis::Writer w(out, analysis::Format::Text, lang);
+  Writer w(out, Format::Text, lang);
   w.Say(CheckText::FirstStartHeading).NewLine();
   for (const std::string& sentence : advice) w.Raw("  ").Put(sentence).NewLine();
   w.NewLine();
@@ -155,11 +251,11 @@ std::string FirstStartText(words::Lang lang, const analysis::FirstStart& start) 
 
 std::string ReportText(words::Lang lang, const analysis::Report& r) {
   std::string out = FirstStartText(lang, r.firstStart);
-  analysis::Writer w(out, analysis::Format::Text, lang);
+  Writer w(out, Format::Text, lang);
   w.Say(CheckText::ReportSchedule, {r.schedule}).NewLine().NewLine();
   const analysis::DayPlan& day = r.day;
-  w.Say(DayText(day.entry), {day.key, analysis::DayInWords(lang, day.key)}).NewLine();
-  for (const std::string& why : r.why) w.Raw("  ").Put(why).NewLine();
+  w.Say(DayText(day.entry), {day.key, words::DayInWords(lang, day.key)}).NewLine();
+  for (const std::string& why : WhySentences(lang, r)) w.Raw("  ").Put(why).NewLine();
   if (day.entry != analysis::Choice::None) {
     w.Raw("  ").Say(CheckText::SaverPlanWrites).NewLine();
     for (const utils::SettingNames& names : utils::kSettings) {
@@ -182,19 +278,19 @@ std::string ReportText(words::Lang lang, const analysis::Report& r) {
       w.Say(CheckText::WarningsMany, {r.warnings.size()}).NewLine();
     WriteFindings(w, r.warnings);
   }
-  const std::vector<analysis::StatusLine> effect = EffectLinesOf(lang, r);
+  const std::vector<words::StatusLine> effect = words::EffectLines(lang, r);
   if (!effect.empty()) WriteLines(w.NewLine(), effect);
-  WriteLines(w.NewLine(), TaskLinesOf(lang, r));
+  WriteLines(w.NewLine(), TaskLines(lang, r));
   if (!r.notes.empty()) {
     w.NewLine().Say(CheckText::Notes).NewLine();
-    for (const std::string& note : r.notes) w.Raw("  ").Put(note).NewLine();
+    for (const std::string& note : NoteSentences(lang, r)) w.Raw("  ").Put(note).NewLine();
   }
   return out;
 }
 
 std::string ReportJson(words::Lang lang, const analysis::Report& r) {
   std::string out;
-  analysis::JsonWriter json(out, lang);
+  JsonWriter json(out, lang);
   json.Object().Key("schedule").String(r.schedule);
   JsonDay(json, lang, r);
   JsonFindings(json.Key("problems"), lang, r.problems);
@@ -207,14 +303,14 @@ std::string ReportJson(words::Lang lang, const analysis::Report& r) {
         .Key("value")
         .String(policy.value)
         .End();
-  json.End().Key("notes").Strings(r.notes);
+  json.End().Key("notes").Strings(NoteSentences(lang, r));
   JsonTask(json, lang, r);
   JsonFirstStart(json, lang, r.firstStart);
   JsonNow(json, r);
   json.Key("inEffect").Bool(InEffect(r.effect)).Key("differences").Array();
   for (const analysis::Difference& difference : r.effect.differences)
     json.String(NamesOf(difference.setting).value);
-  json.End().Key("reasons").Strings(r.effect.reasons);
+  json.End().Key("reasons").Strings(ReasonSentences(lang, r));
   // Which language message, fix and why are in; the keys and kinds are the same in every one.
   json.Key("lang").String(words::LanguageCode(lang));
   if (!r.year.empty()) JsonYear(json, lang, r);
@@ -226,6 +322,12 @@ std::string YearTextOf(words::Lang lang, const analysis::Report& report) {
   return YearCalendarText(lang, report.year, report.day.key, report.todayKey);
 }
 
+std::vector<words::StatusLine> StatusOf(words::Lang lang, const analysis::Report& report) {
+  std::vector<words::StatusLine> lines = words::EffectLines(lang, report);
+  for (words::StatusLine& line : TaskLines(lang, report)) lines.push_back(std::move(line));
+  return lines;
+}
+
 std::string YearPageOf(words::Lang lang, const analysis::Report& report) {
   return YearHtml(lang, report.year, report.problems, report.day.key, report.schedule,
                   report.todayKey, StatusOf(lang, report));
@@ -235,10 +337,10 @@ std::string ErrorJson(words::Lang lang, const std::optional<std::string>& schedu
                       std::string_view kind, std::string_view message,
                       const analysis::FirstStart& start) {
   std::string out;
-  analysis::JsonWriter json(out, lang);
+  JsonWriter json(out, lang);
   json.Object().Key("schedule").String(schedule).Key("error").Object();
   json.Key("kind").String(kind).Key("message").String(message).End();
-  if (!FirstStartAdvice(lang, start).empty()) JsonFirstStart(json, lang, start);
+  if (!words::FirstStartAdvice(lang, start).empty()) JsonFirstStart(json, lang, start);
   json.Key("lang").String(words::LanguageCode(lang)).End();
   return out + "\n";
 }

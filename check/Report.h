@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "analysis/Check.h"
-#include "analysis/Status.h"
+#include "words/Status.h"
 #include "words/Words.h"
 
 namespace check {
+
+// The day's decision, a sentence a step.
+std::vector<std::string> WhySentences(words::Lang lang, const analysis::Report& report);
 
 // The day, its four values, the problems with their lines and fixes, the policies and the notes.
 std::string ReportText(words::Lang lang, const analysis::Report& report);
@@ -18,6 +21,9 @@ std::string ReportText(words::Lang lang, const analysis::Report& report);
 // One JSON object: schedule, day, problems, warnings (apart from the problems), policies, notes,
 // task, now, inEffect with differences and reasons, and year when the report has one.
 std::string ReportJson(words::Lang lang, const analysis::Report& report);
+
+// Whether the schedule is in effect and the task with its history, as the page's status.
+std::vector<words::StatusLine> StatusOf(words::Lang lang, const analysis::Report& report);
 
 // The report's year as a console calendar, and as one HTML page with the problems below it.
 std::string YearTextOf(words::Lang lang, const analysis::Report& report);

@@ -5,11 +5,12 @@
 #include <optional>
 
 #include "analysis/Settings.h"
-#include "analysis/Writer.h"
 #include "app/Calendar.h"
 #include "check/CheckTexts.h"
 #include "check/Fixes.h"
+#include "check/Writer.h"
 #include "check/YearWords.h"
+#include "words/Dates.h"
 #include "words/Findings.h"
 #include "words/Settings.h"
 #include "words/Texts.h"
@@ -19,7 +20,7 @@ namespace check {
 namespace {
 
 // A path or a schedule line that wraps after a '\' rather than inside a name.
-void PutPath(analysis::Writer& w, std::string_view text) {
+void PutPath(Writer& w, std::string_view text) {
   for (std::size_t slash; (slash = text.find('\\')) != std::string_view::npos;) {
     w.Put(text.substr(0, slash + 1)).Raw("<wbr>");
     text.remove_prefix(slash + 1);
@@ -52,7 +53,7 @@ table.list th{background:#f2f2f2}
 code{font-family:"DejaVu Sans Mono",Consolas,monospace;white-space:pre-wrap;overflow-wrap:anywhere}
 )";
 
-analysis::Writer& WriteSaverStyle(analysis::Writer& w, std::size_t index) {
+Writer& WriteSaverStyle(Writer& w, std::size_t index) {
   const analysis::PaletteColour& colour = analysis::PaletteOf(index);
   return w.Raw("--c:")
       .Raw(CssColour(colour.full))
@@ -66,7 +67,7 @@ analysis::Writer& WriteSaverStyle(analysis::Writer& w, std::size_t index) {
 std::string Swatch(std::string_view classes, std::optional<std::size_t> saver,
                    std::string_view mark) {
   std::string out;
-  analysis::Writer w(out, analysis::Format::Markup);
+  Writer w(out, Format::Markup);
   w.Raw("<span class=\"sw ").Raw(classes).Raw("\"");
   if (saver) WriteSaverStyle(w.Raw(" style=\""), *saver).Raw("\"");
   w.Raw(">").Put(mark).Raw("</span>");
@@ -98,11 +99,11 @@ namespace {
 
 // The head of the page and what stands above the calendar: the path, how to read the calendar and
 // the status.
-void WriteTop(analysis::Writer& w, std::string_view schedulePath, std::string_view checkedKey,
+void WriteTop(Writer& w, std::string_view schedulePath, std::string_view checkedKey,
               std::string_view todayKey, bool otherDay,
               const std::optional<platform::LocalDate>& checked,
               const std::optional<platform::LocalDate>& today,
-              const std::vector<analysis::StatusLine>& status) {
+              const std::vector<words::StatusLine>& status) {
   w.Raw("<!DOCTYPE html>\n<html lang=\"").Raw(words::LanguageCode(w.Lang()));
   w.Raw("\">\n<head>\n<meta charset=\"utf-8\">\n<title>").Say(CheckText::PageTitle, {schedulePath});
   w.Raw("</title>\n<style>").Raw(kStyle).Raw("</style>\n</head>\n<body>\n");
@@ -118,7 +119,7 @@ void WriteTop(analysis::Writer& w, std::string_view schedulePath, std::string_vi
   w.Say(CheckText::PageHover).Raw("</p>\n");
   if (status.empty()) return;
   w.Raw("<h2>").Say(CheckText::PageNow).Raw("</h2>\n<div class=\"status\">\n");
-  for (const analysis::StatusLine& line : status) {
+  for (const words::StatusLine& line : status) {
     w.Raw("<div style=\"margin-left:").Number(line.level * 20).Raw("px\">").Put(line.text);
     w.Raw("</div>\n");
   }
@@ -126,7 +127,7 @@ void WriteTop(analysis::Writer& w, std::string_view schedulePath, std::string_vi
 }
 
 // The calendar, a row a month; `flagged` gets the days whose own entry is unusable.
-void WriteCalendar(analysis::Writer& w, const std::vector<analysis::DayPlan>& year,
+void WriteCalendar(Writer& w, const std::vector<analysis::DayPlan>& year,
                    const analysis::YearModel& model,
                    const std::optional<platform::LocalDate>& checked,
                    const std::optional<platform::LocalDate>& today,
@@ -136,7 +137,7 @@ void WriteCalendar(analysis::Writer& w, const std::vector<analysis::DayPlan>& ye
   for (int d = 1; d <= app::kLongestMonth; ++d) w.Raw("<th>").Number(d).Raw("</th>");
   w.Raw("</tr>\n");
   for (int m = 0; m < app::kMonths; ++m) {
-    w.Raw("<tr>").Element("th", analysis::MonthName(w.Lang(), m));
+    w.Raw("<tr>").Element("th", words::MonthName(w.Lang(), m));
     for (int d = 0; d < app::kLongestMonth; ++d) {
       const bool isChecked = checked && checked->month == m + 1 && checked->day == d + 1;
       const bool isToday = today && today->month == m + 1 && today->day == d + 1;
@@ -147,7 +148,7 @@ void WriteCalendar(analysis::Writer& w, const std::vector<analysis::DayPlan>& ye
       }
       const analysis::DayPlan& plan = year[i];
       const std::size_t s = savers.saverOfDay[i];
-      const std::string day = analysis::DayName(w.Lang(), {m + 1, d + 1});
+      const std::string day = words::DayName(w.Lang(), {m + 1, d + 1});
       w.Raw("<td class=\"");
       w.Raw(plan.entry == analysis::Choice::Dated     ? "dated"
             : plan.entry == analysis::Choice::Default ? "dflt"
@@ -187,7 +188,7 @@ void WriteCalendar(analysis::Writer& w, const std::vector<analysis::DayPlan>& ye
 }
 
 // The savers with their colours, values and files, and what the other colours mean.
-void WriteLegend(analysis::Writer& w, const std::vector<analysis::DayPlan>& year,
+void WriteLegend(Writer& w, const std::vector<analysis::DayPlan>& year,
                  const analysis::YearSavers& savers, bool otherDay) {
   w.Raw("<h2>").Say(CheckText::PageLegend).Raw("</h2>\n<table class=\"list\">\n<tr>");
   for (const CheckText head :
@@ -205,7 +206,7 @@ void WriteLegend(analysis::Writer& w, const std::vector<analysis::DayPlan>& year
     w.Raw("</td><td>").Element("code", saver.fileName);
     if (saver.writes[analysis::Setting::File].text != saver.fileName) {
       std::string code;
-      analysis::Writer(code, analysis::Format::Markup, w.Lang())
+      Writer(code, Format::Markup, w.Lang())
           .Element("code", saver.writes[analysis::Setting::File].text);
       w.Raw("<br>").Say(CheckText::PageWrittenAs, {words::Arg::Markup(code)});
     }
@@ -230,7 +231,7 @@ void WriteLegend(analysis::Writer& w, const std::vector<analysis::DayPlan>& year
 }
 
 // The days whose own entry SaverPlan cannot use, with why and what applies instead.
-void WriteFlagged(analysis::Writer& w, const std::vector<analysis::DayPlan>& year,
+void WriteFlagged(Writer& w, const std::vector<analysis::DayPlan>& year,
                   const analysis::YearSavers& savers, const std::vector<std::size_t>& flagged) {
   w.Raw("<h2>").Say(CheckText::PageFlagged).Raw("</h2>\n");
   if (flagged.empty()) {
@@ -246,7 +247,7 @@ void WriteFlagged(analysis::Writer& w, const std::vector<analysis::DayPlan>& yea
     w.Raw("<tr><td>")
         .Put(plan.key)
         .Raw(" (")
-        .Put(analysis::DayName(w.Lang(), *app::DateOfKey(plan.key)))
+        .Put(words::DayName(w.Lang(), *app::DateOfKey(plan.key)))
         .Raw(")</td>");
     w.Element("td", words::FaultClause(w.Lang(), plan.unusable))
         .Element("td", InsteadText(w.Lang(), plan, savers, savers.saverOfDay[i]));
@@ -255,7 +256,7 @@ void WriteFlagged(analysis::Writer& w, const std::vector<analysis::DayPlan>& yea
   w.Raw("</table>\n");
 }
 
-void WriteProblems(analysis::Writer& w, const std::vector<analysis::Finding>& problems) {
+void WriteProblems(Writer& w, const std::vector<analysis::Finding>& problems) {
   w.Raw("<h2>").Say(CheckText::PageProblems).Raw("</h2>\n");
   if (problems.empty()) {
     w.Raw("<p>").Say(CheckText::PageNone).Raw("</p>\n");
@@ -288,7 +289,7 @@ void WriteProblems(analysis::Writer& w, const std::vector<analysis::Finding>& pr
 std::string YearHtml(words::Lang lang, const std::vector<analysis::DayPlan>& year,
                      const std::vector<analysis::Finding>& problems, std::string_view checkedKey,
                      std::string_view schedulePath, std::string_view todayKey,
-                     const std::vector<analysis::StatusLine>& status) {
+                     const std::vector<words::StatusLine>& status) {
   const analysis::YearModel model = ModelOf(year);
   // A check of another day outlines that day as the checked day, and today with dashes.
   const bool otherDay = !todayKey.empty() && todayKey != checkedKey;
@@ -297,7 +298,7 @@ std::string YearHtml(words::Lang lang, const std::vector<analysis::DayPlan>& yea
       otherDay ? app::DateOfKey(todayKey) : std::nullopt;
 
   std::string out;
-  analysis::Writer w(out, analysis::Format::Markup, lang);
+  Writer w(out, Format::Markup, lang);
   WriteTop(w, schedulePath, checkedKey, todayKey, otherDay, checked, today, status);
   std::vector<std::size_t> flagged;
   WriteCalendar(w, year, model, checked, today, flagged);

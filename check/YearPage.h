@@ -10,6 +10,7 @@
 
 #include "analysis/Palette.h"
 #include "analysis/YearModel.h"
+#include "words/Status.h"
 #include "words/Words.h"
 
 namespace check {
@@ -26,6 +27,6 @@ std::string CssColour(std::uint32_t rgb);
 std::string YearHtml(words::Lang lang, const std::vector<analysis::DayPlan>& year,
                      const std::vector<analysis::Finding>& problems, std::string_view checkedKey,
                      std::string_view schedulePath, std::string_view todayKey = {},
-                     const std::vector<analysis::StatusLine>& status = {});
+                     const std::vector<words::StatusLine>& status = {});
 
 }  // namespace check

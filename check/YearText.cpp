@@ -5,11 +5,12 @@
 #include <optional>
 
 #include "analysis/Settings.h"
-#include "analysis/Writer.h"
 #include "app/Calendar.h"
 #include "check/CheckTexts.h"
 #include "check/Wrap.h"
+#include "check/Writer.h"
 #include "check/YearWords.h"
+#include "words/Dates.h"
 #include "words/Findings.h"
 #include "words/Settings.h"
 #include "words/Texts.h"
@@ -22,8 +23,8 @@ namespace {
 // two.
 class Columns {
  public:
-  Columns(std::string& out, words::Lang lang) : out_(out), w_(out, analysis::Format::Text, lang) {}
-  analysis::Writer& W() { return w_; }
+  Columns(std::string& out, words::Lang lang) : out_(out), w_(out, Format::Text, lang) {}
+  Writer& W() { return w_; }
   // Starts a new line.
   Columns& Line() {
     w_.NewLine();
@@ -44,7 +45,7 @@ class Columns {
 
  private:
   std::string& out_;
-  analysis::Writer w_;
+  Writer w_;
   std::size_t lineStart_ = 0;
 };
 
@@ -56,7 +57,7 @@ std::size_t DayColumn(int d, std::size_t first) {
   return first + static_cast<std::size_t>(d + day / 10);
 }
 
-void WriteMarksLegend(analysis::Writer& w, const analysis::YearSavers& savers) {
+void WriteMarksLegend(Writer& w, const analysis::YearSavers& savers) {
   std::string defaults;
   for (const analysis::YearSaver& saver : savers.savers) {
     if (!saver.byDefault) continue;
@@ -72,8 +73,7 @@ void WriteMarksLegend(analysis::Writer& w, const analysis::YearSavers& savers) {
 }
 
 // The title, naming the checked day and today as the calendar marks them.
-void WriteTitle(analysis::Writer& w, bool otherDay,
-                const std::optional<platform::LocalDate>& checked,
+void WriteTitle(Writer& w, bool otherDay, const std::optional<platform::LocalDate>& checked,
                 const std::optional<platform::LocalDate>& today, std::string_view checkedKey,
                 std::string_view todayKey) {
   if (otherDay && checked && today)
@@ -91,7 +91,7 @@ void WriteTitle(analysis::Writer& w, bool otherDay,
 // The savers' table: each letter with the values written and the file.
 void WriteSavers(Columns& c, const std::vector<analysis::DayPlan>& year,
                  const analysis::YearSavers& savers) {
-  analysis::Writer& w = c.W();
+  Writer& w = c.W();
   w.Say(CheckText::SaversTitle);
   c.Line();
   w.Say(savers.savers.empty() ? CheckText::SaversNone : CheckText::SaversHead);
@@ -129,12 +129,12 @@ std::vector<std::size_t> WriteGrid(Columns& c, const std::vector<analysis::DayPl
                                    const analysis::YearModel& model,
                                    const std::optional<platform::LocalDate>& checked,
                                    const std::optional<platform::LocalDate>& today) {
-  analysis::Writer& w = c.W();
+  Writer& w = c.W();
   const analysis::YearSavers& savers = model.savers;
   // The days start one blank after the widest month name.
   std::size_t first = 0;
   for (int m = 0; m < app::kMonths; ++m)
-    first = std::max(first, ColumnsOfText(analysis::MonthName(w.Lang(), m)) + 1);
+    first = std::max(first, ColumnsOfText(words::MonthName(w.Lang(), m)) + 1);
   const auto dayColumn = [first](int d) { return DayColumn(d, first); };
 
   // The day ruler: the tens digit above each group's first day, then every day's last digit.
@@ -145,7 +145,7 @@ std::vector<std::size_t> WriteGrid(Columns& c, const std::vector<analysis::DayPl
   std::vector<std::size_t> flagged;
   for (int m = 0; m < app::kMonths; ++m) {
     c.Line();
-    w.Put(analysis::MonthName(w.Lang(), m));
+    w.Put(words::MonthName(w.Lang(), m));
     for (int d = 0; d < app::kMonthDays[m]; ++d) {
       c.Pad(dayColumn(d));
       const std::size_t i = model.At(m, d);
@@ -184,7 +184,7 @@ std::string YearCalendarText(words::Lang lang, const std::vector<analysis::DayPl
 
   std::string out;
   Columns c(out, lang);
-  analysis::Writer& w = c.W();
+  Writer& w = c.W();
   WriteTitle(w, otherDay, checked, today, checkedKey, todayKey);
   w.NewLine();
   c.Line();
@@ -206,7 +206,7 @@ std::string YearCalendarText(words::Lang lang, const std::vector<analysis::DayPl
       w.Raw("  ")
           .Put(plan.key)
           .Raw(" (")
-          .Put(analysis::DayName(lang, *app::DateOfKey(plan.key)))
+          .Put(words::DayName(lang, *app::DateOfKey(plan.key)))
           .Raw(")");
       c.Field(17);
       w.Put(words::FaultClause(lang, plan.unusable));

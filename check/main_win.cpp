@@ -19,6 +19,7 @@
 #include "platform/SaveFile_win.h"
 #include "platform/SystemInfo_win.h"
 #include "platform/System_win.h"
+#include "words/Check.h"
 #include "words/Language.h"
 #include "words/Texts.h"
 
@@ -193,14 +194,13 @@ int Check(const Console& console, Lang lang, const check::Options& options) {
                                analysis::Part::Clock | analysis::Part::Policies |
                                    analysis::Part::Task | analysis::Part::SettingsNow,
                                inputs, schedule);
-    analysis::CheckRequest request = analysis::RequestFor(
+    const analysis::CheckRequest request = analysis::RequestFor(
         inputs, schedule, {options.date, options.year || !options.html.empty()});
-    request.lang = lang;
     const analysis::Report report = analysis::CheckSchedule(system, request);
     return Finish(console, lang, options, system, request, report);
   } catch (const analysis::CannotCheck& failure) {
-    return CannotRun(console, lang, options.json, shown, failure.Kind().c_str(), failure.Message(),
-                     {}, inputs.firstStart);
+    return CannotRun(console, lang, options.json, shown, failure.Kind(),
+                     words::CannotCheckSentence(lang, failure), {}, inputs.firstStart);
   } catch (const platform::Failure& failure) {
     // The reader's open failure keeps SaverPlan's own text; its path is already UTF-8.
     return CannotRun(console, lang, options.json, shown, "cannot-open", failure.Message(), {},

@@ -1,6 +1,10 @@
 #include "edit/DocumentTexts.h"
 
+#include "analysis/TaskTime.h"
 #include "edit/EditTexts.h"
+#include "words/Check.h"
+#include "words/Status.h"
+#include "words/Texts.h"
 
 namespace edit {
 
@@ -118,6 +122,22 @@ std::string EditorFix(words::Lang lang, analysis::ProblemKind kind) {
       return words::Say(lang, EditText::EditFixTextEditor);
   }
   return {};
+}
+
+std::string TaskLine(words::Lang lang, const analysis::TaskStatus& task,
+                     const analysis::TaskHistory& history) {
+  std::string line = task.read && !task.registered ? words::Say(lang, EditText::EditTaskMissing)
+                                                   : words::TaskStatusLine(lang, task);
+  if (task.registered && history.nextRun)
+    line += "  " + words::Say(lang, words::Text::NextRun, {analysis::TimeText(*history.nextRun)});
+  return line;
+}
+
+std::string FirstStartNotice(words::Lang lang, const analysis::FirstStart& start) {
+  std::string notice;
+  for (const std::string& sentence : words::FirstStartAdvice(lang, start))
+    notice += (notice.empty() ? "" : "\n\n") + sentence;
+  return notice;
 }
 
 }  // namespace edit

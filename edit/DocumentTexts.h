@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/FirstStart.h"
 #include "analysis/ProblemKinds.h"
+#include "analysis/TaskStatus.h"
 #include "edit/EditFailure.h"
 #include "edit/ProgramHead.h"
 #include "edit/ScheduleDocument.h"
@@ -35,5 +37,14 @@ std::string DescribeProgramHead(words::Lang lang, ProgramHead verdict, std::stri
 // fields set, the default's switch, an earlier copy removed by Save, the file saved as ANSI text),
 // or, where the window cannot, that it cannot.
 std::string EditorFix(words::Lang lang, analysis::ProblemKind kind);
+
+// The task "SaverPlan" in one line under the save row: not registered (with what registering it
+// gives), or as the checker tells its state, with its next run when Task Scheduler tells it.
+std::string TaskLine(words::Lang lang, const analysis::TaskStatus& task,
+                     const analysis::TaskHistory& history);
+
+// What the window says when it opens of a first start from the zip: the advice, its sentences
+// apart by a blank line; empty when nothing was seen.
+std::string FirstStartNotice(words::Lang lang, const analysis::FirstStart& start);
 
 }  // namespace edit

@@ -10,7 +10,6 @@
 #include "analysis/Check.h"
 #include "analysis/RealInputs_win.h"
 #include "analysis/Settings.h"
-#include "analysis/Status.h"
 #include "analysis/TaskScheduler_win.h"
 #include "analysis/TaskTime.h"
 #include "edit/AnsiPath.h"
@@ -24,6 +23,8 @@
 #include "platform/Owners_win.h"
 #include "platform/SaveFile_win.h"
 #include "platform/SystemInfo_win.h"
+#include "words/Check.h"
+#include "words/Status.h"
 #include "words/Texts.h"
 
 namespace edit {
@@ -391,33 +392,25 @@ std::wstring Apply(words::Lang lang, const std::string& scheduleAnsi) {
     const analysis::RealInputs inputs = analysis::GatherRealInputs(
         system, analysis::Part::Clock | analysis::Part::Policies | analysis::Part::SettingsNow);
     analysis::CheckRequest request = analysis::RequestFor(inputs, scheduleAnsi);
-    request.lang = lang;
+    // Said right under "SaverPlan.exe has run": that it may not have run is no reason.
+    request.saverPlanJustRan = true;
     const analysis::Report report = analysis::CheckSchedule(system, request);
-    for (const analysis::StatusLine& line : analysis::EffectLinesOf(lang, report))
+    for (const words::StatusLine& line : words::EffectLines(lang, report))
       text +=
           L"\r\n" + std::wstring(static_cast<std::size_t>(line.level) * 2, L' ') + Wide(line.text);
+  } catch (const analysis::CannotCheck& failure) {
+    text += L"\r\n" + Wide(words::CannotCheckSentence(lang, failure));
   } catch (const platform::Failure& failure) {
     text += L"\r\n" + Wide(failure.Message());
   }
   return text;
 }
 
-// The task in one line, as SaverPlanCheck words it, with its next run when it has one.
-std::wstring TaskLine(words::Lang lang) {
+// The task in one line, as Task Scheduler tells it now.
+std::wstring AskTaskLine(words::Lang lang) {
   platform::WinSystem system;
   const analysis::RealInputs inputs = analysis::GatherRealInputs(system, analysis::Part::Task);
-  analysis::Report report;
-  report.task = inputs.task;
-  report.taskHistory = inputs.taskHistory;
-  std::string line;
-  if (report.task.read && !report.task.registered)
-    line = words::Say(lang, EditText::EditTaskMissing);
-  else
-    line = analysis::TaskLinesOf(lang, report).front().text;
-  if (report.task.registered && report.taskHistory.nextRun)
-    line += "  " + words::Say(lang, words::Text::NextRun,
-                              {analysis::TimeText(*report.taskHistory.nextRun)});
-  return Wide(line);
+  return Wide(TaskLine(lang, inputs.task, inputs.taskHistory));
 }
 
 }  // namespace
@@ -459,8 +452,8 @@ void EditorWindow::Answered(UINT message, LPARAM text) {
 // Wine, and the service may take longer to answer).
 void EditorWindow::RefreshTask() {
   const words::Lang lang = lang_;
-  if (!OnThread(window_, kTaskAnswered, [lang] { return TaskLine(lang); }))
-    SetDlgItemTextW(window_, ids::kTask, TaskLine(lang).c_str());
+  if (!OnThread(window_, kTaskAnswered, [lang] { return AskTaskLine(lang); }))
+    SetDlgItemTextW(window_, ids::kTask, AskTaskLine(lang).c_str());
 }
 
 // Registers the task for the SaverPlan.exe beside this program, as SaverPlanCheck /install-task

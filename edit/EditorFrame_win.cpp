@@ -7,7 +7,6 @@
 
 #include "analysis/FirstStart_win.h"
 #include "analysis/Plan.h"
-#include "analysis/Status.h"
 #include "app/Calendar.h"
 #include "edit/DocumentTexts.h"
 #include "edit/EditTexts.h"
@@ -16,6 +15,7 @@
 #include "edit/WindowText_win.h"
 #include "platform/SaveFile_win.h"
 #include "platform/SystemInfo_win.h"
+#include "words/Dates.h"
 #include "words/Findings.h"
 #include "words/Texts.h"
 
@@ -59,7 +59,7 @@ EditorWindow::EditorWindow(std::wstring path, bool benchClose, words::Lang lang)
   // program started from where it will not stay (a zip's temporary folder).
   std::string said = model_->Status();
   for (const std::string& notice :
-       {ScheduleAccessNotice(lang_, path_), analysis::FirstStartNotice(lang_)})
+       {ScheduleAccessNotice(lang_, path_), FirstStartNotice(lang_, analysis::ReadFirstStart())})
     if (!notice.empty()) said += (said.empty() ? "" : "\r\n\r\n") + notice;
   if (said != model_->Status()) model_->SetStatus(said);
 }
@@ -250,11 +250,11 @@ void EditorWindow::RefreshFields() {
   const bool range =
       selection.size() > 1 && selection.back() - selection.front() + 1 == selection.size();
   if (selection.size() == 1)
-    days = analysis::DayInWords(lang_, keys[selection.front()]);
+    days = words::DayInWords(lang_, keys[selection.front()]);
   else if (range)
     days = words::Say(lang_, EditText::EditDayRange,
-                      {analysis::DayInWords(lang_, keys[selection.front()]),
-                       analysis::DayInWords(lang_, keys[selection.back()])});
+                      {words::DayInWords(lang_, keys[selection.front()]),
+                       words::DayInWords(lang_, keys[selection.back()])});
   else
     days = words::Say(lang_, EditText::EditDayCount, {selection.size()});
   // Both views first: a saver they add fills the lists again, which would undo a list's choice.

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "analysis/Status.h"
 #include "analysis/TaskScheduler_win.h"
 #include "edit/EditorModel.h"
 #include "edit/EntryPanel_win.h"

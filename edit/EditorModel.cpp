@@ -13,6 +13,7 @@
 #include "edit/EditTexts.h"
 #include "edit/EntryValue.h"
 #include "platform/Failure.h"
+#include "words/Check.h"
 #include "words/Texts.h"
 
 namespace edit {
@@ -140,13 +141,14 @@ void EditorModel::CheckDisk(const std::optional<std::string>& bytes) {
     disk.Serve(*bytes);
     checked = &disk;
   }
-  analysis::CheckRequest request =
+  const analysis::CheckRequest request =
       analysis::RequestFor({}, schedulePath_, {app::DateOfDay(DayOfToday())});
-  request.lang = lang_;
   try {
     const analysis::Report report = analysis::CheckSchedule(*checked, request);
     diskFindings_ = report.problems;
     diskFindings_.insert(diskFindings_.end(), report.warnings.begin(), report.warnings.end());
+  } catch (const analysis::CannotCheck& failure) {
+    diskFailure_ = words::CannotCheckSentence(lang_, failure);
   } catch (const platform::Failure& failure) {
     diskFailure_ = failure.Message();
   }
@@ -179,12 +181,14 @@ void EditorModel::Recheck() {
   // The day it is now, read at each check: a window left open past midnight moves on with it.
   today_ = DayOfToday();
   // The model's own day, and no clock: the check plans the bytes and reads nothing of now.
-  analysis::CheckRequest request =
+  const analysis::CheckRequest request =
       analysis::RequestFor({}, schedulePath_, {app::DateOfDay(today_), true, store_.get()});
-  request.lang = lang_;
   checkFailure_.clear();
   try {
     report_ = analysis::CheckSchedule(served_, request);
+  } catch (const analysis::CannotCheck& failure) {
+    report_ = {};
+    checkFailure_ = words::CannotCheckSentence(lang_, failure);
   } catch (const platform::Failure& failure) {
     report_ = {};
     checkFailure_ = failure.Message();

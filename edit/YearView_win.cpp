@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "analysis/Palette.h"
-#include "analysis/Status.h"
 #include "analysis/YearModel.h"
 #include "app/Calendar.h"
 #include "edit/EditTexts.h"
@@ -14,6 +13,7 @@
 #include "edit/YearAccessible_win.h"
 #include "platform/DecimalText.h"
 #include "platform/Owners_win.h"
+#include "words/Dates.h"
 
 namespace edit {
 
@@ -87,7 +87,7 @@ YearView::~YearView() {
 }
 
 std::wstring YearView::DayName(std::size_t day) const {
-  const std::wstring date = Wide(analysis::DayInWords(model_.Lang(), app::DayKeys()[day]));
+  const std::wstring date = Wide(words::DayInWords(model_.Lang(), app::DayKeys()[day]));
   return describe_ ? SayWide(model_.Lang(), EditText::EditDayName,
                              {platform::WideToUtf8(date), platform::WideToUtf8(describe_(day))})
                    : date;
@@ -207,7 +207,7 @@ void YearView::PaintHeadings(HDC dc) const {
   for (int m = 0; m < app::kMonths; ++m) {
     RECT label{0, S(ids::kDayRow + m * kRowStep), S(ids::kMonthColumn - 4),
                S(ids::kDayRow + m * kRowStep + ids::kCellHeight)};
-    DrawTextW(dc, Wide(analysis::MonthName(model_.Lang(), m)).c_str(), -1, &label,
+    DrawTextW(dc, Wide(words::MonthName(model_.Lang(), m)).c_str(), -1, &label,
               DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
   }
 }

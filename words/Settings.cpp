@@ -45,13 +45,14 @@ std::string File(Lang, const SettingValue& value, Shown shown) {
   return shown == Shown::Difference ? "\"" + value.text + "\"" : value.text;
 }
 
-// The password on resume, the same written or now.
+// The password on resume, the same written or now: in a difference or a policy's sentence on or
+// off with its number, as the screen saver's on/off is told; a value other than 0 or 1 as it is.
 std::string Secure(Lang lang, const SettingValue& value, Shown shown) {
   const std::string& secure = value.text;
   if (shown == Shown::Long) return SecureKept(lang, secure);
-  if (shown == Shown::Short && (secure == "0" || secure == "1"))
-    return Say(lang, secure == "1" ? Text::Yes : Text::No);
-  return secure;
+  if (secure != "0" && secure != "1") return secure;
+  if (shown == Shown::Short) return Say(lang, secure == "1" ? Text::Yes : Text::No);
+  return Say(lang, secure == "1" ? Text::OnOffOn : Text::SecureOff, {secure});
 }
 
 // The time-out SaverPlan writes: as the entry gives it, with what Windows is passed when it is 0
@@ -120,7 +121,7 @@ struct SettingWords {
 
 constexpr SettingWords kWords[] = {
     {Setting::File, File, File, Text::PolicyScrnsave, Text::DiffScrnsave},
-    {Setting::Secure, Secure, Secure, Text::PolicySecure, Text::DiffSecure},
+    {Setting::Secure, Secure, Secure, Text::PolicySecure, Text::DiffPasswordOnResume},
     {Setting::Timeout, TimeoutWritten, TimeoutNow, Text::PolicyTimeout, Text::DiffTimeout},
     {Setting::Active, ActiveWritten, ActiveNow, Text::PolicyActive, Text::DiffActive},
 };

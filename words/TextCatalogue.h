@@ -14,7 +14,7 @@
 // stand in [ ]; a number before a counter or unit takes a blank (10 分, 4 つ), a date does not
 // (7月4日). A guess is said as one (…可能性があります).
 
-// ---- Dates and times (Report, YearModel)
+// ---- Dates and times (words/Dates, words/Settings)
 SP_TEXT(MonthLong1, "January", "1月")
 SP_TEXT(MonthLong2, "February", "2月")
 SP_TEXT(MonthLong3, "March", "3月")
@@ -60,7 +60,7 @@ SP_TEXT(Yes, "yes", "はい")
 SP_TEXT(No, "no", "いいえ")
 SP_TEXT(NotSet, "not set", "未設定")
 
-// ---- The task (Status)
+// ---- The task (words/Status, words/Texts)
 // A system error that has no text of its own, after its code.
 SP_TEXT(NoSystemText, "(no text)", "(説明なし)")
 // {1} why Task Scheduler did not answer (the system's text).
@@ -76,25 +76,10 @@ SP_TEXT(TaskNoProgram, "Task \"SaverPlan\": registered; the program it starts ca
 // {1} the program the task starts.
 SP_TEXT(TaskProgram, "Task \"SaverPlan\": registered; it starts {1}.",
         "タスク \"SaverPlan\": 登録されています。{1} を起動します。")
-// {1} a date and time, "2024-07-04 00:00:30".
-SP_TEXT(LastRunAt, "Last run: {1}.", "前回の実行時刻: {1}")
-SP_TEXT(LastRunNone, "Last run: none yet.", "前回の実行時刻: まだありません。")
-SP_TEXT(LastRunUnknown, "Last run: not told by Task Scheduler.",
-        "前回の実行時刻: タスク スケジューラから取得できません。")
-// {1} the result code with the system's text for it.
-SP_TEXT(LastResult, "Last result: {1}.", "前回の実行結果: {1}")
-SP_TEXT(LastResultUnknown, "Last result: not told by Task Scheduler.",
-        "前回の実行結果: タスク スケジューラから取得できません。")
 // {1} a date and time.
 SP_TEXT(NextRun, "Next run: {1}.", "次回の実行時刻: {1}")
-SP_TEXT(NextRunUnknown, "Next run: not told by Task Scheduler.",
-        "次回の実行時刻: タスク スケジューラから取得できません。")
-SP_TEXT(EnabledYes, "Enabled: yes.", "有効: はい")
-SP_TEXT(EnabledNo, "Enabled: no.", "有効: いいえ")
-SP_TEXT(EnabledUnknown, "Enabled: not told by Task Scheduler.",
-        "有効: タスク スケジューラから取得できません。")
 
-// ---- In effect (Report, Effect)
+// ---- In effect (words/Status, words/Settings)
 SP_TEXT(InEffect, "In effect: the settings now are what SaverPlan writes for today.",
         "反映済み: 現在の設定は、SaverPlan が今日書き込む値と同じです。")
 SP_TEXT(NotInEffectOne,
@@ -133,11 +118,13 @@ SP_TEXT(ActiveValueKept,
 SP_TEXT(OnOffOn, "on ({1})", "オン ({1})")
 SP_TEXT(OnOffOff, "OFF ({1})", "オフ ({1})")
 SP_TEXT(OnOffKept, "on ({1}, kept as 1)", "オン ({1}、1 として保存)")
+// {1} the password on resume's value, 0.
+SP_TEXT(SecureOff, "off ({1})", "オフ ({1})")
 // {1} the value now (quoted, or NotSet), {2} what SaverPlan writes.
 SP_TEXT(DiffScrnsave, "SCRNSAVE.EXE is {1} now; SaverPlan writes {2}.",
         "SCRNSAVE.EXE は現在 {1} です。SaverPlan は {2} を書き込みます。")
-SP_TEXT(DiffSecure, "ScreenSaverIsSecure is {1} now; SaverPlan writes {2}.",
-        "ScreenSaverIsSecure は現在 {1} です。SaverPlan は {2} を書き込みます。")
+SP_TEXT(DiffPasswordOnResume, "The password on resume is {1} now; SaverPlan writes {2}.",
+        "[再開時にログオン画面に戻る] は現在 {1} です。SaverPlan は {2} を書き込みます。")
 SP_TEXT(DiffTimeout, "The time-out is {1} now; SaverPlan writes {2}.",
         "待ち時間は現在 {1} です。SaverPlan は {2} を書き込みます。")
 SP_TEXT(DiffActive, "The screen saver is {1} now; SaverPlan writes {2}.",
@@ -180,35 +167,8 @@ SP_TEXT(ReasonSomethingElse,
         "SaverPlan が書き込んだ後に、[スクリーン セーバーの設定] "
         "ダイアログや別のプログラムなどが設定を変更した可能性があります。")
 
-// ---- The day's decision and the check (Check)
-SP_TEXT(WhyNoScheduleSection, "There is no [Schedule] section, so no day has an entry of its own.",
-        "[Schedule] セクションがないため、その日のエントリを持つ日はありません。")
-// {1} the line of the [Schedule] header, {2} the date key.
-SP_TEXT(WhyNoKey, "[Schedule] (line {1}) has no key {2}.",
-        "[Schedule] ({1} 行目) にはキー {2} がありません。")
-// {1} the date key, {2} its line.
-SP_TEXT(WhyKeyUsable, "Key {1} on line {2} is usable, so the day's own entry applies.",
-        "{2} 行目のキー {1} は使用できるため、その日のエントリが適用されます。")
-// {1} the date key, {2} its line, {3} why it cannot be used (a Reason text).
-SP_TEXT(WhyKeyUnusable, "Key {1} on line {2} cannot be used: {3}.",
-        "{2} 行目のキー {1} は使用できません: {3}。")
-SP_TEXT(WhyNoDefEnabled, "[OPTION] has no DefEnabled, so the default entry is off.",
-        "[OPTION] に DefEnabled がないため、既定のエントリは無効です。")
-// {1} the value of DefEnabled, {2} its line.
-SP_TEXT(WhyDefEnabledOn, "DefEnabled={1} (line {2}) turns the default entry on.",
-        "DefEnabled={1} ({2} 行目) により、既定のエントリは有効です。")
-SP_TEXT(WhyDefEnabledOff, "DefEnabled={1} (line {2}) turns the default entry off.",
-        "DefEnabled={1} ({2} 行目) により、既定のエントリは無効です。")
-SP_TEXT(WhyNoDefScr, "There is no DefScr in [OPTION], so there is no default entry.",
-        "[OPTION] に DefScr がないため、既定のエントリはありません。")
-// {1} the line of DefScr.
-SP_TEXT(WhyDefScrUsable, "DefScr (line {1}) is usable, so the default entry applies.",
-        "DefScr ({1} 行目) は使用できるため、既定のエントリが適用されます。")
-// {1} the line of DefScr, {2} why it cannot be used (a Reason text).
-SP_TEXT(WhyDefScrUnusable, "DefScr (line {1}) cannot be used: {2}.",
-        "DefScr ({1} 行目) は使用できません: {2}。")
-SP_TEXT(WhyChangesNothing, "So SaverPlan changes nothing on this day.",
-        "このため、この日は SaverPlan は何も変更しません。")
+// ---- A policy over what SaverPlan writes (words/Settings), and why a check cannot run
+// (words/Check)
 // {1} the policy's value, {2} what SaverPlan writes, in words with its unit.
 SP_TEXT(
     PolicyScrnsave,
@@ -278,17 +238,8 @@ SP_TEXT(
 SP_TEXT(ScheduleBefore1980,
         "{1} was last written before 1980; SaverPlan does not read such a file.",
         "{1} の最終更新日時が 1980 年より前のため、SaverPlan はこのファイルを読み込みません。")
-// {1} the schedule's folder.
-SP_TEXT(NoteNoSaverPlan, "SaverPlan.exe is not in {1}, so this schedule is not the one it reads.",
-        "{1} に SaverPlan.exe がないため、このスケジュールは SaverPlan が読み込むものではありませ"
-        "ん。")
-// {1} the program the task starts.
-SP_TEXT(NoteTaskElsewhere,
-        "The task \"SaverPlan\" starts {1}, not the SaverPlan.exe beside this schedule.",
-        "タスク \"SaverPlan\" が起動するのは {1} で、このスケジュールと同じフォルダーにある "
-        "SaverPlan.exe ではありません。")
 
-// ---- A first start from the zip (FirstStart): said by the check before its report and by
+// ---- A first start from the zip (words/Check): said by the check before its report and by
 // SaverPlanEdit when its window opens. {1} the folder the program runs from.
 SP_TEXT(
     StartInsideZip,
@@ -321,7 +272,7 @@ SP_TEXT(
     "クリックしてから、もう一度展開してください。または、プログラムのフォルダーで PowerShell "
     "を開き、Get-ChildItem | Unblock-File を実行します。")
 
-// ---- Why an entry cannot be used: a clause that stands after "cannot be used:" (Diagnose)
+// ---- Why an entry cannot be used: a clause that stands after "cannot be used:" (words/Findings)
 SP_TEXT(ReasonEmpty, "its value is empty", "値が空です")
 SP_TEXT(ReasonTooFewOne, "it has 1 item where four are needed (file,timeout,on/off,secure)",
         "4 つの項目 (ファイル,待ち時間,オン/オフ,[再開時にログオン画面に戻る]) が必要ですが、1 "

@@ -15,6 +15,7 @@
 #include "app/Unit1.h"
 #include "check/Fixes.h"
 #include "check/Report.h"
+#include "words/Check.h"
 #include "words/Findings.h"
 #include "words/Words.h"
 
@@ -802,7 +803,7 @@ TEST(CheckDecision, TheDayIsExplained) {
     Fixture fixture(c.schedule);
     const Report report = fixture.Check(c.date);
     EXPECT_EQ(report.day.entry, c.entry) << c.schedule;
-    EXPECT_EQ(report.why, c.why) << c.schedule;
+    EXPECT_EQ(check::WhySentences(Lang::En, report), c.why) << c.schedule;
   }
 }
 
@@ -821,8 +822,12 @@ TEST(Check, AScheduleOfAnotherNameIsReadAsSaverPlanWouldReadItsOwn) {
   const Report report =
       CheckSchedule(fixture.system, Request("E:\\Backup\\Old schedule.ini", {12, 25}));
   EXPECT_EQ(report.day.entry, Choice::Dated);
-  EXPECT_EQ(report.notes, std::vector<std::string>{"SaverPlan.exe is not in E:\\Backup\\, so this "
-                                                   "schedule is not the one it reads."});
+  ASSERT_EQ(report.notes.size(), 1u);
+  EXPECT_EQ(report.notes[0].kind, NoteKind::NoSaverPlanBeside);
+  EXPECT_NE(check::ReportText(Lang::En, report)
+                .find("\nNotes:\n  SaverPlan.exe is not in E:\\Backup\\, so this schedule is not "
+                      "the one it reads.\n"),
+            std::string::npos);
 }
 
 TEST(Check, CannotRunWithoutAReadableSchedule) {
@@ -888,7 +893,7 @@ TEST(Check, FirstRunTrapsAreNamedWithTheirFix) {
       CheckSchedule(fixture.system, request);
       ADD_FAILURE() << "no failure";
     } catch (const CannotCheck& failure) {
-      EXPECT_EQ(failure.Message(), c.reason);
+      EXPECT_EQ(words::CannotCheckSentence(Lang::En, failure), c.reason);
     }
   }
   // In Japanese, the Japanese sample is the one named when both stand there.
@@ -897,15 +902,15 @@ TEST(Check, FirstRunTrapsAreNamedWithTheirFix) {
     fixture.system.files.erase(kSchedule);
     CheckRequest request = Request(kSchedule, {7, 4});
     request.besides = {"Schedule.example.txt", "Schedule.example-ja.txt"};
-    request.lang = Lang::Ja;
     try {
       CheckSchedule(fixture.system, request);
       ADD_FAILURE() << "no failure";
     } catch (const CannotCheck& failure) {
-      EXPECT_NE(failure.Message().find(
-                    "copy \"D:\\Tools\\Schedule.example-ja.txt\" \"D:\\Tools\\Schedule.txt\""),
-                std::string::npos)
-          << failure.Message();
+      const std::string said = words::CannotCheckSentence(Lang::Ja, failure);
+      EXPECT_NE(
+          said.find("copy \"D:\\Tools\\Schedule.example-ja.txt\" \"D:\\Tools\\Schedule.txt\""),
+          std::string::npos)
+          << said;
     }
   }
   Fixture folder("");
@@ -915,7 +920,7 @@ TEST(Check, FirstRunTrapsAreNamedWithTheirFix) {
     folder.Check();
     ADD_FAILURE() << "no failure";
   } catch (const CannotCheck& failure) {
-    EXPECT_EQ(failure.Message(),
+    EXPECT_EQ(words::CannotCheckSentence(Lang::En, failure),
               "D:\\Tools\\Schedule.txt is a folder, not a file, so SaverPlan reads no schedule and "
               "changes nothing. Remove or rename the folder, and save your schedule as the file "
               "D:\\Tools\\Schedule.txt.");
@@ -1119,7 +1124,7 @@ TEST(ErrorJson, EachScheduleThatCannotBeCheckedHasItsKind) {
       CheckSchedule(system, request);
       ADD_FAILURE() << c.kind;
     } catch (const CannotCheck& failure) {
-      EXPECT_EQ(failure.Kind(), c.kind);
+      EXPECT_STREQ(failure.Kind(), c.kind);
     }
   }
 }

@@ -379,7 +379,9 @@ TEST_F(EditorModelTest, TheCheckOnTheEditorsStoreSaysWhatItSaysOnItsOwnParse) {
         all.push_back(day.key + day.fileName + words::FaultClause(words::Lang::En, day.unusable) +
                       day.writes[analysis::Setting::File].text +
                       std::to_string(day.writes.Timeout()));
-      all.insert(all.end(), r.why.begin(), r.why.end());
+      for (const analysis::Why& why : r.why)
+        all.push_back(std::to_string(static_cast<int>(why.kind)) + std::to_string(why.line) +
+                      why.key + why.value + words::FaultClause(words::Lang::En, why.fault));
       return all;
     };
     EXPECT_EQ(texts(report), texts(alone)) << what;

@@ -14,6 +14,7 @@
 #include "analysis/TaskTime.h"
 #include "app/Unit1.h"
 #include "check/Report.h"
+#include "words/Status.h"
 #include "words/Words.h"
 
 namespace analysis {
@@ -49,8 +50,10 @@ struct Fixture {
     system.files["D:\\Savers\\Snow.scr"] = "";
   }
   // The day asked, else the clock's: 25 December.
-  Report Check(std::optional<platform::LocalDate> date = std::nullopt) {
-    return CheckSchedule(system, RequestFor(inputs, kSchedule, date));
+  Report Check(std::optional<platform::LocalDate> date = std::nullopt, bool justRan = false) {
+    CheckRequest request = RequestFor(inputs, kSchedule, date);
+    request.saverPlanJustRan = justRan;
+    return CheckSchedule(system, request);
   }
   FakeSystem system;
   RealInputs inputs{kChristmasNoon,
@@ -257,7 +260,7 @@ TEST(InEffect, EachChangedValueIsNamedWithBothForms) {
       {"the file removed", [](FakeSystem& s) { s.registry.erase("SCRNSAVE.EXE"); }, "SCRNSAVE.EXE",
        "SCRNSAVE.EXE is not set now; SaverPlan writes \"D:\\Savers\\Snow.scr\"."},
       {"secure", [](FakeSystem& s) { s.registry["ScreenSaverIsSecure"] = "1"; },
-       "ScreenSaverIsSecure", "ScreenSaverIsSecure is 1 now; SaverPlan writes 0."},
+       "ScreenSaverIsSecure", "The password on resume is on (1) now; SaverPlan writes off (0)."},
       {"the time-out", [](FakeSystem& s) { s.timeoutKept = 60; }, "ScreenSaveTimeOut",
        "The time-out is 60 seconds (1 min) now; SaverPlan writes 900 seconds (15 min)."},
       {"off", [](FakeSystem& s) { s.activeKept = 0; }, "ScreenSaveActive",
@@ -272,7 +275,6 @@ TEST(InEffect, EachChangedValueIsNamedWithBothForms) {
     EXPECT_EQ(InEffect(report.effect), false);
     ASSERT_EQ(report.effect.differences.size(), 1u);
     EXPECT_EQ(NamesOf(report.effect.differences[0].setting).value, c.difference);
-    EXPECT_EQ(report.effect.differences[0].text, c.text);
     const std::string text = check::ReportText(words::Lang::En, report);
     EXPECT_TRUE(Has(text,
                     "Not in effect: one setting now differs from what SaverPlan writes for "
@@ -300,6 +302,7 @@ TEST(InEffect, TheLikelyReasonsInOrder) {
     TaskHistory history;
     std::optional<LocalTime> written;  // the schedule's last write
     std::vector<std::string> reasons;
+    bool justRan = false;  // SaverPlan has just been run, as "Save and apply now" does
   } cases[] = {
       {"a policy, and no history",
        {{Setting::Active, "0"}, {Setting::Timeout, "60"}},
@@ -350,6 +353,25 @@ TEST(InEffect, TheLikelyReasonsInOrder) {
        {},
        {},
        {"SaverPlan may not have run since the day began.", noTask, other}},
+      // Just run: whether SaverPlan has run is no reason, with or without a history or a time the
+      // schedule was written; the policy and the task still are.
+      {"just run, with a policy and the schedule's time",
+       {{Setting::Timeout, "60"}},
+       {true, {}, true, "D:\\Tools\\SaverPlan.exe"},
+       {},
+       LocalTime{2024, 12, 25, 9, 15, 0},
+       {"A policy sets ScreenSaveTimeOut to \"60\", and Windows uses it instead of what SaverPlan "
+        "writes.",
+        other},
+       true},
+      {"just run, the task last ran yesterday",
+       {},
+       {true, {}, true, "D:\\Tools\\SaverPlan.exe"},
+       {LocalTime{2024, 12, 24, 23, 0, 0}, 0, "done", {}, true},
+       {},
+       {other},
+       true},
+      {"just run, no task", {}, {true, {}, false, std::nullopt}, {}, {}, {noTask, other}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -360,8 +382,11 @@ TEST(InEffect, TheLikelyReasonsInOrder) {
     fixture.inputs.task = c.task;
     fixture.inputs.taskHistory = c.history;
     if (c.written) fixture.system.written[kSchedule] = *c.written;
-    const Report report = fixture.Check();
-    EXPECT_EQ(report.effect.reasons, c.reasons);
+    const Report report = fixture.Check(std::nullopt, c.justRan);
+    std::vector<std::string> reasons;
+    for (const EffectReason& reason : report.effect.reasons)
+      reasons.push_back(words::ReasonSentence(words::Lang::En, reason));
+    EXPECT_EQ(reasons, c.reasons);
     const std::string text = check::ReportText(words::Lang::En, report);
     EXPECT_TRUE(Has(text, "  Likely reasons, the most likely first:\n    1. " + c.reasons[0]))
         << text;

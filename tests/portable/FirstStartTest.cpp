@@ -7,7 +7,7 @@
 #include <string>
 
 #include "check/Report.h"
-#include "words/Words.h"
+#include "words/Check.h"
 
 namespace analysis {
 namespace {
@@ -78,12 +78,12 @@ TEST(FirstStart, TheZoneOfTheStreamAndWhetherItIsTheMarkOfTheWeb) {
 TEST(FirstStart, AdviceSaysWhatToDoForWhatWasSeen) {
   FirstStart start;
   start.folder = "C:\\Users\\Anna\\AppData\\Local\\Temp\\Temp1_SaverPlan.zip\\";
-  EXPECT_TRUE(FirstStartAdvice(words::Lang::En, start).empty());
+  EXPECT_TRUE(words::FirstStartAdvice(words::Lang::En, start).empty());
   EXPECT_EQ(check::FirstStartText(words::Lang::En, start), "");
 
   start.place = StartPlace::InsideZip;
   start.markOfTheWeb = true;
-  const std::vector<std::string> advice = FirstStartAdvice(words::Lang::En, start);
+  const std::vector<std::string> advice = words::FirstStartAdvice(words::Lang::En, start);
   ASSERT_EQ(advice.size(), 2u);
   EXPECT_NE(advice[0].find("Extract All"), std::string::npos) << advice[0];
   EXPECT_NE(advice[0].find(start.folder), std::string::npos) << advice[0];
@@ -92,7 +92,7 @@ TEST(FirstStart, AdviceSaysWhatToDoForWhatWasSeen) {
   EXPECT_TRUE(text.starts_with("Before you go on:\n  This program is running inside the zip"))
       << text;
 
-  const std::vector<std::string> ja = FirstStartAdvice(words::Lang::Ja, start);
+  const std::vector<std::string> ja = words::FirstStartAdvice(words::Lang::Ja, start);
   ASSERT_EQ(ja.size(), 2u);
   EXPECT_NE(ja[0].find("[すべて展開]"), std::string::npos) << ja[0];
   EXPECT_NE(ja[1].find("[許可する]"), std::string::npos) << ja[1];

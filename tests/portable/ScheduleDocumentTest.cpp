@@ -640,6 +640,53 @@ TEST(ScheduleDocument, AFindingsFixIsSaidAsWhatToDoInTheWindow) {
     }
 }
 
+// The task under the save row, from what Task Scheduler tells: not registered said as the window
+// registers it, else as the checker tells its state, with its next run when told.
+TEST(ScheduleDocument, TheTaskLineSaysTheTasksStateAndItsNextRun) {
+  const analysis::TaskHistory none;
+  analysis::TaskHistory next;
+  next.nextRun = platform::LocalTime{2024, 7, 5, 0, 0, 30};
+  const struct {
+    analysis::TaskStatus task;
+    const analysis::TaskHistory& history;
+    const char* line;
+  } cases[] = {
+      {{true, {}, false, std::nullopt},
+       next,
+       "Task \"SaverPlan\": not registered. Register it to keep SaverPlan current after midnight "
+       "and sleep."},
+      {{false, {5, "Access is denied"}, false, std::nullopt},
+       none,
+       "Task \"SaverPlan\": cannot be read: 0x00000005: Access is denied"},
+      {{true, {}, true, "D:\\Tools\\SaverPlan.exe"},
+       next,
+       "Task \"SaverPlan\": registered; it starts D:\\Tools\\SaverPlan.exe.  Next run: "
+       "2024-07-05 00:00:30."},
+      {{true, {}, true, std::nullopt},
+       none,
+       "Task \"SaverPlan\": registered; the program it starts cannot be read."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TaskLine(words::Lang::En, c.task, c.history), c.line);
+  EXPECT_EQ(TaskLine(words::Lang::Ja, cases[2].task, next),
+            "タスク \"SaverPlan\": 登録されています。D:\\Tools\\SaverPlan.exe を起動します。  "
+            "次回の実行時刻: 2024-07-05 00:00:30");
+}
+
+// A first start seen is said when the window opens, its sentences apart by a blank line; nothing
+// is said for a program started where it should be.
+TEST(ScheduleDocument, AFirstStartIsSaidWhenTheWindowOpens) {
+  analysis::FirstStart start;
+  start.folder = "C:\\Temp\\7zO1\\";
+  EXPECT_EQ(FirstStartNotice(words::Lang::En, start), "");
+  start.place = analysis::StartPlace::ArchiverCopy;
+  start.markOfTheWeb = true;
+  const std::string notice = FirstStartNotice(words::Lang::Ja, start);
+  const std::size_t gap = notice.find("\n\n");
+  ASSERT_NE(gap, std::string::npos) << notice;
+  EXPECT_NE(notice.substr(0, gap).find(start.folder), std::string::npos) << notice;
+  EXPECT_NE(notice.find("[許可する]", gap), std::string::npos) << notice;
+}
+
 TEST(ScheduleDocument, EveryRefusedSaveHasASentenceInBothLanguages) {
   for (const platform::SaveProblem problem :
        {platform::SaveProblem::ChangedOnDisk, platform::SaveProblem::CannotWrite,

@@ -126,7 +126,7 @@ TEST(Texts, TheLanguageOfTheUserInterfaceAndOfLang) {
 
 constexpr char kSchedule[] = "D:\\Tools\\Schedule.txt";
 
-Report CheckIn(Lang lang, const std::string& text, platform::LocalDate date) {
+Report CheckIn(const std::string& text, platform::LocalDate date) {
   testing_support::FakeSystem system;
   system.files[kSchedule] = text;
   system.files["D:\\Tools\\SaverPlan.exe"] = "";
@@ -135,7 +135,6 @@ Report CheckIn(Lang lang, const std::string& text, platform::LocalDate date) {
   request.scheduleFile = kSchedule;
   request.date = date;
   request.year = true;
-  request.lang = lang;
   return CheckSchedule(system, request);
 }
 
@@ -145,7 +144,7 @@ TEST(Texts, TheJapaneseReportIsWholeJapaneseSentences) {
   const std::string schedule =
       "[OPTION]\r\nDefEnabled=1\r\nDefScr=D:\\Savers\\Plain.scr,600,1,0\r\n[Schedule]\r\n"
       "1216=D:\\Savers\\Gone.scr,300,1,1\r\n1612=D:\\Savers\\Plain.scr,5,1,0\r\n";
-  const Report report = CheckIn(Lang::Ja, schedule, {12, 16});
+  const Report report = CheckIn(schedule, {12, 16});
   const std::string text = check::ReportText(Lang::Ja, report);
   for (const char* expected : {
            "スケジュール: D:\\Tools\\Schedule.txt\n",
@@ -174,7 +173,7 @@ TEST(Texts, TheJapaneseReportIsWholeJapaneseSentences) {
 TEST(Texts, TheJapaneseCalendarKeepsItsColumns) {
   const std::string schedule =
       "[OPTION]\r\nDefEnabled=1\r\nDefScr=D:\\Savers\\Plain.scr,600,1,0\r\n[Schedule]\r\n";
-  const Report report = CheckIn(Lang::Ja, schedule, {10, 31});
+  const Report report = CheckIn(schedule, {10, 31});
   const std::string text = check::YearCalendarText(Lang::Ja, report.year, "1031");
   std::vector<std::string> lines;
   for (std::size_t at = 0, end; at < text.size(); at = end + 1) {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "analysis/Writer.h"
+#include "check/Writer.h"
 #include "words/Texts.h"
 
-namespace analysis {
+namespace check {
 namespace {
 
 using words::Arg;
@@ -112,4 +112,4 @@ TEST(JsonWriter, KeepsCommasKeysAndNullsItself) {
 }
 
 }  // namespace
-}  // namespace analysis
+}  // namespace check

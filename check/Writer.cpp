@@ -1,6 +1,6 @@
-#include "analysis/Writer.h"
+#include "check/Writer.h"
 
-namespace analysis {
+namespace check {
 
 namespace {
 
@@ -213,4 +213,4 @@ JsonWriter& JsonWriter::Strings(const std::vector<std::string>& texts) {
   return End();
 }
 
-}  // namespace analysis
+}  // namespace check

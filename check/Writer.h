@@ -1,5 +1,5 @@
 // Append-only writers for the formats the checker writes: plain text, JSON and markup (the HTML
-// page and the task's XML). Each escapes what it is given as text in its own way, so that no view
+// page). Each escapes what it is given as text in its own way, so that no view
 // decides escaping call by call: a catalogue text or a value from the schedule that holds '&', '<'
 // or '"' comes out right in every format. Only the format's own syntax goes in unescaped (Raw).
 #pragma once
@@ -13,7 +13,7 @@
 
 #include "words/Words.h"
 
-namespace analysis {
+namespace check {
 
 enum class Format : unsigned char {
   Text,    // as it stands
@@ -102,4 +102,4 @@ class JsonWriter {
   bool afterKey_ = false;
 };
 
-}  // namespace analysis
+}  // namespace check
