@@ -167,7 +167,7 @@ check_menu() { # MENU FOLDER
       fail "the Start menu entry ${link%%:*} does not start $target"
   done
   python3 -c 'import sys; link = open(sys.argv[1], "rb").read()
-sys.exit(0 if "スクリーン セーバーのスケジュールを作ります".encode("utf-16-le") in link else 1)' \
+sys.exit(0 if "スクリーン セーバーのスケジュールを作成します".encode("utf-16-le") in link else 1)' \
     "$1/SaverPlan.lnk" || fail "the editor's Start menu entry is not described in Japanese"
 }
 
