@@ -166,9 +166,14 @@ check_menu() { # MENU FOLDER
     LC_ALL=C grep -aqF "$target" "$1/${link%%:*}.lnk" ||
       fail "the Start menu entry ${link%%:*} does not start $target"
   done
+  # The Japanese that make-msi.sh writes into the shortcut, read from there so the two never drift.
+  local described
+  described=$(sed -n 's/^both Shortcut Description Shortcut EditShortcut "\(.*\)"$/\1/p' \
+    "$(dirname "$0")/make-msi.sh")
+  [ -n "$described" ] || fail "make-msi.sh writes no Japanese description of the editor's entry"
   python3 -c 'import sys; link = open(sys.argv[1], "rb").read()
-sys.exit(0 if "スクリーン セーバーのスケジュールを作成します".encode("utf-16-le") in link else 1)' \
-    "$1/SaverPlan.lnk" || fail "the editor's Start menu entry is not described in Japanese"
+sys.exit(0 if sys.argv[2].encode("utf-16-le") in link else 1)' \
+    "$1/SaverPlan.lnk" "$described" || fail "the editor's Start menu entry is not described in Japanese"
 }
 
 # 0. Per-user install and removal, with nothing of the user's in the folders: nothing is left.
