@@ -17,8 +17,15 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return 1;
   const std::wstring ran = std::wstring(self, length) + L".ran";
-  const HANDLE file = CreateFileW(ran.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  // Whoever else holds the file a moment (a reader that shares less) is waited for rather than the
+  // line lost, for a test reads a lost line as a saver that was never started.
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (int tries = 0; tries < 200 && file == INVALID_HANDLE_VALUE; ++tries) {
+    file = CreateFileW(ran.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                       OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_SHARING_VIOLATION) return 1;
+    if (file == INVALID_HANDLE_VALUE) Sleep(50);
+  }
   if (file == INVALID_HANDLE_VALUE) return 1;
   DWORD written = 0;
   const BOOL ok =

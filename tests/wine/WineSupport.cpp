@@ -202,8 +202,11 @@ void WriteFile(const std::wstring& path, const std::string& bytes) {
 }
 
 std::string ReadFile(const std::wstring& path) {
-  const platform::UniqueFile file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  // Shared for writing too: a test may read a file while a program it started still appends to
+  // it, and the reader's open must never be the reason that program's write fails.
+  const platform::UniqueFile file(CreateFileW(
+      path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) return "<missing>";
   std::string bytes;
   char chunk[4096];
