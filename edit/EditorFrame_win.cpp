@@ -43,6 +43,10 @@ EditorWindow::EditorWindow(std::wstring path, bool benchClose)
   model_ = std::make_unique<EditorModel>(system_, pathAnsi_, platform::Utf8ToAnsiExact, today_);
   year_ = std::make_unique<YearView>(*model_, today_);
   year_->SetDescribe([this](std::size_t day) { return DescribeDay(day); });
+}
+
+// The schedule read and checked, and the year shown with it.
+void EditorWindow::OpenSchedule() {
   // The model says why a file could not be opened, and never saves over it.
   const std::optional<platform::FileStamp> stamp = platform::StampOf(path_);
   const std::optional<std::string> bytes =
@@ -55,6 +59,8 @@ EditorWindow::EditorWindow(std::wstring path, bool benchClose)
   for (const std::string& notice : {ScheduleAccessNotice(path_), analysis::FirstStartNotice()})
     if (!notice.empty()) said += (said.empty() ? "" : "\r\n\r\n") + notice;
   if (said != model_->Status()) model_->SetStatus(said);
+  year_->Opened();
+  RefreshTitle();
 }
 
 void EditorWindow::Register(HINSTANCE instance) {
@@ -106,7 +112,8 @@ LRESULT EditorWindow::OnDrawing(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: {
       const platform::PaintScope paint(window_);
-      for (RECT frame : frames_) DrawEdge(paint.Dc(), &frame, EDGE_ETCHED, BF_RECT);
+      if (built_)  // around the entries' fields, once they are made
+        for (RECT frame : frames_) DrawEdge(paint.Dc(), &frame, EDGE_ETCHED, BF_RECT);
       return 0;
     }
     case WM_MEASUREITEM:

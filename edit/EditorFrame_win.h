@@ -80,6 +80,7 @@ class EditorWindow final : public Window {
   void Fit();
 
   // What the window shows (EditorFrame_win.cpp).
+  void OpenSchedule();
   void Refresh();
   void RefreshFields();
   EntryView ViewOf(const SelectionView& fields);

@@ -424,8 +424,8 @@ bool EditorWindow::Create(HINSTANCE instance, int show) {
             instance))
     return false;
   dpi_ = WindowDpi(window_);
-  // The year first, shown and painted at once; the fields and lists follow it.
-  MakeControl(window_, L"STATIC", SayWide(Text::EditYear), SS_LEFT, ids::kYearLabel);
+  // The year first, shown and painted at once; its label, the fields and the lists follow it (the
+  // first label made loads the common controls, which draw the labels).
   year_->Make(window_);
   MakeFont();
   SetFonts(window_, font_.Get(), bold_.Get());
@@ -436,17 +436,23 @@ bool EditorWindow::Create(HINSTANCE instance, int show) {
   RefreshTitle();
   ShowWindow(window_, show);
   UpdateWindow(window_);
-  if (benchClose_) return true;  // the year is painted: the bench's start ends here
-  // The rest is made once the window has answered what input there is: a timer's message comes
-  // only when no other is waiting.
+  // The schedule is read and checked, and the rest made, once the window has answered what input
+  // there is: a timer's message comes only when no other is waiting.
   SetTimer(window_, kBuildTimer, 0, nullptr);
   return true;
 }
 
-// The fields, the lists and the rows below the year, made once the year is up.
+// The schedule opened in the year, then the fields, the lists and the rows below it, once the
+// window is up.
 void EditorWindow::Build() {
   KillTimer(window_, kBuildTimer);
   if (built_) return;
+  OpenSchedule();
+  if (benchClose_) return;  // the bench's start ends once the year is painted with the schedule
+  // The year's label stands before the year, in the order of the keyboard too: its Alt+letter
+  // moves to the year, which also takes its name from it.
+  SetWindowPos(MakeControl(window_, L"STATIC", SayWide(Text::EditYear), SS_LEFT, ids::kYearLabel),
+               HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   // The common controls (version 6, as the manifest asks) for the up-down controls. Loaded by
   // name, so that the manifest picks the version, and kept for the process, as KeepSystemLibrary
   // keeps its libraries: the controls made from it live until the window goes.

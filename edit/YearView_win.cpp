@@ -204,6 +204,11 @@ void YearView::Tell(int code) const {
                reinterpret_cast<LPARAM>(window_));
 }
 
+void YearView::Opened() {
+  opened_ = true;
+  Changed();
+}
+
 void YearView::Changed() {
   InvalidateRect(window_, nullptr, FALSE);
 }
@@ -287,6 +292,7 @@ void YearView::Paint(HDC dc) const {
   RECT client;
   GetClientRect(window_, &client);
   FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+  if (!opened_) return;
   SetBkMode(dc, TRANSPARENT);
   {
     const platform::SelectedObject font(dc, font_);
@@ -329,7 +335,7 @@ void YearView::OnPaint() {
     Paint(memory.Get());
     BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, memory.Get(), 0, 0, SRCCOPY);
   }
-  if (!painted_) {
+  if (opened_ && !painted_) {
     painted_ = true;
     Tell(ids::kYearPainted);
   }
@@ -387,6 +393,9 @@ bool YearView::OnKey(WPARAM key) {
 }
 
 LRESULT YearView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Before the schedule is open, the year only paints itself empty and keeps its size.
+  if (!opened_ && message != WM_PAINT && message != WM_ERASEBKGND && message != WM_SIZE)
+    return DefWindowProcW(window_, message, wParam, lParam);
   switch (message) {
     case WM_PAINT:
       OnPaint();

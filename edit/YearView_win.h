@@ -29,6 +29,9 @@ class YearView final : public Window {
   static void Register(HINSTANCE instance);
   HWND Make(HWND parent);
   void SetLook(int dpi, HFONT font, HFONT bold);
+  // The schedule is open: the year shows it from now on, and answers the mouse, the keys and a
+  // screen reader. Until then it is painted empty.
+  void Opened();
   // The selection or the days changed: painted again, and told to a screen reader.
   void Changed();
   // What a screen reader says of a day after its date: "Snow, 5 minutes, on".
@@ -65,6 +68,7 @@ class YearView final : public Window {
   HFONT bold_ = nullptr;
   int dpi_ = 96;
   layout::YearGrid grid_;  // in pixels, for the look and the width
+  bool opened_ = false;
   bool painted_ = false;
   bool dragging_ = false;
   DescribeFn describe_;
