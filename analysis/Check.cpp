@@ -8,7 +8,6 @@
 #include "analysis/Diagnose.h"
 #include "analysis/Paths.h"
 #include "analysis/RecordingSystem.h"
-#include "analysis/Texts.h"
 #include "app/Calendar.h"
 #include "app/Choice.h"
 #include "app/Numbers.h"
@@ -43,83 +42,96 @@ class WritesOf {
   std::map<std::tuple<std::string, std::int32_t, std::uint8_t, std::uint8_t>, Writes> known_;
 };
 
-// Tells why the day's entry does or does not apply.
-std::vector<std::string> Explain(platform::System& system, const ScheduleIndex& index,
-                                 const DayPlan& day, std::string_view key) {
-  const platform::ToUtf8Fn u = system.Rules().toUtf8;
-  std::vector<std::string> why;
+// Why the day's entry does or does not apply, step by step.
+std::vector<Why> Explain(platform::System& system, const ScheduleIndex& index, const DayPlan& day,
+                         std::string_view key) {
+  std::vector<Why> why;
+  const auto step = [&why](WhyKind kind, std::size_t line = 0) {
+    why.push_back({kind, line, {}, {}, {}});
+    return &why.back();
+  };
   const std::optional<std::size_t> slot = app::DayOfKey(key);
   const Located* dated = slot && index.days[*slot] ? &*index.days[*slot] : nullptr;
   if (!index.scheduleLine) {
-    why.push_back(Say(Text::WhyNoScheduleSection));
+    step(WhyKind::NoScheduleSection);
   } else if (!dated) {
-    why.push_back(Say(Text::WhyNoKey, {index.scheduleLine, key}));
+    step(WhyKind::NoKey, index.scheduleLine)->key = key;
   } else if (day.entry == Choice::Dated) {
-    why.push_back(Say(Text::WhyKeyUsable, {key, dated->line}));
+    step(WhyKind::KeyUsable, dated->line)->key = key;
     return why;
   } else {
-    why.push_back(Say(Text::WhyKeyUnusable, {key, dated->line, day.unusable}));
+    Why* unusable = step(WhyKind::KeyUnusable, dated->line);
+    unusable->key = key;
+    unusable->fault = day.unusable;
   }
 
   if (!index.defEnabled) {
-    why.push_back(Say(Text::WhyNoDefEnabled));
+    step(WhyKind::NoDefEnabled);
   } else {
-    why.push_back(Say(
-        app::FlagFromText(index.defEnabled->value) ? Text::WhyDefEnabledOn : Text::WhyDefEnabledOff,
-        {Arg::Ansi(index.defEnabled->value, u), index.defEnabled->line}));
+    step(
+        app::FlagFromText(index.defEnabled->value) ? WhyKind::DefEnabledOn : WhyKind::DefEnabledOff,
+        index.defEnabled->line)
+        ->value = system.Rules().toUtf8(index.defEnabled->value);
   }
   if (!index.defScr) {
-    why.push_back(Say(Text::WhyNoDefScr));
+    step(WhyKind::NoDefScr);
   } else if (day.entry == Choice::Default) {
-    why.push_back(Say(Text::WhyDefScrUsable, {index.defScr->line}));
+    step(WhyKind::DefScrUsable, index.defScr->line);
   } else if (const EntryVerdict verdict = ExamineEntry(system, index.defScr->value);
              !verdict.usable) {
-    why.push_back(Say(Text::WhyDefScrUnusable, {index.defScr->line, verdict.reason}));
+    step(WhyKind::DefScrUnusable, index.defScr->line)->fault = verdict.fault;
   }
-  if (day.entry == Choice::None) why.push_back(Say(Text::WhyChangesNothing));
+  if (day.entry == Choice::None) step(WhyKind::ChangesNothing);
   return why;
 }
 
-// Why there is no schedule, with what stands beside it in its place: a name that Explorer's hidden
-// extensions doubled, the sample never renamed, or another file whose name begins "Schedule".
-std::string NoScheduleReason(const platform::TextRules& rules, const CheckRequest& request) {
+// What stands beside a schedule that is not found in its place: a name that Explorer's hidden
+// extensions doubled, the samples never renamed, or another file whose name begins "Schedule".
+InPlace InPlaceOf(const platform::TextRules& rules, const CheckRequest& request) {
   const platform::ToUtf8Fn u = rules.toUtf8;
-  const std::string schedule = u(request.scheduleFile);
-  const std::string folder = app::FolderOf(rules.leadBytes, request.scheduleFile);
-  const auto named = [&](const char* name) -> const std::string* {
+  InPlace in;
+  in.folder = u(app::FolderOf(rules.leadBytes, request.scheduleFile));
+  const auto named = [&](const char* name) -> std::optional<std::string> {
     for (const std::string& beside : request.besides)
-      if (SamePath(rules.upper, beside, name)) return &beside;
-    return nullptr;
+      if (SamePath(rules.upper, beside, name)) return u(beside);
+    return std::nullopt;
   };
-  if (const std::string* doubled = named("Schedule.txt.txt"))
-    return Say(Text::NoScheduleDoubled, {schedule, u(*doubled), u(folder + *doubled)});
-  // The download's two samples, the one in the report's language first.
-  const bool japanese = Language() == Lang::Ja;
-  for (const char* name : {japanese ? "Schedule.example-ja.txt" : "Schedule.example.txt",
-                           japanese ? "Schedule.example.txt" : "Schedule.example-ja.txt"})
-    if (const std::string* sample = named(name))
-      return Say(Text::NoScheduleSample, {schedule, u(*sample), u(folder + *sample)});
+  in.doubled = named("Schedule.txt.txt");
+  in.sample = named("Schedule.example.txt");
+  in.sampleJa = named("Schedule.example-ja.txt");
   for (const std::string& beside : request.besides)
-    if (!SamePath(rules.upper, beside, "Schedule.txt"))
-      return Say(Text::NoScheduleOther, {schedule, u(beside), u(folder + beside)});
-  return Say(Text::NoSchedule, {schedule});
+    if (!SamePath(rules.upper, beside, "Schedule.txt")) {
+      in.other = u(beside);
+      break;
+    }
+  return in;
+}
+
+// The stable name of why a check cannot run.
+const char* KindName(NoScheduleKind why) {
+  switch (why) {
+    case NoScheduleKind::NoSchedule:
+      return "no-schedule";
+    case NoScheduleKind::ScheduleIsFolder:
+      return "schedule-is-folder";
+    case NoScheduleKind::ScheduleBefore1980:
+      break;
+  }
+  return "schedule-before-1980";
 }
 
 // The check cannot run when the schedule fails the file test: say what stands in its place.
 void ExpectSchedule(platform::System& system, const CheckRequest& request) {
+  const std::string schedule = system.Rules().toUtf8(request.scheduleFile);
   switch (system.FileTest(request.scheduleFile)) {
     case FileTestResult::Present:
       return;
     case FileTestResult::NotFound:
-      throw CannotCheck("no-schedule", NoScheduleReason(system.Rules(), request));
+      throw CannotCheck(NoScheduleKind::NoSchedule, schedule, InPlaceOf(system.Rules(), request));
     case FileTestResult::Folder:
-      throw CannotCheck(
-          "schedule-is-folder",
-          Say(Text::ScheduleIsFolder, {Arg::Ansi(request.scheduleFile, system.Rules().toUtf8)}));
+      throw CannotCheck(NoScheduleKind::ScheduleIsFolder, schedule);
     case FileTestResult::NoDosDate:
-      throw CannotCheck(
-          "schedule-before-1980",
-          Say(Text::ScheduleBefore1980, {Arg::Ansi(request.scheduleFile, system.Rules().toUtf8)}));
+      throw CannotCheck(NoScheduleKind::ScheduleBefore1980, schedule);
   }
 }
 
@@ -139,11 +151,19 @@ DayPlan PlanDay(RecordingSystem& recording, const app::TForm1& form, std::string
   return day;
 }
 
-// The policies as problems of no line, each with what it takes precedence over on the day.
+// The policies as problems of no line, each with what it takes precedence over on the day:
+// nothing where no entry applies.
 void AddPolicyProblems(Report& report) {
-  const ProblemKindInfo& info = InfoOf(ProblemKind::Policy);
-  for (const Policy& policy : report.policies)
-    report.problems.push_back({0, info.name, "", PolicyText(policy, report.day), Say(info.fix)});
+  const DayPlan& day = report.day;
+  for (const Policy& policy : report.policies) {
+    Finding finding;
+    finding.kind = ProblemKind::Policy;
+    finding.message = Message::Policy;
+    finding.values = {policy.value, day.key};
+    finding.setting = policy.setting;
+    if (day.entry != Choice::None) finding.written = day.writes[policy.setting];
+    report.problems.push_back(std::move(finding));
+  }
 }
 
 // Set-up notes that are no problems: no SaverPlan.exe beside the schedule, or a task that starts
@@ -151,12 +171,12 @@ void AddPolicyProblems(Report& report) {
 void AddNotes(platform::System& system, Report& report, const std::string& module) {
   const platform::TextRules& rules = system.Rules();
   if (system.FileTest(module) != FileTestResult::Present)
-    report.notes.push_back(Say(Text::NoteNoSaverPlan,
-                               {Arg::Ansi(app::FolderOf(rules.leadBytes, module), rules.toUtf8)}));
+    report.notes.push_back(
+        {NoteKind::NoSaverPlanBeside, rules.toUtf8(app::FolderOf(rules.leadBytes, module))});
   // Both are UTF-8 here, where only ASCII letters can be folded without the code page.
   if (report.task.registered && report.task.program &&
       !SamePath(platform::AsciiUpper, *report.task.program, rules.toUtf8(module)))
-    report.notes.push_back(Say(Text::NoteTaskElsewhere, {*report.task.program}));
+    report.notes.push_back({NoteKind::TaskStartsAnother, *report.task.program});
 }
 
 // The settings as they stand, read through the recording system (it lets reads through and
@@ -171,6 +191,7 @@ void CompareNow(RecordingSystem& recording, const CheckRequest& request, Report&
   context.history = &report.taskHistory;
   context.clock = request.clock;
   context.scheduleWritten = recording.LastWriteTime(request.scheduleFile);
+  context.saverPlanJustRan = request.saverPlanJustRan;
   report.effect = CompareWithNow(*report.now, report.day, context);
 }
 
@@ -192,7 +213,7 @@ std::vector<DayPlan> PlanYear(RecordingSystem& recording, const app::TForm1& for
     const std::optional<Located>& own = index.days[i];
     const std::uint8_t datedValid =
         own && app::EntryTest(recording, std::string(own->value), dated, items) ? 1 : 0;
-    if (own && datedValid != 1) plan.unusable = ExamineEntry(recording, own->value).reason;
+    if (own && datedValid != 1) plan.unusable = ExamineEntry(recording, own->value).fault;
     plan.entry = app::ChooseEntry(datedValid, form.DefaultUsableFlag());
     if (const app::ScreenSaverEntry* chosen = app::ChosenEntry(plan.entry, dated, form.Default())) {
       plan.fileName = u(chosen->FileName);
@@ -205,6 +226,16 @@ std::vector<DayPlan> PlanYear(RecordingSystem& recording, const app::TForm1& for
 }
 
 }  // namespace
+
+CannotCheck::CannotCheck(NoScheduleKind why, std::string schedule, InPlace inPlace)
+    : Failure(KindName(why)),
+      why_(why),
+      schedule_(std::move(schedule)),
+      inPlace_(std::move(inPlace)) {}
+
+const char* CannotCheck::Kind() const {
+  return KindName(why_);
+}
 
 Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   ExpectSchedule(system, request);
@@ -232,7 +263,7 @@ Report CheckSchedule(platform::System& system, const CheckRequest& request) {
   const ScheduleIndex index = IndexSchedule(store);
   if (const std::optional<std::size_t> slot = app::DayOfKey(day.key);
       slot && index.days[*slot] && day.entry != Choice::Dated)
-    day.unusable = ExamineEntry(recording, index.days[*slot]->value).reason;
+    day.unusable = ExamineEntry(recording, index.days[*slot]->value).fault;
   report.why = Explain(recording, index, day, day.key);
 
   // Policies first: they are problems of no line.

@@ -5,8 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "analysis/Texts.h"
-#include "analysis/Writer.h"
 #include "app/Numbers.h"
 #include "app/Unit1.h"
 #include "platform/AnsiText.h"
@@ -28,12 +26,6 @@ bool IsNumber(std::string_view text) {
 // Saved as UTF-16 (the rule of platform/TextEncoding.h): no line of it is read.
 bool ReadsAsUtf16(const MemIniFile& store) {
   return platform::ReadsAsUtf16(store.Text(), store.GivenSize());
-}
-
-std::string Number(std::size_t n) {
-  std::string text;
-  Writer(text, Format::Text).Put(Arg(n));
-  return text;
 }
 
 // Where a curly double quote stands in ANSI text: “ and ” as the single bytes 0x93 and 0x94 of
@@ -341,6 +333,18 @@ struct SeenEntry {
   const MemIniFile::Section* section;
 };
 
+// What SaverPlan makes of a finding, with its values.
+struct Told {
+  Message message;
+  std::vector<Value> values = {};
+};
+
+// How to put it right, where that says more than the usual fix of its kind.
+struct Mend {
+  Fix fix = Fix::Usual;
+  std::vector<Value> values = {};
+};
+
 // The passes over one schedule, each adding the problems of its concern: the file as a whole,
 // its lines, its sections, [OPTION], [Schedule], and last the problems put into line order.
 class Diagnoser {
@@ -350,13 +354,16 @@ class Diagnoser {
         store_(store),
         index_(index),
         toUtf8_(system.Rules().toUtf8),
-        utf8File_(platform::ReadsAsUtf8(system.Rules().leadBytes, store.Text())) {}
+        utf8File_(platform::ReadsAsUtf8(system.Rules().leadBytes, store.Text())) {
+    for (std::size_t day = 0; day < app::kYearDays; ++day)
+      if (index.days[day]) dayOfLine_.emplace(index.days[day]->line, day);
+  }
 
   Diagnosis Run() {
     if (ReadsAsUtf16(store_)) {
       // Nothing of the file is read; its lines would only tell of the zero bytes' debris, so the
       // problem is of no line.
-      Add(0, {}, ProblemKind::Utf16, Say(Text::MsgUtf16));
+      Add(0, {}, ProblemKind::Utf16, {Message::Utf16});
       return {std::move(problems_), {}};
     }
     EncodingPass();
@@ -378,20 +385,41 @@ class Diagnoser {
     return utf8File_ ? std::string(ansi) : toUtf8_(ansi);
   }
 
-  // A problem (or a warning, by its kind) with its kind's usual fix, or with `fix` where it says
+  // A problem (or a warning, by its kind) with its kind's usual fix, or with `mend` where it says
   // more. A line that a broken header or a byte-order mark hides gets no problem of its own for
   // being never read: that cause is told once, with the lines it hides.
-  void Add(std::size_t line, std::string_view text, ProblemKind kind, std::string message,
-           std::string fix = {}) {
+  void Add(std::size_t line, std::string_view text, ProblemKind kind, Told told, Mend mend = {},
+           EntryFault fault = {}) {
     const bool neverRead = kind == ProblemKind::BeforeFirstHeader ||
                            kind == ProblemKind::UnknownOptionKey || kind == ProblemKind::NoEquals ||
                            kind == ProblemKind::NotADateKey || kind == ProblemKind::NoSuchDay ||
                            kind == ProblemKind::DuplicateKey;
     if (neverRead && hiddenBy_.count(line)) return;
-    const ProblemKindInfo& info = InfoOf(kind);
-    (info.warning ? warnings_ : problems_)
-        .push_back({line, info.name, line ? U(text) : std::string(), std::move(message),
-                    fix.empty() ? Say(info.fix) : std::move(fix)});
+    Finding finding;
+    finding.line = line;
+    finding.kind = kind;
+    if (line) finding.text = U(text);
+    finding.key = KeyOfLine(line, finding.text);
+    finding.message = told.message;
+    finding.values = std::move(told.values);
+    finding.fix = mend.fix;
+    finding.fixValues = std::move(mend.values);
+    finding.fault = std::move(fault);
+    (InfoOf(kind).warning ? warnings_ : problems_).push_back(std::move(finding));
+  }
+
+  // The date key of the day a line sets: the day whose entry the reader finds there, else the key
+  // it is written with where that names a day (an earlier copy of a key, say, never read).
+  std::string KeyOfLine(std::size_t line, std::string_view text) const {
+    if (line == 0) return {};
+    if (const auto found = dayOfLine_.find(line); found != dayOfLine_.end())
+      return app::DayKeys()[found->second];
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) return {};
+    std::string_view key = text.substr(0, equals);
+    while (!key.empty() && (key.front() == ' ' || key.front() == '\t')) key.remove_prefix(1);
+    while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
+    return app::DayOfKey(key) ? std::string(key) : std::string();
   }
 
   // Saved as UTF-8 without a byte-order mark (the rule of platform/TextEncoding.h). A
@@ -402,8 +430,7 @@ class Diagnoser {
     const std::vector<std::size_t>& lines = found.lines;
     if (lines.empty()) return;
     Add(lines.front(), found.first, ProblemKind::Utf8,
-        lines.size() == 1 ? Say(Text::MsgUtf8One, {Number(lines.front())})
-                          : Say(Text::MsgUtf8Many, {Number(lines.size()), Number(lines.front())}));
+        {Message::Utf8, {lines.size(), lines.front()}});
   }
 
   // Lines that are never read, and the entries of the two sections a run reads.
@@ -437,7 +464,7 @@ class Diagnoser {
           {1, line.text, std::string(platform::HeaderName(behind)), true, {}, {}, {}});
       state.hider = 1;
     } else {
-      Add(1, line.text, ProblemKind::ByteOrderMark, Say(Text::MsgBom));
+      Add(1, line.text, ProblemKind::ByteOrderMark, {Message::ByteOrderMark});
     }
   }
 
@@ -487,13 +514,13 @@ class Diagnoser {
       return;
     }
     if (!state.section) {
-      Add(line.number, line.text, ProblemKind::BeforeFirstHeader, Say(Text::MsgBeforeFirstHeader));
+      Add(line.number, line.text, ProblemKind::BeforeFirstHeader, {Message::BeforeFirstHeader});
       return;
     }
     const MemIniFile::Section* current = &sections[state.section - 1];
     if (current != state.option && current != state.schedule) return;  // told once per section
     if (line.kind == LineKind::Bare) {
-      Add(line.number, line.text, ProblemKind::NoEquals, Say(Text::MsgNoEquals));
+      Add(line.number, line.text, ProblemKind::NoEquals, {Message::NoEquals});
       return;
     }
     const platform::NameValue entry = platform::SplitEntry(line.trimmed);
@@ -519,35 +546,28 @@ class Diagnoser {
         else
           hidden.push_back(line);
       }
-      const std::string one = hidden.empty() ? std::string() : Number(hidden.front());
-      const std::string last = hidden.empty() ? std::string() : Number(hidden.back());
-      const std::string count = Number(hidden.size());
+      const std::size_t first = hidden.empty() ? 0 : hidden.front();
+      const std::size_t last = hidden.empty() ? 0 : hidden.back();
       if (broken.halfWidth) {
         Add(broken.line, broken.text, ProblemKind::FullWidth,
-            Say(Text::MsgFullWidthHeader,
-                {WideList(broken.halfWidth->chars), HalfList(broken.halfWidth->chars)}),
-            Say(Text::FixHalfWidthLine, {broken.halfWidth->line}));
+            {Message::FullWidthHeader, WideValues(broken.halfWidth->chars)},
+            {Fix::HalfWidth, {broken.halfWidth->line}});
         continue;
       }
       if (broken.bom) {
-        const std::string name = "[" + U(broken.name) + "]";
         Add(1, broken.text, ProblemKind::ByteOrderMark,
-            hidden.empty()       ? Say(Text::MsgBomHeader, {name})
-            : hidden.size() == 1 ? Say(Text::MsgBomHeaderHidesOne, {name, one})
-                                 : Say(Text::MsgBomHeaderHidesMany, {name, count, one, last}));
+            {Message::ByteOrderMarkHeader,
+             {"[" + U(broken.name) + "]", hidden.size(), first, last}});
         continue;
       }
-      std::string fix;
-      if (!broken.name.empty()) fix = Say(Text::FixHeaderAlone, {U(broken.name)});
-      std::string message;
+      Mend mend;
+      if (!broken.name.empty()) mend = {Fix::HeaderAlone, {U(broken.name)}};
+      Told told{Message::NotAHeaderIn, {broken.where}};
       if (!hidden.empty())
-        message = hidden.size() == 1 ? Say(Text::MsgNotAHeaderHidesOne, {one})
-                                     : Say(Text::MsgNotAHeaderHidesMany, {count, one, last});
+        told = {Message::NotAHeaderHides, {hidden.size(), first, last}};
       else if (broken.where.empty())
-        message = Say(Text::MsgNotAHeaderFirst);
-      else
-        message = Say(Text::MsgNotAHeaderIn, {broken.where});
-      Add(broken.line, broken.text, ProblemKind::NotAHeader, std::move(message), fix);
+        told = {Message::NotAHeaderFirst};
+      Add(broken.line, broken.text, ProblemKind::NotAHeader, std::move(told), std::move(mend));
     }
   }
 
@@ -579,7 +599,7 @@ class Diagnoser {
       if (!counts[i] && later != next.end()) {
         const SeenEntry& again = entries_[later->second];
         Add(entry.line, entry.text, ProblemKind::DuplicateKey,
-            Say(Text::MsgDuplicateKey, {U(again.name), Number(again.line)}));
+            {Message::DuplicateKey, {U(again.name), again.line}});
       }
       next[key] = i;
     }
@@ -592,11 +612,11 @@ class Diagnoser {
       const std::string upper = store_.UpperName(section.name);
       if (upper != "OPTION" && upper != "SCHEDULE") {
         Add(section.line, section.header, ProblemKind::UnknownSection,
-            Say(Text::MsgUnknownSection, {name}));
+            {Message::UnknownSection, {name}});
       } else if (const MemIniFile::Section* read = store_.ReadSection(section.name);
                  read != &section) {
         Add(section.line, section.header, ProblemKind::DuplicateSection,
-            Say(Text::MsgDuplicateSection, {name, Number(read->line)}));
+            {Message::DuplicateSection, {name, read->line}});
       }
     }
   }
@@ -607,24 +627,22 @@ class Diagnoser {
       const SeenEntry& entry = entries_[i];
       if (entry.section != store_.ReadSection("OPTION")) continue;
       if (entry.upper != "DEFENABLED" && entry.upper != "DEFSCR")
-        Add(entry.line, entry.text, ProblemKind::UnknownOptionKey, Say(Text::MsgUnknownOptionKey));
+        Add(entry.line, entry.text, ProblemKind::UnknownOptionKey, {Message::UnknownOptionKey});
     }
     if (const auto& on = index_.defEnabled) {
       if (const std::string_view kept = WithoutComment(on->value); kept != on->value) {
         // One mistake, one problem: the comment is why DefEnabled is no number.
-        SemicolonInValue(*on, IsNumber(kept) && !IsNumber(on->value)
-                                  ? Say(Text::MsgSemicolonDefEnabled)
-                                  : std::string());
+        SemicolonInValue(*on, IsNumber(kept) && !IsNumber(on->value) ? Message::SemicolonDefEnabled
+                                                                     : Message::SemicolonInValue);
         if (!IsNumber(kept))
           Add(on->line, on->text, ProblemKind::DefEnabledNotANumber,
-              Say(Text::MsgDefEnabledNotANumber, {U(on->value)}));
+              {Message::DefEnabledNotANumber, {U(on->value)}});
       } else if (!IsNumber(on->value)) {
         Add(on->line, on->text, ProblemKind::DefEnabledNotANumber,
-            Say(Text::MsgDefEnabledNotANumber, {U(on->value)}));
+            {Message::DefEnabledNotANumber, {U(on->value)}});
       }
     } else if (const auto& def = index_.defScr) {
-      Add(0, {}, ProblemKind::DefEnabledMissing,
-          Say(Text::MsgDefEnabledMissing, {Number(def->line)}));
+      Add(0, {}, ProblemKind::DefEnabledMissing, {Message::DefEnabledMissing, {def->line}});
     }
     if (const auto& def = index_.defScr) CheckEntry(*def, {});
   }
@@ -641,11 +659,11 @@ class Diagnoser {
       if (app::DayOfKey(name)) {
         CheckEntry(at, name);
       } else if (app::KeyNumber(name)) {  // four digits that name no day
-        Add(at.line, at.text, ProblemKind::NoSuchDay, Say(Text::MsgNoSuchDay, {written}),
-            meant ? Say(Text::FixMonthFirst, {*meant, written}) : std::string());
+        Add(at.line, at.text, ProblemKind::NoSuchDay, {Message::NoSuchDay, {written}},
+            meant ? Mend{Fix::MonthFirst, {*meant, written}} : Mend{});
       } else {
-        Add(at.line, at.text, ProblemKind::NotADateKey, Say(Text::MsgNotADateKey, {written}),
-            meant ? Say(Text::FixWriteInPlace, {*meant, written}) : std::string());
+        Add(at.line, at.text, ProblemKind::NotADateKey, {Message::NotADateKey, {written}},
+            meant ? Mend{Fix::WriteInPlace, {*meant, written}} : Mend{});
       }
     }
   }
@@ -661,9 +679,8 @@ class Diagnoser {
           std::find(unitLines_.begin(), unitLines_.end(), wide.line) != unitLines_.end())
         continue;
       const auto spoiled = [&wide](const Finding& p) {
-        return p.line == wide.line && p.kind != InfoOf(ProblemKind::Utf8).name &&
-               p.kind != InfoOf(ProblemKind::ByteOrderMark).name &&
-               p.kind != InfoOf(ProblemKind::ZeroByte).name;
+        return p.line == wide.line && p.kind != ProblemKind::Utf8 &&
+               p.kind != ProblemKind::ByteOrderMark && p.kind != ProblemKind::ZeroByte;
       };
       if (std::none_of(problems_.begin(), problems_.end(), spoiled) &&
           std::none_of(warnings_.begin(), warnings_.end(), spoiled))
@@ -671,27 +688,18 @@ class Diagnoser {
       std::erase_if(problems_, spoiled);
       std::erase_if(warnings_, spoiled);
       Add(wide.line, wide.text, ProblemKind::FullWidth,
-          Say(Text::MsgFullWidth, {WideList(wide.half.chars), HalfList(wide.half.chars)}),
-          Say(Text::FixHalfWidthLine, {wide.half.line}));
+          {Message::FullWidth, WideValues(wide.half.chars)}, {Fix::HalfWidth, {wide.half.line}});
     }
   }
 
-  // The full-width characters, each quoted, and their half-width forms.
-  static std::string WideList(const std::vector<std::string>& chars) {
-    std::string list;
-    for (const std::string& c : chars)
-      list += (list.empty() ? "" : " ") +
-              (HalfWidthAt(c, 0) == ' ' ? Say(Text::FullWidthSpace) : "'" + c + "'");
-    return list;
-  }
-  static std::string HalfList(const std::vector<std::string>& chars) {
-    std::string list;
+  // The full-width characters, each followed by its half-width form.
+  static std::vector<Value> WideValues(const std::vector<std::string>& chars) {
+    std::vector<Value> values;
     for (const std::string& c : chars) {
-      const char half = HalfWidthAt(c, 0);
-      list += (list.empty() ? "" : " ") +
-              (half == ' ' ? Say(Text::HalfWidthSpace) : "'" + std::string(1, half) + "'");
+      values.emplace_back(c);
+      values.emplace_back(std::string(1, HalfWidthAt(c, 0)));
     }
-    return list;
+    return values;
   }
 
   static bool BeyondAscii(std::string_view text) {
@@ -702,10 +710,7 @@ class Diagnoser {
   void ZeroBytePass() {
     if (!store_.CutAtZeroByte()) return;
     Add(lastLine_, lastText_, ProblemKind::ZeroByte,
-        store_.GivenSize() - store_.Text().size() == 1
-            ? Say(Text::MsgZeroByteOne, {Number(lastLine_)})
-            : Say(Text::MsgZeroByteMany,
-                  {Number(lastLine_), Number(store_.GivenSize() - store_.Text().size())}));
+        {Message::ZeroByte, {lastLine_, store_.GivenSize() - store_.Text().size()}});
   }
 
   // Into line order, problems of one line in the order they were found.
@@ -728,12 +733,11 @@ class Diagnoser {
   }
 
   // The comment is told once, with the line as it reads without it.
-  void SemicolonInValue(const Located& at, std::string message = {}) {
+  void SemicolonInValue(const Located& at, Message message = Message::SemicolonInValue) {
     const std::size_t semicolon = at.text.find(';');
     const std::string_view kept = platform::Trim(at.text.substr(0, semicolon));
-    Add(at.line, at.text, ProblemKind::SemicolonInValue,
-        message.empty() ? Say(Text::MsgSemicolonInValue) : std::move(message),
-        Say(Text::FixSemicolonKeep, {U(kept)}));
+    Add(at.line, at.text, ProblemKind::SemicolonInValue, {message},
+        {Fix::WithoutComment, {U(kept)}});
   }
 
   // Problems of a value that a run reads: `key` is its date key, empty for the default entry.
@@ -743,9 +747,8 @@ class Diagnoser {
     const platform::TextRules& rules = system_.Rules();
     const platform::LeadByteSet& leads = rules.leadBytes;
     if (FindCurlyQuote(rules, utf8File_, at.value).first != std::string_view::npos) {
-      Add(at.line, at.text, ProblemKind::CurlyQuotes, Say(Text::MsgCurlyQuotes),
-          Say(Text::FixCurlyQuotesLine,
-              {U(StraightQuotes(rules, utf8File_, platform::Trim(at.text)))}));
+      Add(at.line, at.text, ProblemKind::CurlyQuotes, {Message::CurlyQuotes},
+          {Fix::StraightQuotes, {U(StraightQuotes(rules, utf8File_, platform::Trim(at.text)))}});
       return;
     }
     const std::string_view value = WithoutComment(at.value);
@@ -757,8 +760,8 @@ class Diagnoser {
     if (n == 5 && IsNumber(items[1]) && SecondsWithUnit(items[1], Typed(items[2]))) {
       const std::int64_t seconds = *SecondsWithUnit(items[1], Typed(items[2]));
       Add(at.line, at.text, ProblemKind::NotANumber,
-          Say(Text::MsgTimeoutWithUnit, {Typed(items[1] + " " + items[2])}),
-          Say(Text::FixSecondsNoUnit, {seconds}));
+          {Message::TimeoutWithUnit, {Typed(items[1] + " " + items[2])}},
+          {Fix::SecondsWithoutUnit, {seconds}});
       return;
     }
     if (n > 4 && IsNumber(items[n - 3]) && IsNumber(items[n - 2]) && IsNumber(items[n - 1])) {
@@ -768,28 +771,27 @@ class Diagnoser {
       for (std::size_t i = 0; i + 3 < n; ++i) path += (i ? " " : "") + items[i];
       const std::string quoted =
           "\"" + path + "\"," + items[n - 3] + "," + items[n - 2] + "," + items[n - 1];
-      Add(at.line, at.text, ProblemKind::TooManyItems,
-          Say(Text::MsgTooManyItemsBlanks, {Number(n)}), Say(Text::FixQuoteThePath, {U(quoted)}));
+      Add(at.line, at.text, ProblemKind::TooManyItems, {Message::TooManyItemsBlanks, {n}},
+          {Fix::QuoteThePath, {U(quoted)}});
       return;
     }
-    if (n > 4)
-      Add(at.line, at.text, ProblemKind::TooManyItems, Say(Text::MsgTooManyItems, {Number(n)}));
+    if (n > 4) Add(at.line, at.text, ProblemKind::TooManyItems, {Message::TooManyItems, {n}});
     const bool relative = n > 0 && !items[0].empty() && !IsFullPath(items[0]);
     if (relative)
-      Add(at.line, at.text, ProblemKind::RelativePath, Say(Text::MsgRelativePath, {U(items[0])}),
-          Say(Text::FixRelativePathNamed, {U(items[0])}));
+      Add(at.line, at.text, ProblemKind::RelativePath, {Message::RelativePath, {U(items[0])}},
+          {Fix::FullPath, {U(items[0])}});
     // A bare name that is not found is the same mistake as the missing folder.
     if (!verdict.usable && !(relative && verdict.kind == ProblemKind::FileNotFound))
       Add(at.line, at.text, verdict.kind,
-          key.empty() ? Say(Text::MsgCannotUseDefault, {verdict.reason})
-                      : Say(Text::MsgCannotUseDated, {key, verdict.reason}));
+          key.empty() ? Told{Message::CannotUseDefault} : Told{Message::CannotUseDated, {key}}, {},
+          verdict.fault);
     if (n < 4) return;
     CheckTimeout(at, items[1]);
     CheckFlag(at, items[2], false);
     CheckFlag(at, items[3], true);
     // '*' and '?' both make a pattern: FindFirstFileA takes either as a wildcard.
     if (verdict.usable && items[0].find_first_of("*?") != std::string::npos)
-      Add(at.line, at.text, ProblemKind::WildcardFile, Say(Text::MsgWildcard, {U(items[0])}));
+      Add(at.line, at.text, ProblemKind::WildcardFile, {Message::Wildcard, {U(items[0])}});
   }
 
   // The time-out: seconds, as a number; a unit written behind it is converted for the fix.
@@ -797,54 +799,48 @@ class Diagnoser {
     if (!IsNumber(item)) {
       const std::optional<std::int64_t> seconds = SecondsWithUnit(Typed(item));
       if (seconds) unitLines_.push_back(at.line);
-      Add(at.line, at.text, ProblemKind::NotANumber, Say(Text::MsgTimeoutNotANumber, {Typed(item)}),
-          seconds ? Say(Text::FixSecondsNoUnit, {*seconds}) : Say(Text::FixTimeoutSeconds));
+      Add(at.line, at.text, ProblemKind::NotANumber, {Message::TimeoutNotANumber, {Typed(item)}},
+          seconds ? Mend{Fix::SecondsWithoutUnit, {*seconds}} : Mend{Fix::TimeoutInSeconds});
       return;
     }
     const std::int32_t value = app::NumberOrDefault(item, 0);
     if (value <= 0)
-      Add(at.line, at.text, ProblemKind::UnlikelyValue, Say(Text::MsgTimeoutZero, {value}),
-          Say(Text::FixIdleSeconds));
+      Add(at.line, at.text, ProblemKind::UnlikelyValue, {Message::TimeoutZero, {value}},
+          {Fix::IdleSeconds});
     else if (value < 60)
-      Add(at.line, at.text, ProblemKind::UnlikelyValue, Say(Text::MsgTimeoutUnder60, {value}),
-          Say(Text::FixMinutesMeant, {value * 60, value}));
+      Add(at.line, at.text, ProblemKind::UnlikelyValue, {Message::TimeoutUnder60, {value}},
+          {Fix::MinutesMeant, {value * 60, value}});
   }
 
   // The on/off item (`secure` false) or the secure item: what it means and its two values.
   void CheckFlag(const Located& at, const std::string& item, bool secure) {
+    const Fix plain = secure ? Fix::Secure : Fix::Active;
     if (!IsNumber(item)) {
       const std::string shown = Typed(item);  // as the user typed it, to be found in the file
       const std::optional<int> word = FlagWord(shown);
-      std::string fix;
-      if (word)
-        fix = Say(secure ? Text::FixSecureWord : Text::FixActiveWord, {*word, shown});
-      else
-        fix = Say(secure ? Text::FixSecure : Text::FixActive);
       Add(at.line, at.text, ProblemKind::NotANumber,
-          Say(secure ? Text::MsgSecureNotANumber : Text::MsgActiveNotANumber, {shown}), fix);
+          {secure ? Message::SecureNotANumber : Message::ActiveNotANumber, {shown}},
+          word ? Mend{secure ? Fix::SecureWord : Fix::ActiveWord, {*word, shown}} : Mend{plain});
       return;
     }
     const std::int32_t value = app::NumberOrDefault(item, 0);
     if (value < 0 || value > 255) {
       const std::int32_t low = value & 0xFF;
       Add(at.line, at.text, ProblemKind::Low8Bits,
-          Say(secure                ? Text::MsgSecureLow8
-              : (value & 0xFF) == 0 ? Text::MsgActiveLow8Off
-                                    : Text::MsgActiveLow8,
-              {value, low}),
-          Say(secure ? Text::FixSecure : Text::FixActive));
+          {secure ? Message::SecureLow8 : Message::ActiveLow8, {value, low}}, {plain});
       return;
     }
     if (secure && value > 1)
-      Add(at.line, at.text, ProblemKind::UnlikelyValue, Say(Text::MsgSecureAbove1, {value}),
-          Say(Text::FixSecure));
+      Add(at.line, at.text, ProblemKind::UnlikelyValue, {Message::SecureAbove1, {value}},
+          {Fix::Secure});
   }
 
   platform::System& system_;
   const MemIniFile& store_;
   const ScheduleIndex& index_;
   platform::ToUtf8Fn toUtf8_;
-  bool utf8File_;  // the file is saved as UTF-8 (ReadsAsUtf8)
+  bool utf8File_;                                 // the file is saved as UTF-8 (ReadsAsUtf8)
+  std::map<std::size_t, std::size_t> dayOfLine_;  // line -> the day whose entry it holds
   std::vector<Finding> problems_;
   std::vector<Finding> warnings_;
   // A header line that opens no section (or the one a byte-order mark spoils), with the lines of
@@ -897,31 +893,28 @@ EntryVerdict ExamineEntry(platform::System& system, std::string_view value) {
   if (verdict.usable) return verdict;
   if (value.empty()) {
     verdict.kind = ProblemKind::EmptyValue;
-    verdict.reason = Say(Text::ReasonEmpty);
+    verdict.fault = {Fault::EmptyValue, 0, {}};
     return verdict;
   }
   if (verdict.items.size() < 4) {
     verdict.kind = ProblemKind::TooFewItems;
-    verdict.reason = verdict.items.size() == 1
-                         ? Say(Text::ReasonTooFewOne)
-                         : Say(Text::ReasonTooFew, {Number(verdict.items.size())});
+    verdict.fault = {Fault::TooFewItems, verdict.items.size(), {}};
     return verdict;
   }
-  const std::string file = "\"" + system.Rules().toUtf8(verdict.items[0]) + "\"";
+  const std::string file = system.Rules().toUtf8(verdict.items[0]);
   switch (system.FileTest(verdict.items[0])) {
     case FileTestResult::Present:  // only a file that changed during the check
     case FileTestResult::NotFound:
       verdict.kind = ProblemKind::FileNotFound;
-      verdict.reason = verdict.items[0].empty() ? Say(Text::ReasonFileNameEmpty)
-                                                : Say(Text::ReasonNotFound, {file});
+      verdict.fault = {verdict.items[0].empty() ? Fault::NoFileName : Fault::FileNotFound, 0, file};
       break;
     case FileTestResult::Folder:
       verdict.kind = ProblemKind::FileIsFolder;
-      verdict.reason = Say(Text::ReasonFolder, {file});
+      verdict.fault = {Fault::FileIsFolder, 0, file};
       break;
     case FileTestResult::NoDosDate:
       verdict.kind = ProblemKind::FileTooOld;
-      verdict.reason = Say(Text::ReasonTooOld, {file});
+      verdict.fault = {Fault::FileTooOld, 0, file};
       break;
   }
   return verdict;

@@ -23,7 +23,7 @@ struct EntryVerdict {
   bool usable = false;
   ProblemKind kind = ProblemKind::EmptyValue;  // when unusable: EmptyValue, TooFewItems,
                                                // FileNotFound, FileIsFolder or FileTooOld
-  std::string reason;                          // why it is unusable (UTF-8); empty when usable
+  EntryFault fault;                            // why it is unusable; none when usable
   app::ItemList items;
 };
 
@@ -54,7 +54,8 @@ struct Diagnosis {
 
 // Every problem of the schedule that `store` holds: lines that are never read, values that are
 // dead or unusable, and numbers that are not what they seem; each mistake once, with the lines it
-// spoils. `index` is IndexSchedule(store). Tests each named file once through `system`.
+// spoils, and with the date key of the day its line sets. `index` is IndexSchedule(store). Tests
+// each named file once through `system`.
 Diagnosis Diagnose(platform::System& system, const platform::MemIniFile& store,
                    const ScheduleIndex& index);
 

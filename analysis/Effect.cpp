@@ -1,7 +1,6 @@
 #include "analysis/Effect.h"
 
 #include "analysis/TaskTime.h"
-#include "analysis/Texts.h"
 
 namespace analysis {
 
@@ -12,6 +11,12 @@ const Policy* PolicyOf(const std::vector<Policy>* policies, Setting setting) {
     for (const Policy& policy : *policies)
       if (policy.setting == setting) return &policy;
   return nullptr;
+}
+
+EffectReason ReasonOf(ReasonKind kind) {
+  EffectReason reason;
+  reason.kind = kind;
+  return reason;
 }
 
 }  // namespace
@@ -36,33 +41,45 @@ Effect CompareWithNow(const NowSettings& now, const DayPlan& day, const EffectCo
   if (effect.differences.empty()) return effect;
 
   for (const Difference& difference : effect.differences)
-    if (const Policy* policy = PolicyOf(context.policies, difference.setting))
-      effect.reasons.push_back(
-          Say(Text::ReasonPolicy, {NamesOf(policy->setting).policy, policy->value}));
+    if (const Policy* policy = PolicyOf(context.policies, difference.setting)) {
+      EffectReason reason = ReasonOf(ReasonKind::Policy);
+      reason.setting = policy->setting;
+      reason.policyValue = policy->value;
+      effect.reasons.push_back(std::move(reason));
+    }
 
   const TaskStatus* task = context.task;
   const TaskHistory* history = context.history;
   const bool ran = history && history->lastRun && history->lastResult != kTaskHasNotRun;
-  const std::string written =
-      context.scheduleWritten ? TimeText(*context.scheduleWritten) : std::string();
-  if (ran) {
-    const std::string last = TimeText(*history->lastRun);
-    if (context.clock && *history->lastRun < StartOfDay(*context.clock))
-      effect.reasons.push_back(Say(Text::ReasonNotRunToday, {last}));
-    else if (context.scheduleWritten && *history->lastRun < *context.scheduleWritten)
-      effect.reasons.push_back(Say(Text::ReasonWrittenAfterRun, {written, last}));
-  } else if (context.scheduleWritten) {
-    effect.reasons.push_back(Say(Text::ReasonMayNotHaveRunWritten, {written}));
+  if (context.saverPlanJustRan) {
+    // SaverPlan has run on this schedule just now: whether it ran is no question.
+  } else if (ran) {
+    EffectReason reason;
+    reason.lastRun = history->lastRun;
+    reason.written = context.scheduleWritten;
+    if (context.clock && *history->lastRun < StartOfDay(*context.clock)) {
+      reason.kind = ReasonKind::NotRunToday;
+      effect.reasons.push_back(std::move(reason));
+    } else if (context.scheduleWritten && *history->lastRun < *context.scheduleWritten) {
+      reason.kind = ReasonKind::WrittenAfterRun;
+      effect.reasons.push_back(std::move(reason));
+    }
   } else {
-    effect.reasons.push_back(Say(Text::ReasonMayNotHaveRun));
+    EffectReason reason = ReasonOf(ReasonKind::MayNotHaveRun);
+    reason.written = context.scheduleWritten;
+    effect.reasons.push_back(std::move(reason));
   }
 
-  if (task && task->read && !task->registered)
-    effect.reasons.push_back(Say(Text::ReasonNoTask));
-  else if (ran && history->lastResult && *history->lastResult != 0)
-    effect.reasons.push_back(Say(Text::ReasonTaskFailed, {history->lastResultText}));
+  if (task && task->read && !task->registered) {
+    effect.reasons.push_back(ReasonOf(ReasonKind::NoTask));
+  } else if (ran && history->lastResult && *history->lastResult != 0) {
+    EffectReason reason = ReasonOf(ReasonKind::TaskFailed);
+    reason.result = *history->lastResult;
+    reason.resultText = history->lastResultText;
+    effect.reasons.push_back(std::move(reason));
+  }
 
-  effect.reasons.push_back(Say(Text::ReasonSomethingElse));
+  effect.reasons.push_back(ReasonOf(ReasonKind::SomethingElse));
   return effect;
 }
 

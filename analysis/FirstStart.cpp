@@ -1,6 +1,5 @@
 #include "analysis/FirstStart.h"
 
-#include "analysis/Texts.h"
 #include "platform/AnsiText.h"
 #include "platform/IniFile.h"
 
@@ -59,22 +58,6 @@ std::optional<int> ZoneIdOf(std::string_view zoneIdentifier) {
 
 bool IsMarkOfTheWeb(std::optional<int> zoneId) {
   return zoneId && (*zoneId == 3 || *zoneId == 4);
-}
-
-std::vector<std::string> FirstStartAdvice(const FirstStart& start) {
-  std::vector<std::string> advice;
-  switch (start.place) {
-    case StartPlace::InsideZip:
-      advice.push_back(Say(Text::StartInsideZip, {start.folder}));
-      break;
-    case StartPlace::ArchiverCopy:
-      advice.push_back(Say(Text::StartArchiverCopy, {start.folder}));
-      break;
-    case StartPlace::Extracted:
-      break;
-  }
-  if (start.markOfTheWeb) advice.push_back(Say(Text::StartMarkOfTheWeb));
-  return advice;
 }
 
 const char* StartPlaceName(StartPlace place) {

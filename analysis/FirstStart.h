@@ -40,10 +40,6 @@ struct FirstStart {
   bool markOfTheWeb = false;
 };
 
-// The advice for a user, one catalogue sentence each, in the current language: how to extract the
-// zip first, and how to unblock it and why. Empty when nothing was seen.
-std::vector<std::string> FirstStartAdvice(const FirstStart& start);
-
 // The stable name of a place for /json: "extracted", "inside-zip", "archiver-copy".
 const char* StartPlaceName(StartPlace place);
 

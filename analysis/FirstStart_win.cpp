@@ -48,11 +48,4 @@ FirstStart ReadFirstStart() {
   return start;
 }
 
-std::string FirstStartNotice() {
-  std::string notice;
-  for (const std::string& sentence : FirstStartAdvice(ReadFirstStart()))
-    notice += (notice.empty() ? "" : "\n\n") + sentence;
-  return notice;
-}
-
 }  // namespace analysis

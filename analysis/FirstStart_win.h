@@ -13,8 +13,4 @@ namespace analysis {
 // SaverPlan.exe beside it (the one a Startup shortcut or the task starts).
 FirstStart ReadFirstStart();
 
-// What SaverPlanEdit shows when its window opens: the advice of ReadFirstStart in the current
-// language, its sentences apart by a blank line (UTF-8); empty when nothing was seen.
-std::string FirstStartNotice();
-
 }  // namespace analysis

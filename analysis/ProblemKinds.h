@@ -1,11 +1,10 @@
-// Every kind of problem a check reports, with its usual fix. The names are a contract with the
-// scripts that read /json: they are listed here once, and once in README.md.
+// Every kind of problem a check reports. The names are a contract with the scripts that read
+// /json: they are listed here once, and once in README.md. How to put each right is worded by each
+// program (the checker's console fixes, the editor's window).
 #pragma once
 
 #include <cstddef>
 #include <string_view>
-
-#include "analysis/Texts.h"
 
 namespace analysis {
 
@@ -45,7 +44,6 @@ enum class ProblemKind {
 struct ProblemKindInfo {
   ProblemKind kind;
   const char* name;  // the stable identifier in reports and JSON, such as "duplicate-key"
-  Text fix;          // how to put it right (Say); a problem may give a more precise one
   bool warning;      // a value SaverPlan accepts but that is likely not meant: listed apart,
                      // and no reason for a failing exit code
 };

@@ -47,139 +47,6 @@ std::optional<std::uint32_t> StoredNumber(const std::optional<std::string>& text
   return number;
 }
 
-// A time-out in words: "1 second", "300 seconds (5 min)", "45 seconds"; minutes only where whole.
-void WriteSeconds(Writer& w, std::uint32_t timeout) {
-  if (timeout == 1)
-    w.Say(Text::SecondsOne);
-  else if (timeout >= 60 && timeout % 60 == 0)
-    w.Say(Text::SecondsMinutes, {timeout, timeout / 60});
-  else
-    w.Say(Text::Seconds, {timeout});
-}
-
-// The time-out ScreenSaveTimeOut holds, then in words: "300 (the time-out: 300 seconds, 5 min)".
-void WriteTimeoutKept(Writer& w, std::uint32_t timeout) {
-  if (timeout == 1)
-    w.Say(Text::TimeoutWordsOne);
-  else if (timeout >= 60 && timeout % 60 == 0)
-    w.Say(Text::TimeoutWordsMinutes, {timeout, timeout / 60});
-  else
-    w.Say(Text::TimeoutWords, {timeout});
-}
-
-// ScreenSaverIsSecure as regedit shows it, then in words; a value other than 0 or 1 as it is.
-void WriteSecureKept(Writer& w, const std::string& secure) {
-  if (secure == "0")
-    w.Say(Text::SecureValueNo);
-  else if (secure == "1")
-    w.Say(Text::SecureValueYes);
-  else
-    w.Put(secure);
-}
-
-// ScreenSaveActive as Windows keeps it (1 for any value but 0), in plain words.
-void WriteActiveKept(Writer& w, std::uint32_t kept) {
-  w.Say(kept ? Text::ActiveValueOn : Text::ActiveValueOff);
-}
-
-// How a value is told: as a cell (Short) or a row of the report (Long) shows it; in a difference
-// (the file quoted, the time-out in words, on or off with its number); as the job passes it, in a
-// policy's sentence (the file quoted, numbers as they are).
-enum class Form : unsigned char { Short, Long, Difference, Passed };
-
-constexpr Form FormOf(Shown shown) {
-  return shown == Shown::Short ? Form::Short : Form::Long;
-}
-
-// The file, the same written or now.
-void ShowFile(Writer& w, const SettingValue& value, Form form) {
-  if (form == Form::Difference || form == Form::Passed)
-    w.Raw("\"").Put(value.text).Raw("\"");
-  else
-    w.Put(value.text);
-}
-
-// The password on resume, the same written or now.
-void ShowSecure(Writer& w, const SettingValue& value, Form form) {
-  const std::string& secure = value.text;
-  if (form == Form::Long)
-    WriteSecureKept(w, secure);
-  else if (form == Form::Short && (secure == "0" || secure == "1"))
-    w.Say(secure == "1" ? Text::Yes : Text::No);
-  else
-    w.Put(secure);
-}
-
-// The time-out SaverPlan writes: as the entry gives it, with what Windows is passed when it is 0
-// or less.
-void ShowTimeoutWritten(Writer& w, const SettingValue& value, Form form) {
-  const auto timeout = static_cast<std::int32_t>(value.number);
-  const auto passed = static_cast<std::uint32_t>(timeout);
-  switch (form) {
-    case Form::Short:
-      if (timeout > 0 && timeout % 60 == 0)
-        w.Say(Text::ShortSecondsMinutes, {timeout, timeout / 60});
-      else
-        w.Say(Text::ShortSeconds, {timeout});
-      return;
-    case Form::Long:
-      if (timeout <= 0)
-        w.Say(Text::TimeoutValueUnsigned, {passed, timeout});
-      else
-        WriteTimeoutKept(w, passed);
-      return;
-    case Form::Difference:
-      if (timeout <= 0)
-        w.Say(Text::SecondsPassed, {timeout, passed});
-      else
-        WriteSeconds(w, passed);
-      return;
-    case Form::Passed:
-      w.Number(timeout);
-      return;
-  }
-}
-
-// The time-out now, as the system reports it.
-void ShowTimeoutNow(Writer& w, const SettingValue& value, Form form) {
-  const auto timeout = static_cast<std::uint32_t>(value.number);
-  if (form == Form::Difference)
-    WriteSeconds(w, timeout);
-  else
-    WriteTimeoutKept(w, timeout);
-}
-
-// On or off as SaverPlan writes it, and what Windows keeps of it (1 for any value but 0).
-void ShowActiveWritten(Writer& w, const SettingValue& value, Form form) {
-  const auto active = static_cast<std::uint8_t>(value.number);
-  switch (form) {
-    case Form::Short:
-      w.Say(active != 0 ? Text::On : Text::Off);
-      return;
-    case Form::Long:
-      if (active <= 1)
-        WriteActiveKept(w, active);
-      else
-        w.Say(Text::ActiveValueKept, {active});
-      return;
-    case Form::Difference:
-      w.Say(active > 1 ? Text::OnOffKept : active ? Text::OnOffOn : Text::OnOffOff, {active});
-      return;
-    case Form::Passed:
-      w.Number(active);
-      return;
-  }
-}
-
-// On or off now.
-void ShowActiveNow(Writer& w, const SettingValue& value, Form form) {
-  const auto active = static_cast<std::uint32_t>(value.number);
-  if (form == Form::Difference)
-    w.Say(active ? Text::OnOffOn : Text::OnOffOff, {active});
-  else
-    WriteActiveKept(w, active);
-}
-
 // A registry value of the desktop key as it stands, as text.
 std::optional<SettingValue> StoredText(platform::System& system, platform::KeyHandle key,
                                        Setting setting) {
@@ -195,14 +62,10 @@ std::optional<SettingValue> Reported(platform::System& system, Setting setting, 
   return SettingValue{{}, onOff ? (number != 0 ? 1 : 0) : std::int64_t{number}};
 }
 
-// One setting: its names (the job's), its words, its key in JSON, and how the checker records,
-// reads, compares and shows it.
+// One setting: its names (the job's), its key in JSON, and how the checker records, reads and
+// compares it.
 struct SettingRow {
   Setting setting;
-  // A policy that overrides it ({1} the policy's value, {2} what SaverPlan writes) and a
-  // difference ({1} the value now, {2} what SaverPlan writes).
-  Text policy;
-  Text difference;
   const char* jsonKey;
   bool number;  // a number (in JSON too), else text
   // What SaverPlan writes, kept from what the job passes as the entry gives it.
@@ -213,8 +76,6 @@ struct SettingRow {
   std::optional<SettingValue> (*readReported)(platform::System&, ActiveSource);
   // Whether the value now is not what SaverPlan writes, compared as Windows keeps them.
   bool (*differs)(const std::optional<SettingValue>& now, const SettingValue& written);
-  void (*showWritten)(Writer&, const SettingValue&, Form);
-  void (*showNow)(Writer&, const SettingValue&, Form);
 };
 
 std::optional<SettingValue> NotStored(platform::System&, platform::KeyHandle, ActiveSource) {
@@ -234,17 +95,17 @@ bool TextDiffers(const std::optional<SettingValue>& now, const SettingValue& wri
 }
 
 constexpr SettingRow kRows[] = {
-    {Setting::File, Text::PolicyScrnsave, Text::DiffScrnsave, "scrnsave", false, KeptText,
+    {Setting::File, "scrnsave", false, KeptText,
      [](platform::System& system, platform::KeyHandle key, ActiveSource) {
        return StoredText(system, key, Setting::File);
      },
-     NotReported, TextDiffers, ShowFile, ShowFile},
-    {Setting::Secure, Text::PolicySecure, Text::DiffSecure, "secure", false, KeptText,
+     NotReported, TextDiffers},
+    {Setting::Secure, "secure", false, KeptText,
      [](platform::System& system, platform::KeyHandle key, ActiveSource) {
        return StoredText(system, key, Setting::Secure);
      },
-     NotReported, TextDiffers, ShowSecure, ShowSecure},
-    {Setting::Timeout, Text::PolicyTimeout, Text::DiffTimeout, "timeout", true,
+     NotReported, TextDiffers},
+    {Setting::Timeout, "timeout", true,
      // The entry's time-out is signed; the system parameter passes it as an unsigned number.
      [](const SettingValue& passed) {
        return SettingValue{{},
@@ -257,9 +118,8 @@ constexpr SettingRow kRows[] = {
      // The time-out reaches the system as an unsigned number, and is reported as one.
      [](const std::optional<SettingValue>& now, const SettingValue& written) {
        return !now || now->number != static_cast<std::uint32_t>(written.number);
-     },
-     ShowTimeoutWritten, ShowTimeoutNow},
-    {Setting::Active, Text::PolicyActive, Text::DiffActive, "active", true,
+     }},
+    {Setting::Active, "active", true,
      // The entry's on/off is a byte.
      [](const SettingValue& passed) {
        return SettingValue{{}, static_cast<std::uint8_t>(passed.number)};
@@ -278,8 +138,7 @@ constexpr SettingRow kRows[] = {
      // On or off is what counts: Windows keeps any value but 0 as 1.
      [](const std::optional<SettingValue>& now, const SettingValue& written) {
        return !now || (now->number != 0) != (written.number != 0);
-     },
-     ShowActiveWritten, ShowActiveNow},
+     }},
 };
 
 constexpr const SettingRow& RowOf(Setting setting) {
@@ -291,15 +150,6 @@ static_assert(RowOf(Setting::File).setting == Setting::File &&
                   RowOf(Setting::Timeout).setting == Setting::Timeout &&
                   RowOf(Setting::Active).setting == Setting::Active,
               "kRows follows Setting");
-
-// Each row's value starts here: after the longest name, "ScreenSaverIsSecure", and two blanks.
-constexpr std::size_t kValueColumn = 21;
-
-void WriteRowName(Writer& w, Setting setting) {
-  const std::string_view name = NamesOf(setting).value;
-  w.Put(name);
-  for (std::size_t i = name.size(); i < kValueColumn; ++i) w.Raw(" ");
-}
 
 }  // namespace
 
@@ -335,33 +185,9 @@ void WrittenInUtf8(Writes& writes, platform::ToUtf8Fn toUtf8) {
     if (!row.number) writes[row.setting].text = toUtf8(writes[row.setting].text);
 }
 
-void WriteJson(JsonWriter& json, Setting setting, const std::optional<SettingValue>& value) {
+JsonName JsonNameOf(Setting setting) {
   const SettingRow& row = RowOf(setting);
-  json.Key(row.jsonKey);
-  if (!value)
-    json.Null();
-  else if (row.number)
-    json.Number(value->number);
-  else
-    json.String(value->text);
-}
-
-void WriteWritten(Writer& w, Setting setting, const Writes& writes, Shown shown) {
-  const SettingRow& row = RowOf(setting);
-  row.showWritten(w, writes[setting], FormOf(shown));
-}
-
-void WriteWrittenRow(Writer& w, Setting setting, const Writes& writes) {
-  WriteRowName(w, setting);
-  WriteWritten(w, setting, writes, Shown::Long);
-}
-
-void WriteNowRow(Writer& w, Setting setting, const NowSettings& now) {
-  WriteRowName(w, setting);
-  if (const std::optional<SettingValue>& value = now[setting])
-    RowOf(setting).showNow(w, *value, Form::Long);
-  else
-    w.Say(Text::NotSet);
+  return {row.jsonKey, row.number};
 }
 
 std::vector<Difference> DifferencesOf(const NowSettings& now, const Writes& writes) {
@@ -370,30 +196,9 @@ std::vector<Difference> DifferencesOf(const NowSettings& now, const Writes& writ
     const std::optional<SettingValue>& nowValue = now[row.setting];
     const SettingValue& written = writes[row.setting];
     if (!row.differs(nowValue, written)) continue;
-    std::string nowText;
-    Writer nowWriter(nowText, Format::Text);
-    if (nowValue)
-      row.showNow(nowWriter, *nowValue, Form::Difference);
-    else
-      nowWriter.Say(Text::NotSet);
-    std::string writtenText;
-    Writer writtenWriter(writtenText, Format::Text);
-    row.showWritten(writtenWriter, written, Form::Difference);
-    differences.push_back({row.setting, Say(row.difference, {nowText, writtenText})});
+    differences.push_back({row.setting, nowValue, written});
   }
   return differences;
-}
-
-std::string PolicyText(const Policy& policy, const DayPlan& day) {
-  const SettingRow& row = RowOf(policy.setting);
-  // With no entry SaverPlan writes nothing for the policy to take precedence over.
-  if (day.entry == Choice::None)
-    return Say(Text::PolicyNoEntry, {NamesOf(policy.setting).policy, policy.value, day.key});
-  // What SaverPlan writes, in words with its unit, as a difference tells it.
-  std::string written;
-  Writer w(written, Format::Text);
-  row.showWritten(w, day.writes[policy.setting], Form::Difference);
-  return Say(row.policy, {policy.value, written});
 }
 
 }  // namespace analysis

@@ -1,6 +1,6 @@
 // The four screen-saver settings as the checker sees them: what is set now, the policies that
-// override them, and how each is worded and shown. The names are the job's own
-// (utils/ScreenSaverSettings.h); the words are rows of the catalogue.
+// override them, and how each is compared. The names are the job's own
+// (utils/ScreenSaverSettings.h); each program words them (words/Settings.h).
 #pragma once
 
 #include <array>
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "analysis/Plan.h"
-#include "analysis/Writer.h"
 #include "platform/System.h"
 #include "utils/ScreenSaverSettings.h"
 
@@ -58,11 +57,6 @@ NowSettings ReadNowSettings(platform::System& system, ActiveSource source);
 // is left out.
 std::vector<Policy> ReadPolicies(platform::System& system);
 
-// How a value is shown: Short in the calendar and the page's legend ("600 s (10 min)", "on",
-// "yes"); Long in the report, first as regedit shows the value, then in words ("600 (the time-out:
-// 600 seconds, 10 min)").
-enum class Shown { Short, Long };
-
 // A saver's values as the calendar, the page's legend and its hover text show them, in this order
 // after its letter; the file comes last, apart.
 inline constexpr Setting kSaverValues[] = {Setting::Timeout, Setting::Active, Setting::Secure};
@@ -75,27 +69,22 @@ void RecordWritten(Writes& writes, Setting setting, const SettingValue& value);
 // The texts SaverPlan writes, recorded as the job passes them (ANSI), in UTF-8 for the reports.
 void WrittenInUtf8(Writes& writes, platform::ToUtf8Fn toUtf8);
 
-// The setting in a JSON object: its key ("scrnsave", "secure", "timeout", "active") and its value,
-// a string or a number; null when none.
-void WriteJson(JsonWriter& json, Setting setting, const std::optional<SettingValue>& value);
-
-// What SaverPlan writes for `setting`.
-void WriteWritten(Writer& w, Setting setting, const Writes& writes, Shown shown);
-
-// A row of the report for one setting, "NAME  value" (no line end), named as regedit names it: what
-// SaverPlan writes, or what is set now ("not set" where none).
-void WriteWrittenRow(Writer& w, Setting setting, const Writes& writes);
-void WriteNowRow(Writer& w, Setting setting, const NowSettings& now);
+// The setting in a JSON object: its key ("scrnsave", "secure", "timeout", "active"), and whether
+// its value is a number (else text).
+struct JsonName {
+  const char* key;
+  bool number;
+};
+JsonName JsonNameOf(Setting setting);
 
 // The settings whose value now is not what SaverPlan writes, compared as Windows keeps them (the
-// time-out as an unsigned number, on/off as on or off), each with its sentence.
+// time-out as an unsigned number, on/off as on or off): each with its value now (none where it is
+// not set) and what SaverPlan writes.
 struct Difference {
   Setting setting;
-  std::string text;
+  std::optional<SettingValue> now;
+  SettingValue written;
 };
 std::vector<Difference> DifferencesOf(const NowSettings& now, const Writes& writes);
-
-// The sentence for a policy: what it takes precedence over on `day`.
-std::string PolicyText(const Policy& policy, const DayPlan& day);
 
 }  // namespace analysis

@@ -11,7 +11,6 @@
 
 #include "analysis/TaskTime.h"
 #include "analysis/TaskXml.h"
-#include "analysis/Texts.h"
 #include "platform/Owners_win.h"
 #include "platform/SystemInfo_win.h"
 #include "platform/System_win.h"
@@ -139,10 +138,11 @@ HRESULT OpenRootFolder(ComRef<ITaskFolder>& folder) {
   return service->GetFolder(Bstr(L"\\").Get(), folder.Out());
 }
 
-std::string Hex(unsigned long value) {
-  std::string text = "0x00000000";
-  for (std::size_t i = text.size(); value != 0; value >>= 4)
-    text[--i] = "0123456789ABCDEF"[value & 0xF];
+// The system's text for `code`, one line: without the line end and the full stop it ends with.
+std::string OneLine(std::string text) {
+  while (!text.empty() &&
+         (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
+    text.pop_back();
   return text;
 }
 
@@ -157,8 +157,7 @@ TaskResult ResultOf(long code) {
     if (HMODULE taskschd = GetModuleHandleW(L"taskschd.dll"))
       text = platform::SystemMessage(static_cast<unsigned long>(code), taskschd);
   }
-  result.reason = Hex(static_cast<unsigned long>(code)) + ": " +
-                  (text.empty() ? analysis::Say(Text::NoSystemText) : text);
+  result.text = OneLine(std::move(text));
   return result;
 }
 
@@ -248,11 +247,7 @@ TaskQuery QueryTask() {
     query.lastResult = code;
     // ResultOf tells no words for success; the system has them.
     query.lastResultText =
-        code == S_OK ? Hex(0) + ": " + platform::SystemMessage(S_OK) : ResultOf(code).reason;
-    while (!query.lastResultText.empty() &&
-           (query.lastResultText.back() == '\n' || query.lastResultText.back() == '\r' ||
-            query.lastResultText.back() == ' ' || query.lastResultText.back() == '.'))
-      query.lastResultText.pop_back();
+        code == S_OK ? OneLine(platform::SystemMessage(S_OK)) : ResultOf(code).text;
   }
   VARIANT_BOOL enabled = VARIANT_FALSE;
   if (SUCCEEDED(task->get_Enabled(&enabled))) query.enabled = enabled != VARIANT_FALSE;
@@ -262,7 +257,7 @@ TaskQuery QueryTask() {
 TaskStatus TaskStatusOf(const TaskQuery& query) {
   TaskStatus task;
   task.read = query.result.Ok();
-  task.reason = query.result.reason;
+  if (!task.read) task.error = {query.result.code, query.result.text};
   task.registered = query.registered;
   task.program = query.program;
   return task;

@@ -10,17 +10,18 @@
 
 namespace analysis {
 
-// What a call gave: its HRESULT (0 or more is success) and, for a failure, one line with the
-// HRESULT in hex and the system's text for it, e.g. "0x80070005: Access is denied." Empty for
-// S_OK.
+// What a call gave: its HRESULT (0 or more is success) and, for any other code, the system's
+// text for it in one line without its full stop, e.g. "Access is denied"; empty for S_OK and for
+// a code the system has no text for. Each program words it as one reason.
 struct TaskResult {
   long code = 0;
-  std::string reason;
+  std::string text;
   bool Ok() const { return code >= 0; }
+  SystemError Error() const { return {code, text}; }
 };
 
-// The TaskResult of `code`, with its reason line (FormatMessageW; Task Scheduler's own codes
-// are looked up in taskschd.dll). A code without any text reads "0x8004131A: (no text)".
+// The TaskResult of `code`, with the system's text (FormatMessageW; Task Scheduler's own codes
+// are looked up in taskschd.dll).
 TaskResult ResultOf(long code);
 
 // The current user as Task Scheduler names accounts, "DOMAIN\user" (GetUserNameExW,
@@ -57,7 +58,7 @@ TaskResult RemoveTask();
 // there is no failure: `result` is S_OK and `registered` false.
 // Its history as IRegisteredTask tells it, each none when the call fails (Wine leaves some
 // unimplemented): the last and next run times as OLE automation dates in local time (TaskTime.h),
-// the last result with its words ("0x00041303: ...", the system's text where it has one), and
+// the last result with the system's text for it (one line, empty where it has none), and
 // whether it is enabled.
 struct TaskQuery {
   TaskResult result;

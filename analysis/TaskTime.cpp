@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "analysis/Texts.h"
-
 namespace analysis {
 
 namespace {
@@ -69,16 +67,6 @@ std::optional<platform::LocalTime> TimeOfOleDate(double date) {
 
 std::string IsoText(const platform::LocalTime& time) {
   return Stamp(time, 'T');
-}
-
-std::string TimeText(const platform::LocalTime& time) {
-  if (Language() != Lang::Ja) return Stamp(time, ' ');
-  // As Japanese Windows and its Task Scheduler show a time: 2026/12/16 0:00:30.
-  std::string out = Stamp(time, ' ');
-  out[4] = '/';
-  out[7] = '/';
-  if (out[11] == '0') out.erase(11, 1);
-  return out;
 }
 
 platform::LocalTime StartOfDay(const platform::LocalTime& time) {

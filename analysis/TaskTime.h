@@ -1,5 +1,6 @@
-// Times as Task Scheduler gives them (OLE automation dates, in local time) and as the reports show
-// them. Pure arithmetic: the Windows layer only hands the numbers over.
+// Times as Task Scheduler gives them (OLE automation dates, in local time) and as machines read
+// them (words/Dates writes them for people). Pure arithmetic: the Windows layer only hands the
+// numbers over.
 #pragma once
 
 #include <optional>
@@ -16,9 +17,6 @@ std::optional<platform::LocalTime> TimeOfOleDate(double date);
 
 // "2024-07-04T00:00:30": ISO 8601 with no zone, which reads as local time.
 std::string IsoText(const platform::LocalTime& time);
-
-// For people: "2024-07-04 00:00:30", and in Japanese as Windows writes it, "2024/07/04 0:00:30".
-std::string TimeText(const platform::LocalTime& time);
 
 // Midnight at the start of the time's day.
 platform::LocalTime StartOfDay(const platform::LocalTime& time);

@@ -1,13 +1,11 @@
 #include "analysis/TaskXml.h"
 
-#include "analysis/Writer.h"
-
 namespace analysis {
 
 namespace {
 
-// The references a task's XML may hold for the characters of markup: the ones the markup writer
-// makes, and the named ones Task Scheduler itself may write.
+// The references a task's XML may hold for the characters of markup: the ones its elements are
+// written with (the first five), and the named ones Task Scheduler itself may write.
 constexpr struct {
   char raw;
   std::string_view escaped;
@@ -33,19 +31,25 @@ constexpr std::string_view kResumeQuery =
     "</Select></Query></QueryList>";
 
 // The task's lines: fixed markup as it stands, and elements whose text (the user's name, the
-// query, paths) goes in escaped.
+// query, paths) goes in escaped, each of the five characters of markup by its reference.
 struct XmlLines {
-  Writer& w;
-  void Line(std::string_view markup) { w.Raw(markup).NewLine(); }
+  std::string& out;
+  void Line(std::string_view markup) { out.append(markup).append("\n"); }
   void Element(std::string_view indent, std::string_view tag, std::string_view text) {
-    w.Raw(indent).Element(tag, text).NewLine();
+    out.append(indent).append("<").append(tag).append(">");
+    for (const char c : text) {
+      std::string_view escaped(&c, 1);
+      for (std::size_t i = 0; i < 5; ++i)
+        if (kReferences[i].raw == c) escaped = kReferences[i].escaped;
+      out.append(escaped);
+    }
+    out.append("</").append(tag).append(">\n");
   }
 };
 
 // At logon, daily just after midnight, on unlock and on resume, for the user `userId`, or for
 // any user when there is none.
-void WriteTriggers(Writer& w, std::optional<std::string_view> userId) {
-  XmlLines x{w};
+void WriteTriggers(XmlLines& x, std::optional<std::string_view> userId) {
   // Each trigger's own elements follow the common ones (Enabled, StartBoundary), in the order the
   // schema's sequences give. Logon and unlock name this user; without a UserId they fire for
   // any user, whom the group principal then limits to its members.
@@ -77,8 +81,7 @@ void WriteTriggers(Writer& w, std::optional<std::string_view> userId) {
 
 // The account the task runs as: the user, only while logged on; or each member of the group
 // Users who is logged on, in that user's session (a group principal runs so, with no password).
-void WritePrincipal(Writer& w, std::optional<std::string_view> userId) {
-  XmlLines x{w};
+void WritePrincipal(XmlLines& x, std::optional<std::string_view> userId) {
   x.Line("  <Principals>");
   x.Line("    <Principal id=\"Author\">");
   if (userId) {
@@ -95,8 +98,7 @@ void WritePrincipal(Writer& w, std::optional<std::string_view> userId) {
 std::string Xml(std::optional<std::string_view> userId, std::string_view program) {
   const std::string_view folder = FolderOf(program);
   std::string xml;
-  Writer w(xml, Format::Markup);
-  XmlLines x{w};
+  XmlLines x{xml};
   x.Line("<?xml version=\"1.0\"?>");
   x.Line("<Task version=\"1.2\" xmlns=\"http://schemas.microsoft.com/windows/2004/02/mit/task\">");
   x.Line("  <RegistrationInfo>");
@@ -105,8 +107,8 @@ std::string Xml(std::optional<std::string_view> userId, std::string_view program
       "    <Description>Sets the screen saver by the calendar: at logon, just after midnight, "
       "when the session is unlocked and when the PC resumes.</Description>");
   x.Line("  </RegistrationInfo>");
-  WriteTriggers(w, userId);
-  WritePrincipal(w, userId);
+  WriteTriggers(x, userId);
+  WritePrincipal(x, userId);
   x.Line("  <Settings>");
   x.Line("    <MultipleInstancesPolicy>IgnoreNew</MultipleInstancesPolicy>");
   x.Line("    <DisallowStartIfOnBatteries>false</DisallowStartIfOnBatteries>");

@@ -1,7 +1,5 @@
 #include "analysis/YearModel.h"
 
-#include "analysis/Texts.h"
-
 namespace analysis {
 
 namespace {
@@ -49,26 +47,6 @@ char SaverMark(std::size_t index) {
   if (index < 52) return static_cast<char>('a' + (index - 26));
   if (index < 62) return static_cast<char>('0' + (index - 52));
   return '*';
-}
-
-std::string MonthName(int month) {
-  return Say(static_cast<Text>(static_cast<int>(Text::MonthShort1) + month));
-}
-
-std::string DayName(platform::LocalDate date) {
-  return Say(Text::DateShort, {date.day, MonthName(date.month - 1)});
-}
-
-std::string InsteadText(const DayPlan& plan, const YearSavers& savers, std::size_t saver) {
-  switch (plan.entry) {
-    case Choice::Dated:
-      return Say(Text::InsteadDated, {std::string_view(&savers.savers[saver].mark, 1)});
-    case Choice::Default:
-      return Say(Text::InsteadDefault, {std::string_view(&savers.savers[saver].mark, 1)});
-    case Choice::None:
-      break;
-  }
-  return Say(Text::InsteadNothing);
 }
 
 }  // namespace analysis

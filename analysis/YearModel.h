@@ -1,6 +1,5 @@
 // The year's model behind both year views: which element of the plan is each day of a leap year,
-// the savers the year applies, and the words both views use for them. Pure functions over the plan
-// a check makes.
+// and the savers the year applies. Pure functions over the plan a check makes.
 #pragma once
 
 #include <array>
@@ -55,13 +54,5 @@ YearModel ModelOf(const std::vector<DayPlan>& year);
 // after the 62nd shares '*' (its days are then told apart only by the legend and the page's hover
 // text).
 char SaverMark(std::size_t index);
-
-// The words both views use, in the current language (analysis/Texts.h).
-// "Jan" for month 0.
-std::string MonthName(int month);
-// "Jan 1" (1月1日).
-std::string DayName(platform::LocalDate date);
-// What applies on a flagged day in place of its own entry; `saver` is its index in `savers`.
-std::string InsteadText(const DayPlan& plan, const YearSavers& savers, std::size_t saver);
 
 }  // namespace analysis

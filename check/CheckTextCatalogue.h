@@ -1,6 +1,6 @@
-// SaverPlanCheck's rows of the one catalogue (analysis/TextCatalogue.h says how a row
-// is written and which words it uses): its command line and its year as a calendar
-// and as a page. Included only by analysis/Texts.h and analysis/Texts.cpp.
+// SaverPlanCheck's part of the catalogue (words/TextCatalogue.h says how a row is written and
+// which words it uses): its command line, its report, and its year as a calendar and as a page.
+// Included only by check/CheckTexts.h and check/CheckTexts.cpp.
 // ---- The command line (Options, main)
 SP_TEXT(
     Usage,
@@ -101,14 +101,6 @@ SP_TEXT(NoSaverPlanBeside,
 // {1} why (the system's text).
 SP_TEXT(TaskNotRegistered, "the task \"SaverPlan\" was not registered: {1}",
         "タスク \"SaverPlan\" を登録できませんでした: {1}")
-// {1} the path of SaverPlan.exe.
-SP_TEXT(TaskInstalled,
-        "The task \"SaverPlan\" now starts {1} when you log on, daily at 00:00:30, when you unlock "
-        "the PC and when it resumes from sleep. Task Scheduler (taskschd.msc) shows it in its Task "
-        "Scheduler Library.",
-        "タスク \"SaverPlan\" を登録しました。ログオン時、毎日 0:00:30、PC "
-        "のロック解除時、スリープからの再開時に {1} を起動します。タスク スケジューラ "
-        "(taskschd.msc) の [タスク スケジューラ ライブラリ] に表示されます。")
 // {1} why (the system's text).
 SP_TEXT(TaskNotRemoved, "the task \"SaverPlan\" was not removed: {1}",
         "タスク \"SaverPlan\" を削除できませんでした: {1}")
@@ -255,3 +247,206 @@ SP_TEXT(ColKind, "Kind", "種類")
 SP_TEXT(ColTheLine, "The line", "行の内容")
 SP_TEXT(ColMakes, "What SaverPlan makes of it", "SaverPlan での扱い")
 SP_TEXT(ColFix, "Fix", "対処")
+
+// ---- The report (Report)
+// {1} the schedule's path.
+SP_TEXT(ReportSchedule, "Schedule: {1}", "スケジュール: {1}")
+// {1} the date key "1216", {2} the day in words (DateLong).
+SP_TEXT(DayDated, "Day {1} ({2}): the day's own entry applies.",
+        "{2} ({1}): その日のエントリが適用されます。")
+SP_TEXT(DayDefault, "Day {1} ({2}): the default entry applies.",
+        "{2} ({1}): 既定のエントリが適用されます。")
+SP_TEXT(DayNone, "Day {1} ({2}): no entry applies.", "{2} ({1}): 適用されるエントリはありません。")
+SP_TEXT(SaverPlanWrites, "SaverPlan writes:", "SaverPlan が書き込む値:")
+SP_TEXT(NoProblems, "No problems found.", "問題は見つかりませんでした。")
+SP_TEXT(ProblemsOne, "1 problem:", "問題が 1 件あります:")
+// {1} the number of problems (2 or more).
+SP_TEXT(ProblemsMany, "{1} problems:", "問題が {1} 件あります:")
+SP_TEXT(WarningsOne, "1 warning (a value SaverPlan accepts, but likely not the one meant):",
+        "警告が 1 件あります (SaverPlan は受け付けますが、意図した値ではない可能性があります):")
+// {1} the number of warnings (2 or more).
+SP_TEXT(WarningsMany, "{1} warnings (values SaverPlan accepts, but likely not the ones meant):",
+        "警告が {1} 件あります (SaverPlan は受け付けますが、意図した値ではない可能性があります):")
+// {1} the line number, {2} the line as it stands in the schedule.
+SP_TEXT(FindingLine, "line {1}: {2}", "{1} 行目: {2}")
+SP_TEXT(FindingPolicy, "policy:", "ポリシー:")
+SP_TEXT(FindingSchedule, "schedule:", "スケジュール:")
+// {1} how to put it right.
+SP_TEXT(FindingFix, "Fix: {1}", "対処: {1}")
+SP_TEXT(Notes, "Notes:", "補足:")
+// Heads the advice of a first start (FirstStart) before the report.
+SP_TEXT(FirstStartHeading, "Before you go on:", "続ける前に:")
+
+// ---- How to put a problem right, for a console (check/Fixes): what to write in the file, or what
+// to do in Notepad or with a policy. The usual fix of each kind first, then the fixes that tell
+// more.
+SP_TEXT(FixSaveAsAnsi,
+        "Save it as ANSI text: in Notepad, choose File > Save As, set Encoding to ANSI, and save.",
+        "ANSI で保存してください: メモ帳で [ファイル] の [名前を付けて保存] を選び、[文字コード] "
+        "(Windows 11 では [エンコード]) で [ANSI] "
+        "を選んで保存します。メモ帳は新しいファイルを、既定では BOM なしの UTF-8 で保存します。")
+SP_TEXT(FixBeforeFirstHeader, "Move it under the [OPTION] or [Schedule] header it belongs to.",
+        "この行を、属する [OPTION] または [Schedule] の見出しの下に移動してください。")
+SP_TEXT(FixNotAHeader, "End the header with ']' and put any comment on a line of its own.",
+        "見出しは ']' で終わらせ、コメントは別の行に書いてください。")
+SP_TEXT(FixNoEquals, "Write it as name=value, such as 0704=D:\\Savers\\Snow.scr,600,1,0.",
+        "キー=値 の形で書いてください (例: 0704=D:\\Savers\\Snow.scr,600,1,0)。")
+SP_TEXT(FixDuplicateKey, "Delete this line or the later one.",
+        "この行か、後にある同じキーの行を削除してください。")
+SP_TEXT(FixUnknownSection, "Rename the header to [OPTION] or [Schedule], or delete the section.",
+        "見出しを [OPTION] または [Schedule] に変更するか、このセクションを削除してください。")
+SP_TEXT(FixDuplicateSection, "Merge the two sections into one.",
+        "2 つのセクションを 1 つにまとめてください。")
+SP_TEXT(FixUnknownOptionKey, "Spell it DefEnabled or DefScr, or delete the line.",
+        "DefEnabled または DefScr と正しく書くか、この行を削除してください。")
+SP_TEXT(FixSemicolon, "Put the comment on a line of its own.", "コメントは別の行に書いてください。")
+SP_TEXT(FixDefEnabledNotANumber, "Write DefEnabled=1 to use the default entry, or DefEnabled=0.",
+        "既定のエントリを使う場合は DefEnabled=1、使わない場合は DefEnabled=0 と書いてください。")
+SP_TEXT(FixDefEnabledMissing, "Add DefEnabled=1 under [OPTION].",
+        "[OPTION] の下に DefEnabled=1 を追加してください。")
+SP_TEXT(FixTooManyItems, "Remove the extra items.", "余分な項目を削除してください。")
+SP_TEXT(FixFourItems, "Give all four items: file,timeout,on/off,secure.",
+        "4 つの項目をすべて指定してください: "
+        "ファイル、待ち時間、オン/オフ、[再開時にログオン画面に戻る]")
+SP_TEXT(FixFileExists, "Name a screen-saver file that exists.",
+        "存在するスクリーン セーバーのファイルを指定してください。")
+SP_TEXT(FixNotANumber,
+        "Write a whole number: the time-out in seconds (600 is 10 minutes), on/off 1 (on) or 0 "
+        "(off), secure 1 (ask for the password on resume) or 0 (do not ask).",
+        "整数で書いてください: 待ち時間は秒数 (600 で 10 分)、オン/オフは 1 (オン) か 0 "
+        "(オフ)、[再開時にログオン画面に戻る] は 1 (オン) か 0 (オフ) です。")
+SP_TEXT(
+    FixLow8Bits,
+    "Write 1 or 0: on/off 1 turns the screen saver on and 0 off; secure 1 asks for the password "
+    "on resume and 0 does not.",
+    "1 か 0 を書いてください: オン/オフは 1 でスクリーン セーバーがオン、0 "
+    "でオフになります。[再開時にログオン画面に戻る] は 1 でオン、0 でオフになります。")
+SP_TEXT(FixWildcard, "Name one screen-saver file.",
+        "スクリーン セーバーのファイルを 1 つ指定してください。")
+SP_TEXT(FixNoSuchDay, "Write month then day, such as 0704 for 4 July (0229 is read in leap years).",
+        "月、日の順に書いてください (例: 7月4日は 0704。0229 はうるう年に読み込まれます)。")
+SP_TEXT(FixNotADateKey, "Write it as four digits, such as 0704 for 4 July.",
+        "4 桁の数字で書いてください (例: 7月4日は 0704)。")
+SP_TEXT(FixZeroByte, "Remove the zero byte; the file may be damaged or saved in another encoding.",
+        "ゼロ バイトを削除してください。ファイルが壊れているか、別の文字コードで保存されている可能"
+        "性があります。")
+SP_TEXT(FixPolicy,
+        "Ask whoever manages this PC, or remove the value under "
+        "HKCU\\Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop.",
+        "この PC の管理者に問い合わせるか、"
+        "HKCU\\Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop の値を削除してくださ"
+        "い。")
+SP_TEXT(FixCurlyQuotes, "Type straight quotes (\") in place of the curly ones.",
+        "全角の引用符の代わりに、半角の引用符 (\") を入力してください。")
+SP_TEXT(FixRelativePath, "Write the file's full path, such as C:\\Windows\\System32\\Mystify.scr.",
+        "ファイルのフル パスを書いてください (例: C:\\Windows\\System32\\Mystify.scr)。")
+SP_TEXT(FixFullWidth,
+        "Type the characters the format needs (digits, commas, =, quotes, ;, brackets and blanks) "
+        "as half-width characters, with the input method off.",
+        "書式に必要な文字 (数字、コンマ、=、引用符、;、角かっこ、空白) は、IME "
+        "をオフにして半角で入力してください。")
+SP_TEXT(FixUnlikelyValue, "Check that the value is the one you meant.",
+        "意図した値かどうかを確認してください。")
+// {1} the section's name.
+SP_TEXT(FixHeaderAlone, "Write the header alone on its line: [{1}]",
+        "見出しだけを 1 行に書いてください: [{1}]")
+// {1} the key meant, {2} the key as written.
+SP_TEXT(FixMonthFirst, "Write {1} in place of {2}: month first, then day.",
+        "{2} の代わりに {1} と書いてください (月、日の順)。")
+SP_TEXT(FixWriteInPlace, "Write {1} in place of {2}.", "{2} の代わりに {1} と書いてください。")
+// {1} the line without its comment.
+SP_TEXT(FixSemicolonKeep, "Put the comment on a line of its own, and leave this line as: {1}",
+        "コメントは別の行に書き、この行は次のようにしてください: {1}")
+// {1} the line with straight quotes.
+SP_TEXT(FixCurlyQuotesLine, "Type straight quotes (\") in place of the curly ones: {1}",
+        "全角の引用符の代わりに、半角の引用符 (\") を入力してください: {1}")
+// {1} the time-out in seconds.
+SP_TEXT(FixSecondsNoUnit, "Write the time-out as a number of seconds, without a unit: {1}.",
+        "待ち時間は単位を付けずに秒数で書いてください: {1}")
+// {1} the entry with the path quoted.
+SP_TEXT(FixQuoteThePath, "Quote the path: {1}", "パスを引用符で囲んでください: {1}")
+// {1} the line with half-width characters.
+SP_TEXT(FixHalfWidthLine, "Type the line with half-width characters: {1}",
+        "半角文字で次のように入力してください: {1}")
+SP_TEXT(FixRelativePathNamed, "Write the file's full path, such as C:\\Windows\\System32\\{1}.",
+        "ファイルのフル パスを書いてください (例: C:\\Windows\\System32\\{1})。")
+SP_TEXT(FixTimeoutSeconds, "Write the time-out as a number of seconds, such as 600 for 10 minutes.",
+        "待ち時間は秒数で書いてください (例: 10 分なら 600)。")
+SP_TEXT(FixIdleSeconds, "Write the idle time in seconds, such as 600 for 10 minutes.",
+        "待ち時間を秒数で書いてください (例: 10 分なら 600)。")
+// {1} the time-out times 60, {2} the time-out.
+SP_TEXT(FixMinutesMeant, "Write {1} for {2} minutes, or keep {2} if seconds are meant.",
+        "{2} 分にする場合は {1} と書いてください。秒のつもりなら {2} のままでかまいません。")
+// {1} 1 or 0, {2} the word written.
+SP_TEXT(FixSecureWord,
+        "Write {1} in place of \"{2}\": the secure item is 1 to ask for the password when the "
+        "screen saver ends, or 0 not to ask.",
+        "\"{2}\" の代わりに {1} と書いてください。[再開時にログオン画面に戻る] "
+        "の項目は、オンにする場合は 1、オフにする場合は 0 です。")
+SP_TEXT(FixSecure, "Write 1 to ask for the password when the screen saver ends, or 0 not to ask.",
+        "[再開時にログオン画面に戻る] をオンにする場合は 1、オフにする場合は 0 と書いてください。")
+SP_TEXT(FixActiveWord,
+        "Write {1} in place of \"{2}\": the on/off item is 1 to turn the screen saver on, or 0 to "
+        "turn it off.",
+        "\"{2}\" の代わりに {1} と書いてください。オン/オフの項目は、スクリーン セーバーをオンにす"
+        "る場合は 1、オフにする場合は 0 です。")
+SP_TEXT(FixActive, "Write 1 to turn the screen saver on, or 0 to turn it off.",
+        "スクリーン セーバーをオンにする場合は 1、オフにする場合は 0 と書いてください。")
+
+// ---- The day's decision (Report): each step with its line
+SP_TEXT(WhyNoScheduleSection, "There is no [Schedule] section, so no day has an entry of its own.",
+        "[Schedule] セクションがないため、その日のエントリを持つ日はありません。")
+// {1} the line of the [Schedule] header, {2} the date key.
+SP_TEXT(WhyNoKey, "[Schedule] (line {1}) has no key {2}.",
+        "[Schedule] ({1} 行目) にはキー {2} がありません。")
+// {1} the date key, {2} its line.
+SP_TEXT(WhyKeyUsable, "Key {1} on line {2} is usable, so the day's own entry applies.",
+        "{2} 行目のキー {1} は使用できるため、その日のエントリが適用されます。")
+// {1} the date key, {2} its line, {3} why it cannot be used (a Reason text).
+SP_TEXT(WhyKeyUnusable, "Key {1} on line {2} cannot be used: {3}.",
+        "{2} 行目のキー {1} は使用できません: {3}。")
+SP_TEXT(WhyNoDefEnabled, "[OPTION] has no DefEnabled, so the default entry is off.",
+        "[OPTION] に DefEnabled がないため、既定のエントリは無効です。")
+// {1} the value of DefEnabled, {2} its line.
+SP_TEXT(WhyDefEnabledOn, "DefEnabled={1} (line {2}) turns the default entry on.",
+        "DefEnabled={1} ({2} 行目) により、既定のエントリは有効です。")
+SP_TEXT(WhyDefEnabledOff, "DefEnabled={1} (line {2}) turns the default entry off.",
+        "DefEnabled={1} ({2} 行目) により、既定のエントリは無効です。")
+SP_TEXT(WhyNoDefScr, "There is no DefScr in [OPTION], so there is no default entry.",
+        "[OPTION] に DefScr がないため、既定のエントリはありません。")
+// {1} the line of DefScr.
+SP_TEXT(WhyDefScrUsable, "DefScr (line {1}) is usable, so the default entry applies.",
+        "DefScr ({1} 行目) は使用できるため、既定のエントリが適用されます。")
+// {1} the line of DefScr, {2} why it cannot be used (a Reason text).
+SP_TEXT(WhyDefScrUnusable, "DefScr (line {1}) cannot be used: {2}.",
+        "DefScr ({1} 行目) は使用できません: {2}。")
+SP_TEXT(WhyChangesNothing, "So SaverPlan changes nothing on this day.",
+        "このため、この日は SaverPlan は何も変更しません。")
+
+// ---- Set-up notes that are no problems (Report)
+// {1} the schedule's folder.
+SP_TEXT(NoteNoSaverPlan, "SaverPlan.exe is not in {1}, so this schedule is not the one it reads.",
+        "{1} に SaverPlan.exe がないため、このスケジュールは SaverPlan が読み込むものではありませ"
+        "ん。")
+// {1} the program the task starts.
+SP_TEXT(NoteTaskElsewhere,
+        "The task \"SaverPlan\" starts {1}, not the SaverPlan.exe beside this schedule.",
+        "タスク \"SaverPlan\" が起動するのは {1} で、このスケジュールと同じフォルダーにある "
+        "SaverPlan.exe ではありません。")
+
+// ---- The task's history (Report)
+// {1} a date and time, "2024-07-04 00:00:30".
+SP_TEXT(LastRunAt, "Last run: {1}.", "前回の実行時刻: {1}")
+SP_TEXT(LastRunNone, "Last run: none yet.", "前回の実行時刻: まだありません。")
+SP_TEXT(LastRunUnknown, "Last run: not told by Task Scheduler.",
+        "前回の実行時刻: タスク スケジューラから取得できません。")
+// {1} the result code with the system's text for it.
+SP_TEXT(LastResult, "Last result: {1}.", "前回の実行結果: {1}")
+SP_TEXT(LastResultUnknown, "Last result: not told by Task Scheduler.",
+        "前回の実行結果: タスク スケジューラから取得できません。")
+SP_TEXT(NextRunUnknown, "Next run: not told by Task Scheduler.",
+        "次回の実行時刻: タスク スケジューラから取得できません。")
+SP_TEXT(EnabledYes, "Enabled: yes.", "有効: はい")
+SP_TEXT(EnabledNo, "Enabled: no.", "有効: いいえ")
+SP_TEXT(EnabledUnknown, "Enabled: not told by Task Scheduler.",
+        "有効: タスク スケジューラから取得できません。")

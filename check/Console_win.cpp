@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "analysis/Texts.h"
+#include "check/CheckTexts.h"
 #include "check/Wrap.h"
 #include "platform/System_win.h"
 
@@ -65,12 +65,12 @@ void Console::Write(void* handle, bool console, std::string_view utf8) const {
   }
 }
 
-void Console::PauseIfOwnWindow() const {
+void Console::PauseIfOwnWindow(words::Lang lang) const {
   DWORD processes[2];
   if (!outIsConsole_ || GetConsoleProcessList(processes, 2) != 1) return;
   const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
   if (!IsConsole(in)) return;
-  Out("\n" + analysis::Say(analysis::Text::PressAnyKey));
+  Out("\n" + words::Say(lang, CheckText::PressAnyKey));
   FlushConsoleInputBuffer(in);
   INPUT_RECORD record;
   DWORD read = 0;

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "words/Words.h"
+
 namespace check {
 
 class Console {
@@ -17,8 +19,9 @@ class Console {
   void Err(std::string_view utf8) const;
 
   // Started on a console window of its own (a double-click in Explorer) with its output on that
-  // window, the program waits for a key so that the report can be read before the window closes.
-  void PauseIfOwnWindow() const;
+  // window, the program waits for a key so that the report can be read before the window closes;
+  // it says so in `lang`.
+  void PauseIfOwnWindow(words::Lang lang) const;
 
  private:
   void Write(void* handle, bool console, std::string_view utf8) const;

@@ -2,6 +2,7 @@
 
 #include "analysis/Plan.h"
 #include "app/Calendar.h"
+#include "check/CheckTexts.h"
 #include "platform/AnsiText.h"
 #include "platform/OptionWord.h"
 
@@ -25,7 +26,7 @@ bool IsOption(std::string_view arg) {
 }
 
 // One option, args[i], with the values it takes; empty, or why the command line is refused.
-std::string ParseOne(const std::vector<std::string_view>& args, std::size_t& i,
+std::string ParseOne(const std::vector<std::string_view>& args, std::size_t& i, words::Lang lang,
                      platform::ToUtf8Fn toUtf8, Options& o, Asked& asked) {
   const std::string_view arg = args[i];
   const std::string name = *platform::OptionName(arg);
@@ -50,34 +51,34 @@ std::string ParseOne(const std::vector<std::string_view>& args, std::size_t& i,
   } else if (name == "copy-schedule") {
     asked.copySchedule = true;
     // FROM may be any path, even one that begins with '-'; only its absence is refused.
-    if (!hasValue || args[i + 1].empty()) return Say(analysis::Text::OptCopySchedule);
+    if (!hasValue || args[i + 1].empty()) return Say(lang, CheckText::OptCopySchedule);
     o.copyFrom = args[++i];
   } else if (name == "date") {
     o.date = app::DateOfKey(hasValue ? args[++i] : std::string_view());
-    if (!o.date) return Say(analysis::Text::OptDate);
+    if (!o.date) return Say(lang, CheckText::OptDate);
   } else if (name == "html") {
-    if (!hasValue) return Say(analysis::Text::OptHtml);
+    if (!hasValue) return Say(lang, CheckText::OptHtml);
     o.html = args[++i];
   } else if (name == "lang") {
-    o.lang = analysis::LanguageNamed(hasValue ? args[++i] : std::string_view());
-    if (!o.lang) return Say(analysis::Text::OptLang);
+    o.lang = words::LanguageNamed(hasValue ? args[++i] : std::string_view());
+    if (!o.lang) return Say(lang, CheckText::OptLang);
   } else {
-    return Say(analysis::Text::OptUnknown, {analysis::Arg::Ansi(arg, toUtf8)});
+    return Say(lang, CheckText::OptUnknown, {words::Arg::Ansi(arg, toUtf8)});
   }
   return {};
 }
 
 // The options of one command line, the first fault ending the parse.
-std::string Parse(const std::vector<std::string_view>& args, platform::ToUtf8Fn toUtf8,
-                  Options& o) {
+std::string Parse(const std::vector<std::string_view>& args, words::Lang lang,
+                  platform::ToUtf8Fn toUtf8, Options& o) {
   Asked asked;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (!IsOption(args[i])) {
-      if (!o.path.empty()) return Say(analysis::Text::OptOneSchedule);
+      if (!o.path.empty()) return Say(lang, CheckText::OptOneSchedule);
       o.path = args[i];
       continue;
     }
-    const std::string error = ParseOne(args, i, toUtf8, o, asked);
+    const std::string error = ParseOne(args, i, lang, toUtf8, o, asked);
     if (!error.empty()) return error;
   }
   const int checkOptions = o.year + o.json + !o.html.empty() + o.date.has_value() + !o.path.empty();
@@ -85,13 +86,13 @@ std::string Parse(const std::vector<std::string_view>& args, platform::ToUtf8Fn 
   // An installer passes its property's text after /copy-schedule: whatever that text holds, it
   // can add no second mode or option to what the installer asked for.
   if (asked.copySchedule && modes + checkOptions + o.allUsers > 1)
-    return Say(analysis::Text::OptCopyScheduleAlone);
-  if (asked.taskXml && modes + checkOptions > 1) return Say(analysis::Text::OptTaskXmlAlone);
+    return Say(lang, CheckText::OptCopyScheduleAlone);
+  if (asked.taskXml && modes + checkOptions > 1) return Say(lang, CheckText::OptTaskXmlAlone);
   if ((asked.installTask || asked.removeTask) &&
       modes + checkOptions + (o.allUsers && asked.removeTask) > 1)
-    return Say(analysis::Text::OptTaskAlone);
-  if (o.allUsers && !asked.installTask && !asked.taskXml) return Say(analysis::Text::OptAllUsers);
-  if (o.quiet && (modes == 0 || asked.taskXml)) return Say(analysis::Text::OptQuiet);
+    return Say(lang, CheckText::OptTaskAlone);
+  if (o.allUsers && !asked.installTask && !asked.taskXml) return Say(lang, CheckText::OptAllUsers);
+  if (o.quiet && (modes == 0 || asked.taskXml)) return Say(lang, CheckText::OptQuiet);
   o.mode = asked.help           ? Mode::Help
            : asked.installTask  ? Mode::InstallTask
            : asked.removeTask   ? Mode::RemoveTask
@@ -103,9 +104,10 @@ std::string Parse(const std::vector<std::string_view>& args, platform::ToUtf8Fn 
 
 }  // namespace
 
-ParsedOptions ParseOptions(const std::vector<std::string_view>& args, platform::ToUtf8Fn toUtf8) {
+ParsedOptions ParseOptions(const std::vector<std::string_view>& args, platform::ToUtf8Fn toUtf8,
+                           words::Lang lang) {
   ParsedOptions parsed;
-  parsed.error = Parse(args, toUtf8, parsed.options);
+  parsed.error = Parse(args, lang, toUtf8, parsed.options);
   if (!parsed.error.empty())
     for (const std::string_view arg : args)
       parsed.options.json = parsed.options.json || platform::OptionName(arg) == "json";

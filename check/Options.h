@@ -7,9 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/Language.h"
-#include "analysis/Texts.h"
 #include "platform/System.h"
+#include "words/Language.h"
 
 namespace check {
 
@@ -36,7 +35,7 @@ struct Options {
   std::string copyFrom;                     // /copy-schedule's FROM
   std::optional<platform::LocalDate> date;  // /date MMDD
   std::string html;                         // /html FILE
-  std::optional<analysis::Lang> lang;       // /lang ja|en; none for the user's own
+  std::optional<words::Lang> lang;          // /lang ja|en; none for the user's own
   std::string path;                         // the schedule, or a folder holding Schedule.txt
 };
 
@@ -45,11 +44,12 @@ struct ParsedOptions {
   std::string error;  // why the command line is refused; empty when it is fine
 };
 
-// The arguments after the program's name (ANSI). The error is in the current language, with the
-// argument it names converted by `toUtf8`. Once refused, the options still say whether /json was
-// asked for anywhere, so that a script gets its JSON error object.
+// The arguments after the program's name (ANSI). The error is in `lang`, with the argument it names
+// converted by `toUtf8`. Once refused, the options still say whether /json was asked for anywhere,
+// so that a script gets its JSON error object.
 ParsedOptions ParseOptions(const std::vector<std::string_view>& args,
-                           platform::ToUtf8Fn toUtf8 = platform::Latin1ToUtf8);
+                           platform::ToUtf8Fn toUtf8 = platform::Latin1ToUtf8,
+                           words::Lang lang = words::Lang::En);
 
 // Whether /quiet stands among `args`, even where another option is wrong: a refused command line
 // from an installer must not wait for a key either.

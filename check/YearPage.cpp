@@ -5,16 +5,22 @@
 #include <optional>
 
 #include "analysis/Settings.h"
-#include "analysis/Texts.h"
-#include "analysis/Writer.h"
 #include "app/Calendar.h"
+#include "check/CheckTexts.h"
+#include "check/Fixes.h"
+#include "check/Writer.h"
+#include "check/YearWords.h"
+#include "words/Dates.h"
+#include "words/Findings.h"
+#include "words/Settings.h"
+#include "words/Texts.h"
 
 namespace check {
 
 namespace {
 
 // A path or a schedule line that wraps after a '\' rather than inside a name.
-void PutPath(analysis::Writer& w, std::string_view text) {
+void PutPath(Writer& w, std::string_view text) {
   for (std::size_t slash; (slash = text.find('\\')) != std::string_view::npos;) {
     w.Put(text.substr(0, slash + 1)).Raw("<wbr>");
     text.remove_prefix(slash + 1);
@@ -47,7 +53,7 @@ table.list th{background:#f2f2f2}
 code{font-family:"DejaVu Sans Mono",Consolas,monospace;white-space:pre-wrap;overflow-wrap:anywhere}
 )";
 
-analysis::Writer& WriteSaverStyle(analysis::Writer& w, std::size_t index) {
+Writer& WriteSaverStyle(Writer& w, std::size_t index) {
   const analysis::PaletteColour& colour = analysis::PaletteOf(index);
   return w.Raw("--c:")
       .Raw(CssColour(colour.full))
@@ -61,7 +67,7 @@ analysis::Writer& WriteSaverStyle(analysis::Writer& w, std::size_t index) {
 std::string Swatch(std::string_view classes, std::optional<std::size_t> saver,
                    std::string_view mark) {
   std::string out;
-  analysis::Writer w(out, analysis::Format::Markup);
+  Writer w(out, Format::Markup);
   w.Raw("<span class=\"sw ").Raw(classes).Raw("\"");
   if (saver) WriteSaverStyle(w.Raw(" style=\""), *saver).Raw("\"");
   w.Raw(">").Put(mark).Raw("</span>");
@@ -69,13 +75,13 @@ std::string Swatch(std::string_view classes, std::optional<std::size_t> saver,
 }
 
 // The saver's letter and values, for a day's hover text.
-std::string SaverSummary(const analysis::YearSaver& saver) {
+std::string SaverSummary(words::Lang lang, const analysis::YearSaver& saver) {
   std::string values[std::size(analysis::kSaverValues)];
   for (std::size_t i = 0; i < std::size(analysis::kSaverValues); ++i) {
-    analysis::Writer w(values[i], analysis::Format::Text);
-    WriteWritten(w, analysis::kSaverValues[i], saver.writes, analysis::Shown::Short);
+    const analysis::Setting setting = analysis::kSaverValues[i];
+    values[i] = words::WrittenValue(lang, setting, saver.writes[setting], words::Shown::Short);
   }
-  return Say(analysis::Text::SaverSummary,
+  return Say(lang, CheckText::SaverSummary,
              {std::string_view(&saver.mark, 1), saver.fileName, values[0], values[1], values[2]});
 }
 
@@ -93,28 +99,27 @@ namespace {
 
 // The head of the page and what stands above the calendar: the path, how to read the calendar and
 // the status.
-void WriteTop(analysis::Writer& w, std::string_view schedulePath, std::string_view checkedKey,
+void WriteTop(Writer& w, std::string_view schedulePath, std::string_view checkedKey,
               std::string_view todayKey, bool otherDay,
               const std::optional<platform::LocalDate>& checked,
               const std::optional<platform::LocalDate>& today,
-              const std::vector<analysis::StatusLine>& status) {
-  w.Raw("<!DOCTYPE html>\n<html lang=\"").Raw(LanguageCode(analysis::Language()));
-  w.Raw("\">\n<head>\n<meta charset=\"utf-8\">\n<title>")
-      .Say(analysis::Text::PageTitle, {schedulePath});
+              const std::vector<words::StatusLine>& status) {
+  w.Raw("<!DOCTYPE html>\n<html lang=\"").Raw(words::LanguageCode(w.Lang()));
+  w.Raw("\">\n<head>\n<meta charset=\"utf-8\">\n<title>").Say(CheckText::PageTitle, {schedulePath});
   w.Raw("</title>\n<style>").Raw(kStyle).Raw("</style>\n</head>\n<body>\n");
-  w.Raw("<h1>").Say(analysis::Text::PageHeading).Raw("</h1>\n");
+  w.Raw("<h1>").Say(CheckText::PageHeading).Raw("</h1>\n");
   w.Raw("<p class=\"path\">").Put(schedulePath).Raw("</p>\n<p class=\"note\">");
-  w.Say(analysis::Text::PageIntro);
+  w.Say(CheckText::PageIntro);
   if (otherDay) {
-    if (checked) w.Say(analysis::Text::PageCheckedOutlined, {checkedKey});
-    if (today) w.Say(analysis::Text::PageTodayDashed, {todayKey});
+    if (checked) w.Say(CheckText::PageCheckedOutlined, {checkedKey});
+    if (today) w.Say(CheckText::PageTodayDashed, {todayKey});
   } else if (checked) {
-    w.Say(analysis::Text::PageTodayOutlined, {checkedKey});
+    w.Say(CheckText::PageTodayOutlined, {checkedKey});
   }
-  w.Say(analysis::Text::PageHover).Raw("</p>\n");
+  w.Say(CheckText::PageHover).Raw("</p>\n");
   if (status.empty()) return;
-  w.Raw("<h2>").Say(analysis::Text::PageNow).Raw("</h2>\n<div class=\"status\">\n");
-  for (const analysis::StatusLine& line : status) {
+  w.Raw("<h2>").Say(CheckText::PageNow).Raw("</h2>\n<div class=\"status\">\n");
+  for (const words::StatusLine& line : status) {
     w.Raw("<div style=\"margin-left:").Number(line.level * 20).Raw("px\">").Put(line.text);
     w.Raw("</div>\n");
   }
@@ -122,7 +127,7 @@ void WriteTop(analysis::Writer& w, std::string_view schedulePath, std::string_vi
 }
 
 // The calendar, a row a month; `flagged` gets the days whose own entry is unusable.
-void WriteCalendar(analysis::Writer& w, const std::vector<analysis::DayPlan>& year,
+void WriteCalendar(Writer& w, const std::vector<analysis::DayPlan>& year,
                    const analysis::YearModel& model,
                    const std::optional<platform::LocalDate>& checked,
                    const std::optional<platform::LocalDate>& today,
@@ -132,7 +137,7 @@ void WriteCalendar(analysis::Writer& w, const std::vector<analysis::DayPlan>& ye
   for (int d = 1; d <= app::kLongestMonth; ++d) w.Raw("<th>").Number(d).Raw("</th>");
   w.Raw("</tr>\n");
   for (int m = 0; m < app::kMonths; ++m) {
-    w.Raw("<tr>").Element("th", analysis::MonthName(m));
+    w.Raw("<tr>").Element("th", words::MonthName(w.Lang(), m));
     for (int d = 0; d < app::kLongestMonth; ++d) {
       const bool isChecked = checked && checked->month == m + 1 && checked->day == d + 1;
       const bool isToday = today && today->month == m + 1 && today->day == d + 1;
@@ -143,12 +148,12 @@ void WriteCalendar(analysis::Writer& w, const std::vector<analysis::DayPlan>& ye
       }
       const analysis::DayPlan& plan = year[i];
       const std::size_t s = savers.saverOfDay[i];
-      const std::string day = analysis::DayName({m + 1, d + 1});
+      const std::string day = words::DayName(w.Lang(), {m + 1, d + 1});
       w.Raw("<td class=\"");
       w.Raw(plan.entry == analysis::Choice::Dated     ? "dated"
             : plan.entry == analysis::Choice::Default ? "dflt"
                                                       : "none");
-      if (!plan.unusable.empty()) w.Raw(" flag");
+      if (plan.unusable) w.Raw(" flag");
       const bool off = plan.entry != analysis::Choice::None && plan.writes.Active() == 0;
       if (off) w.Raw(" off");
       if (isChecked) w.Raw(" today");
@@ -159,20 +164,20 @@ void WriteCalendar(analysis::Writer& w, const std::vector<analysis::DayPlan>& ye
       w.Raw(" title=\"");
       switch (plan.entry) {
         case analysis::Choice::Dated:
-          w.Say(analysis::Text::CellDated, {plan.key, day, SaverSummary(savers.savers[s])});
+          w.Say(CheckText::CellDated, {plan.key, day, SaverSummary(w.Lang(), savers.savers[s])});
           break;
         case analysis::Choice::Default:
-          w.Say(analysis::Text::CellDefault, {plan.key, day, SaverSummary(savers.savers[s])});
+          w.Say(CheckText::CellDefault, {plan.key, day, SaverSummary(w.Lang(), savers.savers[s])});
           break;
         case analysis::Choice::None:
-          w.Say(analysis::Text::CellNothing, {plan.key, day});
+          w.Say(CheckText::CellNothing, {plan.key, day});
           break;
       }
-      if (!plan.unusable.empty()) {
-        w.Put("\n").Say(analysis::Text::CellUnusable, {plan.unusable});
+      if (plan.unusable) {
+        w.Put("\n").Say(CheckText::CellUnusable, {words::FaultClause(w.Lang(), plan.unusable)});
         flagged.push_back(i);
       }
-      if (off) w.Put("\n").Say(analysis::Text::CellOff);
+      if (off) w.Put("\n").Say(CheckText::CellOff);
       w.Raw("\">");
       if (plan.entry == analysis::Choice::Dated) w.Put(std::string_view(&savers.savers[s].mark, 1));
       w.Raw("</td>");
@@ -183,12 +188,12 @@ void WriteCalendar(analysis::Writer& w, const std::vector<analysis::DayPlan>& ye
 }
 
 // The savers with their colours, values and files, and what the other colours mean.
-void WriteLegend(analysis::Writer& w, const std::vector<analysis::DayPlan>& year,
+void WriteLegend(Writer& w, const std::vector<analysis::DayPlan>& year,
                  const analysis::YearSavers& savers, bool otherDay) {
-  w.Raw("<h2>").Say(analysis::Text::PageLegend).Raw("</h2>\n<table class=\"list\">\n<tr>");
-  for (const analysis::Text head :
-       {analysis::Text::ColSaver, analysis::Text::ColFile, analysis::Text::ColTimeout,
-        analysis::Text::ColScreenSaver, analysis::Text::ColSecure, analysis::Text::ColAppliedBy})
+  w.Raw("<h2>").Say(CheckText::PageLegend).Raw("</h2>\n<table class=\"list\">\n<tr>");
+  for (const CheckText head :
+       {CheckText::ColSaver, CheckText::ColFile, CheckText::ColTimeout, CheckText::ColScreenSaver,
+        CheckText::ColSecure, CheckText::ColAppliedBy})
     w.Raw("<th>").Say(head).Raw("</th>");
   w.Raw("</tr>\n");
   for (std::size_t s = 0; s < savers.savers.size(); ++s) {
@@ -201,40 +206,40 @@ void WriteLegend(analysis::Writer& w, const std::vector<analysis::DayPlan>& year
     w.Raw("</td><td>").Element("code", saver.fileName);
     if (saver.writes[analysis::Setting::File].text != saver.fileName) {
       std::string code;
-      analysis::Writer(code, analysis::Format::Markup)
+      Writer(code, Format::Markup, w.Lang())
           .Element("code", saver.writes[analysis::Setting::File].text);
-      w.Raw("<br>").Say(analysis::Text::PageWrittenAs, {analysis::Arg::Markup(code)});
+      w.Raw("<br>").Say(CheckText::PageWrittenAs, {words::Arg::Markup(code)});
     }
     for (const analysis::Setting setting : analysis::kSaverValues)
-      WriteWritten(w.Raw("</td><td>"), setting, saver.writes, analysis::Shown::Short);
+      w.Raw("</td><td>")
+          .Put(words::WrittenValue(w.Lang(), setting, saver.writes[setting], words::Shown::Short));
     w.Raw("</td><td>");
-    w.Say(dated && saver.byDefault ? analysis::Text::AppliedBoth
-          : saver.byDefault        ? analysis::Text::AppliedDefault
-                                   : analysis::Text::AppliedDated);
+    w.Say(dated && saver.byDefault ? CheckText::AppliedBoth
+          : saver.byDefault        ? CheckText::AppliedDefault
+                                   : CheckText::AppliedDated);
     w.Raw("</td></tr>\n");
   }
   if (savers.savers.empty())
-    w.Raw("<tr><td colspan=\"6\">").Say(analysis::Text::PageNoSaver).Raw("</td></tr>\n");
+    w.Raw("<tr><td colspan=\"6\">").Say(CheckText::PageNoSaver).Raw("</td></tr>\n");
   const std::string none = Swatch("none", std::nullopt, "");
   const std::string flag = Swatch("flag", std::nullopt, "");
   const std::string off = Swatch("none off", std::nullopt, "");
   w.Raw("</table>\n<p class=\"note\">");
-  w.Say(otherDay ? analysis::Text::PageLegendNoteOther : analysis::Text::PageLegendNoteToday,
-        {analysis::Arg::Markup(none), analysis::Arg::Markup(flag), analysis::Arg::Markup(off)});
+  w.Say(otherDay ? CheckText::PageLegendNoteOther : CheckText::PageLegendNoteToday,
+        {words::Arg::Markup(none), words::Arg::Markup(flag), words::Arg::Markup(off)});
   w.Raw("</p>\n");
 }
 
 // The days whose own entry SaverPlan cannot use, with why and what applies instead.
-void WriteFlagged(analysis::Writer& w, const std::vector<analysis::DayPlan>& year,
+void WriteFlagged(Writer& w, const std::vector<analysis::DayPlan>& year,
                   const analysis::YearSavers& savers, const std::vector<std::size_t>& flagged) {
-  w.Raw("<h2>").Say(analysis::Text::PageFlagged).Raw("</h2>\n");
+  w.Raw("<h2>").Say(CheckText::PageFlagged).Raw("</h2>\n");
   if (flagged.empty()) {
-    w.Raw("<p>").Say(analysis::Text::PageNone).Raw("</p>\n");
+    w.Raw("<p>").Say(CheckText::PageNone).Raw("</p>\n");
     return;
   }
   w.Raw("<table class=\"list\">\n<tr>");
-  for (const analysis::Text head :
-       {analysis::Text::ColDay, analysis::Text::ColWhy, analysis::Text::ColInstead})
+  for (const CheckText head : {CheckText::ColDay, CheckText::ColWhy, CheckText::ColInstead})
     w.Raw("<th>").Say(head).Raw("</th>");
   w.Raw("</tr>\n");
   for (std::size_t i : flagged) {
@@ -242,24 +247,24 @@ void WriteFlagged(analysis::Writer& w, const std::vector<analysis::DayPlan>& yea
     w.Raw("<tr><td>")
         .Put(plan.key)
         .Raw(" (")
-        .Put(analysis::DayName(*app::DateOfKey(plan.key)))
+        .Put(words::DayName(w.Lang(), *app::DateOfKey(plan.key)))
         .Raw(")</td>");
-    w.Element("td", plan.unusable).Element("td", InsteadText(plan, savers, savers.saverOfDay[i]));
+    w.Element("td", words::FaultClause(w.Lang(), plan.unusable))
+        .Element("td", InsteadText(w.Lang(), plan, savers, savers.saverOfDay[i]));
     w.Raw("</tr>\n");
   }
   w.Raw("</table>\n");
 }
 
-void WriteProblems(analysis::Writer& w, const std::vector<analysis::Finding>& problems) {
-  w.Raw("<h2>").Say(analysis::Text::PageProblems).Raw("</h2>\n");
+void WriteProblems(Writer& w, const std::vector<analysis::Finding>& problems) {
+  w.Raw("<h2>").Say(CheckText::PageProblems).Raw("</h2>\n");
   if (problems.empty()) {
-    w.Raw("<p>").Say(analysis::Text::PageNone).Raw("</p>\n");
+    w.Raw("<p>").Say(CheckText::PageNone).Raw("</p>\n");
     return;
   }
   w.Raw("<table class=\"list\">\n<tr>");
-  for (const analysis::Text head :
-       {analysis::Text::ColLine, analysis::Text::ColKind, analysis::Text::ColTheLine,
-        analysis::Text::ColMakes, analysis::Text::ColFix})
+  for (const CheckText head : {CheckText::ColLine, CheckText::ColKind, CheckText::ColTheLine,
+                               CheckText::ColMakes, CheckText::ColFix})
     w.Raw("<th>").Say(head).Raw("</th>");
   w.Raw("</tr>\n");
   for (const analysis::Finding& problem : problems) {
@@ -268,12 +273,12 @@ void WriteProblems(analysis::Writer& w, const std::vector<analysis::Finding>& pr
       w.Number(static_cast<std::int64_t>(problem.line));
     else
       w.Raw("&#8212;");  // an em dash: no line
-    w.Raw("</td>").Element("td", problem.kind).Raw("<td><code>");
+    w.Raw("</td>").Element("td", InfoOf(problem.kind).name).Raw("<td><code>");
     PutPath(w, problem.text);
     w.Raw("</code></td><td>");
-    PutPath(w, problem.message);
+    PutPath(w, words::FindingMessage(w.Lang(), problem));
     w.Raw("</td><td>");
-    PutPath(w, problem.fix);
+    PutPath(w, ConsoleFix(w.Lang(), problem));
     w.Raw("</td></tr>\n");
   }
   w.Raw("</table>\n");
@@ -281,10 +286,10 @@ void WriteProblems(analysis::Writer& w, const std::vector<analysis::Finding>& pr
 
 }  // namespace
 
-std::string YearHtml(const std::vector<analysis::DayPlan>& year,
+std::string YearHtml(words::Lang lang, const std::vector<analysis::DayPlan>& year,
                      const std::vector<analysis::Finding>& problems, std::string_view checkedKey,
                      std::string_view schedulePath, std::string_view todayKey,
-                     const std::vector<analysis::StatusLine>& status) {
+                     const std::vector<words::StatusLine>& status) {
   const analysis::YearModel model = ModelOf(year);
   // A check of another day outlines that day as the checked day, and today with dashes.
   const bool otherDay = !todayKey.empty() && todayKey != checkedKey;
@@ -293,7 +298,7 @@ std::string YearHtml(const std::vector<analysis::DayPlan>& year,
       otherDay ? app::DateOfKey(todayKey) : std::nullopt;
 
   std::string out;
-  analysis::Writer w(out, analysis::Format::Markup);
+  Writer w(out, Format::Markup, lang);
   WriteTop(w, schedulePath, checkedKey, todayKey, otherDay, checked, today, status);
   std::vector<std::size_t> flagged;
   WriteCalendar(w, year, model, checked, today, flagged);

@@ -10,6 +10,8 @@
 
 #include "analysis/Palette.h"
 #include "analysis/YearModel.h"
+#include "words/Status.h"
+#include "words/Words.h"
 
 namespace check {
 
@@ -22,9 +24,9 @@ std::string CssColour(std::uint32_t rgb);
 // below. `checkedKey` is the day the check is of; `todayKey` the day it is, when known and another
 // day: the checked day is then outlined as such and today gets a dashed outline. `status` is shown
 // under the schedule's path: whether the schedule is in effect today, and the task.
-std::string YearHtml(const std::vector<analysis::DayPlan>& year,
+std::string YearHtml(words::Lang lang, const std::vector<analysis::DayPlan>& year,
                      const std::vector<analysis::Finding>& problems, std::string_view checkedKey,
                      std::string_view schedulePath, std::string_view todayKey = {},
-                     const std::vector<analysis::StatusLine>& status = {});
+                     const std::vector<words::StatusLine>& status = {});
 
 }  // namespace check

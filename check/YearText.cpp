@@ -5,10 +5,15 @@
 #include <optional>
 
 #include "analysis/Settings.h"
-#include "analysis/Texts.h"
-#include "analysis/Writer.h"
 #include "app/Calendar.h"
+#include "check/CheckTexts.h"
 #include "check/Wrap.h"
+#include "check/Writer.h"
+#include "check/YearWords.h"
+#include "words/Dates.h"
+#include "words/Findings.h"
+#include "words/Settings.h"
+#include "words/Texts.h"
 
 namespace check {
 
@@ -18,8 +23,8 @@ namespace {
 // two.
 class Columns {
  public:
-  explicit Columns(std::string& out) : out_(out), w_(out, analysis::Format::Text) {}
-  analysis::Writer& W() { return w_; }
+  Columns(std::string& out, words::Lang lang) : out_(out), w_(out, Format::Text, lang) {}
+  Writer& W() { return w_; }
   // Starts a new line.
   Columns& Line() {
     w_.NewLine();
@@ -40,7 +45,7 @@ class Columns {
 
  private:
   std::string& out_;
-  analysis::Writer w_;
+  Writer w_;
   std::size_t lineStart_ = 0;
 };
 
@@ -52,49 +57,44 @@ std::size_t DayColumn(int d, std::size_t first) {
   return first + static_cast<std::size_t>(d + day / 10);
 }
 
-void WriteMarksLegend(analysis::Writer& w, const analysis::YearSavers& savers) {
+void WriteMarksLegend(Writer& w, const analysis::YearSavers& savers) {
   std::string defaults;
   for (const analysis::YearSaver& saver : savers.savers) {
     if (!saver.byDefault) continue;
     if (!defaults.empty()) defaults += ", ";
     defaults += saver.mark;
   }
-  w.Say(analysis::Text::LegendTitle).NewLine().Say(analysis::Text::LegendLetter).NewLine();
+  w.Say(CheckText::LegendTitle).NewLine().Say(CheckText::LegendLetter).NewLine();
   if (defaults.empty())
-    w.Say(analysis::Text::LegendDefaultNoDay);
+    w.Say(CheckText::LegendDefaultNoDay);
   else
-    w.Say(analysis::Text::LegendDefault, {defaults});
-  w.NewLine()
-      .Say(analysis::Text::LegendNothing)
-      .NewLine()
-      .Say(analysis::Text::LegendFlag)
-      .NewLine();
+    w.Say(CheckText::LegendDefault, {defaults});
+  w.NewLine().Say(CheckText::LegendNothing).NewLine().Say(CheckText::LegendFlag).NewLine();
 }
 
 // The title, naming the checked day and today as the calendar marks them.
-void WriteTitle(analysis::Writer& w, bool otherDay,
-                const std::optional<platform::LocalDate>& checked,
+void WriteTitle(Writer& w, bool otherDay, const std::optional<platform::LocalDate>& checked,
                 const std::optional<platform::LocalDate>& today, std::string_view checkedKey,
                 std::string_view todayKey) {
   if (otherDay && checked && today)
-    w.Say(analysis::Text::YearTitleBoth, {checkedKey, todayKey});
+    w.Say(CheckText::YearTitleBoth, {checkedKey, todayKey});
   else if (otherDay && checked)
-    w.Say(analysis::Text::YearTitleChecked, {checkedKey});
+    w.Say(CheckText::YearTitleChecked, {checkedKey});
   else if (otherDay && today)
-    w.Say(analysis::Text::YearTitleTodayToo, {todayKey});
+    w.Say(CheckText::YearTitleTodayToo, {todayKey});
   else if (!otherDay && today)
-    w.Say(analysis::Text::YearTitleToday, {checkedKey});
+    w.Say(CheckText::YearTitleToday, {checkedKey});
   else
-    w.Say(analysis::Text::YearTitle);
+    w.Say(CheckText::YearTitle);
 }
 
 // The savers' table: each letter with the values written and the file.
 void WriteSavers(Columns& c, const std::vector<analysis::DayPlan>& year,
                  const analysis::YearSavers& savers) {
-  analysis::Writer& w = c.W();
-  w.Say(analysis::Text::SaversTitle);
+  Writer& w = c.W();
+  w.Say(CheckText::SaversTitle);
   c.Line();
-  w.Say(savers.savers.empty() ? analysis::Text::SaversNone : analysis::Text::SaversHead);
+  w.Say(savers.savers.empty() ? CheckText::SaversNone : CheckText::SaversHead);
   for (std::size_t s = 0; s < savers.savers.size(); ++s) {
     const analysis::YearSaver& saver = savers.savers[s];
     c.Line();
@@ -103,20 +103,21 @@ void WriteSavers(Columns& c, const std::vector<analysis::DayPlan>& year,
     // Where each of kSaverValues ends: the next starts there, and the file after the last.
     constexpr std::size_t kEnds[] = {24, 32, 40};
     for (std::size_t i = 0; i < std::size(analysis::kSaverValues); ++i) {
-      WriteWritten(w, analysis::kSaverValues[i], saver.writes, analysis::Shown::Short);
+      const analysis::Setting setting = analysis::kSaverValues[i];
+      w.Put(words::WrittenValue(w.Lang(), setting, saver.writes[setting], words::Shown::Short));
       c.Field(kEnds[i]);
     }
     w.Put(saver.fileName);
     if (const std::string& file = saver.writes[analysis::Setting::File].text;
         file != saver.fileName)
-      w.Raw(" ").Say(analysis::Text::WrittenAs, {file});
-    if (saver.byDefault) w.Raw(" ").Say(analysis::Text::DefaultEntryTag);
+      w.Raw(" ").Say(CheckText::WrittenAs, {file});
+    if (saver.byDefault) w.Raw(" ").Say(CheckText::DefaultEntryTag);
     if (saver.mark == '*') {
       // Past the last letter the grid cannot tell these apart: name their days here.
       std::string keys;
       for (std::size_t i = 0; i < year.size(); ++i)
         if (savers.saverOfDay[i] == s) keys += (keys.empty() ? "" : " ") + year[i].key;
-      w.Raw(" ").Say(analysis::Text::SaverOnDays, {keys});
+      w.Raw(" ").Say(CheckText::SaverOnDays, {keys});
     }
   }
   c.Line();
@@ -128,12 +129,12 @@ std::vector<std::size_t> WriteGrid(Columns& c, const std::vector<analysis::DayPl
                                    const analysis::YearModel& model,
                                    const std::optional<platform::LocalDate>& checked,
                                    const std::optional<platform::LocalDate>& today) {
-  analysis::Writer& w = c.W();
+  Writer& w = c.W();
   const analysis::YearSavers& savers = model.savers;
   // The days start one blank after the widest month name.
   std::size_t first = 0;
   for (int m = 0; m < app::kMonths; ++m)
-    first = std::max(first, ColumnsOfText(analysis::MonthName(m)) + 1);
+    first = std::max(first, ColumnsOfText(words::MonthName(w.Lang(), m)) + 1);
   const auto dayColumn = [first](int d) { return DayColumn(d, first); };
 
   // The day ruler: the tens digit above each group's first day, then every day's last digit.
@@ -144,7 +145,7 @@ std::vector<std::size_t> WriteGrid(Columns& c, const std::vector<analysis::DayPl
   std::vector<std::size_t> flagged;
   for (int m = 0; m < app::kMonths; ++m) {
     c.Line();
-    w.Put(analysis::MonthName(m));
+    w.Put(words::MonthName(w.Lang(), m));
     for (int d = 0; d < app::kMonthDays[m]; ++d) {
       c.Pad(dayColumn(d));
       const std::size_t i = model.At(m, d);
@@ -153,7 +154,7 @@ std::vector<std::size_t> WriteGrid(Columns& c, const std::vector<analysis::DayPl
         continue;
       }
       const analysis::DayPlan& plan = year[i];
-      if (!plan.unusable.empty()) {
+      if (plan.unusable) {
         w.Raw("!");
         flagged.push_back(i);
       } else if (plan.entry == analysis::Choice::Dated) {
@@ -163,16 +164,16 @@ std::vector<std::size_t> WriteGrid(Columns& c, const std::vector<analysis::DayPl
       }
     }
     if (checked && checked->month == m + 1)
-      c.Line().Pad(dayColumn(checked->day - 1)).W().Say(analysis::Text::MarkChecked);
+      c.Line().Pad(dayColumn(checked->day - 1)).W().Say(CheckText::MarkChecked);
     if (today && today->month == m + 1)
-      c.Line().Pad(dayColumn(today->day - 1)).W().Say(analysis::Text::MarkToday);
+      c.Line().Pad(dayColumn(today->day - 1)).W().Say(CheckText::MarkToday);
   }
   return flagged;
 }
 
 }  // namespace
 
-std::string YearCalendarText(const std::vector<analysis::DayPlan>& year,
+std::string YearCalendarText(words::Lang lang, const std::vector<analysis::DayPlan>& year,
                              std::string_view checkedKey, std::string_view todayKey) {
   const analysis::YearModel model = ModelOf(year);
   const analysis::YearSavers& savers = model.savers;
@@ -182,8 +183,8 @@ std::string YearCalendarText(const std::vector<analysis::DayPlan>& year,
   const std::optional<platform::LocalDate> today = app::DateOfKey(otherDay ? todayKey : checkedKey);
 
   std::string out;
-  Columns c(out);
-  analysis::Writer& w = c.W();
+  Columns c(out, lang);
+  Writer& w = c.W();
   WriteTitle(w, otherDay, checked, today, checkedKey, todayKey);
   w.NewLine();
   c.Line();
@@ -198,20 +199,20 @@ std::string YearCalendarText(const std::vector<analysis::DayPlan>& year,
 
   if (!flagged.empty()) {
     c.Line();
-    w.Say(analysis::Text::FlaggedTitle);
+    w.Say(CheckText::FlaggedTitle);
     for (std::size_t i : flagged) {
       const analysis::DayPlan& plan = year[i];
       c.Line();
       w.Raw("  ")
           .Put(plan.key)
           .Raw(" (")
-          .Put(analysis::DayName(*app::DateOfKey(plan.key)))
+          .Put(words::DayName(lang, *app::DateOfKey(plan.key)))
           .Raw(")");
       c.Field(17);
-      w.Put(plan.unusable);
+      w.Put(words::FaultClause(lang, plan.unusable));
       c.Line();
-      w.Raw("      ").Say(analysis::Text::InsteadLine,
-                          {InsteadText(plan, savers, savers.saverOfDay[i])});
+      w.Raw("      ").Say(CheckText::InsteadLine,
+                          {InsteadText(lang, plan, savers, savers.saverOfDay[i])});
     }
     c.Line();
   }

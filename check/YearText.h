@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/YearModel.h"
+#include "words/Words.h"
 
 namespace check {
 
@@ -15,7 +16,7 @@ namespace check {
 // days with their reasons. ASCII apart from file names and reasons; lines end in "\n".
 // `checkedKey` is the day the check is of; `todayKey` the day it is, when known and another day:
 // both are then marked, each with its own label.
-std::string YearCalendarText(const std::vector<analysis::DayPlan>& year,
+std::string YearCalendarText(words::Lang lang, const std::vector<analysis::DayPlan>& year,
                              std::string_view checkedKey, std::string_view todayKey = {});
 
 }  // namespace check

@@ -11,7 +11,7 @@
 #include "analysis/RealInputs_win.h"
 #include "analysis/TaskScheduler_win.h"
 #include "analysis/TaskXml.h"
-#include "analysis/Texts.h"
+#include "check/CheckTexts.h"
 #include "check/Console_win.h"
 #include "check/Options.h"
 #include "check/Report.h"
@@ -19,10 +19,15 @@
 #include "platform/SaveFile_win.h"
 #include "platform/SystemInfo_win.h"
 #include "platform/System_win.h"
+#include "words/Check.h"
+#include "words/Language.h"
+#include "words/Texts.h"
 
 namespace {
 
+using check::CheckText;
 using check::Console;
+using words::Lang;
 
 constexpr int kCannotCheck = 2;
 
@@ -41,47 +46,51 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
 // on standard output, so that collecting /json from many PCs gives a record from each.
 // Where the check was started from is told there too: a first start inside a zip's view most
 // likely finds no schedule.
-int CannotRun(const Console& console, bool json, const std::optional<std::string>& schedule,
-              const char* kind, const std::string& message, const std::string& more = {},
+int CannotRun(const Console& console, Lang lang, bool json,
+              const std::optional<std::string>& schedule, const char* kind,
+              const std::string& message, const std::string& more = {},
               const analysis::FirstStart& start = {}) {
-  const std::string advice = check::FirstStartText(start);
+  const std::string advice = check::FirstStartText(lang, start);
   console.Err("SaverPlanCheck: " + message + "\n" + more + (advice.empty() ? "" : "\n" + advice));
-  if (json) console.Out(check::ErrorJson(schedule, kind, message, start));
+  if (json) console.Out(check::ErrorJson(lang, schedule, kind, message, start));
   return kCannotCheck;
 }
 
-int InstallTask(const Console& console, bool allUsers) {
+int InstallTask(const Console& console, Lang lang, bool allUsers) {
   const analysis::BesideTask task = analysis::InstallTaskBeside(allUsers);
   if (!task.found) {
-    console.Err("SaverPlanCheck: " +
-                analysis::Say(analysis::Text::NoSaverPlanBeside, {task.program}) + "\n");
+    console.Err(
+        "SaverPlanCheck: " + words::Say(lang, CheckText::NoSaverPlanBeside, {task.program}) + "\n");
     return kCannotCheck;
   }
   if (!task.result.Ok()) {
     console.Err("SaverPlanCheck: " +
-                analysis::Say(analysis::Text::TaskNotRegistered, {task.result.reason}) + "\n");
+                words::Say(lang, CheckText::TaskNotRegistered,
+                           {words::CodeReason(lang, task.result.code, task.result.text)}) +
+                "\n");
     return kCannotCheck;
   }
-  console.Out(analysis::Say(analysis::Text::TaskInstalled, {task.program}) + "\n");
+  console.Out(words::Say(lang, words::Text::TaskInstalled, {task.program}) + "\n");
   return 0;
 }
 
-int RemoveTask(const Console& console) {
+int RemoveTask(const Console& console, Lang lang) {
   const analysis::TaskResult result = analysis::RemoveTask();
   if (!result.Ok()) {
-    console.Err(
-        "SaverPlanCheck: " + analysis::Say(analysis::Text::TaskNotRemoved, {result.reason}) + "\n");
+    console.Err("SaverPlanCheck: " +
+                words::Say(lang, CheckText::TaskNotRemoved,
+                           {words::CodeReason(lang, result.code, result.text)}) +
+                "\n");
     return kCannotCheck;
   }
-  console.Out(
-      analysis::Say(result.code == 0 ? analysis::Text::TaskRemoved : analysis::Text::TaskNone) +
-      "\n");
+  console.Out(words::Say(lang, result.code == 0 ? CheckText::TaskRemoved : CheckText::TaskNone) +
+              "\n");
   return 0;
 }
 
 // Prints the task's XML for the SaverPlan.exe beside this program, or for `given`: the user's
 // own, or the one for every user.
-int PrintTaskXml(const Console& console, const std::string& given, bool allUsers) {
+int PrintTaskXml(const Console& console, Lang lang, const std::string& given, bool allUsers) {
   // TaskXml escapes the path, so any name gives well-formed XML.
   const std::string program = given.empty()
                                   ? platform::WideToUtf8(platform::BesideModule(L"SaverPlan.exe"))
@@ -93,7 +102,9 @@ int PrintTaskXml(const Console& console, const std::string& given, bool allUsers
   const analysis::UserIdResult user = analysis::CurrentUserId();
   if (!user.result.Ok()) {
     console.Err("SaverPlanCheck: " +
-                analysis::Say(analysis::Text::NoUserName, {user.result.reason}) + "\n");
+                words::Say(lang, CheckText::NoUserName,
+                           {words::CodeReason(lang, user.result.code, user.result.text)}) +
+                "\n");
     return kCannotCheck;
   }
   console.Out(analysis::TaskXml(user.name, program));
@@ -104,58 +115,58 @@ int PrintTaskXml(const Console& console, const std::string& given, bool allUsers
 // Schedule.txt beside this program (platform::CopyOver: read whole, then saved as the editor
 // saves, the file there before kept as Schedule.txt.bak). Only the bytes move: no command is made
 // of the path.
-int CopySchedule(const Console& console, const std::string& from) {
+int CopySchedule(const Console& console, Lang lang, const std::string& from) {
   const std::wstring source = platform::AnsiToWide(platform::FullPathAnsi(from));
   const std::wstring target = platform::BesideModule(L"Schedule.txt");
   if (const auto failure = platform::CopyOver(source, target)) {
     const std::wstring& named = failure->unread ? source : target;
-    console.Err(
-        "SaverPlanCheck: " +
-        analysis::Say(failure->unread ? analysis::Text::CopyScheduleUnread
-                                      : analysis::Text::CopyScheduleUnwritten,
-                      {platform::WideToUtf8(named), platform::SystemMessage(failure->error)}) +
-        "\n");
+    console.Err("SaverPlanCheck: " +
+                words::Say(lang,
+                           failure->unread ? CheckText::CopyScheduleUnread
+                                           : CheckText::CopyScheduleUnwritten,
+                           {platform::WideToUtf8(named), platform::SystemMessage(failure->error)}) +
+                "\n");
     return kCannotCheck;
   }
-  console.Out(analysis::Say(analysis::Text::CopyScheduleDone,
-                            {platform::WideToUtf8(source), platform::WideToUtf8(target)}) +
+  console.Out(words::Say(lang, CheckText::CopyScheduleDone,
+                         {platform::WideToUtf8(source), platform::WideToUtf8(target)}) +
               "\n");
   return 0;
 }
 
-int Finish(const Console& console, const check::Options& options, platform::WinSystem& system,
-           const analysis::CheckRequest& request, const analysis::Report& report) {
+int Finish(const Console& console, Lang lang, const check::Options& options,
+           platform::WinSystem& system, const analysis::CheckRequest& request,
+           const analysis::Report& report) {
   const std::optional<std::string> shown = report.schedule;
   std::string pageNote;
   if (!options.html.empty()) {
     const std::string page = platform::FullPathAnsi(options.html);
     // The page never takes the schedule's place.
     if (analysis::SamePath(system.Rules().upper, page, request.scheduleFile))
-      return CannotRun(console, options.json, shown, "bad-option",
-                       analysis::Say(analysis::Text::PageOverwritesSchedule));
-    if (!WriteWholeFile(page, check::YearPageOf(report)))
-      return CannotRun(
-          console, options.json, shown, "cannot-write-page",
-          analysis::Say(analysis::Text::CannotWritePage, {platform::AnsiToUtf8(page)}));
+      return CannotRun(console, lang, options.json, shown, "bad-option",
+                       words::Say(lang, CheckText::PageOverwritesSchedule));
+    if (!WriteWholeFile(page, check::YearPageOf(lang, report)))
+      return CannotRun(console, lang, options.json, shown, "cannot-write-page",
+                       words::Say(lang, CheckText::CannotWritePage, {platform::AnsiToUtf8(page)}));
     // Where the page went, apart from the JSON so that scripts can still read that whole.
     const std::string written =
-        analysis::Say(analysis::Text::PageWritten, {platform::AnsiToUtf8(page)}) + "\n";
+        words::Say(lang, CheckText::PageWritten, {platform::AnsiToUtf8(page)}) + "\n";
     if (options.json)
       console.Err(written);
     else
       pageNote = "\n" + written;
   }
   if (options.json) {
-    console.Out(check::ReportJson(report));
+    console.Out(check::ReportJson(lang, report));
   } else {
-    console.Out(check::ReportText(report));
-    if (options.year) console.Out("\n" + check::YearTextOf(report));
+    console.Out(check::ReportText(lang, report));
+    if (options.year) console.Out("\n" + check::YearTextOf(lang, report));
     console.Out(pageNote);
   }
   return check::ExitCodeOf(report);
 }
 
-int Check(const Console& console, const check::Options& options) {
+int Check(const Console& console, Lang lang, const check::Options& options) {
   platform::WinSystem system;
   // Where the checker runs from is read first, so that a check that cannot run tells it too.
   analysis::RealInputs inputs = analysis::GatherRealInputs(system, analysis::Part::FirstStart);
@@ -171,43 +182,40 @@ int Check(const Console& console, const check::Options& options) {
     const analysis::CheckRequest request = analysis::RequestFor(
         inputs, schedule, {options.date, options.year || !options.html.empty()});
     const analysis::Report report = analysis::CheckSchedule(system, request);
-    return Finish(console, options, system, request, report);
+    return Finish(console, lang, options, system, request, report);
   } catch (const analysis::CannotCheck& failure) {
-    return CannotRun(console, options.json, shown, failure.Kind().c_str(), failure.Message(), {},
-                     inputs.firstStart);
+    return CannotRun(console, lang, options.json, shown, failure.Kind(),
+                     words::CannotCheckSentence(lang, failure), {}, inputs.firstStart);
   } catch (const platform::Failure& failure) {
     // The reader's open failure keeps SaverPlan's own text; its path is already UTF-8.
-    return CannotRun(console, options.json, shown, "cannot-open", failure.Message(), {},
+    return CannotRun(console, lang, options.json, shown, "cannot-open", failure.Message(), {},
                      inputs.firstStart);
   }
 }
 
-int Run(const Console& console, int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
-  // Every text follows the user's language, or the one /lang names; chosen before any is made.
-  analysis::SetLanguage(analysis::ChosenLanguage(args, GetUserDefaultUILanguage()));
+int Run(const Console& console, Lang lang, const std::vector<std::string_view>& args) {
   // The arguments are ANSI; the text around them may be Japanese.
   const check::ParsedOptions parsed = check::ParseOptions(
-      args, [](std::string_view ansi) { return platform::AnsiToUtf8(std::string(ansi)); });
+      args, [](std::string_view ansi) { return platform::AnsiToUtf8(std::string(ansi)); }, lang);
   if (!parsed.error.empty())
-    return CannotRun(console, parsed.options.json, std::nullopt, "bad-option", parsed.error,
-                     "\n" + analysis::Say(analysis::Text::Usage));
+    return CannotRun(console, lang, parsed.options.json, std::nullopt, "bad-option", parsed.error,
+                     "\n" + words::Say(lang, CheckText::Usage));
   switch (parsed.options.mode) {
     case check::Mode::Help:
-      console.Out(analysis::Say(analysis::Text::Usage));
+      console.Out(words::Say(lang, CheckText::Usage));
       return 0;
     case check::Mode::InstallTask:
-      return InstallTask(console, parsed.options.allUsers);
+      return InstallTask(console, lang, parsed.options.allUsers);
     case check::Mode::RemoveTask:
-      return RemoveTask(console);
+      return RemoveTask(console, lang);
     case check::Mode::TaskXml:
-      return PrintTaskXml(console, parsed.options.taskProgram, parsed.options.allUsers);
+      return PrintTaskXml(console, lang, parsed.options.taskProgram, parsed.options.allUsers);
     case check::Mode::CopySchedule:
-      return CopySchedule(console, parsed.options.copyFrom);
+      return CopySchedule(console, lang, parsed.options.copyFrom);
     case check::Mode::Check:
       break;
   }
-  return Check(console, parsed.options);
+  return Check(console, lang, parsed.options);
 }
 
 }  // namespace
@@ -215,15 +223,18 @@ int Run(const Console& console, int argc, char** argv) {
 int main(int argc, char** argv) {
   // An installer's run: no console window left open, nothing to read, no key to wait for; the
   // exit code alone tells (Windows Installer logs it).
-  const bool quiet = check::QuietAsked(std::vector<std::string_view>(argv + 1, argv + argc));
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const bool quiet = check::QuietAsked(args);
   if (quiet) FreeConsole();
   const Console console(quiet);
+  // Every text follows the user's language, or the one /lang names.
+  const Lang lang = words::ChosenLanguage(args, GetUserDefaultUILanguage());
   int code = kCannotCheck;
   try {
-    code = Run(console, argc, argv);
+    code = Run(console, lang, args);
   } catch (const std::exception& failure) {
     console.Err(std::string("SaverPlanCheck: ") + failure.what() + "\n");
   }
-  console.PauseIfOwnWindow();
+  console.PauseIfOwnWindow(lang);
   return code;
 }

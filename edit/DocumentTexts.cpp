@@ -2,80 +2,81 @@
 
 #include <algorithm>
 
-#include "analysis/Status.h"
-#include "analysis/Texts.h"
+#include "edit/EditTexts.h"
+#include "words/Check.h"
+#include "words/Dates.h"
+#include "words/Findings.h"
+#include "words/Status.h"
+#include "words/Texts.h"
 
 namespace edit {
 
-using analysis::Say;
-using analysis::Text;
-
-std::string Describe(const Failure& failure) {
+std::string Describe(words::Lang lang, const Failure& failure) {
   const std::string line = std::to_string(failure.line);
   switch (failure.refusal) {
     case Refusal::InvalidUtf8:
-      return Say(Text::EditInvalidUtf8, {line});
+      return words::Say(lang, EditText::EditInvalidUtf8, {line});
     case Refusal::InvalidUtf16:
-      return Say(Text::EditInvalidUtf16, {line});
+      return words::Say(lang, EditText::EditInvalidUtf16, {line});
     case Refusal::LineNotInCodePage:
-      return Say(Text::EditLineNotInCodePage, {line, failure.text});
+      return words::Say(lang, EditText::EditLineNotInCodePage, {line, failure.text});
     case Refusal::EmptyPath:
-      return Say(Text::EditEmptyPath);
+      return words::Say(lang, EditText::EditEmptyPath);
     case Refusal::PathHasLineBreak:
-      return Say(Text::EditPathHasLineBreak, {failure.text});
+      return words::Say(lang, EditText::EditPathHasLineBreak, {failure.text});
     case Refusal::PathHasZeroByte:
-      return Say(Text::EditPathHasZeroByte, {failure.text});
+      return words::Say(lang, EditText::EditPathHasZeroByte, {failure.text});
     case Refusal::PathEndsInLeadByte:
-      return Say(Text::EditPathEndsInLeadByte, {failure.text});
+      return words::Say(lang, EditText::EditPathEndsInLeadByte, {failure.text});
     case Refusal::NotADay:
-      return Say(Text::EditNotADay, {failure.text});
+      return words::Say(lang, EditText::EditNotADay, {failure.text});
     case Refusal::PathNotInCodePage:
-      return Say(Text::EditPathNotInCodePage, {failure.text});
+      return words::Say(lang, EditText::EditPathNotInCodePage, {failure.text});
   }
   return {};
 }
 
-std::string Describe(const RemovedCopy& copy, const platform::TextRules& rules) {
-  return Say(Text::EditRemovedCopy,
-             {std::to_string(copy.line), rules.toUtf8(copy.key), rules.toUtf8(copy.text)});
+std::string Describe(words::Lang lang, const RemovedCopy& copy, const platform::TextRules& rules) {
+  return words::Say(lang, EditText::EditRemovedCopy,
+                    {std::to_string(copy.line), rules.toUtf8(copy.key), rules.toUtf8(copy.text)});
 }
 
-std::string Describe(const platform::SaveFailure& failure, std::string_view path,
+std::string Describe(words::Lang lang, const platform::SaveFailure& failure, std::string_view path,
                      std::string_view reason) {
   switch (failure.problem) {
     case platform::SaveProblem::ChangedOnDisk:
-      return Say(Text::EditSaveChangedOnDisk, {path});
+      return words::Say(lang, EditText::EditSaveChangedOnDisk, {path});
     case platform::SaveProblem::CannotWrite:
-      return Say(Text::EditSaveCannotWrite, {path, reason});
+      return words::Say(lang, EditText::EditSaveCannotWrite, {path, reason});
     case platform::SaveProblem::CannotReplace:
-      return Say(Text::EditSaveCannotReplace, {path, reason});
+      return words::Say(lang, EditText::EditSaveCannotReplace, {path, reason});
   }
   return {};
 }
 
-std::string DescribeConversion(SourceForm form) {
+std::string DescribeConversion(words::Lang lang, SourceForm form) {
   switch (form) {
     case SourceForm::Ansi:
       return {};
     case SourceForm::Utf8:
-      return Say(Text::EditConvertedUtf8);
+      return words::Say(lang, EditText::EditConvertedUtf8);
     case SourceForm::Utf8WithMark:
-      return Say(Text::EditConvertedUtf8WithMark);
+      return words::Say(lang, EditText::EditConvertedUtf8WithMark);
     case SourceForm::Utf16Le:
     case SourceForm::Utf16Be:
-      return Say(Text::EditConvertedUtf16);
+      return words::Say(lang, EditText::EditConvertedUtf16);
   }
   return {};
 }
 
-std::string DescribeProgramHead(ProgramHead verdict, std::string_view path) {
+std::string DescribeProgramHead(words::Lang lang, ProgramHead verdict, std::string_view path) {
   switch (verdict) {
     case ProgramHead::Program:
       return {};
     case ProgramHead::Empty:
-      return Say(Text::EditSaverEmpty, {path});
+      return words::Say(lang, EditText::EditSaverEmpty, {path});
     case ProgramHead::NoProgram:
-      return Say(Text::EditSaverNotAProgram, {path});
+      return words::Say(lang, EditText::EditSaverNotAProgram, {path});
   }
   return {};
 }
@@ -87,6 +88,10 @@ namespace {
 enum class Owner : unsigned char { Day, DefaultEntry, DefaultSwitch, None };
 
 Owner OwnerOf(const analysis::Finding& finding, std::string& key) {
+  if (!finding.key.empty()) {
+    key = finding.key;
+    return Owner::Day;
+  }
   const std::size_t equals = finding.text.find('=');
   if (finding.line == 0 || equals == std::string::npos) return Owner::None;
   key = finding.text.substr(0, equals);
@@ -104,89 +109,129 @@ Owner OwnerOf(const analysis::Finding& finding, std::string& key) {
   return Owner::None;
 }
 
+// What in the window mends a finding of `kind`: the day's or the default's saver, its items as a
+// whole, its wait, the default's switch; or what the window does itself (Save converts); or
+// nothing, where the window cannot mend it.
+enum class Mends : unsigned char { Saver, Items, Wait, Copy, Switch, Convert, Policy, Nothing };
+
+Mends MendsOf(analysis::ProblemKind kind) {
+  using analysis::ProblemKind;
+  switch (kind) {
+    case ProblemKind::FileNotFound:
+    case ProblemKind::FileIsFolder:
+    case ProblemKind::FileTooOld:
+    case ProblemKind::WildcardFile:
+    case ProblemKind::CurlyQuotes:
+    case ProblemKind::RelativePath:
+      return Mends::Saver;
+    case ProblemKind::EmptyValue:
+    case ProblemKind::TooFewItems:
+    case ProblemKind::TooManyItems:
+    case ProblemKind::NotANumber:
+    case ProblemKind::Low8Bits:
+    case ProblemKind::SemicolonInValue:
+    case ProblemKind::FullWidth:
+      return Mends::Items;
+    case ProblemKind::UnlikelyValue:
+      return Mends::Wait;
+    case ProblemKind::DuplicateKey:
+      return Mends::Copy;
+    case ProblemKind::DefEnabledNotANumber:
+    case ProblemKind::DefEnabledMissing:
+      return Mends::Switch;
+    // The editor opens these files converted and saves them as ANSI text.
+    case ProblemKind::Utf16:
+    case ProblemKind::ByteOrderMark:
+    case ProblemKind::Utf8:
+      return Mends::Convert;
+    case ProblemKind::Policy:
+      return Mends::Policy;
+    // Lines the window does not write: it edits only the entries SaverPlan reads.
+    case ProblemKind::BeforeFirstHeader:
+    case ProblemKind::NotAHeader:
+    case ProblemKind::NoEquals:
+    case ProblemKind::UnknownSection:
+    case ProblemKind::DuplicateSection:
+    case ProblemKind::UnknownOptionKey:
+    case ProblemKind::NoSuchDay:
+    case ProblemKind::NotADateKey:
+    case ProblemKind::ZeroByte:
+      return Mends::Nothing;
+  }
+  return Mends::Nothing;
+}
+
 }  // namespace
 
-std::string EditorFix(const analysis::Finding& finding) {
-  // The fix of a finding by the field of the window that mends it: the day's or the default's
-  // saver, its items as a whole, its wait, the default's switch; or what the window does itself
-  // (Save converts), or that the window cannot mend it.
-  enum class Mends : unsigned char { Saver, Items, Wait, Copy, Switch, Convert, Policy, Nothing };
-  struct Mend {
-    std::string_view kind;
-    Mends by;
-  };
-  static constexpr Mend kMends[] = {
-      {"file-not-found", Mends::Saver},
-      {"file-is-folder", Mends::Saver},
-      {"file-too-old", Mends::Saver},
-      {"relative-path", Mends::Saver},
-      {"curly-quotes", Mends::Saver},
-      {"wildcard-file", Mends::Saver},
-      {"empty-value", Mends::Items},
-      {"too-few-items", Mends::Items},
-      {"too-many-items", Mends::Items},
-      {"not-a-number", Mends::Items},
-      {"low-8-bits", Mends::Items},
-      {"semicolon-in-value", Mends::Items},
-      {"full-width", Mends::Items},
-      {"unlikely-value", Mends::Wait},
-      {"duplicate-key", Mends::Copy},
-      {"defenabled-not-a-number", Mends::Switch},
-      {"defenabled-missing", Mends::Switch},
-      {"utf16", Mends::Convert},
-      {"utf8", Mends::Convert},
-      {"byte-order-mark", Mends::Convert},
-      {"policy", Mends::Policy},
-  };
-  Mends by = Mends::Nothing;
-  for (const Mend& mend : kMends)
-    if (finding.kind == mend.kind) by = mend.by;
-  if (by == Mends::Switch) return Say(Text::EditFixDefEnabled);
-  if (by == Mends::Convert) return Say(Text::EditFixSaveConverts);
-  if (by == Mends::Policy) return Say(Text::EditFixPolicy);
+std::string EditorFix(words::Lang lang, const analysis::Finding& finding) {
+  const Mends by = MendsOf(finding.kind);
+  if (by == Mends::Switch) return words::Say(lang, EditText::EditFixDefEnabled);
+  if (by == Mends::Convert) return words::Say(lang, EditText::EditFixSaveConverts);
+  if (by == Mends::Policy) return words::Say(lang, EditText::EditFixPolicy);
   std::string key;
   const Owner owner = by == Mends::Nothing ? Owner::None : OwnerOf(finding, key);
-  if (owner == Owner::DefaultSwitch) return Say(Text::EditFixDefEnabled);
+  if (owner == Owner::DefaultSwitch) return words::Say(lang, EditText::EditFixDefEnabled);
   if (owner == Owner::Day) {
     switch (by) {
       case Mends::Saver:
-        return Say(Text::EditFixChooseSaver);
+        return words::Say(lang, EditText::EditFixChooseSaver);
       case Mends::Wait:
-        return Say(Text::EditFixWait);
+        return words::Say(lang, EditText::EditFixWait);
       case Mends::Copy:
-        return Say(Text::EditFixDuplicateKey);
+        return words::Say(lang, EditText::EditFixDuplicateKey);
       default:
-        return Say(Text::EditFixEntryItems);
+        return words::Say(lang, EditText::EditFixEntryItems);
     }
   }
   if (owner == Owner::DefaultEntry) {
     switch (by) {
       case Mends::Saver:
-        return Say(Text::EditFixDefaultSaver);
+        return words::Say(lang, EditText::EditFixDefaultSaver);
       case Mends::Wait:
-        return Say(Text::EditFixDefaultWait);
+        return words::Say(lang, EditText::EditFixDefaultWait);
       default:
-        return Say(Text::EditFixDefaultItems);
+        return words::Say(lang, EditText::EditFixDefaultItems);
     }
   }
-  return Say(Text::EditFixCannotMend);
+  return words::Say(lang, EditText::EditFixCannotMend);
 }
 
-std::string EditorFinding(const analysis::Finding& finding) {
-  const std::string said = Say(Text::EditFindingNoLine, {finding.message, EditorFix(finding)});
+std::string EditorFinding(words::Lang lang, const analysis::Finding& finding) {
+  const std::string said =
+      words::Say(lang, EditText::EditFindingNoLine,
+                 {words::FindingMessage(lang, finding), EditorFix(lang, finding)});
   // Named by what the window shows, a day or the default entry; by its line only where the
   // window shows nothing of it.
   std::string key;
   switch (OwnerOf(finding, key)) {
     case Owner::Day:
-      return Say(Text::EditFindingDay, {analysis::DayInWords(key), said});
+      return words::Say(lang, EditText::EditFindingDay, {words::DayInWords(lang, key), said});
     case Owner::DefaultEntry:
     case Owner::DefaultSwitch:
-      return Say(Text::EditFindingDefault, {said});
+      return words::Say(lang, EditText::EditFindingDefault, {said});
     case Owner::None:
       break;
   }
-  return finding.line ? Say(Text::EditFinding, {finding.line, said}) : said;
+  return finding.line
+             ? words::Say(lang, EditText::EditFinding, {std::to_string(finding.line), said})
+             : said;
+}
+
+std::string TaskLine(words::Lang lang, const analysis::TaskStatus& task,
+                     const analysis::TaskHistory& history) {
+  std::string line = task.read && !task.registered ? words::Say(lang, EditText::EditTaskMissing)
+                                                   : words::TaskStatusLine(lang, task);
+  if (task.registered && history.nextRun)
+    line +=
+        "  " + words::Say(lang, words::Text::NextRun, {words::TimeText(lang, *history.nextRun)});
+  return line;
+}
+
+std::string FirstStartNotice(words::Lang lang, const analysis::FirstStart& start) {
+  std::string notice;
+  for (const std::string& sentence : words::FirstStartAdvice(lang, start))
+    notice += (notice.empty() ? "" : "\n\n") + sentence;
+  return notice;
 }
 
 }  // namespace edit

@@ -1,6 +1,6 @@
-// SaverPlanEdit's rows of the one catalogue (analysis/TextCatalogue.h says how a row is
-// written and which words it uses): its document, its window and a schedule the user
-// may not write. Included only by analysis/Texts.h and analysis/Texts.cpp.
+// SaverPlanEdit's part of the catalogue (words/TextCatalogue.h says how a row is written and which
+// words it uses): its document, its window and a schedule the user may not write. Included only
+// by edit/EditTexts.h and edit/EditTexts.cpp.
 // ---- A schedule the user may not write (edit/ScheduleAccess). {1} the schedule's path.
 SP_TEXT(EditScheduleManaged,
         "{1} is managed for this PC and is read-only for you: changes made here cannot be saved "
@@ -145,9 +145,7 @@ SP_TEXT(EditFindings, "What SaverPlanChec&k finds in the schedule as it would be
         "保存されるスケジュールについて SaverPlanCheck が見つけた問題(&K):")
 SP_TEXT(EditNoFindings, "No problems: SaverPlan reads this schedule as it is shown.",
         "問題はありません。SaverPlan はこのスケジュールを表示どおりに読み込みます。")
-// A finding: {1} what SaverPlan makes of it, {2} the fix; then with its line, {1} the line
-// number and {2} the finding.
-// A finding's fix as done in SaverPlanEdit, for the kinds the window mends (edit/DocumentTexts).
+// A finding's fix as done in SaverPlanEdit, or that the window cannot mend it (edit/DocumentTexts).
 SP_TEXT(EditFixChooseSaver,
         "Select the day in the year, then choose its screen saver in \"Screen saver\" or with "
         "\"Browse\": the window writes the file's full path.",

@@ -14,6 +14,7 @@
 #include "analysis/TaskTime.h"
 #include "edit/AnsiPath.h"
 #include "edit/DocumentTexts.h"
+#include "edit/EditTexts.h"
 #include "edit/EditorFrame_win.h"
 #include "edit/EditorIds.h"
 #include "edit/ProgramHead.h"
@@ -22,11 +23,13 @@
 #include "platform/Owners_win.h"
 #include "platform/SaveFile_win.h"
 #include "platform/SystemInfo_win.h"
+#include "words/Check.h"
+#include "words/Status.h"
+#include "words/Texts.h"
 
 namespace edit {
 
 namespace ids = edit_ids;
-using analysis::Text;
 
 // Each change is of its one field: on a mixed selection the other fields stay as each day has them.
 void EditorWindow::Edit(bool forDefault, const FieldEdit& edit) {
@@ -131,8 +134,9 @@ void EditorWindow::OnCommand(int id, int code) {
 namespace {
 
 // The system's reason for `code`, in the window's language where the system has no text for it.
-std::string Reason(unsigned long code, const std::string& insert = {}) {
-  return platform::SystemReason(code, insert, analysis::Say(Text::EditSystemError, {code}));
+std::string Reason(words::Lang lang, unsigned long code, const std::string& insert = {}) {
+  return platform::SystemReason(
+      code, insert, words::Say(lang, EditText::EditSystemError, {std::to_string(code)}));
 }
 
 std::wstring FolderOf(const std::wstring& path) {
@@ -155,9 +159,9 @@ std::wstring BrowseFolder(const std::wstring& schedule) {
 }
 
 // The open dialog's answer: the file chosen, or none.
-std::optional<std::wstring> AskForSaver(HWND owner, const std::wstring& folder) {
-  std::wstring filter = SayWide(Text::EditFilter) + L'\0' + L"*.scr" + L'\0' +
-                        SayWide(Text::EditAllFiles) + L'\0' + L"*.*" + L'\0';
+std::optional<std::wstring> AskForSaver(HWND owner, words::Lang lang, const std::wstring& folder) {
+  std::wstring filter = SayWide(lang, EditText::EditFilter) + L'\0' + L"*.scr" + L'\0' +
+                        SayWide(lang, EditText::EditAllFiles) + L'\0' + L"*.*" + L'\0';
   std::wstring file(32768, L'\0');
   OPENFILENAMEW open{};
   open.lStructSize = sizeof open;
@@ -182,12 +186,12 @@ std::optional<std::wstring> AskForSaver(HWND owner, const std::wstring& folder) 
 }  // namespace
 
 void EditorWindow::Browse(bool forDefault) {
-  const std::optional<std::wstring> file = AskForSaver(window_, BrowseFolder(path_));
+  const std::optional<std::wstring> file = AskForSaver(window_, lang_, BrowseFolder(path_));
   if (!file) return;
   const AnsiPath ansi =
       AnsiPathFor(platform::WideToUtf8(*file), platform::Utf8ToAnsiExact, platform::ShortPathUtf8);
   if (ansi.failure) {
-    Box(Wide(Describe(*ansi.failure)), MB_OK | MB_ICONWARNING);
+    Box(Wide(Describe(lang_, *ansi.failure)), MB_OK | MB_ICONWARNING);
     return;
   }
   if (!IsProgram(ansi.path)) return;
@@ -213,14 +217,15 @@ bool EditorWindow::IsProgram(const std::string& ansi) {
   head.resize(read);
   const ProgramHead verdict = ExamineProgramHead(head);
   if (verdict == ProgramHead::Program) return true;
-  Box(Wide(DescribeProgramHead(verdict, platform::AnsiToUtf8(ansi))), MB_OK | MB_ICONWARNING);
+  Box(Wide(DescribeProgramHead(lang_, verdict, platform::AnsiToUtf8(ansi))),
+      MB_OK | MB_ICONWARNING);
   return false;
 }
 
 void EditorWindow::RunSaver(const char* option) {
   const EntryFields fields = model_->SelectionFields();
   if (fields.file.empty()) {
-    Box(SayWide(Text::EditNoSaverChosen), MB_OK | MB_ICONINFORMATION);
+    Box(SayWide(lang_, EditText::EditNoSaverChosen), MB_OK | MB_ICONINFORMATION);
     return;
   }
   if (!IsProgram(fields.file)) return;
@@ -234,8 +239,8 @@ void EditorWindow::RunSaver(const char* option) {
     const std::string file = platform::AnsiToUtf8(fields.file);
     // A file that is no program (an empty one, say) is said plainly.
     Box(error == ERROR_BAD_EXE_FORMAT
-            ? Wide(DescribeProgramHead(ProgramHead::NoProgram, file))
-            : SayWide(Text::EditCannotStartSaver, {file, Reason(error, file)}),
+            ? Wide(DescribeProgramHead(lang_, ProgramHead::NoProgram, file))
+            : SayWide(lang_, EditText::EditCannotStartSaver, {file, Reason(lang_, error, file)}),
         MB_OK | MB_ICONWARNING);
     return;
   }
@@ -248,7 +253,7 @@ void EditorWindow::RunSaver(const char* option) {
 bool EditorWindow::Save() {
   // A schedule this user may not save over is refused before any question, with the sentence the
   // window said when it opened; asked again, since a read-only file's owner may clear it meanwhile.
-  if (const std::string notice = ScheduleAccessNotice(path_); !notice.empty()) {
+  if (const std::string notice = ScheduleAccessNotice(lang_, path_); !notice.empty()) {
     ShowStatus(Wide(notice));
     Box(Wide(notice), MB_OK | MB_ICONWARNING);
     return false;
@@ -267,7 +272,8 @@ bool EditorWindow::Save() {
       case SaveAction::Write: {
         const std::optional<platform::SaveFailure> failure =
             platform::SaveFile(path_, model_->Bytes(), model_->OpenedStamp(), step.overwrite);
-        const std::string reason = failure ? Reason(failure->error, pathUtf8_) : std::string();
+        const std::string reason =
+            failure ? Reason(lang_, failure->error, pathUtf8_) : std::string();
         step = model_->Written(failure, failure ? std::nullopt : platform::StampOf(path_), reason);
         break;
       }
@@ -306,8 +312,8 @@ ChangedAnswer EditorWindow::AskChangedOnDisk(const std::string& text) const {
   int pressed = IDCANCEL;
   if (taskDialog) {
     const std::wstring content = Wide(text);
-    const std::wstring reload = SayWide(Text::EditReload);
-    const std::wstring overwrite = SayWide(Text::EditOverwrite);
+    const std::wstring reload = SayWide(lang_, EditText::EditReload);
+    const std::wstring overwrite = SayWide(lang_, EditText::EditOverwrite);
     const TASKDIALOG_BUTTON buttons[] = {{kReload, reload.c_str()},
                                          {kOverwrite, overwrite.c_str()}};
     TASKDIALOGCONFIG config{};
@@ -323,8 +329,8 @@ ChangedAnswer EditorWindow::AskChangedOnDisk(const std::string& text) const {
     config.nDefaultButton = IDCANCEL;
     if (FAILED(taskDialog(&config, &pressed, nullptr, nullptr))) pressed = IDCANCEL;
   } else {
-    const int answer =
-        Box(Wide(text) + SayWide(Text::EditChangedYesNo), MB_YESNOCANCEL | MB_ICONWARNING);
+    const int answer = Box(Wide(text) + SayWide(lang_, EditText::EditChangedYesNo),
+                           MB_YESNOCANCEL | MB_ICONWARNING);
     pressed = answer == IDYES ? kReload : answer == IDNO ? kOverwrite : IDCANCEL;
   }
   return pressed == kReload      ? ChangedAnswer::Reload
@@ -370,7 +376,7 @@ bool OnThread(HWND window, UINT message, Work work) {
 
 // Runs the SaverPlan.exe beside this program and says whether the schedule is now in effect, as
 // SaverPlanCheck says it.
-std::wstring Apply(const std::string& scheduleAnsi) {
+std::wstring Apply(words::Lang lang, const std::string& scheduleAnsi) {
   const std::wstring saverPlan = platform::BesideModule(L"SaverPlan.exe");
   std::wstring command = L"\"" + saverPlan + L"\"";
   const std::wstring folder = platform::ModuleFolderWide();
@@ -379,42 +385,36 @@ std::wstring Apply(const std::string& scheduleAnsi) {
   PROCESS_INFORMATION started{};
   if (!CreateProcessW(saverPlan.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder.c_str(), &startup, &started))
-    return SayWide(Text::EditSaverPlanNotStarted, {Reason(GetLastError())});
+    return SayWide(lang, EditText::EditSaverPlanNotStarted, {Reason(lang, GetLastError())});
   {
     const platform::UniqueProcess run(started);
     WaitForSingleObject(run.process.Get(), 60000);
   }
-  std::wstring text = SayWide(Text::EditAppliedHeading);
+  std::wstring text = SayWide(lang, EditText::EditAppliedHeading);
   try {
     platform::WinSystem system;
     const analysis::RealInputs inputs = analysis::GatherRealInputs(
         system, analysis::Part::Clock | analysis::Part::Policies | analysis::Part::SettingsNow);
-    const analysis::Report report =
-        analysis::CheckSchedule(system, analysis::RequestFor(inputs, scheduleAnsi));
-    for (const analysis::StatusLine& line : analysis::EffectLinesOf(report))
+    analysis::CheckRequest request = analysis::RequestFor(inputs, scheduleAnsi);
+    // Said right under "SaverPlan.exe has run": that it may not have run is no reason.
+    request.saverPlanJustRan = true;
+    const analysis::Report report = analysis::CheckSchedule(system, request);
+    for (const words::StatusLine& line : words::EffectLines(lang, report))
       text +=
           L"\r\n" + std::wstring(static_cast<std::size_t>(line.level) * 2, L' ') + Wide(line.text);
+  } catch (const analysis::CannotCheck& failure) {
+    text += L"\r\n" + Wide(words::CannotCheckSentence(lang, failure));
   } catch (const platform::Failure& failure) {
     text += L"\r\n" + Wide(failure.Message());
   }
   return text;
 }
 
-// The task in one line, as SaverPlanCheck words it, with its next run when it has one.
-std::wstring TaskLine() {
+// The task in one line, as Task Scheduler tells it now.
+std::wstring AskTaskLine(words::Lang lang) {
   platform::WinSystem system;
   const analysis::RealInputs inputs = analysis::GatherRealInputs(system, analysis::Part::Task);
-  analysis::Report report;
-  report.task = inputs.task;
-  report.taskHistory = inputs.taskHistory;
-  std::string line;
-  if (report.task.read && !report.task.registered)
-    line = analysis::Say(Text::EditTaskMissing);
-  else
-    line = analysis::TaskLinesOf(report).front().text;
-  if (report.task.registered && report.taskHistory.nextRun)
-    line += "  " + analysis::Say(Text::NextRun, {analysis::TimeText(*report.taskHistory.nextRun)});
-  return Wide(line);
+  return Wide(TaskLine(lang, inputs.task, inputs.taskHistory));
 }
 
 }  // namespace
@@ -426,16 +426,17 @@ void EditorWindow::SaveAndApply() {
   const std::wstring saverPlan = platform::BesideModule(L"SaverPlan.exe");
   const DWORD attributes = GetFileAttributesW(saverPlan.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    ShowStatus(SayWide(Text::EditNoSaverPlan, {platform::WideToUtf8(saverPlan)}));
+    ShowStatus(SayWide(lang_, EditText::EditNoSaverPlan, {platform::WideToUtf8(saverPlan)}));
     return;
   }
-  ShowStatus(SayWide(Text::EditApplying));
+  ShowStatus(SayWide(lang_, EditText::EditApplying));
   UpdateWindow(GetDlgItem(window_, ids::kStatus));
   const std::string schedule = pathAnsi_;
-  if (OnThread(window_, kApplied, [schedule] { return Apply(schedule); }))
+  const words::Lang lang = lang_;
+  if (OnThread(window_, kApplied, [lang, schedule] { return Apply(lang, schedule); }))
     EnableWindow(GetDlgItem(window_, ids::kSaveApply), FALSE);
   else
-    ShowStatus(Apply(schedule));
+    ShowStatus(Apply(lang, schedule));
 }
 
 void EditorWindow::Answered(UINT message, LPARAM text) {
@@ -455,8 +456,9 @@ void EditorWindow::Answered(UINT message, LPARAM text) {
 // Task Scheduler is asked on a thread of its own (COM takes a third of a second to load under
 // Wine, and the service may take longer to answer).
 void EditorWindow::RefreshTask() {
-  if (!OnThread(window_, kTaskAnswered, [] { return TaskLine(); })) {
-    SetDlgItemTextW(window_, ids::kTask, TaskLine().c_str());
+  const words::Lang lang = lang_;
+  if (!OnThread(window_, kTaskAnswered, [lang] { return AskTaskLine(lang); })) {
+    SetDlgItemTextW(window_, ids::kTask, AskTaskLine(lang).c_str());
     Layout();
   }
 }
@@ -466,17 +468,20 @@ void EditorWindow::RefreshTask() {
 void EditorWindow::RegisterTask() {
   const analysis::BesideTask task = analysis::InstallTaskBeside();
   if (!task.found) {
-    ShowStatus(SayWide(Text::EditTaskNoSaverPlan, {task.program}));
+    ShowStatus(SayWide(lang_, EditText::EditTaskNoSaverPlan, {task.program}));
     return;
   }
-  ShowStatus(task.result.Ok() ? SayWide(Text::TaskInstalled, {task.program})
-                              : SayWide(Text::EditTaskNotRegistered, {task.result.reason}));
+  ShowStatus(task.result.Ok()
+                 ? SayWide(lang_, words::Text::TaskInstalled, {task.program})
+                 : SayWide(lang_, EditText::EditTaskNotRegistered,
+                           {words::CodeReason(lang_, task.result.code, task.result.text)}));
   RefreshTask();
 }
 
 bool EditorWindow::MayClose() {
   if (!model_->Dirty()) return true;
-  switch (Box(SayWide(Text::EditAskSave, {pathUtf8_}), MB_YESNOCANCEL | MB_ICONWARNING)) {
+  switch (
+      Box(SayWide(lang_, EditText::EditAskSave, {pathUtf8_}), MB_YESNOCANCEL | MB_ICONWARNING)) {
     case IDYES:
       return Save();
     case IDNO:

@@ -9,29 +9,34 @@
 #include "analysis/Plan.h"
 #include "app/Calendar.h"
 #include "edit/DocumentTexts.h"
+#include "edit/EditTexts.h"
 #include "edit/EditorIds.h"
 #include "edit/ScheduleAccess_win.h"
 #include "edit/WindowText_win.h"
 #include "platform/SaveFile_win.h"
 #include "platform/SystemInfo_win.h"
+#include "words/Dates.h"
+#include "words/Findings.h"
+#include "words/Texts.h"
 
 namespace edit {
 
 namespace ids = edit_ids;
-using analysis::Text;
 
 namespace {
 
-constexpr EntryTexts kDayTexts{Text::EditSelectedDays, Text::EditScreenSaver, Text::EditBrowse,
-                               Text::EditWait,         Text::EditOn,          Text::EditSecure};
-constexpr EntryTexts kDefaultTexts{Text::EditDefaultGroup,  Text::EditDefaultScreenSaver,
-                                   Text::EditDefaultBrowse, Text::EditDefaultWait,
-                                   Text::EditDefaultOn,     Text::EditDefaultSecure};
+constexpr EntryTexts kDayTexts{EditText::EditSelectedDays, EditText::EditScreenSaver,
+                               EditText::EditBrowse,       EditText::EditWait,
+                               EditText::EditOn,           EditText::EditSecure};
+constexpr EntryTexts kDefaultTexts{EditText::EditDefaultGroup,  EditText::EditDefaultScreenSaver,
+                                   EditText::EditDefaultBrowse, EditText::EditDefaultWait,
+                                   EditText::EditDefaultOn,     EditText::EditDefaultSecure};
 
 }  // namespace
 
-EditorWindow::EditorWindow(std::wstring path, bool benchClose)
-    : path_(std::move(path)),
+EditorWindow::EditorWindow(std::wstring path, bool benchClose, words::Lang lang)
+    : lang_(lang),
+      path_(std::move(path)),
       benchClose_(benchClose),
       dayPanel_(ids::kDayEntry, kDayTexts),
       defaultPanel_(ids::kDefaultEntry, kDefaultTexts) {
@@ -40,7 +45,8 @@ EditorWindow::EditorWindow(std::wstring path, bool benchClose)
   // same, since the model serves the bytes by this very name.
   pathAnsi_ = platform::Utf8ToAnsiExact(pathUtf8_).value_or(pathUtf8_);
   today_ = app::DayOfDate(system_.Today()).value_or(0);
-  model_ = std::make_unique<EditorModel>(system_, pathAnsi_, platform::Utf8ToAnsiExact, today_);
+  model_ =
+      std::make_unique<EditorModel>(system_, pathAnsi_, platform::Utf8ToAnsiExact, today_, lang_);
   year_ = std::make_unique<YearView>(*model_, today_);
   year_->SetDescribe([this](std::size_t day) { return DescribeDay(day); });
 }
@@ -56,7 +62,8 @@ void EditorWindow::OpenSchedule() {
   // Said at once rather than at the first save: a schedule this user may not save over, and a
   // program started from where it will not stay (a zip's temporary folder).
   std::string said = model_->Status();
-  for (const std::string& notice : {ScheduleAccessNotice(path_), analysis::FirstStartNotice()})
+  for (const std::string& notice :
+       {ScheduleAccessNotice(lang_, path_), FirstStartNotice(lang_, analysis::ReadFirstStart())})
     if (!notice.empty()) said += (said.empty() ? "" : "\r\n\r\n") + notice;
   if (said != model_->Status()) model_->SetStatus(said);
   year_->Opened();
@@ -218,7 +225,8 @@ EntryView EditorWindow::ViewOf(const SelectionView& fields) {
   if (!fields.seconds.mixed) {
     const WaitShown wait = ShowWait(fields.seconds.value);
     view.minutes.value = std::max(wait.minutes, 0);
-    if (!wait.wholeMinutes) view.secondsNote = SayWide(Text::EditSecondsKept, {wait.seconds});
+    if (!wait.wholeMinutes)
+      view.secondsNote = SayWide(lang_, EditText::EditSecondsKept, {wait.seconds});
   }
   view.active = {fields.active.value, fields.active.mixed};
   view.secure = {fields.secure.value, fields.secure.mixed};
@@ -233,15 +241,16 @@ void EditorWindow::RefreshFields() {
   const bool range =
       selection.size() > 1 && selection.back() - selection.front() + 1 == selection.size();
   if (selection.size() == 1)
-    days = analysis::DayInWords(keys[selection.front()]);
+    days = words::DayInWords(lang_, keys[selection.front()]);
   else if (range)
-    days = analysis::Say(Text::EditDayRange, {analysis::DayInWords(keys[selection.front()]),
-                                              analysis::DayInWords(keys[selection.back()])});
+    days = words::Say(lang_, EditText::EditDayRange,
+                      {words::DayInWords(lang_, keys[selection.front()]),
+                       words::DayInWords(lang_, keys[selection.back()])});
   else
-    days = analysis::Say(Text::EditDayCount, {selection.size()});
+    days = words::Say(lang_, EditText::EditDayCount, {selection.size()});
   // Both views first: a saver they add fills the lists again, which would undo a list's choice.
   EntryView day = ViewOf(model_->ViewSelection());
-  day.heading = SayWide(Text::EditSelectedDays, {days});
+  day.heading = SayWide(lang_, EditText::EditSelectedDays, {days});
   day.note = Wide(model_->OwnershipText());
   const EntryFields defaults = model_->DefaultFields();
   SelectionView asDefault;
@@ -269,9 +278,10 @@ void EditorWindow::RefreshFindings() {
   if (!model_->CheckFailure().empty()) add(Wide(model_->CheckFailure()), -1);
   const std::vector<analysis::Finding>& findings = model_->Findings();
   for (std::size_t i = 0; i < findings.size(); ++i) {
-    add(Wide(EditorFinding(findings[i])), static_cast<LPARAM>(i));
+    add(Wide(EditorFinding(lang_, findings[i])), static_cast<LPARAM>(i));
   }
-  if (findings.empty() && model_->CheckFailure().empty()) add(SayWide(Text::EditNoFindings), -1);
+  if (findings.empty() && model_->CheckFailure().empty())
+    add(SayWide(lang_, EditText::EditNoFindings), -1);
   FitFindings();
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
@@ -331,8 +341,9 @@ void EditorWindow::RefreshTitle() {
   const std::size_t slash = pathUtf8_.find_last_of("\\/");
   std::string shown = slash == std::string::npos ? pathUtf8_ : pathUtf8_.substr(slash + 1);
   if (!platform::StampOf(path_) && !model_->OpenedStamp())
-    shown += " " + analysis::Say(Text::EditNewSchedule);
-  SetWindowTextW(window_, SayWide(Text::EditTitle, {shown, model_->Dirty() ? "*" : ""}).c_str());
+    shown += " " + words::Say(lang_, EditText::EditNewSchedule);
+  SetWindowTextW(window_,
+                 SayWide(lang_, EditText::EditTitle, {shown, model_->Dirty() ? "*" : ""}).c_str());
 }
 
 // Which letter is which saver, by the lists' names: "A = Snow (5 min),  B = Plain (10 min)". The
@@ -350,22 +361,24 @@ std::wstring EditorWindow::DescribeDay(std::size_t day) {
   const std::vector<analysis::YearSaver>& year = model_->Year().savers.savers;
   std::wstring text;
   if (cell.saver >= year.size()) {
-    text = SayWide(Text::EditDayNoSaver);
+    text = SayWide(lang_, EditText::EditDayNoSaver);
   } else {
     const analysis::YearSaver& saver = year[cell.saver];
     const std::optional<std::string> ansi = platform::Utf8ToAnsiExact(saver.fileName);
     const std::wstring name =
         ansi ? savers_.At(AddSaver(*ansi)).shown : FileTitle(Wide(saver.fileName));
     const WaitShown wait = ShowWait(saver.writes.Timeout());
-    text = SayWide(Text::EditDaySaver,
+    text = SayWide(lang_, EditText::EditDaySaver,
                    {platform::WideToUtf8(name),
-                    wait.wholeMinutes ? analysis::Say(Text::EditDayMinutes, {wait.minutes})
-                                      : analysis::Say(Text::EditDaySeconds, {wait.seconds}),
-                    analysis::Say(saver.writes.Active() ? Text::EditDayOn : Text::Off)});
-    if (saver.writes[analysis::Setting::Secure].text != "0") text += SayWide(Text::EditDaySecure);
-    if (!cell.dated) text += SayWide(Text::EditDayByDefault);
+                    wait.wholeMinutes ? words::Say(lang_, EditText::EditDayMinutes, {wait.minutes})
+                                      : words::Say(lang_, EditText::EditDaySeconds, {wait.seconds}),
+                    saver.writes.Active() ? words::Say(lang_, EditText::EditDayOn)
+                                          : words::Say(lang_, words::Text::Off)});
+    if (saver.writes[analysis::Setting::Secure].text != "0")
+      text += SayWide(lang_, EditText::EditDaySecure);
+    if (!cell.dated) text += SayWide(lang_, EditText::EditDayByDefault);
   }
-  if (cell.unusable) text += SayWide(Text::EditDayUnusable);
+  if (cell.unusable) text += SayWide(lang_, EditText::EditDayUnusable);
   return text;
 }
 

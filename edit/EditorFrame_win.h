@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Status.h"
 #include "analysis/TaskScheduler_win.h"
 #include "edit/EditorModel.h"
 #include "edit/EntryPanel_win.h"
@@ -39,7 +38,7 @@ inline constexpr UINT_PTR kClockTimer = 2;
 
 class EditorWindow final : public Window {
  public:
-  EditorWindow(std::wstring path, bool benchClose);
+  EditorWindow(std::wstring path, bool benchClose, words::Lang lang);
   static void Register(HINSTANCE instance);
   bool Create(HINSTANCE instance, int show);
   // Called by the message loop with the control that has the keyboard: scrolled into view when
@@ -117,6 +116,7 @@ class EditorWindow final : public Window {
   }
 
   platform::WinSystem system_;
+  words::Lang lang_;  // of every text the window shows
   std::wstring path_;
   std::string pathAnsi_;
   std::string pathUtf8_;

@@ -7,17 +7,16 @@
 
 #include <algorithm>
 
-#include "analysis/Status.h"
 #include "app/Calendar.h"
 #include "edit/EditorFrame_win.h"
 #include "edit/EditorIds.h"
 #include "edit/Layout_win.h"
 #include "edit/WindowText_win.h"
+#include "words/Dates.h"
 
 namespace edit {
 
 namespace ids = edit_ids;
-using analysis::Text;
 
 namespace {
 
@@ -58,21 +57,24 @@ void EditorWindow::MakeControls() {
   const DWORD label = SS_LEFT | SS_NOPREFIX;
   const DWORD button = WS_TABSTOP | BS_PUSHBUTTON;
   MakeControl(window_, L"STATIC", L"", label, ids::kSaverLegend);
-  MakeControl(window_, L"STATIC", SayWide(Text::EditLegendDated), label, ids::kLegend);
-  dayPanel_.Make(window_);
-  defaultPanel_.Make(window_);
-  MakeControl(window_, L"STATIC", SayWide(Text::EditFindings), SS_LEFT, ids::kFindingsLabel);
+  MakeControl(window_, L"STATIC", SayWide(lang_, EditText::EditLegendDated), label, ids::kLegend);
+  dayPanel_.Make(window_, lang_);
+  defaultPanel_.Make(window_, lang_);
+  MakeControl(window_, L"STATIC", SayWide(lang_, EditText::EditFindings), SS_LEFT,
+              ids::kFindingsLabel);
   // Each finding wraps to the list's width (drawn by the window), its text kept in the list for
   // a screen reader to read.
   MakeControl(window_, L"LISTBOX", L"",
               WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWVARIABLE |
                   LBS_HASSTRINGS,
               ids::kFindings, WS_EX_CLIENTEDGE);
-  MakeControl(window_, L"BUTTON", SayWide(Text::EditSave), button | BS_DEFPUSHBUTTON, ids::kSave);
-  MakeControl(window_, L"BUTTON", SayWide(Text::EditSaveApply), button, ids::kSaveApply);
+  MakeControl(window_, L"BUTTON", SayWide(lang_, EditText::EditSave), button | BS_DEFPUSHBUTTON,
+              ids::kSave);
+  MakeControl(window_, L"BUTTON", SayWide(lang_, EditText::EditSaveApply), button, ids::kSaveApply);
   MakeControl(window_, L"EDIT", L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
               ids::kStatus);
-  MakeControl(window_, L"BUTTON", SayWide(Text::EditRegisterTask), button, ids::kRegisterTask);
+  MakeControl(window_, L"BUTTON", SayWide(lang_, EditText::EditRegisterTask), button,
+              ids::kRegisterTask);
   MakeControl(window_, L"STATIC", L"", label, ids::kTask);
   LoadSavers();
 }
@@ -112,15 +114,17 @@ layout::Item EditorWindow::Tree(const Measure& measure) const {
   const int line = measure.Line();
   Item year = layout::Leaf(ids::kYear, year_->Least());
   year.growX = 1;
-  Item panels = layout::Row(measure.S(8))
-                    .Add(dayPanel_.Tree(measure, widestDays_))
-                    .Add(defaultPanel_.Tree(measure, SayWide(Text::EditDefaultGroup)));
+  Item panels =
+      layout::Row(measure.S(8))
+          .Add(dayPanel_.Tree(measure, lang_, widestDays_))
+          .Add(defaultPanel_.Tree(measure, lang_, SayWide(lang_, EditText::EditDefaultGroup)));
   panels.growX = 1;
-  Item left = layout::Column(measure.S(8))
-                  .Add(std::move(panels))
-                  .Add(layout::Row(measure.S(6))
-                           .Add(measure.Button(ids::kSave, Text::EditSave))
-                           .Add(measure.Button(ids::kSaveApply, Text::EditSaveApply)));
+  Item left =
+      layout::Column(measure.S(8))
+          .Add(std::move(panels))
+          .Add(layout::Row(measure.S(6))
+                   .Add(measure.Button(ids::kSave, SayWide(lang_, EditText::EditSave)))
+                   .Add(measure.Button(ids::kSaveApply, SayWide(lang_, EditText::EditSaveApply))));
   left.growX = 1;
   Item findings =
       layout::Leaf(ids::kFindings, {measure.S(200), kFindingsLines * line + measure.S(8)});
@@ -130,16 +134,17 @@ layout::Item EditorWindow::Tree(const Measure& measure) const {
   status.growX = 1;
   Item task = measure.Wrapped(ids::kTask, TextOf(ids::kTask), 2, measure.S(160));
   task.growX = 1;
-  Item taskRow = layout::Row(measure.S(8))
-                     .Add(measure.Button(ids::kRegisterTask, Text::EditRegisterTask))
-                     .Add(std::move(task));
+  Item taskRow =
+      layout::Row(measure.S(8))
+          .Add(measure.Button(ids::kRegisterTask, SayWide(lang_, EditText::EditRegisterTask)))
+          .Add(std::move(task));
   taskRow.growX = 1;
-  Item right =
-      layout::Column(measure.S(4))
-          .Add(measure.Wrapped(ids::kFindingsLabel, SayWide(Text::EditFindings), 1, measure.S(160)))
-          .Add(std::move(findings))
-          .Add(std::move(status))
-          .Add(std::move(taskRow));
+  Item right = layout::Column(measure.S(4))
+                   .Add(measure.Wrapped(ids::kFindingsLabel, SayWide(lang_, EditText::EditFindings),
+                                        1, measure.S(160)))
+                   .Add(std::move(findings))
+                   .Add(std::move(status))
+                   .Add(std::move(taskRow));
   right.growX = 2;  // the findings wrap to their width: the most of the room beyond the least
   right.growY = 1;
   Item body = layout::Row(measure.S(12)).Add(std::move(left)).Add(std::move(right));
@@ -148,10 +153,11 @@ layout::Item EditorWindow::Tree(const Measure& measure) const {
   const int margin = measure.S(8);
   Item window =
       layout::Column(measure.S(4))
-          .Add(measure.Label(ids::kYearLabel, Text::EditYear))
+          .Add(measure.Label(ids::kYearLabel, SayWide(lang_, EditText::EditYear)))
           .Add(std::move(year))
           .Add(measure.Wrapped(ids::kSaverLegend, TextOf(ids::kSaverLegend), 1, measure.S(200)))
-          .Add(measure.Wrapped(ids::kLegend, SayWide(Text::EditLegendDated), 1, measure.S(200)))
+          .Add(measure.Wrapped(ids::kLegend, SayWide(lang_, EditText::EditLegendDated), 1,
+                               measure.S(200)))
           .Add(std::move(body));
   window.padding = {margin, margin, margin, margin};
   window.growX = 1;
@@ -406,14 +412,15 @@ std::wstring EditorWindow::WidestDays() const {
   int most = -1;
   for (const std::string& key : app::DayKeys()) {
     if (key.compare(2, 2, "28") < 0) continue;  // the widest dates have two digits
-    const std::string day = analysis::DayInWords(key);
+    const std::string day = words::DayInWords(lang_, key);
     const int width = measure.TextWidth(Wide(day), true);
     if (width > most) {
       most = width;
       widest = day;
     }
   }
-  return SayWide(Text::EditSelectedDays, {analysis::Say(Text::EditDayRange, {widest, widest})});
+  return SayWide(lang_, EditText::EditSelectedDays,
+                 {words::Say(lang_, EditText::EditDayRange, {widest, widest})});
 }
 
 bool EditorWindow::Create(HINSTANCE instance, int show) {
@@ -451,8 +458,9 @@ void EditorWindow::Build() {
   if (benchClose_) return;  // the bench's start ends once the year is painted with the schedule
   // The year's label stands before the year, in the order of the keyboard too: its Alt+letter
   // moves to the year, which also takes its name from it.
-  SetWindowPos(MakeControl(window_, L"STATIC", SayWide(Text::EditYear), SS_LEFT, ids::kYearLabel),
-               HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowPos(
+      MakeControl(window_, L"STATIC", SayWide(lang_, EditText::EditYear), SS_LEFT, ids::kYearLabel),
+      HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   // The common controls (version 6, as the manifest asks) for the up-down controls. Loaded by
   // name, so that the manifest picks the version, and kept for the process, as KeepSystemLibrary
   // keeps its libraries: the controls made from it live until the window goes.

@@ -6,13 +6,15 @@
 #include "analysis/Palette.h"
 #include "analysis/Plan.h"
 #include "analysis/RealInputs.h"
-#include "analysis/Texts.h"
 #include "app/Calendar.h"
 #include "app/CommaList.h"
 #include "app/Numbers.h"
 #include "edit/DocumentTexts.h"
+#include "edit/EditTexts.h"
 #include "edit/EntryValue.h"
 #include "platform/Failure.h"
+#include "words/Check.h"
+#include "words/Texts.h"
 
 namespace edit {
 
@@ -29,15 +31,15 @@ std::size_t MonthsOn(std::size_t day, int months) {
 
 // A saver's wait in the legend, in minutes when whole, with "off" and "logon screen" where they
 // apply: what tells apart two savers of one file.
-std::string LegendDetails(const analysis::Writes& writes) {
-  using analysis::Text;
+std::string LegendDetails(words::Lang lang, const analysis::Writes& writes) {
+  using words::Say;
   const WaitShown wait = ShowWait(writes.Timeout());
-  std::string details = wait.wholeMinutes ? analysis::Say(Text::ShortMinutes, {wait.minutes})
-                                          : analysis::Say(Text::ShortSeconds, {wait.seconds});
+  std::string details = wait.wholeMinutes ? Say(lang, EditText::ShortMinutes, {wait.minutes})
+                                          : Say(lang, words::Text::ShortSeconds, {wait.seconds});
   if (!writes.Active())
-    details = analysis::Say(Text::EditLegendAnd, {details, analysis::Say(Text::Off)});
+    details = Say(lang, EditText::EditLegendAnd, {details, Say(lang, words::Text::Off)});
   if (writes[analysis::Setting::Secure].text != "0")
-    details = analysis::Say(Text::EditLegendAnd, {details, analysis::Say(Text::EditLegendSecure)});
+    details = Say(lang, EditText::EditLegendAnd, {details, Say(lang, EditText::EditLegendSecure)});
   return details;
 }
 
@@ -88,8 +90,9 @@ WaitShown ShowWait(std::int32_t seconds) {
 }
 
 EditorModel::EditorModel(platform::System& system, std::string schedulePath,
-                         platform::FromUtf8Fn toAnsi, std::size_t today)
+                         platform::FromUtf8Fn toAnsi, std::size_t today, words::Lang lang)
     : system_(system),
+      lang_(lang),
       served_(system, schedulePath),
       schedulePath_(std::move(schedulePath)),
       toAnsi_(toAnsi),
@@ -119,9 +122,9 @@ std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes
   conversionTold_ = false;
   removedTold_ = 0;
   asked_ = Asked::Nothing;
-  SetStatus(failure
-                ? analysis::Say(analysis::Text::EditOpenFailed, {shownPath_, Describe(*failure)})
-                : "");
+  SetStatus(
+      failure ? words::Say(lang_, EditText::EditOpenFailed, {shownPath_, Describe(lang_, *failure)})
+              : "");
   // Until it is saved, SaverPlan reads the file as it is on disk, not the document shown.
   onDisk_ = openFailed_ || document_->Converted();
   if (onDisk_) CheckDisk(bytes);
@@ -144,6 +147,8 @@ void EditorModel::CheckDisk(const std::optional<std::string>& bytes) {
     const analysis::Report report = analysis::CheckSchedule(*checked, request);
     diskFindings_ = report.problems;
     diskFindings_.insert(diskFindings_.end(), report.warnings.begin(), report.warnings.end());
+  } catch (const analysis::CannotCheck& failure) {
+    diskFailure_ = words::CannotCheckSentence(lang_, failure);
   } catch (const platform::Failure& failure) {
     diskFailure_ = failure.Message();
   }
@@ -159,7 +164,7 @@ void EditorModel::TakeFindings() {
 }
 
 std::string EditorModel::FindingsHeading() const {
-  return onDisk_ ? analysis::Say(analysis::Text::EditFindingsOnDisk) : std::string();
+  return onDisk_ ? words::Say(lang_, EditText::EditFindingsOnDisk) : std::string();
 }
 
 void EditorModel::SetStatus(std::string utf8) {
@@ -181,6 +186,9 @@ void EditorModel::Recheck() {
   checkFailure_.clear();
   try {
     report_ = analysis::CheckSchedule(served_, request);
+  } catch (const analysis::CannotCheck& failure) {
+    report_ = {};
+    checkFailure_ = words::CannotCheckSentence(lang_, failure);
   } catch (const platform::Failure& failure) {
     report_ = {};
     checkFailure_ = failure.Message();
@@ -260,9 +268,9 @@ std::vector<LegendEntry> EditorModel::Legend() const {
     entry.colour = letterOf_[i] % analysis::kPaletteSize;
     entry.name = labels[nameOf[i]].shown;
     entry.tooltip = labels[nameOf[i]].tooltip;
-    entry.text =
-        analysis::Say(analysis::Text::EditLegendSaver,
-                      {std::string_view(&entry.mark, 1), entry.name, LegendDetails(saver.writes)});
+    entry.text = words::Say(
+        lang_, EditText::EditLegendSaver,
+        {std::string_view(&entry.mark, 1), entry.name, LegendDetails(lang_, saver.writes)});
     legend.push_back(std::move(entry));
   }
   return legend;
@@ -271,7 +279,7 @@ std::vector<LegendEntry> EditorModel::Legend() const {
 std::string EditorModel::LegendText() const {
   std::string joined;
   for (const LegendEntry& entry : Legend()) joined += (joined.empty() ? "" : ",  ") + entry.text;
-  return joined.empty() ? joined : analysis::Say(analysis::Text::EditSaverLegend, {joined});
+  return joined.empty() ? joined : words::Say(lang_, EditText::EditSaverLegend, {joined});
 }
 
 std::size_t EditorModel::DayOfToday() const {
@@ -465,10 +473,9 @@ EditOutcome EditorModel::ReturnSelectionToDefault() {
     ++changed;
   }
   if (changed) Edited();
-  using analysis::Text;
-  SetStatus(changed == 0   ? analysis::Say(Text::EditReturnedNone)
-            : changed == 1 ? analysis::Say(Text::EditReturnedOne)
-                           : analysis::Say(Text::EditReturnedMany, {changed}));
+  SetStatus(changed == 0   ? words::Say(lang_, EditText::EditReturnedNone)
+            : changed == 1 ? words::Say(lang_, EditText::EditReturnedOne)
+                           : words::Say(lang_, EditText::EditReturnedMany, {changed}));
   return {std::nullopt, changed};
 }
 
@@ -509,7 +516,7 @@ void EditorModel::MarkSaved() {
 }
 
 EditOutcome EditorModel::Refused(Failure failure) {
-  SetStatus(Describe(failure));
+  SetStatus(Describe(lang_, failure));
   return {std::move(failure), 0};
 }
 
@@ -519,12 +526,12 @@ void EditorModel::Edited() {
 }
 
 std::string EditorModel::OwnershipText() const {
-  using analysis::Text;
+  using words::Say;
   const SelectionView view = ViewSelection();
-  if (view.days == 1) return analysis::Say(view.own ? Text::EditDayOwn : Text::EditDayDefault);
-  if (view.AllOwn()) return analysis::Say(Text::EditDaysAllOwn, {view.days});
-  if (view.NoneOwn()) return analysis::Say(Text::EditDaysNoneOwn, {view.days});
-  return analysis::Say(Text::EditDaysSomeOwn, {view.own, view.days});
+  if (view.days == 1) return Say(lang_, view.own ? EditText::EditDayOwn : EditText::EditDayDefault);
+  if (view.AllOwn()) return words::Say(lang_, EditText::EditDaysAllOwn, {view.days});
+  if (view.NoneOwn()) return words::Say(lang_, EditText::EditDaysNoneOwn, {view.days});
+  return words::Say(lang_, EditText::EditDaysSomeOwn, {view.own, view.days});
 }
 
 // ---- Saving
@@ -532,7 +539,7 @@ std::string EditorModel::OwnershipText() const {
 SaveStep EditorModel::BeginSave() {
   asked_ = Asked::Nothing;
   if (openFailed_) {
-    SetStatus(analysis::Say(analysis::Text::EditNotSavedOverUnopened));
+    SetStatus(words::Say(lang_, EditText::EditNotSavedOverUnopened));
     return {SaveAction::Refuse, status_, false};
   }
   return NextSaveStep();
@@ -541,13 +548,13 @@ SaveStep EditorModel::BeginSave() {
 SaveStep EditorModel::NextSaveStep() {
   if (document_->Converted() && !conversionTold_) {
     asked_ = Asked::Conversion;
-    return {SaveAction::AskConversion, DescribeConversion(document_->Form()), false};
+    return {SaveAction::AskConversion, DescribeConversion(lang_, document_->Form()), false};
   }
   const std::vector<RemovedCopy>& removed = document_->RemovedCopies();
   if (removed.size() > removedTold_) {
     std::string told;
     for (std::size_t i = removedTold_; i < removed.size(); ++i)
-      told += Describe(removed[i], system_.Rules()) + "\n";
+      told += Describe(lang_, removed[i], system_.Rules()) + "\n";
     asked_ = Asked::RemovedCopies;
     return {SaveAction::AskRemovedCopies, told, false};
   }
@@ -584,7 +591,7 @@ SaveStep EditorModel::AnswerChangedOnDisk(ChangedAnswer answer) {
       if (!dirty_) return {SaveAction::Reload, {}, false};
       asked_ = Asked::DropEdits;
       return {SaveAction::AskDropEdits,
-              analysis::Say(analysis::Text::EditAskDropEdits, {shownPath_})};
+              words::Say(lang_, EditText::EditAskDropEdits, {shownPath_})};
     case ChangedAnswer::Cancel:
       break;
   }
@@ -597,21 +604,21 @@ SaveStep EditorModel::Written(const std::optional<platform::SaveFailure>& failur
   if (!failure) {
     stamp_ = stampNow;
     MarkSaved();
-    SetStatus(analysis::Say(analysis::Text::EditSaved, {shownPath_}));
+    SetStatus(words::Say(lang_, EditText::EditSaved, {shownPath_}));
     return {SaveAction::Done, status_, false};
   }
   if (failure->problem == platform::SaveProblem::ChangedOnDisk) {
     asked_ = Asked::ChangedOnDisk;
     return {SaveAction::AskChangedOnDisk,
-            analysis::Say(analysis::Text::EditAskChangedOnDisk, {shownPath_})};
+            words::Say(lang_, EditText::EditAskChangedOnDisk, {shownPath_})};
   }
-  SetStatus(Describe(*failure, shownPath_, reason));
+  SetStatus(Describe(lang_, *failure, shownPath_, reason));
   return {SaveAction::Failed, status_, false};
 }
 
 SaveStep EditorModel::Reloaded(const std::optional<std::string>& bytes,
                                const std::optional<platform::FileStamp>& stamp) {
-  if (!Open(bytes, stamp)) SetStatus(analysis::Say(analysis::Text::EditReloaded, {shownPath_}));
+  if (!Open(bytes, stamp)) SetStatus(words::Say(lang_, EditText::EditReloaded, {shownPath_}));
   return {SaveAction::Reopened, status_, false};
 }
 
@@ -626,23 +633,13 @@ DayCell EditorModel::Cell(std::size_t day) const {
     cell.colour = letterOf_[cell.saver] % analysis::kPaletteSize;
   }
   cell.dated = plan.entry == analysis::Choice::Dated;
-  cell.unusable = !plan.unusable.empty();
+  cell.unusable = static_cast<bool>(plan.unusable);
   return cell;
 }
 
 std::optional<std::size_t> EditorModel::DayOfFinding(const analysis::Finding& finding) const {
-  if (finding.line == 0) return std::nullopt;
-  // The lines of the file on disk are not the document's: only the finding's own key tells.
-  for (std::size_t day = 0; day < app::kYearDays && !onDisk_; ++day)
-    if (index_.days[day] && index_.days[day]->line == finding.line) return day;
-  // A line never read, such as an earlier copy of a key: its key when it names a day.
-  const std::string_view text = finding.text;
-  const std::size_t equals = text.find('=');
-  if (equals == std::string_view::npos) return std::nullopt;
-  std::string_view key = text.substr(0, equals);
-  while (!key.empty() && (key.front() == ' ' || key.front() == '\t')) key.remove_prefix(1);
-  while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
-  return app::DayOfKey(key);
+  if (finding.line == 0 || finding.key.empty()) return std::nullopt;
+  return app::DayOfKey(finding.key);
 }
 
 }  // namespace edit

@@ -23,6 +23,7 @@
 #include "platform/IniFile.h"
 #include "platform/SaveFile.h"
 #include "platform/System.h"
+#include "words/Words.h"
 
 namespace edit {
 
@@ -167,9 +168,10 @@ class EditorModel {
  public:
   // The schedule at `schedulePath` (ANSI) opened from `bytes`; none for a schedule that does not
   // exist yet, which starts empty. `system` is the real one; `today` the day selected first (index
-  // in app::DayKeys()); each check reads the day it is from the system.
+  // in app::DayKeys()); each check reads the day it is from the system. Its texts are in `lang`.
   EditorModel(platform::System& system, std::string schedulePath, platform::FromUtf8Fn toAnsi,
-              std::size_t today);
+              std::size_t today, words::Lang lang = words::Lang::En);
+  words::Lang Lang() const { return lang_; }
 
   // Opens the document; on a failure the model keeps an empty document and says why.
   std::optional<Failure> Open(const std::optional<std::string>& bytes);
@@ -293,7 +295,8 @@ class EditorModel {
   bool FindingsOnDisk() const { return onDisk_; }
   // The line heading the findings (UTF-8); empty when they are the document's.
   std::string FindingsHeading() const;
-  // The day a finding is about: a line of the [Schedule] section whose key is a day.
+  // The day a finding is about: the day its line sets (its date key), in the document or, while
+  // FindingsOnDisk, in the file on disk.
   std::optional<std::size_t> DayOfFinding(const analysis::Finding& finding) const;
   // Why the check could not run (no report then); empty when it ran. While FindingsOnDisk, that
   // of the check of the file on disk.
@@ -317,6 +320,7 @@ class EditorModel {
   app::ScreenSaverEntry EntryOf(const EntryFields& fields) const;
 
   platform::System& system_;
+  words::Lang lang_;
   DocumentSystem served_;
   std::string schedulePath_;
   platform::FromUtf8Fn toAnsi_;

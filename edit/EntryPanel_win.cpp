@@ -7,8 +7,6 @@
 
 namespace edit {
 
-using analysis::Text;
-
 namespace {
 
 constexpr DWORD kLabel = SS_LEFT;
@@ -17,37 +15,41 @@ constexpr DWORD kCheck = WS_TABSTOP | BS_AUTOCHECKBOX;
 
 }  // namespace
 
-void EntryPanel::Make(HWND parent) {
+void EntryPanel::Make(HWND parent, words::Lang lang) {
   parent_ = parent;
   const DWORD combo = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
   const DWORD number = WS_TABSTOP | ES_NUMBER | ES_RIGHT | ES_AUTOHSCROLL;
   // Placed by the layout beside its box, which the up-down control then leaves where it is.
   const DWORD spin = UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
-  MakeControl(parent, L"STATIC", SayWide(texts_.heading), kLabel | SS_NOPREFIX, ids_.heading);
+  MakeControl(parent, L"STATIC", SayWide(lang, texts_.heading), kLabel | SS_NOPREFIX, ids_.heading);
   if (ids_.note) MakeControl(parent, L"STATIC", L"", kLabel | SS_NOPREFIX, ids_.note);
   if (ids_.enabled)
-    MakeControl(parent, L"BUTTON", SayWide(Text::EditDefaultEnabled), kCheck, ids_.enabled);
-  MakeControl(parent, L"STATIC", SayWide(texts_.saver), kLabel, ids_.saverLabel);
+    MakeControl(parent, L"BUTTON", SayWide(lang, EditText::EditDefaultEnabled), kCheck,
+                ids_.enabled);
+  MakeControl(parent, L"STATIC", SayWide(lang, texts_.saver), kLabel, ids_.saverLabel);
   MakeControl(parent, L"COMBOBOX", L"", combo, ids_.saver);
-  MakeControl(parent, L"BUTTON", SayWide(texts_.browse), kButton, ids_.browse);
-  MakeControl(parent, L"STATIC", SayWide(texts_.wait), kLabel, ids_.waitLabel);
+  MakeControl(parent, L"BUTTON", SayWide(lang, texts_.browse), kButton, ids_.browse);
+  MakeControl(parent, L"STATIC", SayWide(lang, texts_.wait), kLabel, ids_.waitLabel);
   const HWND wait = MakeControl(parent, L"EDIT", L"", number, ids_.wait, WS_EX_CLIENTEDGE);
   const HWND updown = MakeControl(parent, UPDOWN_CLASSW, L"", spin, ids_.spin);
-  MakeControl(parent, L"STATIC", SayWide(Text::EditMinutes), kLabel | SS_NOPREFIX, ids_.minutes);
+  MakeControl(parent, L"STATIC", SayWide(lang, EditText::EditMinutes), kLabel | SS_NOPREFIX,
+              ids_.minutes);
   MakeControl(parent, L"STATIC", L"", kLabel | SS_NOPREFIX, ids_.secondsNote);
-  MakeControl(parent, L"BUTTON", SayWide(texts_.on), kCheck, ids_.active);
-  MakeControl(parent, L"BUTTON", SayWide(texts_.secure), kCheck, ids_.secure);
+  MakeControl(parent, L"BUTTON", SayWide(lang, texts_.on), kCheck, ids_.active);
+  MakeControl(parent, L"BUTTON", SayWide(lang, texts_.secure), kCheck, ids_.secure);
   if (ids_.preview)
-    MakeControl(parent, L"BUTTON", SayWide(Text::EditPreview), kButton, ids_.preview);
+    MakeControl(parent, L"BUTTON", SayWide(lang, EditText::EditPreview), kButton, ids_.preview);
   if (ids_.settings)
-    MakeControl(parent, L"BUTTON", SayWide(Text::EditSettings), kButton, ids_.settings);
-  if (ids_.remove) MakeControl(parent, L"BUTTON", SayWide(Text::EditRemove), kButton, ids_.remove);
+    MakeControl(parent, L"BUTTON", SayWide(lang, EditText::EditSettings), kButton, ids_.settings);
+  if (ids_.remove)
+    MakeControl(parent, L"BUTTON", SayWide(lang, EditText::EditRemove), kButton, ids_.remove);
   SendMessageW(updown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(wait), 0);
   SendMessageW(updown, UDM_SETRANGE32, kMinWaitMinutes, kMaxWaitMinutes);
   SendMessageW(wait, EM_SETLIMITTEXT, 4, 0);
 }
 
-layout::Item EntryPanel::Tree(const Measure& measure, const std::wstring& heading) const {
+layout::Item EntryPanel::Tree(const Measure& measure, words::Lang lang,
+                              const std::wstring& heading) const {
   using layout::Item;
   const int gap = measure.S(6);
   Item panel = layout::Column(gap);
@@ -62,37 +64,39 @@ layout::Item EntryPanel::Tree(const Measure& measure, const std::wstring& headin
     if (parent_) GetDlgItemTextW(parent_, ids_.note, note, 1024);
     panel.Add(measure.Wrapped(ids_.note, note, 2, measure.S(200)));
   }
-  if (ids_.enabled) panel.Add(measure.Check(ids_.enabled, Text::EditDefaultEnabled));
+  if (ids_.enabled)
+    panel.Add(measure.Check(ids_.enabled, SayWide(lang, EditText::EditDefaultEnabled)));
   Item saver = measure.Box(ids_.saver, measure.S(120));
   saver.growX = 1;
-  Item saverRow =
-      layout::Row(gap).Add(std::move(saver)).Add(measure.Button(ids_.browse, texts_.browse));
+  Item saverRow = layout::Row(gap)
+                      .Add(std::move(saver))
+                      .Add(measure.Button(ids_.browse, SayWide(lang, texts_.browse)));
   saverRow.growX = 1;
   // The box holds four digits; its up-down control stands right after it.
   Item wait = layout::Row(0)
                   .Add(measure.Box(ids_.wait, measure.TextWidth(L"9999") + measure.S(14)))
                   .Add(layout::Leaf(ids_.spin, {measure.S(17), measure.Line() + measure.S(8)}));
-  Item note = measure.Label(ids_.secondsNote, SayWide(Text::EditSecondsKept, {"599999"}));
+  Item note = measure.Label(ids_.secondsNote, SayWide(lang, EditText::EditSecondsKept, {"599999"}));
   note.growX = 1;
   Item waitRow = layout::Row(gap)
                      .Add(std::move(wait))
-                     .Add(measure.Label(ids_.minutes, Text::EditMinutes))
+                     .Add(measure.Label(ids_.minutes, SayWide(lang, EditText::EditMinutes)))
                      .Add(std::move(note));
   waitRow.growX = 1;
   Item fields = layout::Grid(2, {measure.S(8), gap})
-                    .Add(measure.Label(ids_.saverLabel, texts_.saver))
+                    .Add(measure.Label(ids_.saverLabel, SayWide(lang, texts_.saver)))
                     .Add(std::move(saverRow))
-                    .Add(measure.Label(ids_.waitLabel, texts_.wait))
+                    .Add(measure.Label(ids_.waitLabel, SayWide(lang, texts_.wait)))
                     .Add(std::move(waitRow));
   fields.growX = 1;
   panel.Add(std::move(fields))
-      .Add(measure.Check(ids_.active, texts_.on))
-      .Add(measure.Check(ids_.secure, texts_.secure));
+      .Add(measure.Check(ids_.active, SayWide(lang, texts_.on)))
+      .Add(measure.Check(ids_.secure, SayWide(lang, texts_.secure)));
   if (ids_.preview)
     panel.Add(layout::Row(gap)
-                  .Add(measure.Button(ids_.preview, Text::EditPreview))
-                  .Add(measure.Button(ids_.settings, Text::EditSettings))
-                  .Add(measure.Button(ids_.remove, Text::EditRemove)));
+                  .Add(measure.Button(ids_.preview, SayWide(lang, EditText::EditPreview)))
+                  .Add(measure.Button(ids_.settings, SayWide(lang, EditText::EditSettings)))
+                  .Add(measure.Button(ids_.remove, SayWide(lang, EditText::EditRemove))));
   return panel;
 }
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "analysis/Texts.h"
+#include "edit/EditTexts.h"
 #include "edit/EditorIds.h"
 #include "edit/EditorModel.h"
 #include "edit/Layout_win.h"
@@ -56,19 +56,21 @@ struct EntryAction {
 
 // The panel's texts with mnemonics: the day's and the default's differ, so each Alt+letter is one.
 struct EntryTexts {
-  analysis::Text heading, saver, browse, wait, on, secure;
+  EditText heading, saver, browse, wait, on, secure;
 };
 
 class EntryPanel {
  public:
   EntryPanel(const edit_ids::EntryIds& ids, const EntryTexts& texts) : ids_(ids), texts_(texts) {}
 
-  // Makes the controls in `parent`, each label just before its field, in tab order.
-  void Make(HWND parent);
+  // Makes the controls in `parent`, each label just before its field, in tab order, their texts in
+  // `lang`.
+  void Make(HWND parent, words::Lang lang);
   // The panel as the layout places it, measured from its texts (which need no control made):
   // its frame around its heading, the note or the switch, the saver and the wait beside their
-  // labels, the check boxes and the buttons. `heading` is the longest the heading may say.
-  layout::Item Tree(const Measure& measure, const std::wstring& heading) const;
+  // labels, the check boxes and the buttons, in `lang`. `heading` is the longest the heading may
+  // say.
+  layout::Item Tree(const Measure& measure, words::Lang lang, const std::wstring& heading) const;
 
   void AddSaver(const std::wstring& shown) const;
   void ClearSavers() const;

@@ -68,18 +68,6 @@ Item Measure::Box(int id, int width) const {
   return box;
 }
 
-Item Measure::Label(int id, analysis::Text text) const {
-  return Label(id, SayWide(text));
-}
-
-Item Measure::Button(int id, analysis::Text text) const {
-  return Button(id, SayWide(text));
-}
-
-Item Measure::Check(int id, analysis::Text text) const {
-  return Check(id, SayWide(text));
-}
-
 void PlaceControls(HWND parent, const std::vector<layout::Placed>& placed, POINT offset,
                    int listHeight) {
   HDWP batch = BeginDeferWindowPos(static_cast<int>(placed.size()));

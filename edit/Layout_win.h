@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/Texts.h"
 #include "edit/Layout.h"
 #include "platform/Owners_win.h"
 
@@ -39,10 +38,6 @@ class Measure final : public layout::TextHeight {
   layout::Item Button(int id, std::wstring_view text) const;
   layout::Item Check(int id, std::wstring_view text) const;
   layout::Item Box(int id, int width) const;
-  // The same of a catalogue's text, in the user's language.
-  layout::Item Label(int id, analysis::Text text) const;
-  layout::Item Button(int id, analysis::Text text) const;
-  layout::Item Check(int id, analysis::Text text) const;
 
  private:
   platform::WindowDc dc_;

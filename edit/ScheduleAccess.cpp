@@ -1,6 +1,6 @@
 #include "edit/ScheduleAccess.h"
 
-#include "analysis/Texts.h"
+#include "edit/EditTexts.h"
 
 namespace edit {
 
@@ -21,12 +21,12 @@ ScheduleAccess AccessOf(const AccessProbe& probe) {
   return Refused(probe.fileWriteError) ? ScheduleAccess::Managed : ScheduleAccess::Writable;
 }
 
-std::string AccessNotice(ScheduleAccess access, std::string_view schedule) {
+std::string AccessNotice(words::Lang lang, ScheduleAccess access, std::string_view schedule) {
   switch (access) {
     case ScheduleAccess::Managed:
-      return analysis::Say(analysis::Text::EditScheduleManaged, {schedule});
+      return words::Say(lang, EditText::EditScheduleManaged, {schedule});
     case ScheduleAccess::ReadOnlyFile:
-      return analysis::Say(analysis::Text::EditScheduleReadOnlyFile, {schedule});
+      return words::Say(lang, EditText::EditScheduleReadOnlyFile, {schedule});
     case ScheduleAccess::Writable:
       break;
   }

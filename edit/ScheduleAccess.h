@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "words/Words.h"
+
 namespace edit {
 
 // What the probe found: the system's error (GetLastError) for each, 0 when allowed.
@@ -29,7 +31,8 @@ enum class ScheduleAccess : unsigned char {
 // program holding the file, say) is Writable, for the save to report when it happens.
 ScheduleAccess AccessOf(const AccessProbe& probe);
 
-// The sentence to show at once for `access`, with the schedule's path (UTF-8); empty for Writable.
-std::string AccessNotice(ScheduleAccess access, std::string_view schedule);
+// The sentence to show at once for `access`, in `lang`, with the schedule's path (UTF-8); empty for
+// Writable.
+std::string AccessNotice(words::Lang lang, ScheduleAccess access, std::string_view schedule);
 
 }  // namespace edit

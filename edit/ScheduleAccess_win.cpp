@@ -35,8 +35,9 @@ AccessProbe ProbeScheduleAccess(const std::wstring& schedule) {
   return probe;
 }
 
-std::string ScheduleAccessNotice(const std::wstring& schedule) {
-  return AccessNotice(AccessOf(ProbeScheduleAccess(schedule)), platform::WideToUtf8(schedule));
+std::string ScheduleAccessNotice(words::Lang lang, const std::wstring& schedule) {
+  return AccessNotice(lang, AccessOf(ProbeScheduleAccess(schedule)),
+                      platform::WideToUtf8(schedule));
 }
 
 }  // namespace edit

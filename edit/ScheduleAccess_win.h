@@ -14,6 +14,6 @@ AccessProbe ProbeScheduleAccess(const std::wstring& schedule);
 
 // What SaverPlanEdit shows when it opens `schedule`: AccessNotice of the probe, in UTF-8; empty
 // when the user may save over it.
-std::string ScheduleAccessNotice(const std::wstring& schedule);
+std::string ScheduleAccessNotice(words::Lang lang, const std::wstring& schedule);
 
 }  // namespace edit

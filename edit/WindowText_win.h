@@ -1,5 +1,5 @@
-// The texts of SaverPlanEdit's window in UTF-16: the catalogue's (analysis/TextCatalogue.h) in the
-// user's language, and UTF-8 made wide; and its child controls made, placed later by the layout.
+// The texts of SaverPlanEdit's window in UTF-16: the catalogue's in the window's language, and
+// UTF-8 made wide; and its child controls made, placed later by the layout.
 #pragma once
 
 #include <windows.h>
@@ -7,16 +7,17 @@
 #include <initializer_list>
 #include <string>
 
-#include "analysis/Texts.h"
 #include "platform/System_win.h"
+#include "words/Words.h"
 
 namespace edit {
 
 inline std::wstring Wide(const std::string& utf8) {
   return platform::Utf8ToWide(utf8);
 }
-inline std::wstring SayWide(analysis::Text id, std::initializer_list<analysis::Arg> args = {}) {
-  return Wide(analysis::Say(id, args));
+template <class Id>
+std::wstring SayWide(words::Lang lang, Id id, std::initializer_list<words::Arg> args = {}) {
+  return Wide(words::Say(lang, id, args));
 }
 
 inline HWND MakeControl(HWND parent, const wchar_t* type, const std::wstring& text, DWORD style,

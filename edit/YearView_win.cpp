@@ -6,14 +6,15 @@
 #include <string_view>
 
 #include "analysis/Palette.h"
-#include "analysis/Status.h"
 #include "analysis/YearModel.h"
 #include "app/Calendar.h"
+#include "edit/EditTexts.h"
 #include "edit/EditorIds.h"
 #include "edit/WindowText_win.h"
 #include "edit/YearAccessible_win.h"
 #include "platform/DecimalText.h"
 #include "platform/Owners_win.h"
+#include "words/Dates.h"
 
 namespace edit {
 
@@ -89,8 +90,8 @@ YearView::~YearView() {
 }
 
 std::wstring YearView::DayName(std::size_t day) const {
-  const std::wstring date = Wide(analysis::DayInWords(app::DayKeys()[day]));
-  return describe_ ? SayWide(analysis::Text::EditDayName,
+  const std::wstring date = Wide(words::DayInWords(model_.Lang(), app::DayKeys()[day]));
+  return describe_ ? SayWide(model_.Lang(), EditText::EditDayName,
                              {platform::WideToUtf8(date), platform::WideToUtf8(describe_(day))})
                    : date;
 }
@@ -230,7 +231,7 @@ void YearView::PaintHeadings(HDC dc) const {
   for (int m = 0; m < app::kMonths; ++m) {
     const layout::Box cell = grid_.Cell(m, 0);
     RECT label{0, cell.top, grid_.monthColumn - S(4), cell.Bottom()};
-    DrawTextW(dc, Wide(analysis::MonthName(m)).c_str(), -1, &label,
+    DrawTextW(dc, Wide(words::MonthName(model_.Lang(), m)).c_str(), -1, &label,
               DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
   }
 }

@@ -15,9 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/Language.h"
 #include "analysis/TaskScheduler_win.h"
-#include "analysis/Texts.h"
 #include "edit/EditorFrame_win.h"
 #include "edit/EditorIds.h"
 #include "edit/InstallCommand.h"
@@ -26,6 +24,7 @@
 #include "platform/SaveFile_win.h"
 #include "platform/SystemInfo_win.h"
 #include "platform/System_win.h"
+#include "words/Language.h"
 
 namespace {
 
@@ -62,8 +61,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   std::vector<std::string> utf8Args;
   for (int i = 1; i < __argc; ++i) utf8Args.push_back(platform::WideToUtf8(__wargv[i]));
   const std::vector<std::string_view> args(utf8Args.begin(), utf8Args.end());
+  // Every text follows the user's language, or the one /lang names; the package's commands
+  // show nothing and so need none.
   if (const std::optional<int> done = RunInstallCommand(args)) return *done;
-  analysis::SetLanguage(analysis::ChosenLanguage(args, GetUserDefaultUILanguage()));
+  const words::Lang lang = words::ChosenLanguage(args, GetUserDefaultUILanguage());
   std::wstring path;
   bool benchClose = false;
   // Options as the checker takes them ("/lang", "-LANG", "--lang"); any other word, even one that
@@ -81,7 +82,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   path = path.empty() ? platform::BesideModule(L"Schedule.txt") : platform::FullPathWide(path);
 
   edit::EditorWindow::Register(instance);
-  edit::EditorWindow editor(path, benchClose);
+  edit::EditorWindow editor(path, benchClose, lang);
   if (!editor.Create(instance, show)) return 1;
   ACCEL keys[] = {{FCONTROL | FVIRTKEY, 'S', static_cast<WORD>(edit_ids::kSave)}};
   const platform::UniqueAccelerators accelerators(CreateAcceleratorTableW(keys, 1));

@@ -17,10 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const analysis::Report report = fuzzing::CheckOf(fuzzing::InputOf(data, size));
   fuzzing::ExpectYearAgreesWithTheDay(report);
   fuzzing::ExpectUtf16OnlyWhereNothingApplies(report);
-  if (report.problems.empty() || report.problems.front().kind != "policy") __builtin_trap();
-  (void)check::ReportText(report);
-  (void)check::ReportJson(report);
-  (void)check::YearTextOf(report);
-  (void)check::YearPageOf(report);
+  if (report.problems.empty() || report.problems.front().kind != analysis::ProblemKind::Policy)
+    __builtin_trap();
+  for (const words::Lang lang : {words::Lang::En, words::Lang::Ja}) {
+    (void)check::ReportText(lang, report);
+    (void)check::ReportJson(lang, report);
+    (void)check::YearTextOf(lang, report);
+    (void)check::YearPageOf(lang, report);
+  }
   return 0;
 }

@@ -117,7 +117,8 @@ inline void ExpectYearAgreesWithTheDay(const analysis::Report& report) {
 // job applies nothing, on the day and on every day of the year.
 inline void ExpectUtf16OnlyWhereNothingApplies(const analysis::Report& report) {
   bool utf16 = false;
-  for (const analysis::Finding& problem : report.problems) utf16 = utf16 || problem.kind == "utf16";
+  for (const analysis::Finding& problem : report.problems)
+    utf16 = utf16 || problem.kind == analysis::ProblemKind::Utf16;
   if (!utf16) return;
   if (report.day.entry != analysis::Choice::None) __builtin_trap();
   for (const analysis::DayPlan& plan : report.year)

@@ -14,16 +14,20 @@
 #include "FakeSystem.h"
 #include "YearFixture.h"
 #include "analysis/Check.h"
-#include "analysis/Texts.h"
 #include "app/Calendar.h"
 #include "app/Unit1.h"
+#include "check/Fixes.h"
 #include "check/Report.h"
+#include "words/Check.h"
+#include "words/Findings.h"
+#include "words/Words.h"
 
 namespace analysis {
 namespace {
 
 using testing_support::FakeSystem;
 using testing_support::SaverWrites;
+using words::Lang;
 
 constexpr char kSchedule[] = "D:\\Tools\\Schedule.txt";
 
@@ -68,16 +72,28 @@ constexpr char kGood[] =
     "0101=\"D:\\Savers\\New Year.scr\",300,1,1\r\n"
     "1225 = D:\\Savers\\Snow.scr, 900, 1, 0\r\n";
 
+// A finding's kind as scripts name it, and its message and fix as the checker words them.
+std::string KindOf(const Finding& p) {
+  return InfoOf(p.kind).name;
+}
+std::string MessageOf(const Finding& p, Lang lang = Lang::En) {
+  return words::FindingMessage(lang, p);
+}
+std::string FixOf(const Finding& p, Lang lang = Lang::En) {
+  return check::ConsoleFix(lang, p);
+}
+
 // kind@line for each problem, followed by the line numbers its message names: "(7)" for "again on
 // line 7".
 std::string Kinds(const Report& report) {
   std::string kinds;
   for (const Finding& p : report.problems) {
-    kinds += (kinds.empty() ? "" : " ") + p.kind + "@" + std::to_string(p.line);
-    for (std::size_t at = 0; (at = p.message.find("line ", at)) != std::string::npos;) {
+    kinds += (kinds.empty() ? "" : " ") + KindOf(p) + "@" + std::to_string(p.line);
+    const std::string message = MessageOf(p);
+    for (std::size_t at = 0; (at = message.find("line ", at)) != std::string::npos;) {
       at += 5;
-      const std::size_t end = p.message.find_first_not_of("0123456789", at);
-      if (end != at) kinds += "(" + p.message.substr(at, end - at) + ")";
+      const std::size_t end = message.find_first_not_of("0123456789", at);
+      if (end != at) kinds += "(" + message.substr(at, end - at) + ")";
     }
   }
   return kinds;
@@ -276,13 +292,13 @@ TEST(CheckProblems, EachMistakeOnceWithAFixThatWorks) {
     if (c.says.empty()) continue;
     ASSERT_FALSE(found.empty());
     if (c.whole) {
-      EXPECT_EQ(found[0].fix, c.says);
+      EXPECT_EQ(FixOf(found[0]), c.says);
       continue;
     }
-    EXPECT_TRUE(found[0].fix.find(c.says) != std::string::npos ||
-                found[0].message.find(c.says) != std::string::npos)
-        << found[0].message << "\n"
-        << found[0].fix;
+    EXPECT_TRUE(FixOf(found[0]).find(c.says) != std::string::npos ||
+                MessageOf(found[0]).find(c.says) != std::string::npos)
+        << MessageOf(found[0]) << "\n"
+        << FixOf(found[0]);
   }
 }
 
@@ -348,8 +364,8 @@ std::vector<std::string> KindsOnLine(const Report& report, std::size_t line, boo
   for (const std::vector<Finding>* list : {&report.problems, &report.warnings})
     for (const Finding& p : *list) {
       if (p.line == line)
-        kinds.push_back(p.kind);
-      else if (p.kind != "utf8")
+        kinds.push_back(KindOf(p));
+      else if (p.kind != ProblemKind::Utf8)
         elsewhere = true;
     }
   return kinds;
@@ -494,8 +510,8 @@ TEST(CheckProblems, JapaneseInputOneProblemEachWithAFixThatWorks) {
       EXPECT_FALSE(elsewhere);
       if (e.kinds.back() != c.kind) continue;
       for (const Finding& p : report.problems) {
-        if (p.kind == c.kind) {
-          EXPECT_EQ(p.fix, c.fix);
+        if (KindOf(p) == c.kind) {
+          EXPECT_EQ(FixOf(p), c.fix);
         }
       }
       if (!c.fixIsTheLine) continue;
@@ -620,7 +636,7 @@ TEST(CheckProblems, EveryVariantOfAJapaneseInputMistakeIsToldOnceAndItsFixReadsA
       bool elsewhere = false;
       ASSERT_EQ(KindsOnLine(report, 5, elsewhere), std::vector<std::string>{"full-width"});
       EXPECT_FALSE(elsewhere);
-      const std::string& fix = report.problems[0].fix;
+      const std::string fix = FixOf(report.problems[0]);
       ASSERT_TRUE(fix.starts_with(halfWidth)) << fix;
       const std::string mended =
           testing_support::Utf8ToCp932(day + fix.substr(halfWidth.size()) + "\n");
@@ -654,7 +670,7 @@ TEST(CheckProblems, EveryVariantOfAJapaneseInputMistakeIsToldOnceAndItsFixReadsA
     bool elsewhere = false;
     ASSERT_EQ(KindsOnLine(report, 5, elsewhere), std::vector<std::string>{"not-a-number"});
     EXPECT_FALSE(elsewhere);
-    EXPECT_EQ(report.problems[0].fix,
+    EXPECT_EQ(FixOf(report.problems[0]),
               "Write the time-out as a number of seconds, without a unit: " +
                   std::to_string(unit.seconds) + ".");
   }
@@ -684,14 +700,13 @@ TEST(CheckProblems, FullWidthCharactersAreNamedWithTheirHalfWidthForms) {
        "半角文字で次のように入力してください: 0704=D:\\Savers\\Snow.scr,600,1,0"},
   };
   for (const Case& c : cases) {
-    const LanguageScope scope(c.lang);
     Fixture fixture(schedule);
     fixture.system.rules = testing_support::Cp932Rules();
     const Report report = fixture.Check();
     ASSERT_EQ(report.problems.size(), 1u) << Kinds(report);
-    EXPECT_EQ(report.problems[0].kind, "full-width");
-    EXPECT_EQ(report.problems[0].message, c.message);
-    EXPECT_EQ(report.problems[0].fix, c.fix);
+    EXPECT_EQ(report.problems[0].kind, ProblemKind::FullWidth);
+    EXPECT_EQ(MessageOf(report.problems[0], c.lang), c.message);
+    EXPECT_EQ(FixOf(report.problems[0], c.lang), c.fix);
   }
 }
 
@@ -713,18 +728,38 @@ TEST(CheckProblems, FullWidthCharactersInAFileNameThatReadsWellAreNoProblem) {
   }
 }
 
+// A finding names the day its line sets by its date key: the day whose entry the reader finds on
+// it, or the day an earlier copy of a key names (never read, with blanks around the key); no day
+// for the default entry, a key that names none, a line of no key, or a problem of no line.
+TEST(CheckProblems, AFindingNamesTheDayItsLineSets) {
+  Fixture fixture(
+      "[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Gone.scr,600,1,0\n[Schedule]\n"
+      " \t0704 =D:\\Savers\\Snow.scr,1,1,1\n0704=D:\\Savers\\Gone.scr,1,1,1\n"
+      "0230=D:\\Savers\\Snow.scr,60,1,0\n1225=D:\\Savers\\Snow.scr,60,1,0 ; snow\n"
+      "0101 D:\\Savers\\Snow.scr\n");
+  const Report report =
+      CheckSchedule(fixture.system, Request(kSchedule, {7, 4}, false, {{Setting::Timeout, "60"}}));
+  std::vector<std::string> keys;
+  for (const Finding& p : report.problems)
+    keys.push_back(KindOf(p) + "@" + std::to_string(p.line) + "=" + p.key);
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{
+                "policy@0=", "file-not-found@3=", "duplicate-key@5=0704", "file-not-found@6=0704",
+                "no-such-day@7=", "semicolon-in-value@8=1225", "no-equals@9="}));
+}
+
 // Warnings stand apart: under their own heading in the text, in their own JSON array.
 TEST(CheckProblems, WarningsAreListedApartFromProblems) {
   Fixture fixture("[OPTION]\nDefEnabled=1\nDefScr=D:\\Savers\\Plain.scr,30,1,0\n");
   const Report report = fixture.Check();
   EXPECT_TRUE(report.problems.empty());
   ASSERT_EQ(report.warnings.size(), 1u);
-  const std::string text = check::ReportText(report);
+  const std::string text = check::ReportText(Lang::En, report);
   EXPECT_NE(text.find("No problems found.\n\n1 warning (a value SaverPlan accepts, but likely not "
                       "the one meant):\n  line 3: DefScr=D:\\Savers\\Plain.scr,30,1,0\n"),
             std::string::npos)
       << text;
-  const std::string json = check::ReportJson(report);
+  const std::string json = check::ReportJson(Lang::En, report);
   EXPECT_NE(json.find("\"problems\":[],\"warnings\":[{\"line\":3,\"kind\":\"unlikely-value\""),
             std::string::npos)
       << json;
@@ -734,7 +769,7 @@ TEST(CheckProblems, WarningsAreListedApartFromProblems) {
 // The report names the values as regedit shows them, with plain words beside them.
 TEST(CheckProblems, TheWritesAreNamedAsRegeditShowsThem) {
   Fixture fixture(kGood);
-  const std::string text = check::ReportText(fixture.Check({12, 25}));
+  const std::string text = check::ReportText(Lang::En, fixture.Check({12, 25}));
   for (const char* line : {"    ScreenSaverIsSecure  0 (no password on resume)\n",
                            "    ScreenSaveTimeOut    900 (the time-out: 900 seconds, 15 min)\n",
                            "    ScreenSaveActive     1 (the screen saver is on)\n"})
@@ -744,7 +779,7 @@ TEST(CheckProblems, TheWritesAreNamedAsRegeditShowsThem) {
 // The UTF-16 problem is of no line: no line number with nothing behind it.
 TEST(CheckProblems, Utf16IsToldWithoutALine) {
   Fixture fixture(std::string("\xFF\xFE[\0", 4));
-  const std::string text = check::ReportText(fixture.Check());
+  const std::string text = check::ReportText(Lang::En, fixture.Check());
   EXPECT_NE(text.find("1 problem:\n  schedule:\n    The file is saved as UTF-16"),
             std::string::npos)
       << text;
@@ -767,7 +802,7 @@ TEST(CheckProblems, TheUtf8ProblemQuotesTheFirstLineBeyondAscii) {
     Fixture fixture(c.schedule);
     const Report report = fixture.Check();
     ASSERT_EQ(report.problems.size(), 1u);
-    EXPECT_EQ(report.problems[0].kind, "utf8");
+    EXPECT_EQ(report.problems[0].kind, ProblemKind::Utf8);
     EXPECT_EQ(report.problems[0].text, platform::Latin1ToUtf8(c.quoted));
   }
 }
@@ -778,10 +813,10 @@ TEST(CheckProblems, ProblemsQuoteTheLineAndTheFixShowsTheQuotedPath) {
   ASSERT_FALSE(report.problems.empty());
   const Finding* tooMany = nullptr;
   for (const Finding& p : report.problems)
-    if (p.kind == "too-many-items") tooMany = &p;
+    if (p.kind == ProblemKind::TooManyItems) tooMany = &p;
   ASSERT_NE(tooMany, nullptr);
   EXPECT_EQ(tooMany->text, "0704=D:\\Savers\\New Year.scr,300,1,1");
-  EXPECT_EQ(tooMany->fix, "Quote the path: \"D:\\Savers\\New Year.scr\",300,1,1");
+  EXPECT_EQ(FixOf(*tooMany), "Quote the path: \"D:\\Savers\\New Year.scr\",300,1,1");
 }
 
 // What SaverPlan's job writes on a day, through the recording fake: the four values, or none.
@@ -906,7 +941,8 @@ TEST(CheckDecision, TheYearWritesWhatEachEntrySays) {
   EXPECT_EQ(report.year[185].key, "0704");
   EXPECT_EQ(report.year[185].entry, Choice::Default);
   EXPECT_EQ(report.year[185].writes, SaverWrites("D:\\Savers\\Plain.scr", 600, 1, "0"));
-  EXPECT_EQ(report.year[185].unusable, "its file \"D:\\Savers\\Gone.scr\" is not found");
+  EXPECT_EQ(words::FaultClause(Lang::En, report.year[185].unusable),
+            "its file \"D:\\Savers\\Gone.scr\" is not found");
 }
 
 TEST(CheckDecision, TheDayIsExplained) {
@@ -945,7 +981,7 @@ TEST(CheckDecision, TheDayIsExplained) {
     Fixture fixture(c.schedule);
     const Report report = fixture.Check(c.date);
     EXPECT_EQ(report.day.entry, c.entry) << c.schedule;
-    EXPECT_EQ(report.why, c.why) << c.schedule;
+    EXPECT_EQ(check::WhySentences(Lang::En, report), c.why) << c.schedule;
   }
 }
 
@@ -964,8 +1000,12 @@ TEST(Check, AScheduleOfAnotherNameIsReadAsSaverPlanWouldReadItsOwn) {
   const Report report =
       CheckSchedule(fixture.system, Request("E:\\Backup\\Old schedule.ini", {12, 25}));
   EXPECT_EQ(report.day.entry, Choice::Dated);
-  EXPECT_EQ(report.notes, std::vector<std::string>{"SaverPlan.exe is not in E:\\Backup\\, so this "
-                                                   "schedule is not the one it reads."});
+  ASSERT_EQ(report.notes.size(), 1u);
+  EXPECT_EQ(report.notes[0].kind, NoteKind::NoSaverPlanBeside);
+  EXPECT_NE(check::ReportText(Lang::En, report)
+                .find("\nNotes:\n  SaverPlan.exe is not in E:\\Backup\\, so this schedule is not "
+                      "the one it reads.\n"),
+            std::string::npos);
 }
 
 TEST(Check, CannotRunWithoutAReadableSchedule) {
@@ -1031,12 +1071,11 @@ TEST(Check, FirstRunTrapsAreNamedWithTheirFix) {
       CheckSchedule(fixture.system, request);
       ADD_FAILURE() << "no failure";
     } catch (const CannotCheck& failure) {
-      EXPECT_EQ(failure.Message(), c.reason);
+      EXPECT_EQ(words::CannotCheckSentence(Lang::En, failure), c.reason);
     }
   }
   // In Japanese, the Japanese sample is the one named when both stand there.
   {
-    const LanguageScope japanese(Lang::Ja);
     Fixture fixture("");
     fixture.system.files.erase(kSchedule);
     CheckRequest request = Request(kSchedule, {7, 4});
@@ -1045,10 +1084,11 @@ TEST(Check, FirstRunTrapsAreNamedWithTheirFix) {
       CheckSchedule(fixture.system, request);
       ADD_FAILURE() << "no failure";
     } catch (const CannotCheck& failure) {
-      EXPECT_NE(failure.Message().find(
-                    "copy \"D:\\Tools\\Schedule.example-ja.txt\" \"D:\\Tools\\Schedule.txt\""),
-                std::string::npos)
-          << failure.Message();
+      const std::string said = words::CannotCheckSentence(Lang::Ja, failure);
+      EXPECT_NE(
+          said.find("copy \"D:\\Tools\\Schedule.example-ja.txt\" \"D:\\Tools\\Schedule.txt\""),
+          std::string::npos)
+          << said;
     }
   }
   Fixture folder("");
@@ -1058,7 +1098,7 @@ TEST(Check, FirstRunTrapsAreNamedWithTheirFix) {
     folder.Check();
     ADD_FAILURE() << "no failure";
   } catch (const CannotCheck& failure) {
-    EXPECT_EQ(failure.Message(),
+    EXPECT_EQ(words::CannotCheckSentence(Lang::En, failure),
               "D:\\Tools\\Schedule.txt is a folder, not a file, so SaverPlan reads no schedule and "
               "changes nothing. Remove or rename the folder, and save your schedule as the file "
               "D:\\Tools\\Schedule.txt.");
@@ -1071,12 +1111,12 @@ TEST(Check, PoliciesAreProblemsNamingWhatTheyOverride) {
       fixture.system,
       Request(kSchedule, {12, 25}, false, {{Setting::Timeout, "60"}, {Setting::File, "x.scr"}}));
   ASSERT_GE(report.problems.size(), 2u);
-  EXPECT_EQ(report.problems[0].kind, "policy");
+  EXPECT_EQ(report.problems[0].kind, ProblemKind::Policy);
   EXPECT_EQ(report.problems[0].line, 0u);
-  EXPECT_NE(report.problems[0].message.find("ScreenSaveTimeOut to \"60\""), std::string::npos);
-  EXPECT_NE(report.problems[0].message.find("the time-out that SaverPlan writes: 900"),
+  EXPECT_NE(MessageOf(report.problems[0]).find("ScreenSaveTimeOut to \"60\""), std::string::npos);
+  EXPECT_NE(MessageOf(report.problems[0]).find("the time-out that SaverPlan writes: 900"),
             std::string::npos);
-  EXPECT_NE(report.problems[1].message.find("D:\\Savers\\Snow.scr"), std::string::npos);
+  EXPECT_NE(MessageOf(report.problems[1]).find("D:\\Savers\\Snow.scr"), std::string::npos);
   EXPECT_EQ(check::ExitCodeOf(report), 1);
 }
 
@@ -1085,9 +1125,9 @@ TEST(Check, PoliciesAreProblemsNamingWhatTheyOverride) {
 TEST(Check, APolicyRowTellsTheTimeOutWithItsUnitOrThatNothingIsWritten) {
   Fixture fixture("[Schedule]\r\n1225=D:\\Savers\\Snow.scr,900,1,0\r\n");
   const std::vector<Policy> policies = {{Setting::Timeout, "60"}};
-  const auto message = [&](platform::LocalDate date) {
+  const auto message = [&](platform::LocalDate date, Lang lang = Lang::En) {
     const Report report = CheckSchedule(fixture.system, Request(kSchedule, date, false, policies));
-    return report.problems.empty() ? std::string() : report.problems[0].message;
+    return report.problems.empty() ? std::string() : MessageOf(report.problems[0], lang);
   };
   EXPECT_EQ(message({12, 25}),
             "A policy sets ScreenSaveTimeOut to \"60\"; it takes precedence over the time-out "
@@ -1095,13 +1135,12 @@ TEST(Check, APolicyRowTellsTheTimeOutWithItsUnitOrThatNothingIsWritten) {
   EXPECT_EQ(message({7, 4}),
             "A policy sets ScreenSaveTimeOut to \"60\"; on 0704 no entry applies, so SaverPlan "
             "writes nothing and the policy's value stands.");
-  const LanguageScope japanese(Lang::Ja);
   EXPECT_EQ(
-      message({12, 25}),
+      message({12, 25}, Lang::Ja),
       "ポリシーで ScreenSaveTimeOut が \"60\" に設定されています。SaverPlan が書き込む待ち時間は "
       "900 秒 (15 分) ですが、ポリシーが優先されます。");
   EXPECT_EQ(
-      message({7, 4}),
+      message({7, 4}, Lang::Ja),
       "ポリシーで ScreenSaveTimeOut が \"60\" に設定されています。0704 には適用されるエントリが"
       "ないため、SaverPlan は何も書き込まず、ポリシーの値が使われます。");
 }
@@ -1113,7 +1152,7 @@ TEST(Check, TheTaskIsToldAndACopyElsewhereIsANote) {
     std::string json;  // its JSON
     bool note;         // a setup note names the other copy
   } cases[] = {
-      {{true, "", false, std::nullopt},
+      {{true, {}, false, std::nullopt},
        "Task \"SaverPlan\": not registered. Register it with \"Register the task\" in "
        "SaverPlanEdit "
        "(or .\\SaverPlanCheck.exe /install-task) to keep SaverPlan current after midnight and "
@@ -1121,22 +1160,25 @@ TEST(Check, TheTaskIsToldAndACopyElsewhereIsANote) {
        "\"task\":{\"registered\":false,\"program\":null,\"lastRun\":null,\"lastResult\":null,"
        "\"nextRun\":null,\"enabled\":null}",
        false},
-      {{true, "", true, "d:\\tools\\SAVERPLAN.EXE"},
+      {{true, {}, true, "d:\\tools\\SAVERPLAN.EXE"},
        "Task \"SaverPlan\": registered; it starts d:\\tools\\SAVERPLAN.EXE.",
        "\"task\":{\"registered\":true,\"program\":\"d:\\\\tools\\\\SAVERPLAN.EXE\",\"lastRun\":"
        "null,\"lastResult\":null,\"nextRun\":null,\"enabled\":null}",
        false},
-      {{true, "", true, "C:\\Old\\SaverPlan.exe"},
+      {{true, {}, true, "C:\\Old\\SaverPlan.exe"},
        "Task \"SaverPlan\": registered; it starts C:\\Old\\SaverPlan.exe.",
        "\"task\":{\"registered\":true,\"program\":\"C:\\\\Old\\\\SaverPlan.exe\",\"lastRun\":null,"
        "\"lastResult\":null,\"nextRun\":null,\"enabled\":null}",
        true},
-      {{true, "", true, std::nullopt},
+      {{true, {}, true, std::nullopt},
        "Task \"SaverPlan\": registered; the program it starts cannot be read.",
        "\"task\":{\"registered\":true,\"program\":null,\"lastRun\":null,\"lastResult\":null,"
        "\"nextRun\":null,\"enabled\":null}",
        false},
-      {{false, "0x80041315: The Task Scheduler service is not running.", false, std::nullopt},
+      {{false,
+        {static_cast<long>(0x80041315u), "The Task Scheduler service is not running."},
+        false,
+        std::nullopt},
        "Task \"SaverPlan\": cannot be read: 0x80041315: The Task Scheduler service is not running.",
        "\"task\":{\"registered\":null,\"program\":null,\"reason\":\"0x80041315: The Task "
        "Scheduler service is not "
@@ -1147,8 +1189,8 @@ TEST(Check, TheTaskIsToldAndACopyElsewhereIsANote) {
     Fixture fixture(kGood);
     const Report report =
         CheckSchedule(fixture.system, Request(kSchedule, {12, 25}, false, {}, c.task));
-    EXPECT_NE(check::ReportText(report).find(c.text + "\n"), std::string::npos) << c.text;
-    EXPECT_NE(check::ReportJson(report).find(c.json), std::string::npos) << c.json;
+    EXPECT_NE(check::ReportText(Lang::En, report).find(c.text + "\n"), std::string::npos) << c.text;
+    EXPECT_NE(check::ReportJson(Lang::En, report).find(c.json), std::string::npos) << c.json;
     EXPECT_EQ(report.notes.size(), c.note ? 1u : 0u) << c.text;
     EXPECT_EQ(check::ExitCodeOf(report), 0) << "the task is no problem";
   }
@@ -1157,6 +1199,7 @@ TEST(Check, TheTaskIsToldAndACopyElsewhereIsANote) {
 TEST(ReportJson, KeepsTheNamesScriptsRelyOn) {
   Fixture fixture(std::string(kGood) + "0704=D:\\Savers\\Gone.scr,1,1,1\n");
   const std::string json = check::ReportJson(
+      Lang::En,
       CheckSchedule(fixture.system, Request(kSchedule, {12, 25}, true, {{Setting::Active, "0"}})));
   for (const char* name :
        {"{\"schedule\":\"D:\\\\Tools\\\\Schedule.txt\"",
@@ -1219,8 +1262,8 @@ TEST(ReportJson, NamesBeyondAsciiAreTheirUtf8Text) {
     system.files[c.folder + "Schedule.txt"] =
         "[OPTION]\nDefEnabled=1\nDefScr=" + c.folder + c.saver + ",600,1,0\n";
     system.files[c.folder + c.saver] = "";
-    const std::string json =
-        check::ReportJson(CheckSchedule(system, Request(c.folder + "Schedule.txt", {7, 4})));
+    const std::string json = check::ReportJson(
+        Lang::En, CheckSchedule(system, Request(c.folder + "Schedule.txt", {7, 4})));
     EXPECT_NE(json.find("{\"schedule\":\"" + c.schedule + "\""), std::string::npos)
         << c.name << json;
     EXPECT_NE(json.find("\"file\":\"" + c.file + "\""), std::string::npos) << c.name << json;
@@ -1229,16 +1272,15 @@ TEST(ReportJson, NamesBeyondAsciiAreTheirUtf8Text) {
 
 TEST(ErrorJson, OneObjectWithTheScheduleAndTheError) {
   EXPECT_EQ(
-      check::ErrorJson(std::string("D:\\Tools\\Schedule.txt"), "no-schedule",
+      check::ErrorJson(Lang::En, std::string("D:\\Tools\\Schedule.txt"), "no-schedule",
                        "There is no schedule D:\\Tools\\Schedule.txt."),
       "{\"schedule\":\"D:\\\\Tools\\\\Schedule.txt\",\"error\":{\"kind\":\"no-schedule\","
       "\"message\":\"There is no schedule D:\\\\Tools\\\\Schedule.txt.\"},\"lang\":\"en\"}\n");
-  EXPECT_EQ(check::ErrorJson(std::nullopt, "bad-option", "Unknown option /x."),
+  EXPECT_EQ(check::ErrorJson(Lang::En, std::nullopt, "bad-option", "Unknown option /x."),
             "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"Unknown option "
             "/x.\"},\"lang\":\"en\"}\n");
   // The kind stays; the message is in the language the object names.
-  const LanguageScope japanese(Lang::Ja);
-  EXPECT_EQ(check::ErrorJson(std::nullopt, "bad-option", "/x は不明なオプションです。"),
+  EXPECT_EQ(check::ErrorJson(Lang::Ja, std::nullopt, "bad-option", "/x は不明なオプションです。"),
             "{\"schedule\":null,\"error\":{\"kind\":\"bad-option\",\"message\":\"/x "
             "は不明なオプションです。\"},\"lang\":\"ja\"}\n");
 }
@@ -1262,7 +1304,7 @@ TEST(ErrorJson, EachScheduleThatCannotBeCheckedHasItsKind) {
       CheckSchedule(system, request);
       ADD_FAILURE() << c.kind;
     } catch (const CannotCheck& failure) {
-      EXPECT_EQ(failure.Kind(), c.kind);
+      EXPECT_STREQ(failure.Kind(), c.kind);
     }
   }
 }
@@ -1271,39 +1313,39 @@ TEST(ErrorJson, EachScheduleThatCannotBeCheckedHasItsKind) {
 // name beyond ASCII) and what the catalogue says with quotes of its own come out right in every
 // format: as they are in the text report and the calendar, escaped in JSON and on the page.
 TEST(Views, ScheduleTextAndCatalogueTextEscapedInEveryFormat) {
-  const LanguageScope english(Lang::En);
   Fixture fixture(std::string(kGood) +
                   "[Tom & Jerry's <\"days\">]\r\n0704=D:\\Savers\\Caf\xE9.scr,600,1,0\r\n" +
                   "[Schedule]\r\n0704=D:\\Savers\\Caf\xE9.scr,600,1,0\r\n");
-  CheckRequest request =
-      Request(kSchedule, {7, 4}, true, {}, {false, "<denied> & \"gone\"", false, std::nullopt});
+  CheckRequest request = Request(kSchedule, {7, 4}, true, {},
+                                 {false, {5, "<denied> & \"gone\""}, false, std::nullopt});
   const Report report = CheckSchedule(fixture.system, request);
   const std::string section = "[Tom & Jerry's <\"days\">]";
   const std::string cafe = "D:\\Savers\\Caf\xC3\xA9.scr";  // Latin-1 0xE9 as UTF-8
 
-  const std::string text = check::ReportText(report);
+  const std::string text = check::ReportText(Lang::En, report);
   EXPECT_NE(text.find("line 8: " + section + "\n"), std::string::npos) << text;
   EXPECT_NE(text.find(cafe), std::string::npos);
-  EXPECT_NE(text.find("Task \"SaverPlan\": cannot be read: <denied> & \"gone\"\n"),
+  EXPECT_NE(text.find("Task \"SaverPlan\": cannot be read: 0x00000005: <denied> & \"gone\"\n"),
             std::string::npos);
 
-  const std::string json = check::ReportJson(report);
+  const std::string json = check::ReportJson(Lang::En, report);
   EXPECT_NE(json.find("\"text\":\"[Tom & Jerry's <\\\"days\\\">]\""), std::string::npos) << json;
-  EXPECT_NE(json.find("\"reason\":\"<denied> & \\\"gone\\\"\""), std::string::npos);
+  EXPECT_NE(json.find("\"reason\":\"0x00000005: <denied> & \\\"gone\\\"\""), std::string::npos);
   EXPECT_NE(json.find("D:\\\\Savers\\\\Caf\xC3\xA9.scr"), std::string::npos);
 
-  const std::string page = check::YearPageOf(report);
+  const std::string page = check::YearPageOf(Lang::En, report);
   EXPECT_NE(page.find("<code>[Tom &amp; Jerry&#39;s &lt;&quot;days&quot;&gt;]</code>"),
             std::string::npos);
-  EXPECT_NE(page.find("Task &quot;SaverPlan&quot;: cannot be read: &lt;denied&gt; &amp; "
-                      "&quot;gone&quot;"),
-            std::string::npos);
+  EXPECT_NE(
+      page.find("Task &quot;SaverPlan&quot;: cannot be read: 0x00000005: &lt;denied&gt; &amp; "
+                "&quot;gone&quot;"),
+      std::string::npos);
   EXPECT_NE(page.find("Caf\xC3\xA9.scr"), std::string::npos);
   // Nothing from the schedule or the catalogue stands unescaped between the tags.
   for (const char* raw : {"<\"days\">", "Tom & Jerry", "<denied>", "\"SaverPlan\"", "day's"})
     EXPECT_EQ(page.find(raw), std::string::npos) << raw;
 
-  const std::string year = check::YearTextOf(report);
+  const std::string year = check::YearTextOf(Lang::En, report);
   EXPECT_NE(year.find(cafe), std::string::npos) << year;
 }
 

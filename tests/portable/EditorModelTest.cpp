@@ -12,12 +12,13 @@
 #include "FakeSystem.h"
 #include "analysis/Check.h"
 #include "analysis/Plan.h"
-#include "analysis/Texts.h"
 #include "app/Calendar.h"
 #include "app/Numbers.h"
 #include "app/Unit1.h"
 #include "edit/ProgramHead.h"
 #include "platform/IniFile.h"
+#include "words/Findings.h"
+#include "words/Words.h"
 
 namespace edit {
 namespace {
@@ -44,8 +45,9 @@ class EditorModelTest : public ::testing::Test {
     system.files["D:\\Tools\\SaverPlan.exe"] = "";
   }
 
-  EditorModel Opened(const std::string& bytes, const char* today = "0704") {
-    EditorModel model(system, kSchedule, AsciiOnly, Day(today));
+  EditorModel Opened(const std::string& bytes, const char* today = "0704",
+                     words::Lang lang = words::Lang::En) {
+    EditorModel model(system, kSchedule, AsciiOnly, Day(today), lang);
     EXPECT_FALSE(model.Open(bytes));
     return model;
   }
@@ -433,12 +435,15 @@ TEST_F(EditorModelTest, TheCheckOnTheEditorsStoreSaysWhatItSaysOnItsOwnParse) {
       std::vector<std::string> all;
       for (const auto* list : {&r.problems, &r.warnings})
         for (const analysis::Finding& p : *list)
-          all.push_back(std::to_string(p.line) + p.kind + p.text + p.message + p.fix);
+          all.push_back(std::to_string(p.line) + analysis::InfoOf(p.kind).name + p.text + p.key +
+                        words::FindingMessage(words::Lang::En, p));
       for (const analysis::DayPlan& day : r.year)
-        all.push_back(day.key + day.fileName + day.unusable +
+        all.push_back(day.key + day.fileName + words::FaultClause(words::Lang::En, day.unusable) +
                       day.writes[analysis::Setting::File].text +
                       std::to_string(day.writes.Timeout()));
-      all.insert(all.end(), r.why.begin(), r.why.end());
+      for (const analysis::Why& why : r.why)
+        all.push_back(std::to_string(static_cast<int>(why.kind)) + std::to_string(why.line) +
+                      why.key + why.value + words::FaultClause(words::Lang::En, why.fault));
       return all;
     };
     EXPECT_EQ(texts(report), texts(alone)) << what;
@@ -629,7 +634,8 @@ TEST_F(EditorSaveTest, AConvertedFilesFindingsAreThoseOfTheFileOnDiskUntilItIsSa
   EXPECT_NE(model.FindingsHeading().find("as it is saved on disk"), std::string::npos);
   const auto kinds = [&] {
     std::vector<std::string> all;
-    for (const analysis::Finding& finding : model.Findings()) all.push_back(finding.kind);
+    for (const analysis::Finding& finding : model.Findings())
+      all.push_back(analysis::InfoOf(finding.kind).name);
     return all;
   };
   // SaverPlan reads nothing of a UTF-16 file; the year shows the schedule as it would be saved.
@@ -705,10 +711,11 @@ TEST_F(EditorModelTest, EachSaverKeepsItsLetterAndColourWhenOthersComeAndGo) {
 }
 
 TEST_F(EditorModelTest, TheLegendNamesEachSaverSoThatNoTwoReadTheSame) {
-  EditorModel model = Opened(
+  const std::string bytes =
       "[OPTION]\nDefEnabled=1\nDefScr=C:\\Savers\\Plain.scr,600,1,0\n[Schedule]\n"
       "0101=C:\\Savers\\Snow.scr,90,1,1\n0102=C:\\Savers\\Plain.scr,600,0,0\n"
-      "0103=C:\\Savers\\Plain.scr,600,1,1\n");
+      "0103=C:\\Savers\\Plain.scr,600,1,1\n";
+  EditorModel model = Opened(bytes);
   // Both files describe themselves alike, as copies of one saver do.
   model.OfferSavers({{"C:\\Savers\\Snow.scr", "Test Snowfall", false, ""},
                      {"C:\\Savers\\Plain.scr", "Test Snowfall", false, ""}});
@@ -727,10 +734,7 @@ TEST_F(EditorModelTest, TheLegendNamesEachSaverSoThatNoTwoReadTheSame) {
   EXPECT_EQ(
       model.LegendText().rfind("Screen savers: A = Snow (90 s, logon screen),  B = Plain (", 0), 0u)
       << model.LegendText();
-  {
-    const analysis::LanguageScope japanese(analysis::Lang::Ja);
-    EXPECT_EQ(model.Legend()[1].text, "B = Plain (10 分、オフ)");
-  }
+  EXPECT_EQ(Opened(bytes, "0704", words::Lang::Ja).Legend()[1].text, "B = Plain (10 分、オフ)");
   EXPECT_EQ(Opened("").LegendText(), "");
 }
 
@@ -1051,7 +1055,7 @@ TEST_F(EditorModelTest, AnIndentedEarlierCopyLeadsToItsDay) {
   for (const analysis::Finding& finding : model.Findings())
     if (finding.line == 2) {
       found = true;
-      EXPECT_EQ(model.DayOfFinding(finding), Day("0105")) << finding.kind;
+      EXPECT_EQ(model.DayOfFinding(finding), Day("0105")) << analysis::InfoOf(finding.kind).name;
     }
   EXPECT_TRUE(found);
 }

@@ -13,10 +13,12 @@
 #include "analysis/RealInputs.h"
 #include "analysis/RecordingSystem.h"
 #include "analysis/TaskTime.h"
-#include "analysis/Texts.h"
 #include "app/Unit1.h"
 #include "check/Report.h"
 #include "platform/TextEncoding.h"
+#include "words/Settings.h"
+#include "words/Status.h"
+#include "words/Words.h"
 
 namespace analysis {
 namespace {
@@ -51,13 +53,15 @@ struct Fixture {
     system.files["D:\\Savers\\Snow.scr"] = "";
   }
   // The day asked, else the clock's: 25 December.
-  Report Check(std::optional<platform::LocalDate> date = std::nullopt) {
-    return CheckSchedule(system, RequestFor(inputs, kSchedule, date));
+  Report Check(std::optional<platform::LocalDate> date = std::nullopt, bool justRan = false) {
+    CheckRequest request = RequestFor(inputs, kSchedule, date);
+    request.saverPlanJustRan = justRan;
+    return CheckSchedule(system, request);
   }
   FakeSystem system;
   RealInputs inputs{kChristmasNoon,
                     {},
-                    {true, "", true, "D:\\Tools\\SaverPlan.exe"},
+                    {true, {}, true, "D:\\Tools\\SaverPlan.exe"},
                     {},
                     ActiveSource::StoredValue,
                     {},
@@ -159,8 +163,8 @@ TEST(NowSettings, ReadForReadingOnlyFromEachSource) {
     fixture.system.activeKept = c.activeKept;
     fixture.inputs.settingsNow = c.source;
     const Report report = fixture.Check();
-    EXPECT_TRUE(Has(check::ReportJson(report), "\"now\":" + c.json + ","))
-        << check::ReportJson(report);
+    EXPECT_TRUE(Has(check::ReportJson(words::Lang::En, report), "\"now\":" + c.json + ","))
+        << check::ReportJson(words::Lang::En, report);
     // Read only: the key opened for reading, nothing set, no parameter changed.
     EXPECT_EQ(fixture.system.CallsStartingWith("RegOpenKeyExA"),
               std::vector<std::string>{"RegOpenKeyExA HKCU Control Panel\\Desktop 0 0x20019"});
@@ -232,14 +236,14 @@ TEST(InEffect, AfterTheJobRanTheSettingsAreInEffect) {
       RunTheJob(fixture.system, {12, 25});
       const Report report = fixture.Check();
       EXPECT_EQ(InEffect(report.effect), true);
-      EXPECT_TRUE(Has(check::ReportText(report),
+      EXPECT_TRUE(Has(check::ReportText(words::Lang::En, report),
                       "\nIn effect: the settings now are what SaverPlan writes for today.\n"))
-          << check::ReportText(report);
-      EXPECT_TRUE(
-          Has(check::ReportJson(report), "\"inEffect\":true,\"differences\":[],\"reasons\":[]"));
+          << check::ReportText(words::Lang::En, report);
+      EXPECT_TRUE(Has(check::ReportJson(words::Lang::En, report),
+                      "\"inEffect\":true,\"differences\":[],\"reasons\":[]"));
       // SaverPlan passes 5; Windows keeps 1.
       EXPECT_TRUE(
-          Has(check::ReportText(report),
+          Has(check::ReportText(words::Lang::En, report),
               "    ScreenSaveActive     1 (the screen saver is on; SaverPlan passes 5, which "
               "Windows keeps as 1)\n"));
     }
@@ -259,7 +263,7 @@ TEST(InEffect, EachChangedValueIsNamedWithBothForms) {
       {"the file removed", [](FakeSystem& s) { s.registry.erase("SCRNSAVE.EXE"); }, "SCRNSAVE.EXE",
        "SCRNSAVE.EXE is not set now; SaverPlan writes \"D:\\Savers\\Snow.scr\"."},
       {"secure", [](FakeSystem& s) { s.registry["ScreenSaverIsSecure"] = "1"; },
-       "ScreenSaverIsSecure", "ScreenSaverIsSecure is 1 now; SaverPlan writes 0."},
+       "ScreenSaverIsSecure", "The password on resume is on (1) now; SaverPlan writes off (0)."},
       {"the time-out", [](FakeSystem& s) { s.timeoutKept = 60; }, "ScreenSaveTimeOut",
        "The time-out is 60 seconds (1 min) now; SaverPlan writes 900 seconds (15 min)."},
       {"off", [](FakeSystem& s) { s.activeKept = 0; }, "ScreenSaveActive",
@@ -274,14 +278,13 @@ TEST(InEffect, EachChangedValueIsNamedWithBothForms) {
     EXPECT_EQ(InEffect(report.effect), false);
     ASSERT_EQ(report.effect.differences.size(), 1u);
     EXPECT_EQ(NamesOf(report.effect.differences[0].setting).value, c.difference);
-    EXPECT_EQ(report.effect.differences[0].text, c.text);
-    const std::string text = check::ReportText(report);
+    const std::string text = check::ReportText(words::Lang::En, report);
     EXPECT_TRUE(Has(text,
                     "Not in effect: one setting now differs from what SaverPlan writes for "
                     "today.\n  " +
                         c.text + "\n"))
         << text;
-    EXPECT_TRUE(Has(check::ReportJson(report),
+    EXPECT_TRUE(Has(check::ReportJson(words::Lang::En, report),
                     "\"inEffect\":false,\"differences\":[\"" + c.difference + "\"]"));
   }
 }
@@ -310,10 +313,12 @@ TEST(InEffect, TheTimeoutNowIsWordedByItsNumber) {
     fixture.system.timeoutKept = c.now;
     const Report report = fixture.Check();
     ASSERT_EQ(report.effect.differences.size(), 1u);
+    const Difference& difference = report.effect.differences[0];
     EXPECT_EQ(
-        report.effect.differences[0].text,
+        words::DifferenceSentence(words::Lang::En, difference.setting, difference.now,
+                                  difference.written),
         "The time-out is " + std::string(c.words) + " now; SaverPlan writes 900 seconds (15 min).");
-    const std::string text = check::ReportText(report);
+    const std::string text = check::ReportText(words::Lang::En, report);
     EXPECT_TRUE(Has(text, "    ScreenSaveTimeOut    " + std::string(c.row) + "\n")) << text;
     // The singular stands for one second alone.
     EXPECT_EQ(Has(text, "1 second)") || Has(text, "1 second "), c.now == 1) << text;
@@ -351,15 +356,16 @@ TEST(InEffect, ASaverPathInTheCodePageIsToldInUtf8) {
       ++count;
     return count;
   };
-  const std::string text = check::ReportText(report);
+  const std::string text = check::ReportText(words::Lang::En, report);
   EXPECT_TRUE(validUtf8(text)) << text;
   // What SaverPlan writes, and what is set now.
   EXPECT_EQ(times(text, "    SCRNSAVE.EXE         " + snow + "\n"), 2u) << text;
-  const std::string json = check::ReportJson(report);
+  const std::string json = check::ReportJson(words::Lang::En, report);
   EXPECT_TRUE(validUtf8(json)) << json;
   // The day, now, and 25 December of the year.
   EXPECT_EQ(times(json, "\"scrnsave\":\"D:\\\\Savers\\\\\xE9\x9B\xAA.scr\""), 3u) << json;
-  const std::string year = check::YearTextOf(report) + check::YearPageOf(report);
+  const std::string year =
+      check::YearTextOf(words::Lang::En, report) + check::YearPageOf(words::Lang::En, report);
   EXPECT_TRUE(validUtf8(year));
 }
 
@@ -379,10 +385,11 @@ TEST(InEffect, TheLikelyReasonsInOrder) {
     TaskHistory history;
     std::optional<LocalTime> written;  // the schedule's last write
     std::vector<std::string> reasons;
+    bool justRan = false;  // SaverPlan has just been run, as "Save and apply now" does
   } cases[] = {
       {"a policy, and no history",
        {{Setting::Active, "0"}, {Setting::Timeout, "60"}},
-       {true, "", true, "D:\\Tools\\SaverPlan.exe"},
+       {true, {}, true, "D:\\Tools\\SaverPlan.exe"},
        {},
        LocalTime{2024, 12, 20, 8, 0, 0},
        {"A policy sets ScreenSaveTimeOut to \"60\", and Windows uses it instead of what SaverPlan "
@@ -392,43 +399,62 @@ TEST(InEffect, TheLikelyReasonsInOrder) {
         other}},
       {"the task last ran yesterday",
        {},
-       {true, "", true, "D:\\Tools\\SaverPlan.exe"},
-       {LocalTime{2024, 12, 24, 23, 0, 0}, 0, "0x00000000: done", {}, true},
+       {true, {}, true, "D:\\Tools\\SaverPlan.exe"},
+       {LocalTime{2024, 12, 24, 23, 0, 0}, 0, "done", {}, true},
        LocalTime{2024, 12, 20, 8, 0, 0},
        {"SaverPlan has not run since the day began: the task last ran at 2024-12-24 23:00:00.",
         other}},
       {"the task last ran at the very start of the day: that is today",
        {},
-       {true, "", true, "D:\\Tools\\SaverPlan.exe"},
-       {LocalTime{2024, 12, 25, 0, 0, 0}, 0, "0x00000000: done", {}, true},
+       {true, {}, true, "D:\\Tools\\SaverPlan.exe"},
+       {LocalTime{2024, 12, 25, 0, 0, 0}, 0, "done", {}, true},
        LocalTime{2024, 12, 20, 8, 0, 0},
        {other}},
       {"the schedule was written after the task's last run",
        {},
-       {true, "", true, "D:\\Tools\\SaverPlan.exe"},
-       {LocalTime{2024, 12, 25, 0, 0, 30}, 0, "0x00000000: done", {}, true},
+       {true, {}, true, "D:\\Tools\\SaverPlan.exe"},
+       {LocalTime{2024, 12, 25, 0, 0, 30}, 0, "done", {}, true},
        LocalTime{2024, 12, 25, 9, 15, 0},
        {"Schedule.txt was written at 2024-12-25 09:15:00, after the task last ran SaverPlan at "
         "2024-12-25 00:00:30.",
         other}},
       {"the last run failed",
        {},
-       {true, "", true, "D:\\Tools\\SaverPlan.exe"},
-       {LocalTime{2024, 12, 25, 0, 0, 30}, -2147024891, "0x80070005: Access is denied", {}, true},
+       {true, {}, true, "D:\\Tools\\SaverPlan.exe"},
+       {LocalTime{2024, 12, 25, 0, 0, 30}, -2147024891, "Access is denied", {}, true},
        LocalTime{2024, 12, 20, 8, 0, 0},
        {"The task's last run failed: 0x80070005: Access is denied.", other}},
       {"it has not run yet: no run to compare with",
        {},
-       {true, "", true, "D:\\Tools\\SaverPlan.exe"},
-       {LocalTime{1999, 11, 30, 0, 0, 0}, kTaskHasNotRun, "0x00041303: not yet", {}, true},
+       {true, {}, true, "D:\\Tools\\SaverPlan.exe"},
+       {LocalTime{1999, 11, 30, 0, 0, 0}, kTaskHasNotRun, "not yet", {}, true},
        {},
        {"SaverPlan may not have run since the day began.", other}},
       {"no task",
        {},
-       {true, "", false, std::nullopt},
+       {true, {}, false, std::nullopt},
        {},
        {},
        {"SaverPlan may not have run since the day began.", noTask, other}},
+      // Just run: whether SaverPlan has run is no reason, with or without a history or a time the
+      // schedule was written; the policy and the task still are.
+      {"just run, with a policy and the schedule's time",
+       {{Setting::Timeout, "60"}},
+       {true, {}, true, "D:\\Tools\\SaverPlan.exe"},
+       {},
+       LocalTime{2024, 12, 25, 9, 15, 0},
+       {"A policy sets ScreenSaveTimeOut to \"60\", and Windows uses it instead of what SaverPlan "
+        "writes.",
+        other},
+       true},
+      {"just run, the task last ran yesterday",
+       {},
+       {true, {}, true, "D:\\Tools\\SaverPlan.exe"},
+       {LocalTime{2024, 12, 24, 23, 0, 0}, 0, "done", {}, true},
+       {},
+       {other},
+       true},
+      {"just run, no task", {}, {true, {}, false, std::nullopt}, {}, {}, {noTask, other}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -439,9 +465,12 @@ TEST(InEffect, TheLikelyReasonsInOrder) {
     fixture.inputs.task = c.task;
     fixture.inputs.taskHistory = c.history;
     if (c.written) fixture.system.written[kSchedule] = *c.written;
-    const Report report = fixture.Check();
-    EXPECT_EQ(report.effect.reasons, c.reasons);
-    const std::string text = check::ReportText(report);
+    const Report report = fixture.Check(std::nullopt, c.justRan);
+    std::vector<std::string> reasons;
+    for (const EffectReason& reason : report.effect.reasons)
+      reasons.push_back(words::ReasonSentence(words::Lang::En, reason));
+    EXPECT_EQ(reasons, c.reasons);
+    const std::string text = check::ReportText(words::Lang::En, report);
     EXPECT_TRUE(Has(text, "  Likely reasons, the most likely first:\n    1. " + c.reasons[0]))
         << text;
   }
@@ -474,14 +503,15 @@ TEST(InEffect, NoComparisonWithoutAnEntryOrForAnotherDay) {
     const Report report = fixture.Check(c.date);
     EXPECT_EQ(report.effect.comparison, c.comparison);
     EXPECT_EQ(InEffect(report.effect), std::nullopt);
-    const std::string text = check::ReportText(report);
+    const std::string text = check::ReportText(words::Lang::En, report);
     EXPECT_TRUE(Has(text, c.heading +
                               "    SCRNSAVE.EXE         C:\\Mine.scr\n"
                               "    ScreenSaverIsSecure  not set\n"
                               "    ScreenSaveTimeOut    120 (the time-out: 120 seconds, 2 min)\n"
                               "    ScreenSaveActive     not set\n"))
         << text;
-    EXPECT_TRUE(Has(check::ReportJson(report), "\"inEffect\":null,\"differences\":[]"));
+    EXPECT_TRUE(
+        Has(check::ReportJson(words::Lang::En, report), "\"inEffect\":null,\"differences\":[]"));
   }
 }
 
@@ -494,48 +524,49 @@ TEST(InEffect, NotReadUnlessAsked) {
   const Report report = CheckSchedule(system, request);
   EXPECT_FALSE(report.now.has_value());
   EXPECT_TRUE(system.CallsStartingWith("RegQueryValueExA").empty());
-  EXPECT_TRUE(Has(check::ReportJson(report), "\"now\":null,\"inEffect\":null"));
-  EXPECT_FALSE(Has(check::ReportText(report), "Set now"));
+  EXPECT_TRUE(Has(check::ReportJson(words::Lang::En, report), "\"now\":null,\"inEffect\":null"));
+  EXPECT_FALSE(Has(check::ReportText(words::Lang::En, report), "Set now"));
 }
 
 TEST(TaskHistory, ToldInTheReportThePageAndTheJson) {
   Fixture fixture;
   fixture.inputs.taskHistory = {LocalTime{2024, 12, 25, 0, 0, 30}, 0,
-                                "0x00000000: The operation completed successfully",
+                                "The operation completed successfully",
                                 LocalTime{2024, 12, 26, 0, 0, 30}, true};
   fixture.inputs.task.program = "D:\\<Tools>\\SaverPlan.exe";
   const Report report = fixture.Check();
-  EXPECT_TRUE(Has(check::ReportText(report),
+  EXPECT_TRUE(Has(check::ReportText(words::Lang::En, report),
                   "  Last run: 2024-12-25 00:00:30.\n"
                   "  Last result: 0x00000000: The operation completed successfully.\n"
                   "  Next run: 2024-12-26 00:00:30.\n"
                   "  Enabled: yes.\n"))
-      << check::ReportText(report);
-  EXPECT_TRUE(Has(check::ReportJson(report),
+      << check::ReportText(words::Lang::En, report);
+  EXPECT_TRUE(Has(check::ReportJson(words::Lang::En, report),
                   "\"lastRun\":\"2024-12-25T00:00:30\",\"lastResult\":{\"code\":0,\"text\":"
                   "\"0x00000000: The operation completed successfully\"},\"nextRun\":"
                   "\"2024-12-26T00:00:30\",\"enabled\":true}"))
-      << check::ReportJson(report);
-  const std::string page = check::YearPageOf(report);
+      << check::ReportJson(words::Lang::En, report);
+  const std::string page = check::YearPageOf(words::Lang::En, report);
   EXPECT_TRUE(Has(page, "<h2>Now</h2>")) << page;
   EXPECT_TRUE(Has(page,
                   "Task &quot;SaverPlan&quot;: registered; it starts "
                   "D:\\&lt;Tools&gt;\\SaverPlan.exe."));
   EXPECT_TRUE(Has(page, ">Last run: 2024-12-25 00:00:30.</div>"));
 
-  fixture.inputs.taskHistory = {std::nullopt, kTaskHasNotRun, "0x00041303: not yet", std::nullopt,
-                                false};
+  fixture.inputs.taskHistory = {std::nullopt, kTaskHasNotRun, "not yet", std::nullopt, false};
   const Report never = fixture.Check();
-  EXPECT_TRUE(Has(check::ReportText(never), "  Last run: none yet.\n")) << check::ReportText(never);
-  EXPECT_TRUE(Has(check::ReportText(never), "  Enabled: no.\n"));
-  EXPECT_TRUE(Has(check::ReportJson(never), "\"lastRun\":null,\"lastResult\":{\"code\":267011,"));
+  EXPECT_TRUE(Has(check::ReportText(words::Lang::En, never), "  Last run: none yet.\n"))
+      << check::ReportText(words::Lang::En, never);
+  EXPECT_TRUE(Has(check::ReportText(words::Lang::En, never), "  Enabled: no.\n"));
+  EXPECT_TRUE(Has(check::ReportJson(words::Lang::En, never),
+                  "\"lastRun\":null,\"lastResult\":{\"code\":267011,"));
 }
 
 TEST(TaskHistory, TheInEffectLineIsOnThePage) {
   Fixture fixture;
   RunTheJob(fixture.system, {12, 25});
   const Report report = fixture.Check();
-  EXPECT_TRUE(Has(check::YearPageOf(report),
+  EXPECT_TRUE(Has(check::YearPageOf(words::Lang::En, report),
                   ">In effect: the settings now are what SaverPlan writes for today.</div>"));
 }
 

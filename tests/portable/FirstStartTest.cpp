@@ -9,8 +9,8 @@
 #include "FakeSystem.h"
 #include "analysis/Check.h"
 #include "analysis/RealInputs.h"
-#include "analysis/Texts.h"
 #include "check/Report.h"
+#include "words/Check.h"
 
 namespace analysis {
 namespace {
@@ -81,22 +81,21 @@ TEST(FirstStart, TheZoneOfTheStreamAndWhetherItIsTheMarkOfTheWeb) {
 TEST(FirstStart, AdviceSaysWhatToDoForWhatWasSeen) {
   FirstStart start;
   start.folder = "C:\\Users\\Anna\\AppData\\Local\\Temp\\Temp1_SaverPlan.zip\\";
-  EXPECT_TRUE(FirstStartAdvice(start).empty());
-  EXPECT_EQ(check::FirstStartText(start), "");
+  EXPECT_TRUE(words::FirstStartAdvice(words::Lang::En, start).empty());
+  EXPECT_EQ(check::FirstStartText(words::Lang::En, start), "");
 
   start.place = StartPlace::InsideZip;
   start.markOfTheWeb = true;
-  const std::vector<std::string> advice = FirstStartAdvice(start);
+  const std::vector<std::string> advice = words::FirstStartAdvice(words::Lang::En, start);
   ASSERT_EQ(advice.size(), 2u);
   EXPECT_NE(advice[0].find("Extract All"), std::string::npos) << advice[0];
   EXPECT_NE(advice[0].find(start.folder), std::string::npos) << advice[0];
   EXPECT_NE(advice[1].find("Unblock"), std::string::npos) << advice[1];
-  const std::string text = check::FirstStartText(start);
+  const std::string text = check::FirstStartText(words::Lang::En, start);
   EXPECT_TRUE(text.starts_with("Before you go on:\n  This program is running inside the zip"))
       << text;
 
-  const LanguageScope japanese(Lang::Ja);
-  const std::vector<std::string> ja = FirstStartAdvice(start);
+  const std::vector<std::string> ja = words::FirstStartAdvice(words::Lang::Ja, start);
   ASSERT_EQ(ja.size(), 2u);
   EXPECT_NE(ja[0].find("[すべて展開]"), std::string::npos) << ja[0];
   EXPECT_NE(ja[1].find("[許可する]"), std::string::npos) << ja[1];
@@ -108,13 +107,14 @@ TEST(FirstStart, JsonOfTheErrorObjectHoldsItWhenSomethingWasSeen) {
   FirstStart start;
   start.place = StartPlace::ArchiverCopy;
   start.folder = "C:\\T\\7zO1\\";
-  const std::string json =
-      check::ErrorJson(std::nullopt, "no-schedule", "There is no schedule.", start);
+  const std::string json = check::ErrorJson(words::Lang::En, std::nullopt, "no-schedule",
+                                            "There is no schedule.", start);
   EXPECT_NE(json.find("\"firstStart\":{\"place\":\"archiver-copy\",\"markOfTheWeb\":false,"
                       "\"advice\":[\"This program is running from an archiver"),
             std::string::npos)
       << json;
-  EXPECT_EQ(check::ErrorJson(std::nullopt, "no-schedule", "x", FirstStart{}).find("firstStart"),
+  EXPECT_EQ(check::ErrorJson(words::Lang::En, std::nullopt, "no-schedule", "x", FirstStart{})
+                .find("firstStart"),
             std::string::npos);
 }
 
@@ -145,13 +145,16 @@ TEST(FirstStart, TheAdviceGatheredReachesTheReportAndTheJson) {
     inputs.firstStart = {c.place, "C:\\Users\\Anna\\AppData\\Local\\Temp\\Temp1_SaverPlan.zip\\",
                          c.marked};
     const Report report = CheckSchedule(system, RequestFor(inputs, schedule, {}));
-    const std::vector<std::string> advice = FirstStartAdvice(inputs.firstStart);
+    const std::vector<std::string> advice =
+        words::FirstStartAdvice(words::Lang::En, inputs.firstStart);
     EXPECT_EQ(advice.empty(), c.place == StartPlace::Extracted && !c.marked);
-    const std::string text = check::ReportText(report);
-    EXPECT_TRUE(text.starts_with(check::FirstStartText(inputs.firstStart) + "Schedule: ")) << text;
+    const std::string text = check::ReportText(words::Lang::En, report);
+    EXPECT_TRUE(
+        text.starts_with(check::FirstStartText(words::Lang::En, inputs.firstStart) + "Schedule: "))
+        << text;
     for (const std::string& sentence : advice)
       EXPECT_NE(text.find("  " + sentence + "\n"), std::string::npos) << text;
-    const std::string json = check::ReportJson(report);
+    const std::string json = check::ReportJson(words::Lang::En, report);
     EXPECT_NE(json.find(c.json), std::string::npos) << json;
     for (const std::string& sentence : advice)
       EXPECT_NE(json.find(sentence.substr(0, 20)), std::string::npos) << json;

@@ -1,4 +1,4 @@
-// One voice: the house terms of analysis/Glossary.txt hold in every text a person reads, in both
+// One voice: the house terms of words/Glossary.txt hold in every text a person reads, in both
 // languages: the catalogue, the READMEs, the sample schedules (the Japanese one decoded from code
 // page 932) and the package's strings. Japanese sentences hold no English word other than a name,
 // join their items with 、, write dates and times as Windows does, and every control they cite is
@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "analysis/TaskTime.h"
-#include "analysis/Texts.h"
+#include "check/CheckTexts.h"
+#include "edit/EditTexts.h"
+#include "words/Dates.h"
+#include "words/Texts.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -24,6 +27,8 @@
 
 namespace analysis {
 namespace {
+
+using words::Lang;
 
 std::string ReadSource(const std::string& path) {
   std::ifstream file(std::string(SAVERPLAN_SOURCE_DIR "/") + path, std::ios::binary);
@@ -66,8 +71,13 @@ std::string Cp932ToUtf8(const std::string& bytes) {
 // this test knows how the catalogue is reached.
 std::vector<std::string> CatalogueTexts(Lang lang) {
   std::vector<std::string> texts;
-  const char* const* table = TextsOf(lang);
-  for (std::size_t i = 0; i < kTextCount; ++i) texts.emplace_back(table[i]);
+  const auto add = [&texts, lang]<class Id>(Id) {
+    const char* const* table = words::Catalogue<Id>::Texts(lang);
+    for (std::size_t i = 0; i < words::Catalogue<Id>::kCount; ++i) texts.emplace_back(table[i]);
+  };
+  add(words::Text{});
+  add(check::CheckText{});
+  add(edit::EditText{});
   return texts;
 }
 
@@ -169,7 +179,7 @@ struct Glossary {
 const Glossary& TheGlossary() {
   static const Glossary glossary = [] {
     Glossary g;
-    std::istringstream lines(ReadSource("analysis/Glossary.txt"));
+    std::istringstream lines(ReadSource("words/Glossary.txt"));
     const auto list = [](const std::string& column) {
       std::vector<std::string> items;
       for (std::string& item : Split(column, ";"))
@@ -360,16 +370,9 @@ TEST(Glossary, JapaneseDatesAndTimesAreWindowsOwn) {
       ADD_FAILURE() << source.name << " writes a date or time as ISO does: " << found.str(0);
   }
   const platform::LocalTime time{2026, 12, 16, 0, 0, 30};
-  {
-    const LanguageScope scope(Lang::Ja);
-    EXPECT_EQ(TimeText(time), "2026/12/16 0:00:30");
-    EXPECT_EQ(TimeText({2027, 1, 2, 13, 5, 9}), "2027/01/02 13:05:09");
-  }
-  const LanguageScope scope(Lang::En);
-  EXPECT_EQ(TimeText(time), "2026-12-16 00:00:30");
-  // The machine's form is the same in every language.
-  const LanguageScope japanese(Lang::Ja);
-  EXPECT_EQ(IsoText(time), "2026-12-16T00:00:30");
+  EXPECT_EQ(words::TimeText(Lang::Ja, time), "2026/12/16 0:00:30");
+  EXPECT_EQ(words::TimeText(Lang::Ja, {2027, 1, 2, 13, 5, 9}), "2027/01/02 13:05:09");
+  EXPECT_EQ(words::TimeText(Lang::En, time), "2026-12-16 00:00:30");
 }
 
 // What a text cites as a control must be there: one of the window's labels (its mnemonic and

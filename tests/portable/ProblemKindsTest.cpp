@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "check/Fixes.h"
+#include "edit/DocumentTexts.h"
+
 namespace analysis {
 namespace {
 
@@ -30,6 +33,7 @@ std::vector<std::string> ReadmeKinds() {
   return kinds;
 }
 
+// Each kind has its fix in both programs: the checker's for a console, the editor's for its window.
 TEST(ProblemKinds, OneRowPerKindInOrderWithAFix) {
   std::set<std::string> names;
   for (std::size_t i = 0; i < kProblemKindCount; ++i) {
@@ -37,7 +41,10 @@ TEST(ProblemKinds, OneRowPerKindInOrderWithAFix) {
     EXPECT_EQ(static_cast<std::size_t>(info.kind), i) << info.name;
     EXPECT_EQ(&InfoOf(info.kind), &info) << info.name;
     EXPECT_TRUE(names.insert(info.name).second) << "twice: " << info.name;
-    EXPECT_NE(Say(info.fix), "") << info.name;
+    Finding finding;
+    finding.kind = info.kind;
+    EXPECT_NE(check::ConsoleFix(words::Lang::En, finding), "") << info.name;
+    EXPECT_NE(edit::EditorFix(words::Lang::En, finding), "") << info.name;
   }
 }
 

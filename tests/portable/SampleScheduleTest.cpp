@@ -15,6 +15,7 @@
 #include "app/Numbers.h"
 #include "platform/IniFile.h"
 #include "platform/IniText.h"
+#include "words/Findings.h"
 
 namespace app {
 namespace {
@@ -172,9 +173,11 @@ TEST(SampleSchedule, TheCheckerFindsNoProblemAndTheSameYearInBoth) {
     request.year = true;
     const analysis::Report report = analysis::CheckSchedule(system, request);
     for (const analysis::Finding& p : report.problems)
-      ADD_FAILURE() << sample.name << " line " << p.line << ": " << p.kind << ": " << p.message;
+      ADD_FAILURE() << sample.name << " line " << p.line << ": " << analysis::InfoOf(p.kind).name
+                    << ": " << words::FindingMessage(words::Lang::En, p);
     for (const analysis::Finding& w : report.warnings)
-      ADD_FAILURE() << sample.name << " line " << w.line << ": " << w.kind << ": " << w.message;
+      ADD_FAILURE() << sample.name << " line " << w.line << ": " << analysis::InfoOf(w.kind).name
+                    << ": " << words::FindingMessage(words::Lang::En, w);
     EXPECT_EQ(report.day.entry, analysis::Choice::Dated) << sample.name;
     EXPECT_EQ(report.day.writes[analysis::Setting::File].text, "C:\\Savers\\CHRIST~1.SCR")
         << sample.name;

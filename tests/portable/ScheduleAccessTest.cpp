@@ -50,11 +50,11 @@ TEST(ScheduleAccess, EveryRefusalOfWritingIsToldAsAccessDeniedIs) {
 
 TEST(ScheduleAccess, TheNoticeNamesTheScheduleOnlyWhenItIsReadOnly) {
   const std::string path = "C:\\Program Files\\SaverPlan\\Schedule.txt";
-  EXPECT_EQ(AccessNotice(ScheduleAccess::Writable, path), "");
-  const std::string managed = AccessNotice(ScheduleAccess::Managed, path);
+  EXPECT_EQ(AccessNotice(words::Lang::En, ScheduleAccess::Writable, path), "");
+  const std::string managed = AccessNotice(words::Lang::En, ScheduleAccess::Managed, path);
   EXPECT_TRUE(managed.starts_with(path + " is managed for this PC and is read-only for you"))
       << managed;
-  const std::string file = AccessNotice(ScheduleAccess::ReadOnlyFile, path);
+  const std::string file = AccessNotice(words::Lang::En, ScheduleAccess::ReadOnlyFile, path);
   EXPECT_TRUE(file.starts_with(path + " is a read-only file")) << file;
 }
 

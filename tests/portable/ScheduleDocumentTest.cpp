@@ -18,14 +18,16 @@
 #include "ExpectLinearWork.h"
 #include "FakeSystem.h"
 #include "analysis/ProblemKinds.h"
-#include "analysis/Texts.h"
 #include "app/Calendar.h"
 #include "app/Numbers.h"
 #include "app/Unit1.h"
 #include "edit/AnsiPath.h"
 #include "edit/DocumentTexts.h"
+#include "edit/EditTexts.h"
 #include "edit/EntryValue.h"
 #include "platform/IniFile.h"
+#include "words/Findings.h"
+#include "words/Words.h"
 
 namespace edit {
 namespace {
@@ -251,7 +253,7 @@ TEST(ScheduleDocument, RemovedCopiesAreReportedWithTheirLines) {
   }
   EXPECT_EQ(doc.Save(), "[Schedule]\r\n0704=n,600,1,0\r\n[OPTION]\r\nDEFSCR=z,600,1,0\r\n");
   // The window tells each in a sentence of the catalogue.
-  EXPECT_EQ(Describe(doc.RemovedCopies()[1], Rules1252()),
+  EXPECT_EQ(Describe(words::Lang::En, doc.RemovedCopies()[1], Rules1252()),
             "Line 4 set 0704 too, but SaverPlan never read it, as a later line sets it again; it "
             "is removed:  0704 = c");
 }
@@ -352,7 +354,7 @@ TEST(ScheduleDocument, RefusedEditsChangeNothing) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->refusal, c.refusal);
     EXPECT_EQ(failure->text, c.text);
-    EXPECT_NE(Describe(*failure), "");
+    EXPECT_NE(Describe(words::Lang::En, *failure), "");
     if (c.refusal != Refusal::NotADay) {
       const std::optional<Failure> again = doc.SetDefault(Entry(c.path));
       ASSERT_TRUE(again);
@@ -439,10 +441,10 @@ TEST(ScheduleDocument, UnicodeFilesOpenDecodedToTheCodePage) {
     ScheduleDocument doc = OpenOk(c.bytes, c.rules, c.toAnsi);
     EXPECT_EQ(doc.Form(), c.form);
     EXPECT_TRUE(doc.Converted());
-    EXPECT_NE(DescribeConversion(doc.Form()), "");
+    EXPECT_NE(DescribeConversion(words::Lang::En, doc.Form()), "");
     EXPECT_EQ(doc.Save(), c.ansi);
   }
-  EXPECT_EQ(DescribeConversion(SourceForm::Ansi), "");
+  EXPECT_EQ(DescribeConversion(words::Lang::En, SourceForm::Ansi), "");
 }
 
 TEST(ScheduleDocument, AFileThatCannotBeDecodedFailsToOpenWithItsLine) {
@@ -484,7 +486,8 @@ TEST(ScheduleDocument, AFileThatCannotBeDecodedFailsToOpenWithItsLine) {
     EXPECT_EQ(opened.failure->refusal, c.refusal);
     EXPECT_EQ(opened.failure->line, c.line);
     EXPECT_EQ(opened.failure->text, c.text);
-    EXPECT_NE(Describe(*opened.failure).find(std::to_string(c.line)), std::string::npos);
+    EXPECT_NE(Describe(words::Lang::En, *opened.failure).find(std::to_string(c.line)),
+              std::string::npos);
   }
 }
 
@@ -564,7 +567,7 @@ TEST(ScheduleDocument, APathIsWrittenInTheCodePageOrByItsShortName) {
     ASSERT_EQ(got.failure.has_value(), c.refusal.has_value());
     if (got.failure) {
       EXPECT_EQ(got.failure->refusal, *c.refusal);
-      EXPECT_NE(Describe(*got.failure).find(c.path), std::string::npos);
+      EXPECT_NE(Describe(words::Lang::En, *got.failure).find(c.path), std::string::npos);
     }
     // The short name is asked for only when the path itself does not convert.
     EXPECT_EQ(asked.size(), !c.path.empty() && !c.toAnsi(c.path) ? 1u : 0u);
@@ -581,13 +584,8 @@ TEST(ScheduleDocument, EveryFailureHasASentenceInBothLanguages) {
   std::set<std::string> seen;  // each problem its own sentence, in each language
   for (const Refusal problem : problems) {
     const Failure failure{problem, 9, "VALUE"};
-    std::string english;
-    {
-      const analysis::LanguageScope scope(analysis::Lang::En);
-      english = Describe(failure);
-    }
-    const analysis::LanguageScope scope(analysis::Lang::Ja);
-    const std::string japanese = Describe(failure);
+    const std::string english = Describe(words::Lang::En, failure);
+    const std::string japanese = Describe(words::Lang::Ja, failure);
     SCOPED_TRACE(english);
     EXPECT_FALSE(english.empty());
     EXPECT_NE(japanese, english);
@@ -606,77 +604,130 @@ TEST(ScheduleDocument, EveryFailureHasASentenceInBothLanguages) {
 // UTF-8 with a mark, without one and UTF-16: each conversion is told as what it was.
 TEST(ScheduleDocument, EachConversionHasASentenceOfItsOwn) {
   std::set<std::string> seen;
-  for (const analysis::Lang lang : {analysis::Lang::En, analysis::Lang::Ja}) {
-    const analysis::LanguageScope scope(lang);
+  for (const words::Lang lang : {words::Lang::En, words::Lang::Ja}) {
     for (const SourceForm form :
          {SourceForm::Utf8, SourceForm::Utf8WithMark, SourceForm::Utf16Le}) {
-      const std::string text = DescribeConversion(form);
+      const std::string text = DescribeConversion(lang, form);
       EXPECT_NE(text, "");
       EXPECT_TRUE(seen.insert(text).second) << "told of another conversion too: " << text;
     }
-    EXPECT_EQ(DescribeConversion(SourceForm::Utf16Be), DescribeConversion(SourceForm::Utf16Le));
+    EXPECT_EQ(DescribeConversion(lang, SourceForm::Utf16Be),
+              DescribeConversion(lang, SourceForm::Utf16Le));
   }
+}
+
+// A finding of the kind named `kind` (its name in reports) on line `line`, which reads `text`.
+analysis::Finding FindingOf(std::string_view kind, std::size_t line, std::string text) {
+  analysis::Finding finding;
+  for (const analysis::ProblemKindInfo& info : analysis::kProblemKinds)
+    if (kind == info.name) finding.kind = info.kind;
+  EXPECT_EQ(analysis::InfoOf(finding.kind).name, kind) << "no such kind";
+  finding.line = line;
+  finding.text = std::move(text);
+  return finding;
 }
 
 // A finding's fix in the window is what to do there, by the field of the day or of the default
 // entry that its line sets, or the window's own Save; else that the window cannot mend it.
 TEST(ScheduleDocument, AFindingTheWindowMendsSaysHowInTheWindow) {
-  using analysis::Text;
   const struct {
     const char* kind;
     const char* line;  // the finding's line; "" for a finding of no one line
-    Text says;
+    EditText says;
   } cases[] = {
-      {"file-not-found", "0101=x", Text::EditFixChooseSaver},
-      {"relative-path", " 1225 = Snow.scr, 300, 1, 0", Text::EditFixChooseSaver},
-      {"curly-quotes", "0101=x", Text::EditFixChooseSaver},
-      {"file-not-found", "DefScr=x", Text::EditFixDefaultSaver},
-      {"wildcard-file", "defscr=*.scr,600,1,0", Text::EditFixDefaultSaver},
-      {"too-few-items", "0101=x", Text::EditFixEntryItems},
-      {"not-a-number", "0101=x", Text::EditFixEntryItems},
-      {"semicolon-in-value", "0101=x,600,1,0 ; note", Text::EditFixEntryItems},
-      {"too-few-items", "DefScr=x", Text::EditFixDefaultItems},
-      {"semicolon-in-value", "DefEnabled=1 ;on", Text::EditFixDefEnabled},
-      {"unlikely-value", "0101=x,0,1,0", Text::EditFixWait},
-      {"unlikely-value", "DefScr=x,30,1,0", Text::EditFixDefaultWait},
-      {"defenabled-missing", "DefScr=x", Text::EditFixDefEnabled},
-      {"duplicate-key", "0101=x", Text::EditFixDuplicateKey},
-      {"duplicate-key", "DefScr=x", Text::EditFixDefaultItems},
-      {"duplicate-key", "DefEnabled=1", Text::EditFixDefEnabled},
-      {"utf16", "", Text::EditFixSaveConverts},
-      {"byte-order-mark", "[OPTION]", Text::EditFixSaveConverts},
-      {"policy", "", Text::EditFixPolicy},
-      {"unknown-section", "[Schedul]", Text::EditFixCannotMend},
-      {"no-such-day", "1612=x", Text::EditFixCannotMend},
+      {"file-not-found", "0101=x", EditText::EditFixChooseSaver},
+      {"relative-path", " 1225 = Snow.scr, 300, 1, 0", EditText::EditFixChooseSaver},
+      {"curly-quotes", "0101=x", EditText::EditFixChooseSaver},
+      {"file-not-found", "DefScr=x", EditText::EditFixDefaultSaver},
+      {"wildcard-file", "defscr=*.scr,600,1,0", EditText::EditFixDefaultSaver},
+      {"too-few-items", "0101=x", EditText::EditFixEntryItems},
+      {"not-a-number", "0101=x", EditText::EditFixEntryItems},
+      {"semicolon-in-value", "0101=x,600,1,0 ; note", EditText::EditFixEntryItems},
+      {"too-few-items", "DefScr=x", EditText::EditFixDefaultItems},
+      {"semicolon-in-value", "DefEnabled=1 ;on", EditText::EditFixDefEnabled},
+      {"unlikely-value", "0101=x,0,1,0", EditText::EditFixWait},
+      {"unlikely-value", "DefScr=x,30,1,0", EditText::EditFixDefaultWait},
+      {"defenabled-missing", "DefScr=x", EditText::EditFixDefEnabled},
+      {"duplicate-key", "0101=x", EditText::EditFixDuplicateKey},
+      {"duplicate-key", "DefScr=x", EditText::EditFixDefaultItems},
+      {"duplicate-key", "DefEnabled=1", EditText::EditFixDefEnabled},
+      {"utf16", "", EditText::EditFixSaveConverts},
+      {"byte-order-mark", "[OPTION]", EditText::EditFixSaveConverts},
+      {"policy", "", EditText::EditFixPolicy},
+      {"unknown-section", "[Schedul]", EditText::EditFixCannotMend},
+      {"no-such-day", "1612=x", EditText::EditFixCannotMend},
       {"full-width",
        "\xEF\xBC\x90"
        "704=x",
-       Text::EditFixCannotMend},
-      {"not-a-number", "Other=x", Text::EditFixCannotMend},
+       EditText::EditFixCannotMend},
+      {"not-a-number", "Other=x", EditText::EditFixCannotMend},
   };
-  for (const analysis::Lang lang : {analysis::Lang::En, analysis::Lang::Ja}) {
-    const analysis::LanguageScope scope(lang);
+  for (const words::Lang lang : {words::Lang::En, words::Lang::Ja}) {
     for (const auto& one : cases) {
       SCOPED_TRACE(std::string(one.kind) + " on " + one.line);
-      const analysis::Finding finding{*one.line ? 3u : 0u, one.kind, one.line, "MESSAGE",
-                                      "CHECKER'S FIX"};
-      EXPECT_EQ(EditorFix(finding), analysis::Say(one.says));
+      EXPECT_EQ(EditorFix(lang, FindingOf(one.kind, *one.line ? 3u : 0u, one.line)),
+                words::Say(lang, one.says));
     }
   }
+}
+
+// The task under the save row, from what Task Scheduler tells: not registered said as the window
+// registers it, else as the checker tells its state, with its next run when told.
+TEST(ScheduleDocument, TheTaskLineSaysTheTasksStateAndItsNextRun) {
+  const analysis::TaskHistory none;
+  analysis::TaskHistory next;
+  next.nextRun = platform::LocalTime{2024, 7, 5, 0, 0, 30};
+  const struct {
+    analysis::TaskStatus task;
+    const analysis::TaskHistory& history;
+    const char* line;
+  } cases[] = {
+      {{true, {}, false, std::nullopt},
+       next,
+       "Task \"SaverPlan\": not registered. Register it to keep SaverPlan current after midnight "
+       "and sleep."},
+      {{false, {5, "Access is denied"}, false, std::nullopt},
+       none,
+       "Task \"SaverPlan\": cannot be read: 0x00000005: Access is denied"},
+      {{true, {}, true, "D:\\Tools\\SaverPlan.exe"},
+       next,
+       "Task \"SaverPlan\": registered; it starts D:\\Tools\\SaverPlan.exe.  Next run: "
+       "2024-07-05 00:00:30."},
+      {{true, {}, true, std::nullopt},
+       none,
+       "Task \"SaverPlan\": registered; the program it starts cannot be read."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TaskLine(words::Lang::En, c.task, c.history), c.line);
+  EXPECT_EQ(TaskLine(words::Lang::Ja, cases[2].task, next),
+            "タスク \"SaverPlan\": 登録されています。D:\\Tools\\SaverPlan.exe を起動します。  "
+            "次回の実行時刻: 2024/07/05 0:00:30");
+}
+
+// A first start seen is said when the window opens, its sentences apart by a blank line; nothing
+// is said for a program started where it should be.
+TEST(ScheduleDocument, AFirstStartIsSaidWhenTheWindowOpens) {
+  analysis::FirstStart start;
+  start.folder = "C:\\Temp\\7zO1\\";
+  EXPECT_EQ(FirstStartNotice(words::Lang::En, start), "");
+  start.place = analysis::StartPlace::ArchiverCopy;
+  start.markOfTheWeb = true;
+  const std::string notice = FirstStartNotice(words::Lang::Ja, start);
+  const std::size_t gap = notice.find("\n\n");
+  ASSERT_NE(gap, std::string::npos) << notice;
+  EXPECT_NE(notice.substr(0, gap).find(start.folder), std::string::npos) << notice;
+  EXPECT_NE(notice.find("[許可する]", gap), std::string::npos) << notice;
 }
 
 // No fix the window gives sends the user elsewhere: to a console command, to Notepad, to the
 // file's lines or to seconds, which the window does not show; and none of the default entry's
 // says to select a day.
 TEST(ScheduleDocument, NoFixInTheWindowSendsTheUserElsewhere) {
-  for (const analysis::Lang lang : {analysis::Lang::En, analysis::Lang::Ja}) {
-    const analysis::LanguageScope scope(lang);
+  for (const words::Lang lang : {words::Lang::En, words::Lang::Ja}) {
     for (const analysis::ProblemKindInfo& kind : analysis::kProblemKinds)
       for (const char* line : {"", "0704=x,0,1,0", "DefScr=x,0,1,0", "DefEnabled=x", "[Other]"}) {
-        const analysis::Finding finding{*line ? 7u : 0u, kind.name, line, "M", "CHECKER'S FIX"};
-        const std::string fix = EditorFix(finding);
+        const std::string fix = EditorFix(lang, FindingOf(kind.name, *line ? 7u : 0u, line));
         SCOPED_TRACE(std::string(kind.name) + " on " + line + ": " + fix);
-        EXPECT_NE(fix, "CHECKER'S FIX");
+        EXPECT_NE(fix, "");
         for (const char* elsewhere : {"SaverPlanCheck", ".exe", "/", "Notepad", "メモ帳", "line 7",
                                       "7 行目", "second", "秒"})
           EXPECT_EQ(fix.find(elsewhere), std::string::npos) << elsewhere;
@@ -692,23 +743,28 @@ TEST(ScheduleDocument, NoFixInTheWindowSendsTheUserElsewhere) {
 // line only where it sets neither.
 TEST(ScheduleDocument, AFindingIsNamedByItsDayOrTheDefaultEntry) {
   const struct {
-    analysis::Lang lang;
+    words::Lang lang;
     std::size_t line;
     const char* text;
-    const char* starts;
+    const char* key;  // the day key the diagnosis gives the finding
+    const char* named;
+    const char* fix;
   } cases[] = {
-      {analysis::Lang::En, 5, "0704=x", "4 July: MESSAGE Fix: "},
-      {analysis::Lang::Ja, 5, "0704=x", "7月4日: MESSAGE 対処: "},
-      {analysis::Lang::En, 2, "DefScr=x", "Default entry: MESSAGE Fix: "},
-      {analysis::Lang::Ja, 2, "defenabled=x", "既定のエントリ: MESSAGE 対処: "},
-      {analysis::Lang::En, 9, "[Schedul]", "Line 9 of the file: MESSAGE Fix: "},
-      {analysis::Lang::Ja, 9, "[Schedul]", "ファイルの 9 行目: MESSAGE 対処: "},
-      {analysis::Lang::En, 0, "", "MESSAGE Fix: "},
+      {words::Lang::En, 5, "0704=x", "0704", "4 July: ", " Fix: "},
+      {words::Lang::Ja, 5, "0704=x", "0704", "7月4日: ", " 対処: "},
+      {words::Lang::En, 5, "0704=x", "", "4 July: ", " Fix: "},
+      {words::Lang::En, 2, "DefScr=x", "", "Default entry: ", " Fix: "},
+      {words::Lang::Ja, 2, "defenabled=x", "", "既定のエントリ: ", " 対処: "},
+      {words::Lang::En, 9, "[Schedul]", "", "Line 9 of the file: ", " Fix: "},
+      {words::Lang::Ja, 9, "[Schedul]", "", "ファイルの 9 行目: ", " 対処: "},
+      {words::Lang::En, 0, "", "", "", " Fix: "},
   };
   for (const auto& c : cases) {
-    const analysis::LanguageScope scope(c.lang);
-    const std::string shown = EditorFinding({c.line, "unknown-section", c.text, "MESSAGE", "FIX"});
-    EXPECT_TRUE(shown.starts_with(c.starts)) << shown;
+    analysis::Finding finding = FindingOf("unknown-section", c.line, c.text);
+    finding.key = c.key;
+    const std::string message = words::FindingMessage(c.lang, finding);
+    const std::string shown = EditorFinding(c.lang, finding);
+    EXPECT_TRUE(shown.starts_with(c.named + message + c.fix)) << shown;
   }
 }
 
@@ -716,14 +772,10 @@ TEST(ScheduleDocument, EveryRefusedSaveHasASentenceInBothLanguages) {
   for (const platform::SaveProblem problem :
        {platform::SaveProblem::ChangedOnDisk, platform::SaveProblem::CannotWrite,
         platform::SaveProblem::CannotReplace}) {
-    std::string english;
-    {
-      const analysis::LanguageScope scope(analysis::Lang::En);
-      english = Describe(platform::SaveFailure{problem, 5}, "C:\\Tools\\Schedule.txt", "REASON");
-    }
-    const analysis::LanguageScope scope(analysis::Lang::Ja);
-    const std::string japanese =
-        Describe(platform::SaveFailure{problem, 5}, "C:\\Tools\\Schedule.txt", "REASON");
+    const std::string english = Describe(words::Lang::En, platform::SaveFailure{problem, 5},
+                                         "C:\\Tools\\Schedule.txt", "REASON");
+    const std::string japanese = Describe(words::Lang::Ja, platform::SaveFailure{problem, 5},
+                                          "C:\\Tools\\Schedule.txt", "REASON");
     SCOPED_TRACE(english);
     EXPECT_NE(japanese, english);
     for (const std::string& text : {english, japanese}) {

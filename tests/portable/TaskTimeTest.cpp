@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "words/Dates.h"
+
 namespace analysis {
 namespace {
 
@@ -40,7 +42,7 @@ TEST(TaskTime, OleDatesAsLocalTimes) {
     EXPECT_EQ(IsoText(*time), c.iso);
     std::string spaced = c.iso;
     spaced[10] = ' ';
-    EXPECT_EQ(TimeText(*time), spaced);
+    EXPECT_EQ(words::TimeText(words::Lang::En, *time), spaced);
   }
 }
 

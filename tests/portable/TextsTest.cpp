@@ -1,6 +1,7 @@
-// The catalogue of texts: each text in both languages with the same placeholders, the formatter
-// that fills them, and whole Japanese sentences where a report puts values into them.
-#include "analysis/Texts.h"
+// The catalogue of texts, in its three parts (the shared one and each program's own): each text in
+// both languages with the same placeholders, the formatter that fills them, and whole Japanese
+// sentences where a report puts values into them.
+#include "words/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,20 @@
 #include "Cp932.h"
 #include "FakeSystem.h"
 #include "analysis/Check.h"
+#include "check/CheckTexts.h"
 #include "check/Options.h"
 #include "check/Report.h"
 #include "check/Wrap.h"
 #include "check/YearText.h"
+#include "edit/EditTexts.h"
+#include "words/Language.h"
 
-namespace analysis {
+namespace words {
 namespace {
+
+using analysis::CheckRequest;
+using analysis::CheckSchedule;
+using analysis::Report;
 
 // The placeholders {1} to {9} a text holds, each once however often it stands.
 std::multiset<int> Placeholders(std::string_view text) {
@@ -29,10 +37,16 @@ std::multiset<int> Placeholders(std::string_view text) {
   return {seen.begin(), seen.end()};
 }
 
-TEST(Texts, EachTextInBothLanguagesWithTheSamePlaceholders) {
-  const char* const* en = TextsOf(Lang::En);
-  const char* const* ja = TextsOf(Lang::Ja);
-  for (std::size_t i = 0; i < kTextCount; ++i) {
+// The parts of the catalogue, each a Catalogue over its ids, checked alike.
+template <class Id>
+class EachPart : public ::testing::Test {};
+using Parts = ::testing::Types<Text, check::CheckText, edit::EditText>;
+TYPED_TEST_SUITE(EachPart, Parts);
+
+TYPED_TEST(EachPart, EachTextInBothLanguagesWithTheSamePlaceholders) {
+  const char* const* en = Catalogue<TypeParam>::Texts(Lang::En);
+  const char* const* ja = Catalogue<TypeParam>::Texts(Lang::Ja);
+  for (std::size_t i = 0; i < Catalogue<TypeParam>::kCount; ++i) {
     ASSERT_NE(en[i], nullptr) << "row " << i;
     ASSERT_NE(ja[i], nullptr) << "row " << i;
     EXPECT_NE(std::string(en[i]), "") << "row " << i;
@@ -47,10 +61,10 @@ TEST(Texts, EachTextInBothLanguagesWithTheSamePlaceholders) {
 
 // Japanese texts are Japanese: each holds a character beyond ASCII, except those made of a
 // placeholder and punctuation alone.
-TEST(Texts, EveryJapaneseTextIsTranslated) {
-  const char* const* en = TextsOf(Lang::En);
-  const char* const* ja = TextsOf(Lang::Ja);
-  for (std::size_t i = 0; i < kTextCount; ++i) {
+TYPED_TEST(EachPart, EveryJapaneseTextIsTranslated) {
+  const char* const* en = Catalogue<TypeParam>::Texts(Lang::En);
+  const char* const* ja = Catalogue<TypeParam>::Texts(Lang::Ja);
+  for (std::size_t i = 0; i < Catalogue<TypeParam>::kCount; ++i) {
     const std::string text = ja[i];
     bool wide = false;
     for (const char c : text) wide = wide || static_cast<unsigned char>(c) >= 0x80;
@@ -112,8 +126,7 @@ TEST(Texts, TheLanguageOfTheUserInterfaceAndOfLang) {
 
 constexpr char kSchedule[] = "D:\\Tools\\Schedule.txt";
 
-Report CheckIn(Lang lang, const std::string& text, platform::LocalDate date) {
-  const LanguageScope scope(lang);
+Report CheckIn(const std::string& text, platform::LocalDate date) {
   testing_support::FakeSystem system;
   system.files[kSchedule] = text;
   system.files["D:\\Tools\\SaverPlan.exe"] = "";
@@ -131,9 +144,8 @@ TEST(Texts, TheJapaneseReportIsWholeJapaneseSentences) {
   const std::string schedule =
       "[OPTION]\r\nDefEnabled=1\r\nDefScr=D:\\Savers\\Plain.scr,600,1,0\r\n[Schedule]\r\n"
       "1216=D:\\Savers\\Gone.scr,300,1,1\r\n1612=D:\\Savers\\Plain.scr,5,1,0\r\n";
-  const Report report = CheckIn(Lang::Ja, schedule, {12, 16});
-  const LanguageScope scope(Lang::Ja);
-  const std::string text = check::ReportText(report);
+  const Report report = CheckIn(schedule, {12, 16});
+  const std::string text = check::ReportText(Lang::Ja, report);
   for (const char* expected : {
            "スケジュール: D:\\Tools\\Schedule.txt\n",
            "12月16日 (1216): 既定のエントリが適用されます。\n",
@@ -151,7 +163,7 @@ TEST(Texts, TheJapaneseReportIsWholeJapaneseSentences) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   for (const char* english : {"Schedule:", "Day ", "line ", "Fix:", "problems", "applies"})
     EXPECT_EQ(text.find(english), std::string::npos) << english << "\n" << text;
-  const std::string json = check::ReportJson(report);
+  const std::string json = check::ReportJson(Lang::Ja, report);
   EXPECT_NE(json.find("\"lang\":\"ja\""), std::string::npos);
   EXPECT_NE(json.find("\"kind\":\"no-such-day\""), std::string::npos) << json;
 }
@@ -161,9 +173,8 @@ TEST(Texts, TheJapaneseReportIsWholeJapaneseSentences) {
 TEST(Texts, TheJapaneseCalendarKeepsItsColumns) {
   const std::string schedule =
       "[OPTION]\r\nDefEnabled=1\r\nDefScr=D:\\Savers\\Plain.scr,600,1,0\r\n[Schedule]\r\n";
-  const Report report = CheckIn(Lang::Ja, schedule, {10, 31});
-  const LanguageScope scope(Lang::Ja);
-  const std::string text = check::YearCalendarText(report.year, "1031");
+  const Report report = CheckIn(schedule, {10, 31});
+  const std::string text = check::YearCalendarText(Lang::Ja, report.year, "1031");
   std::vector<std::string> lines;
   for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
     end = text.find('\n', at);
@@ -189,8 +200,7 @@ TEST(Texts, TheJapaneseCalendarKeepsItsColumns) {
 // A Japanese line wraps between characters, each counted as two columns, and no row reaches the
 // width.
 TEST(Texts, JapaneseLinesWrapToTheConsoleWidth) {
-  const LanguageScope scope(Lang::Ja);
-  const std::string line = "    " + Say(Text::MsgUtf16) + "\n";
+  const std::string line = "    " + Say(Lang::Ja, Text::MsgUtf16) + "\n";
   for (const std::size_t width : {20u, 41u, 80u}) {
     const std::string wrapped = check::WrapForConsole(line, width);
     std::size_t rows = 0;
@@ -216,12 +226,20 @@ std::size_t Count(std::string_view text, std::string_view part) {
   return n;
 }
 
-// One term per concept in the Japanese catalogue, README-ja.txt and the Japanese sample (looked
-// for in its code page 932 bytes): the rules a test can hold.
+// The Japanese texts of one part, a line each.
+template <class Id>
+std::string JapaneseOf() {
+  std::string texts;
+  for (std::size_t i = 0; i < Catalogue<Id>::kCount; ++i)
+    texts += Catalogue<Id>::Texts(Lang::Ja)[i] + std::string("\n");
+  return texts;
+}
+
+// One term per concept in the Japanese catalogue (its three parts), README-ja.txt and the Japanese
+// sample (looked for in its code page 932 bytes): the rules a test can hold.
 TEST(Texts, JapaneseTermsAreOnePerConcept) {
-  std::string catalogue;
-  for (std::size_t i = 0; i < kTextCount; ++i)
-    catalogue += TextsOf(Lang::Ja)[i] + std::string("\n");
+  const std::string catalogue =
+      JapaneseOf<Text>() + JapaneseOf<check::CheckText>() + JapaneseOf<edit::EditText>();
   const struct Source {
     const char* name;
     std::string text;
@@ -265,13 +283,12 @@ TEST(Texts, JapaneseTermsAreOnePerConcept) {
         EXPECT_EQ(Count(text, std::string(1, digit) + in(source, counter)), 0u) << digit << counter;
   }
   // In effect is 反映済み and not 未反映; 有効 is kept for the default entry and the task.
-  const char* const* ja = TextsOf(Lang::Ja);
   for (const Text id : {Text::InEffect, Text::NotInEffectOne, Text::NotInEffectMany}) {
-    const std::string text = ja[static_cast<std::size_t>(id)];
+    const std::string text = Catalogue<Text>::TextOf(Lang::Ja, id);
     EXPECT_EQ(text.find("有効"), std::string::npos) << text;
     EXPECT_TRUE(text.starts_with(id == Text::InEffect ? "反映済み: " : "未反映: ")) << text;
   }
 }
 
 }  // namespace
-}  // namespace analysis
+}  // namespace words

@@ -4,10 +4,13 @@
 
 #include <string>
 
-#include "analysis/Writer.h"
+#include "check/Writer.h"
+#include "words/Texts.h"
 
-namespace analysis {
+namespace check {
 namespace {
+
+using words::Arg;
 
 std::string Escaped(Format format, std::string_view text) {
   std::string out;
@@ -78,15 +81,19 @@ TEST(Writer, NumbersWholeFromTheSmallestToTheLargest) {
   EXPECT_EQ(out, "0 -1 -9223372036854775808 9223372036854775807 18446744073709551615 255");
 }
 
-TEST(Writer, SaysTheCatalogueInTheCurrentLanguageEscapedForTheFormat) {
-  const LanguageScope english(Lang::En);
+TEST(Writer, SaysTheCatalogueInItsLanguageEscapedForTheFormat) {
+  using words::Lang;
+  using words::Text;
   std::string page;
-  Writer(page, Format::Markup).Say(Text::TaskUnread, {"<denied> & gone"});
+  Writer(page, Format::Markup, Lang::En).Say(Text::TaskUnread, {"<denied> & gone"});
   EXPECT_EQ(page, "Task &quot;SaverPlan&quot;: cannot be read: &lt;denied&gt; &amp; gone");
   std::string json;
-  JsonWriter(json).Say(Text::TaskUnread, {"\"x\""});
+  JsonWriter(json, Lang::En).Say(Text::TaskUnread, {"\"x\""});
   EXPECT_EQ(json, "\"Task \\\"SaverPlan\\\": cannot be read: \\\"x\\\"\"");
-  EXPECT_EQ(Say(Text::TaskUnread, {"<x>"}), "Task \"SaverPlan\": cannot be read: <x>");
+  EXPECT_EQ(Say(Lang::En, Text::TaskUnread, {"<x>"}), "Task \"SaverPlan\": cannot be read: <x>");
+  std::string ja;
+  Writer(ja, Format::Markup, Lang::Ja).Say(Text::TaskUnread, {"<x>"});
+  EXPECT_EQ(ja, "タスク &quot;SaverPlan&quot;: 状態を取得できません: &lt;x&gt;");
 }
 
 TEST(JsonWriter, KeepsCommasKeysAndNullsItself) {
@@ -105,4 +112,4 @@ TEST(JsonWriter, KeepsCommasKeysAndNullsItself) {
 }
 
 }  // namespace
-}  // namespace analysis
+}  // namespace check

@@ -36,9 +36,13 @@ inline analysis::Writes SaverWrites(std::string scrnsave, std::int32_t timeout, 
 inline constexpr char kNewYearFile[] = "D:\\Savers\\New Year.scr";
 inline constexpr char kPlainFile[] = "D:\\Savers\\Plain.scr";
 inline constexpr char kOddFile[] = "D:\\Savers\\<Snow & \"Ice\">'s.scr";
-inline constexpr char kLeapDayReason[] =
-    "the file \"D:\\Savers\\Leap.scr\" is not found: the entry is skipped";
-inline constexpr char kFolderReason[] = "D:\\Savers & <More> is a folder, not a file";
+// Why 0229's and 0402's own entries are unusable, and those reasons as the views say them.
+inline const analysis::EntryFault kLeapDayFault{analysis::Fault::FileNotFound, 0,
+                                                "D:\\Savers\\Leap.scr"};
+inline const analysis::EntryFault kFolderFault{analysis::Fault::FileIsFolder, 0,
+                                               "D:\\Savers & <More>"};
+inline constexpr char kLeapDayReason[] = "its file \"D:\\Savers\\Leap.scr\" is not found";
+inline constexpr char kFolderReason[] = "\"D:\\Savers & <More>\" is a folder, not a file";
 
 // A: New Year on 0101 (dated, written in its short form); B: Plain, the default entry, also dated
 // on 0704 with the same values; C: the odd name on 1225. 0229's own entry is unusable and the
@@ -62,26 +66,44 @@ inline std::vector<analysis::DayPlan> FixtureYear() {
       day.fileName = kOddFile;
       day.writes = SaverWrites(kOddFile, 90, 0, "0");
     } else if (key == "0229") {
-      day.unusable = kLeapDayReason;
+      day.unusable = kLeapDayFault;
     } else if (key == "0401" || key == "0402") {
       day.entry = analysis::Choice::None;
       day.fileName.clear();
       day.writes = {};
-      if (key == "0402") day.unusable = kFolderReason;
+      if (key == "0402") day.unusable = kFolderFault;
     }
     year.push_back(std::move(day));
   }
   return year;
 }
 
+// A day's file not found, a comment behind a value that holds markup, and a policy (no line).
 inline std::vector<analysis::Finding> FixtureProblems() {
-  return {
-      {7, "file-not-found", "0229=D:\\Savers\\Leap.scr,600,1,0", "The file is not found.",
-       "Correct the path."},
-      {9, "comment-in-value", "0301=<b>\"x\"</b>,1,1,1 ;note", "The ';' belongs to the value.",
-       "Put the comment on a line of its own."},
-      {0, "policy", "", "A policy sets \"ScreenSaveTimeOut\" to 60.", "Ask your administrator."},
-  };
+  std::vector<analysis::Finding> problems(3);
+  analysis::Finding& missing = problems[0];
+  missing.line = 7;
+  missing.kind = analysis::ProblemKind::FileNotFound;
+  missing.text = "0229=D:\\Savers\\Leap.scr,600,1,0";
+  missing.key = "0229";
+  missing.message = analysis::Message::CannotUseDated;
+  missing.values = {"0229"};
+  missing.fault = kLeapDayFault;
+  analysis::Finding& comment = problems[1];
+  comment.line = 9;
+  comment.kind = analysis::ProblemKind::SemicolonInValue;
+  comment.text = "0301=<b>\"x\"</b>,1,1,1 ;note";
+  comment.key = "0301";
+  comment.message = analysis::Message::SemicolonInValue;
+  comment.fix = analysis::Fix::WithoutComment;
+  comment.fixValues = {"0301=<b>\"x\"</b>,1,1,1"};
+  analysis::Finding& policy = problems[2];
+  policy.kind = analysis::ProblemKind::Policy;
+  policy.message = analysis::Message::Policy;
+  policy.values = {"60", "0704"};
+  policy.setting = analysis::Setting::Timeout;
+  policy.written = analysis::SettingValue{{}, 600};
+  return problems;
 }
 
 }  // namespace testing_support

@@ -52,7 +52,7 @@ bool HasClass(const Cell& cell, const std::string& name) {
 
 TEST(YearHtmlTest, EachKeyInItsMonthRowUnderItsDayWithItsKind) {
   const std::vector<analysis::DayPlan> year = FixtureYear();
-  const auto rows = MonthRows(YearHtml(year, {}, "", "Schedule.txt"));
+  const auto rows = MonthRows(YearHtml(words::Lang::En, year, {}, "", "Schedule.txt"));
   ASSERT_EQ(rows.size(), 12u);
   const std::vector<std::string> keys = app::DayKeys();
   std::size_t k = 0;
@@ -71,7 +71,7 @@ TEST(YearHtmlTest, EachKeyInItsMonthRowUnderItsDayWithItsKind) {
                          : day.entry == analysis::Choice::Default ? "dflt"
                                                                   : "none";
       EXPECT_TRUE(HasClass(cell, kind)) << cell.classes;
-      EXPECT_EQ(HasClass(cell, "flag"), !day.unusable.empty()) << cell.classes;
+      EXPECT_EQ(HasClass(cell, "flag"), static_cast<bool>(day.unusable)) << cell.classes;
     }
   }
   EXPECT_EQ(k, keys.size());
@@ -84,14 +84,14 @@ TEST(YearHtmlTest, EachKeyInItsMonthRowUnderItsDayWithItsKind) {
 }
 
 TEST(YearHtmlTest, EveryFlaggedDayGivesItsReasonOnHover) {
-  const auto rows = MonthRows(YearHtml(FixtureYear(), {}, "", "Schedule.txt"));
+  const auto rows = MonthRows(YearHtml(words::Lang::En, FixtureYear(), {}, "", "Schedule.txt"));
   ASSERT_EQ(rows.size(), 12u);
   const struct {
     int month, day;
     const char* reason;
   } flagged[] = {
-      {2, 29, "the file &quot;D:\\Savers\\Leap.scr&quot; is not found: the entry is skipped"},
-      {4, 2, "D:\\Savers &amp; &lt;More&gt; is a folder, not a file"},
+      {2, 29, "its file &quot;D:\\Savers\\Leap.scr&quot; is not found"},
+      {4, 2, "&quot;D:\\Savers &amp; &lt;More&gt;&quot; is a folder, not a file"},
   };
   std::size_t flags = 0;
   for (const auto& row : rows)
@@ -112,7 +112,8 @@ TEST(YearHtmlTest, TodayOutlinedOnceAndOnlyForADayOfTheYear) {
   } cases[] = {{"0704", 7, 4}, {"0229", 2, 29}, {"1231", 12, 31}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    const auto rows = MonthRows(YearHtml(FixtureYear(), {}, c.key, "Schedule.txt"));
+    const auto rows =
+        MonthRows(YearHtml(words::Lang::En, FixtureYear(), {}, c.key, "Schedule.txt"));
     std::size_t todays = 0;
     for (const auto& row : rows)
       for (const Cell& cell : row) todays += HasClass(cell, "today") ? 1u : 0u;
@@ -122,14 +123,15 @@ TEST(YearHtmlTest, TodayOutlinedOnceAndOnlyForADayOfTheYear) {
   }
   for (const char* key : {"", "0230", "1301"}) {
     SCOPED_TRACE(key);
-    EXPECT_EQ(YearHtml(FixtureYear(), {}, key, "Schedule.txt").find("today\""), std::string::npos);
+    EXPECT_EQ(YearHtml(words::Lang::En, FixtureYear(), {}, key, "Schedule.txt").find("today\""),
+              std::string::npos);
   }
 }
 
 // A check of another day marks that day as the checked day and today as today, in both views,
 // and never calls the checked day "today".
 TEST(YearViews, AnotherDayIsTheCheckedDayAndTodayStaysToday) {
-  const std::string text = YearCalendarText(FixtureYear(), "1216", "0704");
+  const std::string text = YearCalendarText(words::Lang::En, FixtureYear(), "1216", "0704");
   EXPECT_NE(text.find("the checked day, 1216, is marked ^; today, 0704, is marked ^ too"),
             std::string::npos)
       << text;
@@ -140,11 +142,13 @@ TEST(YearViews, AnotherDayIsTheCheckedDayAndTodayStaysToday) {
   EXPECT_LT(text.find("^ today\n", jul), text.find("\nAug ")) << "under July";
   EXPECT_NE(text.find("^ checked day\n", dec), std::string::npos) << "under December\n" << text;
 
-  const auto rows = MonthRows(YearHtml(FixtureYear(), {}, "1216", "Schedule.txt", "0704"));
+  const auto rows =
+      MonthRows(YearHtml(words::Lang::En, FixtureYear(), {}, "1216", "Schedule.txt", "0704"));
   EXPECT_TRUE(HasClass(rows[11][15], "today")) << "the checked day keeps the outline";
   EXPECT_TRUE(HasClass(rows[6][3], "other")) << "today has the dashed one";
   EXPECT_FALSE(HasClass(rows[6][3], "today"));
-  const std::string page = YearHtml(FixtureYear(), {}, "1216", "Schedule.txt", "0704");
+  const std::string page =
+      YearHtml(words::Lang::En, FixtureYear(), {}, "1216", "Schedule.txt", "0704");
   EXPECT_NE(page.find("The checked day, 1216, is outlined. Today, 0704, has a dashed outline."),
             std::string::npos);
 }
@@ -155,20 +159,22 @@ TEST(YearHtmlTest, ADayThatTurnsTheScreenSaverOffIsMarked) {
   const std::size_t day = app::DayOfKey("0704").value();
   ASSERT_NE(year[day].entry, analysis::Choice::None);
   year[day].writes[analysis::Setting::Active].number = 0;
-  const auto rows = MonthRows(YearHtml(year, {}, "0101", "Schedule.txt"));
+  const auto rows = MonthRows(YearHtml(words::Lang::En, year, {}, "0101", "Schedule.txt"));
   EXPECT_TRUE(HasClass(rows[6][3], "off"));
   EXPECT_NE(rows[6][3].title.find("Its entry turns the screen saver off."), std::string::npos);
 }
 
 TEST(YearHtmlTest, EscapesAllUserText) {
-  const std::string html =
-      YearHtml(FixtureYear(), FixtureProblems(), "0704", "D:\\Tools\\<Saver & Plan>\\Schedule.txt");
+  const std::string html = YearHtml(words::Lang::En, FixtureYear(), FixtureProblems(), "0704",
+                                    "D:\\Tools\\<Saver & Plan>\\Schedule.txt");
   for (const char* escaped : {
            "D:\\Savers\\&lt;Snow &amp; &quot;Ice&quot;&gt;&#39;s.scr",  // a file name
            "<title>SaverPlan year: D:\\Tools\\&lt;Saver &amp; Plan&gt;\\Schedule.txt</title>",
-           "<code>0301=&lt;b&gt;&quot;x&quot;&lt;/b&gt;,1,1,1 ;note</code>",  // a schedule line
-           "The &#39;;&#39; belongs to the value.",                           // a message
-           "A policy sets &quot;ScreenSaveTimeOut&quot; to 60.",
+           "<code>0301=&lt;b&gt;&quot;x&quot;&lt;/b&gt;,1,1,1 ;note</code>",   // a schedule line
+           "The &#39;;&#39; and what follows it belong to the value",          // a message
+           "leave this line as: 0301=&lt;b&gt;&quot;x&quot;&lt;/b&gt;,1,1,1",  // its fix
+           "A policy sets ScreenSaveTimeOut to &quot;60&quot;; it takes precedence over the "
+           "time-out that SaverPlan writes: 600 seconds (10 min).",
        })
     EXPECT_NE(html.find(escaped), std::string::npos) << escaped;
   for (const char* raw : {"<Snow", "\"Ice\"", "'s.scr", "<Saver", "<b>", "';'", "\"x\""})
@@ -176,7 +182,8 @@ TEST(YearHtmlTest, EscapesAllUserText) {
 }
 
 TEST(YearHtmlTest, SelfContainedPageWithLegendAndProblems) {
-  const std::string html = YearHtml(FixtureYear(), FixtureProblems(), "0704", "Schedule.txt");
+  const std::string html =
+      YearHtml(words::Lang::En, FixtureYear(), FixtureProblems(), "0704", "Schedule.txt");
   EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
   EXPECT_NE(html.find("<style>"), std::string::npos);
@@ -196,12 +203,15 @@ TEST(YearHtmlTest, SelfContainedPageWithLegendAndProblems) {
   for (const char* row : {
            "<tr><td>7</td><td>file-not-found</"
            "td><td><code>0229=D:\\<wbr>Savers\\<wbr>Leap.scr,600,1,0</"
-           "code></td><td>The file is not found.</td><td>Correct the path.</td></tr>",
+           "code></td><td>SaverPlan cannot use the entry for 0229: its file &quot;D:\\<wbr>"
+           "Savers\\<wbr>Leap.scr&quot; is not found.</td><td>Name a screen-saver file that "
+           "exists.</td></tr>",
            "<tr><td>&#8212;</td><td>policy</td><td><code></code></td>",
        })
     EXPECT_NE(html.find(row), std::string::npos) << row;
-  EXPECT_NE(YearHtml(FixtureYear(), {}, "", "S").find("<h2>Problems</h2>\n<p>None.</p>"),
-            std::string::npos);
+  EXPECT_NE(
+      YearHtml(words::Lang::En, FixtureYear(), {}, "", "S").find("<h2>Problems</h2>\n<p>None.</p>"),
+      std::string::npos);
 }
 
 }  // namespace

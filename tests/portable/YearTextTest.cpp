@@ -22,7 +22,7 @@ using testing_support::kMonthNames;
 class YearCalendarTextTest : public ::testing::Test {
  protected:
   void Render(const std::vector<analysis::DayPlan>& year, std::string_view today) {
-    text = YearCalendarText(year, today);
+    text = YearCalendarText(words::Lang::En, year, today);
     lines.clear();
     std::fill(std::begin(rowOf), std::end(rowOf), std::size_t{0});
     std::size_t start = 0;
@@ -178,14 +178,14 @@ TEST_F(YearCalendarTextTest, TimeOutsInSecondsAndInMinutesWhereWhole) {
 
 TEST_F(YearCalendarTextTest, FlaggedDaysListedWithTheReasonAndWhatAppliesInstead) {
   std::vector<analysis::DayPlan> year = FixtureYear();
-  Day(year, "0101").unusable = "the file name is a pattern";  // used all the same
+  Day(year, "0101").unusable = {analysis::Fault::EmptyValue, 0, {}};  // used all the same
   Render(year, "");
   const std::string header = "Days whose own entry is unusable:";
   const auto at = std::find(lines.begin(), lines.end(), header);
   ASSERT_NE(at, lines.end()) << text;
   const std::vector<std::string> listed(at + 1, lines.end());
   const std::vector<std::string> expected = {
-      "  0101 (Jan 1)   the file name is a pattern",
+      "  0101 (Jan 1)   its value is empty",
       "      instead: its own entry still applies (saver A)",
       std::string("  0229 (Feb 29)  ") + testing_support::kLeapDayReason,
       "      instead: the default entry applies (saver B)",
@@ -201,7 +201,7 @@ TEST_F(YearCalendarTextTest, PastTheDigitsSaversShareAStarAndTheLegendNamesTheir
   for (std::size_t i = 0; i < 62; ++i) {
     analysis::DayPlan& day = year[60 + i];
     day.entry = analysis::Choice::Dated;
-    day.unusable.clear();
+    day.unusable = {};
     day.writes[analysis::Setting::Timeout].number = 1000 + static_cast<std::int32_t>(i);
   }
   Render(year, "");
@@ -222,7 +222,7 @@ TEST_F(YearCalendarTextTest, PastTheDigitsSaversShareAStarAndTheLegendNamesTheir
 TEST_F(YearCalendarTextTest, AYearWithNothingAppliedSaysSo) {
   std::vector<analysis::DayPlan> year;
   for (const std::string& key : app::DayKeys())
-    year.push_back({key, analysis::Choice::None, "", {}, ""});
+    year.push_back({key, analysis::Choice::None, "", {}, {}});
   Render(year, "0101");
   for (int m = 1; m <= 12; ++m)
     for (int d = 1; d <= kMonthDays[m - 1]; ++d) ASSERT_EQ(At(m, d), '.') << m << "/" << d;

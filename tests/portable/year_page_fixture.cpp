@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
                 check::CssColour(analysis::kNoSaverColour).c_str());
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
-  const std::string page =
-      check::YearHtml(testing_support::FixtureYear(), testing_support::FixtureProblems(), "0704",
-                      "D:\\Tools\\<Saver & Plan>\\Schedule.txt");
+  const std::string page = check::YearHtml(words::Lang::En, testing_support::FixtureYear(),
+                                           testing_support::FixtureProblems(), "0704",
+                                           "D:\\Tools\\<Saver & Plan>\\Schedule.txt");
   std::FILE* file = std::fopen(argv[1], "wb");
   if (file == nullptr) {
     std::perror(argv[1]);

@@ -586,7 +586,7 @@ TEST(Checker, SaysWhetherTheScheduleIsInEffect) {
       {L"ScreenSaveTimeOut", L"60", "ScreenSaveTimeOut",
        "The time-out is 60 seconds (1 min) now; SaverPlan writes 300 seconds (5 min)."},
       {L"ScreenSaverIsSecure", L"0", "ScreenSaverIsSecure",
-       "ScreenSaverIsSecure is 0 now; SaverPlan writes 1."},
+       "The password on resume is off (0) now; SaverPlan writes on (1)."},
       {L"ScreenSaveActive", L"0", "ScreenSaveActive",
        "The screen saver is OFF (0) now; SaverPlan writes on (1)."},
   };

@@ -631,7 +631,7 @@ TEST(Editor, ShowsTheTaskAndRegistersItForTheSaverPlanBesideIt) {
   EXPECT_TRUE(editor.WaitForText(ids::kTask, L"Task \"SaverPlan\": registered"))
       << Utf8(editor.Text(ids::kTask));
   const analysis::TaskQuery query = analysis::QueryTask();
-  EXPECT_TRUE(query.registered) << query.result.reason;
+  EXPECT_TRUE(query.registered) << query.result.text;
   EXPECT_TRUE(analysis::RemoveTask().Ok());
   EXPECT_EQ(editor.Close(), 0u);
 }

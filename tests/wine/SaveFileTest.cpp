@@ -211,7 +211,7 @@ TEST(ScheduleAccess, TheProbeTellsAReadOnlyFileAndChangesNothing) {
   const auto before = platform::StampOf(path);
   const std::string bytes = ReadFile(path);
   EXPECT_EQ(edit::AccessOf(edit::ProbeScheduleAccess(path)), ScheduleAccess::Writable);
-  EXPECT_EQ(edit::ScheduleAccessNotice(path), "");
+  EXPECT_EQ(edit::ScheduleAccessNotice(words::Lang::En, path), "");
   {
     HeldFile held(path, GENERIC_READ, 0);
     ASSERT_TRUE(held.Open());
@@ -221,7 +221,8 @@ TEST(ScheduleAccess, TheProbeTellsAReadOnlyFileAndChangesNothing) {
   }
   ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
   EXPECT_EQ(edit::AccessOf(edit::ProbeScheduleAccess(path)), ScheduleAccess::ReadOnlyFile);
-  EXPECT_NE(edit::ScheduleAccessNotice(path).find("is a read-only file"), std::string::npos);
+  EXPECT_NE(edit::ScheduleAccessNotice(words::Lang::En, path).find("is a read-only file"),
+            std::string::npos);
   SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(platform::StampOf(path), before);
   EXPECT_EQ(ReadFile(path), bytes);

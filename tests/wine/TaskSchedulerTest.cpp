@@ -12,6 +12,7 @@
 #include "WineSupport.h"
 #include "analysis/TaskScheduler_win.h"
 #include "platform/System_win.h"
+#include "words/Texts.h"
 
 namespace analysis {
 namespace {
@@ -31,14 +32,14 @@ class TaskSchedulerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const TaskResult removed = RemoveTask();
-    ASSERT_TRUE(removed.Ok()) << removed.reason;
+    ASSERT_TRUE(removed.Ok()) << removed.text;
   }
   void TearDown() override { RemoveTask(); }
 };
 
 TEST_F(TaskSchedulerTest, CurrentUserIsDomainBackslashUser) {
   const UserIdResult user = CurrentUserId();
-  ASSERT_TRUE(user.result.Ok()) << user.result.reason;
+  ASSERT_TRUE(user.result.Ok()) << user.result.text;
   wchar_t name[256];
   DWORD size = 256;
   ASSERT_TRUE(GetUserNameW(name, &size));
@@ -49,8 +50,8 @@ TEST_F(TaskSchedulerTest, CurrentUserIsDomainBackslashUser) {
 TEST_F(TaskSchedulerTest, InstallStoresTheTaskWithItsSettings) {
   // Blanks, '&' and Japanese: RegisterTask refuses XML that is not well formed (0x8004131A).
   const TaskResult result = InstallTask("C:\\ソフト & 表\\Saver Plan\\SaverPlan.exe");
-  ASSERT_EQ(result.code, 0) << result.reason;
-  EXPECT_EQ(result.reason, "");
+  ASSERT_EQ(result.code, 0) << result.text;
+  EXPECT_EQ(result.text, "");
 
   const std::string stored = ReadFile(kStored);
   struct Setting {
@@ -64,7 +65,7 @@ TEST_F(TaskSchedulerTest, InstallStoresTheTaskWithItsSettings) {
   for (const Setting& s : settings) EXPECT_TRUE(Holds(stored, s.element, s.value)) << stored;
 
   const TaskQuery query = QueryTask();
-  ASSERT_TRUE(query.result.Ok()) << query.result.reason;
+  ASSERT_TRUE(query.result.Ok()) << query.result.text;
   EXPECT_TRUE(query.registered);
   EXPECT_TRUE(Holds(query.xml, "StartWhenAvailable", "true")) << query.xml;
   // Wine gives back no action; should a later Wine keep it, it must be the program installed.
@@ -82,7 +83,7 @@ TEST_F(TaskSchedulerTest, SecondInstallReplacesTheFirst) {
   WriteFile(kStored, marked);
 
   const TaskResult second = InstallTask("D:\\Second\\SaverPlan.exe");
-  ASSERT_EQ(second.code, 0) << second.reason;
+  ASSERT_EQ(second.code, 0) << second.text;
   const std::string stored = ReadFile(kStored);
   EXPECT_TRUE(Holds(stored, "ExecutionTimeLimit", "PT1H")) << stored;
   EXPECT_FALSE(Holds(stored, "ExecutionTimeLimit", "PT2H")) << stored;
@@ -94,10 +95,10 @@ TEST_F(TaskSchedulerTest, RemoveDeletesTheTask) {
   ASSERT_NE(ReadFile(kStored), "<missing>");
 
   const TaskResult removed = RemoveTask();
-  EXPECT_EQ(removed.code, 0) << removed.reason;
+  EXPECT_EQ(removed.code, 0) << removed.text;
   EXPECT_EQ(ReadFile(kStored), "<missing>");
   const TaskQuery query = QueryTask();
-  EXPECT_TRUE(query.result.Ok()) << query.result.reason;
+  EXPECT_TRUE(query.result.Ok()) << query.result.text;
   EXPECT_FALSE(query.registered);
   EXPECT_EQ(query.xml, "");
 }
@@ -106,10 +107,12 @@ TEST_F(TaskSchedulerTest, RemoveWithoutATaskSucceedsSayingThereWasNone) {
   const TaskResult removed = RemoveTask();
   EXPECT_EQ(removed.code, S_FALSE);
   EXPECT_TRUE(removed.Ok());
-  EXPECT_TRUE(removed.reason.starts_with("0x80070002: ")) << removed.reason;
+  // With the system's text of 0x80070002, the task that was not found.
+  EXPECT_FALSE(removed.text.empty());
+  EXPECT_EQ(removed.text, ResultOf(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND)).text);
 }
 
-TEST(ResultOf, ReasonIsOneLineWithTheCodeInHexAndTheSystemsText) {
+TEST(ResultOf, TheSystemsTextInOneLineWordedWithTheCodeInHex) {
   struct Case {
     long code;
     const char* prefix;
@@ -119,13 +122,17 @@ TEST(ResultOf, ReasonIsOneLineWithTheCodeInHexAndTheSystemsText) {
       {E_INVALIDARG, "0x80070057: "},
   };
   for (const Case& c : cases) {
-    const std::string reason = ResultOf(c.code).reason;
+    const TaskResult result = ResultOf(c.code);
+    const std::string reason = words::CodeReason(words::Lang::En, result.code, result.text);
     EXPECT_TRUE(reason.starts_with(c.prefix)) << reason;
-    EXPECT_GT(reason.size(), std::string_view(c.prefix).size()) << reason;  // the text follows
+    EXPECT_FALSE(result.text.empty()) << reason;  // the system's text follows
     EXPECT_EQ(reason.find_first_of("\r\n"), std::string::npos) << reason;
     EXPECT_NE(reason.back(), ' ') << reason;
   }
-  EXPECT_EQ(ResultOf(S_OK).reason, "");
+  EXPECT_EQ(ResultOf(S_OK).text, "");
+  // A code the system has no text for is named as such.
+  EXPECT_EQ(words::CodeReason(words::Lang::En, static_cast<long>(0x8004131Au), ""),
+            "0x8004131A: (no text)");
 }
 
 }  // namespace

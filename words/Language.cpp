@@ -1,11 +1,11 @@
-#include "analysis/Language.h"
+#include "words/Language.h"
 
 #include <cstddef>
 
 #include "platform/AnsiText.h"
 #include "platform/OptionWord.h"
 
-namespace analysis {
+namespace words {
 
 std::optional<Lang> LanguageNamed(std::string_view value) {
   std::string lower(value);
@@ -32,4 +32,4 @@ Lang ChosenLanguage(const std::vector<std::string_view>& args, unsigned short ui
   return LanguageAsked(args).value_or(LanguageOfUiLanguage(uiLanguage));
 }
 
-}  // namespace analysis
+}  // namespace words

@@ -1,6 +1,6 @@
-#include "analysis/Writer.h"
+#include "check/Writer.h"
 
-namespace analysis {
+namespace check {
 
 namespace {
 
@@ -95,58 +95,35 @@ Writer& Writer::Put(std::string_view text) {
   return *this;
 }
 
-Writer& Writer::Put(const Arg& arg) {
+Writer& Writer::Put(const words::Arg& arg) {
   switch (arg.kind()) {
-    case Arg::Kind::Utf8:
+    case words::Arg::Kind::Utf8:
       return Put(arg.text());
-    case Arg::Kind::Ansi: {
+    case words::Arg::Kind::Ansi: {
       const std::string utf8 = arg.toUtf8()(arg.text());
       return Put(std::string_view(utf8));
     }
-    case Arg::Kind::Signed:
-      return Number(arg.signedNumber());
-    case Arg::Kind::Unsigned: {
-      char reversed[20];  // 18446744073709551615 has twenty digits
-      std::size_t count = 0;
-      std::uint64_t value = arg.unsignedNumber();
-      do {
-        reversed[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-      } while (value != 0);
-      while (count > 0) out_ += reversed[--count];
+    case words::Arg::Kind::Signed:
+    case words::Arg::Kind::Unsigned:
+      // Digits need no escaping in any format.
+      words::AppendArg(out_, arg);
       return *this;
-    }
-    case Arg::Kind::Markup:
+    case words::Arg::Kind::Markup:
       return Raw(arg.text());
   }
   return *this;
 }
 
 Writer& Writer::Number(std::int64_t number) {
-  // Digits need no escaping in any format.
-  if (number < 0) out_ += '-';
-  const std::uint64_t magnitude =
-      number < 0 ? ~static_cast<std::uint64_t>(number) + 1 : static_cast<std::uint64_t>(number);
-  return Put(Arg(magnitude));
+  words::AppendNumber(out_, number);
+  return *this;
 }
 
-Writer& Writer::Fill(std::string_view pattern, std::initializer_list<Arg> args) {
-  std::size_t plain = 0;
-  for (std::size_t i = 0; i + 2 < pattern.size(); ++i) {
-    if (pattern[i] != '{' || pattern[i + 1] < '1' || pattern[i + 1] > '9' || pattern[i + 2] != '}')
-      continue;
-    const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
-    if (n >= args.size()) continue;
-    Put(pattern.substr(plain, i - plain));
-    Put(args.begin()[n]);
-    i += 2;
-    plain = i + 1;
-  }
-  return Put(pattern.substr(plain));
-}
-
-Writer& Writer::Say(Text id, std::initializer_list<Arg> args) {
-  return Fill(TextsOf(Language())[static_cast<std::size_t>(id)], args);
+Writer& Writer::Fill(std::string_view pattern, std::initializer_list<words::Arg> args) {
+  words::ForEachPart(
+      pattern, std::span<const words::Arg>(args.begin(), args.size()),
+      [this](std::string_view text) { Put(text); }, [this](const words::Arg& arg) { Put(arg); });
+  return *this;
 }
 
 Writer& Writer::Element(std::string_view tag, std::string_view text) {
@@ -230,16 +207,10 @@ JsonWriter& JsonWriter::Null() {
   return *this;
 }
 
-JsonWriter& JsonWriter::Say(Text id, std::initializer_list<Arg> args) {
-  BeforeValue();
-  w_.Raw("\"").Say(id, args).Raw("\"");
-  return *this;
-}
-
 JsonWriter& JsonWriter::Strings(const std::vector<std::string>& texts) {
   Array();
   for (const std::string& text : texts) String(text);
   return End();
 }
 
-}  // namespace analysis
+}  // namespace check

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/Texts.h"
+#include "words/Words.h"
 
-namespace analysis {
+namespace words {
 
 // The language "ja" or "en" names, in any letter case; none for any other value.
 std::optional<Lang> LanguageNamed(std::string_view value);
@@ -27,4 +27,4 @@ Lang LanguageOfUiLanguage(unsigned short langId);
 // language `uiLanguage`.
 Lang ChosenLanguage(const std::vector<std::string_view>& args, unsigned short uiLanguage);
 
-}  // namespace analysis
+}  // namespace words

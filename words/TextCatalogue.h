@@ -1,24 +1,20 @@
-// The catalogue of analysis/Texts.h: SP_TEXT(id, English, Japanese), one row per text, in three
-// parts: the rows both programs say, here; SaverPlanCheck's own (check/CheckTextCatalogue.h);
-// SaverPlanEdit's own (edit/EditTextCatalogue.h). Each is included only by Texts.h and Texts.cpp,
-// which define SP_TEXT, always in that order. What follows holds for every part. Whole sentences
-// only; {1} to {9} are filled by Fill and may stand anywhere in either language, but never inside
-// parentheses where the value brings its own. Japanese follows Windows' own wording, in です・ます;
+// The shared part of the catalogue (words/Texts.h): SP_TEXT(id, English, Japanese), one row per
+// text, the rows both programs say. Each program keeps its own rows in a part of its own, written
+// the same way: SaverPlanCheck's in check/CheckTextCatalogue.h, SaverPlanEdit's in
+// edit/EditTextCatalogue.h; each part is included only by its own Texts header and source, which
+// define SP_TEXT. What follows holds for every part. Whole sentences only; {1} to {9} are filled
+// by Fill and may stand anywhere in either language, but never inside parentheses where the value
+// brings its own. Japanese follows Windows' own wording, in です・ます;
 // file names, keys and values stay as written. One term per concept, as in README-ja.txt and
-// Schedule.example-ja.txt; analysis/Glossary.txt lists them with the variants that must not appear,
-// and GlossaryTest holds every text to it: キー (a key), 日付のキー, その日のエントリ (the dated
-// entry), 既定のエントリ, カレンダー (the year of days), サンプル, 問題 and 対処 (a fix), 確認 (a
-// check), スクリーン セーバー, 待ち時間, [再開時にログオン画面に戻る] (the secure item),
-// スリープからの再開時 (never a bare 再開時), ロック解除時, 読み込む, 使用できません, コンマ, BOM,
+// Schedule.example-ja.txt: キー (a key), 日付のキー, その日のエントリ (the dated entry),
+// 既定のエントリ, サンプル, 問題 and 対処 (a fix), スクリーン セーバー, 待ち時間,
+// [再開時にログオン画面に戻る] (the secure item), スリープからの再開時 (never a bare 再開時),
 // タスク スケジューラ, 前回の実行時刻 and 次回の実行時刻, ポリシー. 有効/無効 only for the default
-// entry and the task; a schedule in effect is 反映済み, and 未反映 when not. Windows' controls and
-// the window's own stand in [ ] as they are labelled; Japanese items are joined by 、, never by a
-// half-width comma; a count of days is N 日 (a span, 日間, is never meant); a date and time is
-// written as Windows writes it (2026/12/16 0:00:30, by TaskTime's TimeText). A number before a
-// counter or unit takes a blank (10 分, 4 つ), a date does not (7月4日). A guess is said as one
-// (…可能性があります). No English word stands in a Japanese sentence but a name, a key or a value.
+// entry and the task; a schedule in effect is 反映済み, and 未反映 when not. Windows' controls
+// stand in [ ]; a number before a counter or unit takes a blank (10 分, 4 つ), a date does not
+// (7月4日). A guess is said as one (…可能性があります).
 
-// ---- Dates and times (Report, YearModel)
+// ---- Dates and times (words/Dates, words/Settings)
 SP_TEXT(MonthLong1, "January", "1月")
 SP_TEXT(MonthLong2, "February", "2月")
 SP_TEXT(MonthLong3, "March", "3月")
@@ -64,33 +60,9 @@ SP_TEXT(Yes, "yes", "はい")
 SP_TEXT(No, "no", "いいえ")
 SP_TEXT(NotSet, "not set", "未設定")
 
-// ---- The report (Report)
-// {1} the schedule's path.
-SP_TEXT(ReportSchedule, "Schedule: {1}", "スケジュール: {1}")
-// {1} the date key "1216", {2} the day in words (DateLong).
-SP_TEXT(DayDated, "Day {1} ({2}): the day's own entry applies.",
-        "{2} ({1}): その日のエントリが適用されます。")
-SP_TEXT(DayDefault, "Day {1} ({2}): the default entry applies.",
-        "{2} ({1}): 既定のエントリが適用されます。")
-SP_TEXT(DayNone, "Day {1} ({2}): no entry applies.", "{2} ({1}): 適用されるエントリはありません。")
-SP_TEXT(SaverPlanWrites, "SaverPlan writes:", "SaverPlan が書き込む値:")
-SP_TEXT(NoProblems, "No problems found.", "問題は見つかりませんでした。")
+// ---- The task (words/Status, words/Texts)
 // A system error that has no text of its own, after its code.
 SP_TEXT(NoSystemText, "(no text)", "(説明なし)")
-SP_TEXT(ProblemsOne, "1 problem:", "問題が 1 件あります:")
-// {1} the number of problems (2 or more).
-SP_TEXT(ProblemsMany, "{1} problems:", "問題が {1} 件あります:")
-SP_TEXT(WarningsOne, "1 warning (a value SaverPlan accepts, but likely not the one meant):",
-        "警告が 1 件あります (SaverPlan は受け付けますが、意図した値ではない可能性があります):")
-// {1} the number of warnings (2 or more).
-SP_TEXT(WarningsMany, "{1} warnings (values SaverPlan accepts, but likely not the ones meant):",
-        "警告が {1} 件あります (SaverPlan は受け付けますが、意図した値ではない可能性があります):")
-// {1} the line number, {2} the line as it stands in the schedule.
-SP_TEXT(FindingLine, "line {1}: {2}", "{1} 行目: {2}")
-SP_TEXT(FindingPolicy, "policy:", "ポリシー:")
-SP_TEXT(FindingSchedule, "schedule:", "スケジュール:")
-// {1} how to put it right.
-SP_TEXT(FindingFix, "Fix: {1}", "対処: {1}")
 // {1} why Task Scheduler did not answer (the system's text).
 SP_TEXT(TaskUnread, "Task \"SaverPlan\": cannot be read: {1}",
         "タスク \"SaverPlan\": 状態を取得できません: {1}")
@@ -106,26 +78,10 @@ SP_TEXT(TaskNoProgram, "Task \"SaverPlan\": registered; the program it starts ca
 // {1} the program the task starts.
 SP_TEXT(TaskProgram, "Task \"SaverPlan\": registered; it starts {1}.",
         "タスク \"SaverPlan\": 登録されています。{1} を起動します。")
-// {1} a date and time as TimeText writes it: "2024-07-04 00:00:30", "2024/07/04 0:00:30".
-SP_TEXT(LastRunAt, "Last run: {1}.", "前回の実行時刻: {1}")
-SP_TEXT(LastRunNone, "Last run: none yet.", "前回の実行時刻: まだありません。")
-SP_TEXT(LastRunUnknown, "Last run: not told by Task Scheduler.",
-        "前回の実行時刻: タスク スケジューラから取得できません。")
-// {1} the result code with the system's text for it.
-SP_TEXT(LastResult, "Last result: {1}.", "前回の実行結果: {1}")
-SP_TEXT(LastResultUnknown, "Last result: not told by Task Scheduler.",
-        "前回の実行結果: タスク スケジューラから取得できません。")
 // {1} a date and time.
 SP_TEXT(NextRun, "Next run: {1}.", "次回の実行時刻: {1}")
-SP_TEXT(NextRunUnknown, "Next run: not told by Task Scheduler.",
-        "次回の実行時刻: タスク スケジューラから取得できません。")
-SP_TEXT(EnabledYes, "Enabled: yes.", "有効: はい")
-SP_TEXT(EnabledNo, "Enabled: no.", "有効: いいえ")
-SP_TEXT(EnabledUnknown, "Enabled: not told by Task Scheduler.",
-        "有効: タスク スケジューラから取得できません。")
-SP_TEXT(Notes, "Notes:", "補足:")
 
-// ---- In effect (Report, Effect)
+// ---- In effect (words/Status, words/Settings)
 SP_TEXT(InEffect, "In effect: the settings now are what SaverPlan writes for today.",
         "反映済み: 現在の設定は、SaverPlan が今日書き込む値と同じです。")
 SP_TEXT(NotInEffectOne,
@@ -164,11 +120,13 @@ SP_TEXT(ActiveValueKept,
 SP_TEXT(OnOffOn, "on ({1})", "オン ({1})")
 SP_TEXT(OnOffOff, "OFF ({1})", "オフ ({1})")
 SP_TEXT(OnOffKept, "on ({1}, kept as 1)", "オン ({1}、1 として保存)")
+// {1} the password on resume's value, 0.
+SP_TEXT(SecureOff, "off ({1})", "オフ ({1})")
 // {1} the value now (quoted, or NotSet), {2} what SaverPlan writes.
 SP_TEXT(DiffScrnsave, "SCRNSAVE.EXE is {1} now; SaverPlan writes {2}.",
         "SCRNSAVE.EXE は現在 {1} です。SaverPlan は {2} を書き込みます。")
-SP_TEXT(DiffSecure, "ScreenSaverIsSecure is {1} now; SaverPlan writes {2}.",
-        "ScreenSaverIsSecure は現在 {1} です。SaverPlan は {2} を書き込みます。")
+SP_TEXT(DiffPasswordOnResume, "The password on resume is {1} now; SaverPlan writes {2}.",
+        "[再開時にログオン画面に戻る] は現在 {1} です。SaverPlan は {2} を書き込みます。")
 SP_TEXT(DiffTimeout, "The time-out is {1} now; SaverPlan writes {2}.",
         "待ち時間は現在 {1} です。SaverPlan は {2} を書き込みます。")
 SP_TEXT(DiffActive, "The screen saver is {1} now; SaverPlan writes {2}.",
@@ -210,35 +168,8 @@ SP_TEXT(ReasonSomethingElse,
         "SaverPlan が書き込んだ後に、[スクリーン セーバーの設定] "
         "ダイアログや別のプログラムなどが設定を変更した可能性があります。")
 
-// ---- The day's decision and the check (Check)
-SP_TEXT(WhyNoScheduleSection, "There is no [Schedule] section, so no day has an entry of its own.",
-        "[Schedule] セクションがないため、その日のエントリを持つ日はありません。")
-// {1} the line of the [Schedule] header, {2} the date key.
-SP_TEXT(WhyNoKey, "[Schedule] (line {1}) has no key {2}.",
-        "[Schedule] ({1} 行目) にはキー {2} がありません。")
-// {1} the date key, {2} its line.
-SP_TEXT(WhyKeyUsable, "Key {1} on line {2} is usable, so the day's own entry applies.",
-        "{2} 行目のキー {1} は使用できるため、その日のエントリが適用されます。")
-// {1} the date key, {2} its line, {3} why it cannot be used (a Reason text).
-SP_TEXT(WhyKeyUnusable, "Key {1} on line {2} cannot be used: {3}.",
-        "{2} 行目のキー {1} は使用できません: {3}。")
-SP_TEXT(WhyNoDefEnabled, "[OPTION] has no DefEnabled, so the default entry is off.",
-        "[OPTION] に DefEnabled がないため、既定のエントリは無効です。")
-// {1} the value of DefEnabled, {2} its line.
-SP_TEXT(WhyDefEnabledOn, "DefEnabled={1} (line {2}) turns the default entry on.",
-        "DefEnabled={1} ({2} 行目) により、既定のエントリは有効です。")
-SP_TEXT(WhyDefEnabledOff, "DefEnabled={1} (line {2}) turns the default entry off.",
-        "DefEnabled={1} ({2} 行目) により、既定のエントリは無効です。")
-SP_TEXT(WhyNoDefScr, "There is no DefScr in [OPTION], so there is no default entry.",
-        "[OPTION] に DefScr がないため、既定のエントリはありません。")
-// {1} the line of DefScr.
-SP_TEXT(WhyDefScrUsable, "DefScr (line {1}) is usable, so the default entry applies.",
-        "DefScr ({1} 行目) は使用できるため、既定のエントリが適用されます。")
-// {1} the line of DefScr, {2} why it cannot be used (a Reason text).
-SP_TEXT(WhyDefScrUnusable, "DefScr (line {1}) cannot be used: {2}.",
-        "DefScr ({1} 行目) は使用できません: {2}。")
-SP_TEXT(WhyChangesNothing, "So SaverPlan changes nothing on this day.",
-        "このため、この日は SaverPlan は何も変更しません。")
+// ---- A policy over what SaverPlan writes (words/Settings), and why a check cannot run
+// (words/Check)
 // {1} the policy's value, {2} what SaverPlan writes, in words with its unit.
 SP_TEXT(
     PolicyScrnsave,
@@ -308,19 +239,9 @@ SP_TEXT(
 SP_TEXT(ScheduleBefore1980,
         "{1} was last written before 1980; SaverPlan does not read such a file.",
         "{1} の最終更新日時が 1980 年より前のため、SaverPlan はこのファイルを読み込みません。")
-// {1} the schedule's folder.
-SP_TEXT(NoteNoSaverPlan, "SaverPlan.exe is not in {1}, so this schedule is not the one it reads.",
-        "{1} に SaverPlan.exe がないため、このスケジュールは SaverPlan が読み込むものではありませ"
-        "ん。")
-// {1} the program the task starts.
-SP_TEXT(NoteTaskElsewhere,
-        "The task \"SaverPlan\" starts {1}, not the SaverPlan.exe beside this schedule.",
-        "タスク \"SaverPlan\" が起動するのは {1} で、このスケジュールと同じフォルダーにある "
-        "SaverPlan.exe ではありません。")
 
-// ---- A first start from the zip (FirstStart): said by the check before its report and by
+// ---- A first start from the zip (words/Check): said by the check before its report and by
 // SaverPlanEdit when its window opens. {1} the folder the program runs from.
-SP_TEXT(FirstStartHeading, "Before you go on:", "続ける前に:")
 SP_TEXT(
     StartInsideZip,
     "This program is running inside the zip file, from the temporary folder {1} where "
@@ -352,7 +273,7 @@ SP_TEXT(
     "[プロパティ] を選び、[全般] タブの [セキュリティ] で [許可する] をオンにして [OK] "
     "をクリックします。それから、同じフォルダーにもう一度展開し、ファイルを置き換えてください。")
 
-// ---- Why an entry cannot be used: a clause that stands after "cannot be used:" (Diagnose)
+// ---- Why an entry cannot be used: a clause that stands after "cannot be used:" (words/Findings)
 SP_TEXT(ReasonEmpty, "its value is empty", "値が空です")
 SP_TEXT(ReasonTooFewOne, "it has 1 item where four are needed (file,timeout,on/off,secure)",
         "4 つの項目 (ファイル、待ち時間、オン/オフ、[再開時にログオン画面に戻る]) が必要ですが、1 "
@@ -368,7 +289,7 @@ SP_TEXT(ReasonFolder, "{1} is a folder, not a file", "{1} はファイルでは�
 SP_TEXT(ReasonTooOld, "{1} was last written before 1980, and the file test rejects such files",
         "{1} の最終更新日時が 1980 年より前のため、ファイルの確認で除外されます")
 
-// ---- Problems and their fixes (Diagnose, ProblemKinds)
+// ---- What SaverPlan makes of each problem (words/Findings)
 SP_TEXT(MsgUtf16,
         "The file is saved as UTF-16 (Unicode): its zero bytes end the text at once, so SaverPlan "
         "reads it as empty and applies nothing.",
@@ -440,9 +361,6 @@ SP_TEXT(MsgNotAHeaderHidesMany,
         "lines under it (lines {2} to {3}) are never read.",
         "この行は '[' で始まっていますが ']' で終わっていないため、セクションにならず、その下の "
         "{1} 行 ({2} 行目から {3} 行目) は読み込まれません。")
-// {1} the section's name.
-SP_TEXT(FixHeaderAlone, "Write the header alone on its line: [{1}]",
-        "見出しだけを 1 行に書いてください: [{1}]")
 SP_TEXT(MsgBeforeFirstHeader,
         "This line stands before the first section header, so SaverPlan never reads it.",
         "この行は最初のセクション見出しより前にあるため、SaverPlan は読み込みません。")
@@ -489,14 +407,10 @@ SP_TEXT(MsgCannotUseDated, "SaverPlan cannot use the entry for {1}: {2}.",
 // {1} the key as written.
 SP_TEXT(MsgNoSuchDay, "{1} names no day of the year, so it never matches.",
         "{1} は 1 年のどの日にも当たらないため、一致することはありません。")
-// {1} the key meant, {2} the key as written.
-SP_TEXT(FixMonthFirst, "Write {1} in place of {2}: month first, then day.",
-        "{2} の代わりに {1} と書いてください (月、日の順)。")
 SP_TEXT(MsgNotADateKey,
         "\"{1}\" is no date key, so it never matches: a date key is four digits, month then day.",
         "\"{1}\" は日付のキーではないため、一致することはありません。日付のキーは、月、日の順の 4 "
         "桁の数字です。")
-SP_TEXT(FixWriteInPlace, "Write {1} in place of {2}.", "{2} の代わりに {1} と書いてください。")
 // {1} the line of the zero byte.
 SP_TEXT(
     MsgZeroByteOne,
@@ -513,26 +427,17 @@ SP_TEXT(MsgZeroByteMany,
 SP_TEXT(MsgSemicolonInValue,
         "The ';' and what follows it belong to the value: a comment behind a value is part of it.",
         "';' とその後ろは値の一部になります。値の後ろに書いたコメントは値に含まれます。")
-// {1} the line without its comment.
-SP_TEXT(FixSemicolonKeep, "Put the comment on a line of its own, and leave this line as: {1}",
-        "コメントは別の行に書き、この行は次のようにしてください: {1}")
 SP_TEXT(MsgCurlyQuotes,
         "The value holds curly quotes (“ ”), as a word processor writes them; SaverPlan takes only "
         "the straight quote (\") for a quote, so the curly ones are part of the path.",
         "値に全角の引用符 (“ ”) が含まれています。SaverPlan が引用符として扱うのは半角の引用符 "
         "(\") だけなので、全角の引用符はパスの一部になります。")
-// {1} the line with straight quotes.
-SP_TEXT(FixCurlyQuotesLine, "Type straight quotes (\") in place of the curly ones: {1}",
-        "全角の引用符の代わりに、半角の引用符 (\") を入力してください: {1}")
 // {1} the time-out with its unit, "10 min".
 SP_TEXT(MsgTimeoutWithUnit,
         "The time-out \"{1}\" is written with a unit: the blank cuts it into two items, so the "
         "on/off and secure items are read from the wrong places.",
         "待ち時間 \"{1}\" が単位付きで書かれています。空白で 2 つの項目に分かれるため、オン/オフと "
         "[再開時にログオン画面に戻る] の項目が、違う位置から読み込まれます。")
-// {1} the time-out in seconds.
-SP_TEXT(FixSecondsNoUnit, "Write the time-out as a number of seconds, without a unit: {1}.",
-        "待ち時間は単位を付けずに秒数で書いてください: {1}")
 // {1} the number of items (5 or more).
 SP_TEXT(
     MsgTooManyItemsBlanks,
@@ -540,8 +445,6 @@ SP_TEXT(
     "not quoted, so it is cut at each blank.",
     "4 つの項目 (ファイル、待ち時間、オン/オフ、[再開時にログオン画面に戻る]) が必要なところに {1} "
     "つの項目があります。パスに空白があり引用符で囲まれていないため、空白ごとに区切られています。")
-// {1} the entry with the path quoted.
-SP_TEXT(FixQuoteThePath, "Quote the path: {1}", "パスを引用符で囲んでください: {1}")
 // {1} the number of items (5 or more).
 SP_TEXT(MsgTooManyItems,
         "{1} items where four are expected (file,timeout,on/off,secure); items after the fourth "
@@ -572,11 +475,6 @@ SP_TEXT(MsgFullWidthHeader,
 // The ideographic space, which shows as a blank, named; and the blank it stands for.
 SP_TEXT(FullWidthSpace, "'　' (a full-width space)", "'　' (全角スペース)")
 SP_TEXT(HalfWidthSpace, "a blank", "半角スペース")
-// {1} the line with half-width characters.
-SP_TEXT(FixHalfWidthLine, "Type the line with half-width characters: {1}",
-        "半角文字で次のように入力してください: {1}")
-SP_TEXT(FixRelativePathNamed, "Write the file's full path, such as C:\\Windows\\System32\\{1}.",
-        "ファイルのフル パスを書いてください (例: C:\\Windows\\System32\\{1})。")
 SP_TEXT(MsgWildcard,
         "\"{1}\" is a pattern: it passes the file test because a file matches it, but SaverPlan "
         "writes the pattern itself as SCRNSAVE.EXE, which names no file.",
@@ -587,40 +485,18 @@ SP_TEXT(MsgWildcard,
 SP_TEXT(MsgTimeoutNotANumber,
         "The time-out \"{1}\" is not a number of seconds, so SaverPlan uses 3000 seconds (50 min).",
         "待ち時間 \"{1}\" は秒数ではないため、SaverPlan は 3000 秒 (50 分) を使います。")
-SP_TEXT(FixTimeoutSeconds, "Write the time-out as a number of seconds, such as 600 for 10 minutes.",
-        "待ち時間は秒数で書いてください (例: 10 分なら 600)。")
 // {1} the time-out (0 or below).
 SP_TEXT(MsgTimeoutZero,
         "The time-out {1} is 0 or below: it is no idle time, and Windows may never start the "
         "screen saver.",
         "待ち時間 {1} は 0 以下です。待ち時間にならないため、Windows がスクリーン セーバーを開始し"
         "ない可能性があります。")
-SP_TEXT(FixIdleSeconds, "Write the idle time in seconds, such as 600 for 10 minutes.",
-        "待ち時間を秒数で書いてください (例: 10 分なら 600)。")
 // {1} the time-out (1 to 59).
 SP_TEXT(MsgTimeoutUnder60,
         "The time-out is in seconds, so {1} starts the screen saver after {1} seconds of idle "
         "time. Were minutes meant?",
         "待ち時間の単位は秒です。{1} と書くと、{1} 秒間操作がないとスクリーン セーバーが開始され"
         "ます。分のつもりではありませんか?")
-// {1} the time-out times 60, {2} the time-out.
-SP_TEXT(FixMinutesMeant, "Write {1} for {2} minutes, or keep {2} if seconds are meant.",
-        "{2} 分にする場合は {1} と書いてください。秒のつもりなら {2} のままでかまいません。")
-// {1} 1 or 0, {2} the word written.
-SP_TEXT(FixSecureWord,
-        "Write {1} in place of \"{2}\": the secure item is 1 to ask for the password when the "
-        "screen saver ends, or 0 not to ask.",
-        "\"{2}\" の代わりに {1} と書いてください。[再開時にログオン画面に戻る] "
-        "の項目は、オンにする場合は 1、オフにする場合は 0 です。")
-SP_TEXT(FixSecure, "Write 1 to ask for the password when the screen saver ends, or 0 not to ask.",
-        "[再開時にログオン画面に戻る] をオンにする場合は 1、オフにする場合は 0 と書いてください。")
-SP_TEXT(FixActiveWord,
-        "Write {1} in place of \"{2}\": the on/off item is 1 to turn the screen saver on, or 0 to "
-        "turn it off.",
-        "\"{2}\" の代わりに {1} と書いてください。オン/オフの項目は、スクリーン セーバーをオンにす"
-        "る場合は 1、オフにする場合は 0 です。")
-SP_TEXT(FixActive, "Write 1 to turn the screen saver on, or 0 to turn it off.",
-        "スクリーン セーバーをオンにする場合は 1、オフにする場合は 0 と書いてください。")
 // {1} the item as written.
 SP_TEXT(MsgSecureNotANumber,
         "The secure item \"{1}\" is not a number, so ScreenSaverIsSecure is 0: no password is "
@@ -645,71 +521,13 @@ SP_TEXT(MsgSecureAbove1,
         "Windows expects 0 or 1.",
         "[再開時にログオン画面に戻る] の項目 {1} は 0 でも 1 でもありません。SaverPlan はこの値を "
         "ScreenSaverIsSecure に書き込みますが、Windows が想定する値は 0 か 1 です。")
-// The usual fix of each kind (ProblemKinds).
-SP_TEXT(FixSaveAsAnsi,
-        "Save it as ANSI text: in Notepad, choose File > Save As, set Encoding to ANSI, and save.",
-        "ANSI で保存してください: メモ帳で [ファイル] の [名前を付けて保存] を選び、[文字コード] "
-        "(Windows 11 では [エンコード]) で [ANSI] "
-        "を選んで保存します。メモ帳は新しいファイルを、既定では BOM なしの UTF-8 で保存します。")
-SP_TEXT(FixBeforeFirstHeader, "Move it under the [OPTION] or [Schedule] header it belongs to.",
-        "この行を、属する [OPTION] または [Schedule] の見出しの下に移動してください。")
-SP_TEXT(FixNotAHeader, "End the header with ']' and put any comment on a line of its own.",
-        "見出しは ']' で終わらせ、コメントは別の行に書いてください。")
-SP_TEXT(FixNoEquals, "Write it as name=value, such as 0704=D:\\Savers\\Snow.scr,600,1,0.",
-        "キー=値 の形で書いてください (例: 0704=D:\\Savers\\Snow.scr,600,1,0)。")
-SP_TEXT(FixDuplicateKey, "Delete this line or the later one.",
-        "この行か、後にある同じキーの行を削除してください。")
-SP_TEXT(FixUnknownSection, "Rename the header to [OPTION] or [Schedule], or delete the section.",
-        "見出しを [OPTION] または [Schedule] に変更するか、このセクションを削除してください。")
-SP_TEXT(FixDuplicateSection, "Merge the two sections into one.",
-        "2 つのセクションを 1 つにまとめてください。")
-SP_TEXT(FixUnknownOptionKey, "Spell it DefEnabled or DefScr, or delete the line.",
-        "DefEnabled または DefScr と正しく書くか、この行を削除してください。")
-SP_TEXT(FixSemicolon, "Put the comment on a line of its own.", "コメントは別の行に書いてください。")
-SP_TEXT(FixDefEnabledNotANumber, "Write DefEnabled=1 to use the default entry, or DefEnabled=0.",
-        "既定のエントリを使う場合は DefEnabled=1、使わない場合は DefEnabled=0 と書いてください。")
-SP_TEXT(FixDefEnabledMissing, "Add DefEnabled=1 under [OPTION].",
-        "[OPTION] の下に DefEnabled=1 を追加してください。")
-SP_TEXT(FixTooManyItems, "Remove the extra items.", "余分な項目を削除してください。")
-SP_TEXT(FixFourItems, "Give all four items: file,timeout,on/off,secure.",
-        "4 つの項目をすべて指定してください: "
-        "ファイル、待ち時間、オン/オフ、[再開時にログオン画面に戻る]")
-SP_TEXT(FixFileExists, "Name a screen-saver file that exists.",
-        "存在するスクリーン セーバーのファイルを指定してください。")
-SP_TEXT(FixNotANumber,
-        "Write a whole number: the time-out in seconds (600 is 10 minutes), on/off 1 (on) or 0 "
-        "(off), secure 1 (ask for the password on resume) or 0 (do not ask).",
-        "整数で書いてください: 待ち時間は秒数 (600 で 10 分)、オン/オフは 1 (オン) か 0 "
-        "(オフ)、[再開時にログオン画面に戻る] は 1 (オン) か 0 (オフ) です。")
-SP_TEXT(
-    FixLow8Bits,
-    "Write 1 or 0: on/off 1 turns the screen saver on and 0 off; secure 1 asks for the password "
-    "on resume and 0 does not.",
-    "1 か 0 を書いてください: オン/オフは 1 でスクリーン セーバーがオン、0 "
-    "でオフになります。[再開時にログオン画面に戻る] は 1 でオン、0 でオフになります。")
-SP_TEXT(FixWildcard, "Name one screen-saver file.",
-        "スクリーン セーバーのファイルを 1 つ指定してください。")
-SP_TEXT(FixNoSuchDay, "Write month then day, such as 0704 for 4 July (0229 is read in leap years).",
-        "月、日の順に書いてください (例: 7月4日は 0704。0229 はうるう年に読み込まれます)。")
-SP_TEXT(FixNotADateKey, "Write it as four digits, such as 0704 for 4 July.",
-        "4 桁の数字で書いてください (例: 7月4日は 0704)。")
-SP_TEXT(FixZeroByte, "Remove the zero byte; the file may be damaged or saved in another encoding.",
-        "ゼロ バイトを削除してください。ファイルが壊れているか、別の文字コードで保存されている可能"
-        "性があります。")
-SP_TEXT(FixPolicy,
-        "Ask whoever manages this PC, or remove the value under "
-        "HKCU\\Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop.",
-        "この PC の管理者に問い合わせるか、"
-        "HKCU\\Software\\Policies\\Microsoft\\Windows\\Control Panel\\Desktop の値を削除してくださ"
-        "い。")
-SP_TEXT(FixCurlyQuotes, "Type straight quotes (\") in place of the curly ones.",
-        "全角の引用符の代わりに、半角の引用符 (\") を入力してください。")
-SP_TEXT(FixRelativePath, "Write the file's full path, such as C:\\Windows\\System32\\Mystify.scr.",
-        "ファイルのフル パスを書いてください (例: C:\\Windows\\System32\\Mystify.scr)。")
-SP_TEXT(FixFullWidth,
-        "Type the characters the format needs (digits, commas, =, quotes, ;, brackets and blanks) "
-        "as half-width characters, with the input method off.",
-        "書式に必要な文字 (数字、コンマ、=、引用符、;、角かっこ、空白) は、IME "
-        "をオフにして半角で入力してください。")
-SP_TEXT(FixUnlikelyValue, "Check that the value is the one you meant.",
-        "意図した値かどうかを確認してください。")
+
+// ---- The task registered (check/main_win, edit/EditorActions_win): said by both programs
+// {1} the path of SaverPlan.exe.
+SP_TEXT(TaskInstalled,
+        "The task \"SaverPlan\" now starts {1} when you log on, daily at 00:00:30, when you unlock "
+        "the PC and when it resumes from sleep. Task Scheduler (taskschd.msc) shows it in its Task "
+        "Scheduler Library.",
+        "タスク \"SaverPlan\" を登録しました。ログオン時、毎日 0:00:30、PC "
+        "のロック解除時、スリープからの再開時に {1} を起動します。タスク スケジューラ "
+        "(taskschd.msc) の [タスク スケジューラ ライブラリ] に表示されます。")
