@@ -158,7 +158,7 @@ void YearView::SetLook(int dpi, HFONT font, HFONT bold) {
   GetTextMetricsW(dc.Get(), &metrics);
   int widest = 0;
   for (int month = 0; month < app::kMonths; ++month) {
-    const std::wstring name = Wide(analysis::MonthName(month));
+    const std::wstring name = Wide(words::MonthName(model_.Lang(), month));
     SIZE size{};
     GetTextExtentPoint32W(dc.Get(), name.c_str(), static_cast<int>(name.size()), &size);
     widest = std::max(widest, static_cast<int>(size.cx));
