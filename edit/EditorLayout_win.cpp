@@ -57,8 +57,11 @@ void EditorWindow::MakeFont() {
 void EditorWindow::MakeControls() {
   const DWORD label = SS_LEFT | SS_NOPREFIX;
   const DWORD button = WS_TABSTOP | BS_PUSHBUTTON;
-  MakeControl(window_, L"STATIC", L"", label, ids::kSaverLegend);
-  MakeControl(window_, L"STATIC", SayWide(Text::EditLegendDated), label, ids::kLegend);
+  // Notified, so that their tooltips see the mouse.
+  MakeControl(window_, L"STATIC", L"", label | SS_NOTIFY, ids::kSaverLegend);
+  MakeControl(window_, L"STATIC", LegendNote(), label | SS_NOTIFY, ids::kLegend);
+  MakeControl(window_, L"BUTTON", SayWide(Text::EditSelectDefaultDays), button,
+              ids::kSelectDefaultDays);
   dayPanel_.Make(window_);
   defaultPanel_.Make(window_);
   MakeControl(window_, L"STATIC", SayWide(Text::EditFindings), SS_LEFT, ids::kFindingsLabel);
@@ -84,7 +87,7 @@ void EditorWindow::MakeTips() {
                           CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, GetModuleHandleW(nullptr),
                           nullptr);
   if (!tips_) return;
-  for (const int id : {ids::kSaver, ids::kDefaultSaver}) {
+  for (const int id : {ids::kSaver, ids::kDefaultSaver, ids::kSaverLegend}) {
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -94,6 +97,11 @@ void EditorWindow::MakeTips() {
     SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
   SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, S(640));
+}
+
+// What the cells' colours, outlines and marks mean.
+std::wstring EditorWindow::LegendNote() {
+  return SayWide(Text::EditLegendDated) + L" " + SayWide(Text::EditLegendMarks);
 }
 
 std::wstring EditorWindow::TextOf(int id) const {
@@ -146,12 +154,18 @@ layout::Item EditorWindow::Tree(const Measure& measure) const {
   body.growX = 1;
   body.growY = 1;
   const int margin = measure.S(8);
+  Item legend = measure.Wrapped(ids::kLegend, LegendNote(), 1, measure.S(200));
+  legend.growX = 1;
+  Item note = layout::Row(measure.S(8))
+                  .Add(std::move(legend))
+                  .Add(measure.Button(ids::kSelectDefaultDays, Text::EditSelectDefaultDays));
+  note.growX = 1;
   Item window =
       layout::Column(measure.S(4))
           .Add(measure.Label(ids::kYearLabel, Text::EditYear))
           .Add(std::move(year))
           .Add(measure.Wrapped(ids::kSaverLegend, TextOf(ids::kSaverLegend), 1, measure.S(200)))
-          .Add(measure.Wrapped(ids::kLegend, SayWide(Text::EditLegendDated), 1, measure.S(200)))
+          .Add(std::move(note))
           .Add(std::move(body));
   window.padding = {margin, margin, margin, margin};
   window.growX = 1;

@@ -330,10 +330,6 @@ std::vector<LegendEntry> EditorModel::Legend() const {
   return legend;
 }
 
-std::string EditorModel::MarksText() const {
-  return analysis::Say(analysis::Text::EditLegendMarks);
-}
-
 std::string EditorModel::DayTip(std::size_t day) const {
   using analysis::Text;
   if (day >= app::kYearDays) return {};

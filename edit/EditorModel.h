@@ -285,8 +285,6 @@ class EditorModel {
   // whatever its wait, on/off and logon screen, which the cells mark), and a new one takes the
   // first letter no file of the year holds.
   std::vector<LegendEntry> Legend() const;
-  // What the marks in a day's cell mean, for the legend.
-  std::string MarksText() const;
   // A day's tooltip: its date, the saver's name and path, its wait and settings, and whether its
   // own entry or the default entry applies; for a day where nothing applies, the date and that.
   std::string DayTip(std::size_t day) const;
