@@ -7,19 +7,23 @@
 
 namespace analysis {
 
-// Colours far enough apart to tell savers by; past the last they repeat, and the letters in the
-// cells still tell them apart. Each has its lighter tint for the default entry's days and the text
-// colour that reads on it.
+// Okabe and Ito's colours for people with every common colour-vision deficiency (black left out:
+// the hatch and the marks would not show on it); past the last they repeat, and the letters in the
+// cells still tell them apart. Each has its lighter tint (40 % of the way to white) for the default
+// entry's days, and the text colour that reads on the full colour (black reads on every tint).
 struct PaletteColour {
   std::uint32_t full;
   std::uint32_t light;
   std::uint32_t text;
 };
 inline constexpr PaletteColour kPalette[] = {
-    {0x4e79a7, 0xb8c9dc, 0xffffff}, {0xf28e2b, 0xfad2aa, 0x000000}, {0x59a14f, 0xbdd9b9, 0xffffff},
-    {0xb07aa1, 0xdfcad9, 0xffffff}, {0x76b7b2, 0xc8e2e0, 0x000000}, {0xedc948, 0xf8e9b6, 0x000000},
-    {0x9c755f, 0xd7c8bf, 0xffffff}, {0xff9da7, 0xffd8dc, 0x000000}, {0x2f4b7c, 0xacb7ca, 0xffffff},
-    {0x8cd17d, 0xd1edcb, 0x000000},
+    {0xe69f00, 0xf0c566, 0x000000},  // orange
+    {0x56b4e9, 0x9ad2f2, 0x000000},  // sky blue
+    {0x009e73, 0x66c5ab, 0x000000},  // bluish green
+    {0xf0e442, 0xf6ef8e, 0x000000},  // yellow
+    {0x0072b2, 0x66aad1, 0xffffff},  // blue
+    {0xd55e00, 0xe69e66, 0x000000},  // vermillion
+    {0xcc79a7, 0xe0afca, 0x000000},  // reddish purple
 };
 inline constexpr std::size_t kPaletteSize = sizeof kPalette / sizeof kPalette[0];
 // The grey of a day where nothing applies.

@@ -298,6 +298,24 @@ SP_TEXT(EditReturnedNone, "These days use the default entry already; nothing was
 SP_TEXT(EditLegendSaver, "{1} = {2} ({3})", "{1} = {2} ({3})")
 SP_TEXT(EditLegendAnd, "{1}, {2}", "{1}、{2}")
 SP_TEXT(EditLegendSecure, "logon screen", "ログオン画面")
+// A saver file's tooltip in the legend: {1} its name, {2} its path, {3} its days in the year, {4}
+// its usual wait (ShortMinutes or ShortSeconds).
+SP_TEXT(EditLegendTip, "{1}\n{2}\n{3} days; usual wait {4}", "{1}\n{2}\n{3} 日、通常の待ち時間 {4}")
+// What the marks in a day's cell mean.
+SP_TEXT(
+    EditLegendMarks,
+    "Marks in a day: dot at the lower left = logon screen on resume; corner at the upper left "
+    "= a wait other than the saver's usual one; hatched = off.",
+    "日のマーク: 左下の点 = [再開時にログオン画面に戻る]、左上の三角 = そのスクリーン セーバーの"
+    "通常と異なる待ち時間、斜線 = オフ。")
+// A day's tooltip: {1} the date, {2} the saver's name, {3} its path, {4} its wait with "off" and
+// "logon screen" where they apply (EditLegendAnd), {5} EditDayTipOwn or EditDayTipDefault.
+SP_TEXT(EditDayTip, "{1}\n{2}\n{3}\n{4}\n{5}", "{1}\n{2}\n{3}\n{4}\n{5}")
+SP_TEXT(EditDayTipOwn, "Its own entry applies.", "その日のエントリが適用されます。")
+SP_TEXT(EditDayTipDefault, "The default entry applies.", "既定のエントリが適用されます。")
+SP_TEXT(EditDayTipUnusable, "Its own entry cannot be used.", "その日のエントリは使用できません。")
+// Selects every day the default entry applies to.
+SP_TEXT(EditSelectDefaultDays, "Select the default entry's days", "既定のエントリの日を選択")
 // {1} a number of minutes.
 SP_TEXT(ShortMinutes, "{1} min", "{1} 分")
 // Heads the findings while they are those of the file on disk: a file opened converted, or one

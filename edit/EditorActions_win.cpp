@@ -123,6 +123,13 @@ void EditorWindow::OnCommand(int id, int code) {
     case ids::kRegisterTask:
       RegisterTask();
       return;
+    case ids::kSelectDefaultDays:
+      if (model_->SelectDefaultDays()) {
+        year_->Changed();
+        RefreshFields();
+        SetFocus(GetDlgItem(window_, ids::kYear));
+      }
+      return;
     case IDCANCEL:
       PostMessageW(window_, WM_CLOSE, 0, 0);
       return;

@@ -102,10 +102,18 @@ void EditorWindow::OnNextControl(WPARAM wParam, LPARAM lParam) {
   if (to) SetFocus(to);
 }
 
-// A saver list's tooltip: the full path of the saver it shows.
+// A saver list's tooltip: the full path of the saver it shows; the legend's, each saver file.
 void EditorWindow::OnTip(NMHDR& header) {
   if (header.code != TTN_GETDISPINFOW) return;
   auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);
+  // The legend's: each saver file with its name, path, days and usual wait.
+  if (reinterpret_cast<HWND>(header.idFrom) == GetDlgItem(window_, ids::kSaverLegend)) {
+    tip_.clear();
+    for (const LegendEntry& entry : model_->Legend())
+      tip_ += (tip_.empty() ? L"" : L"\n\n") + Wide(entry.text) + L"\n" + Wide(entry.tip);
+    info.lpszText = tip_.data();
+    return;
+  }
   const LRESULT at = SendMessageW(reinterpret_cast<HWND>(header.idFrom), CB_GETCURSEL, 0, 0);
   tip_ = at >= 0 && static_cast<std::size_t>(at) < savers_.Size()
              ? savers_.At(static_cast<std::size_t>(at)).tooltip

@@ -41,7 +41,8 @@ enum : int {
   kLegend = 149,
   kFindingsLabel = 150,
   kFindings = 151,  // a list box; a click on a finding selects its day
-  kSave = 160,      // also Ctrl+S
+  kSelectDefaultDays = 152,
+  kSave = 160,  // also Ctrl+S
   kSaveApply = 161,
   kStatus = 162,  // what the last save or apply said, as plain text
   kTask = 163,    // the task "SaverPlan" in one line, once Task Scheduler has answered

@@ -56,8 +56,11 @@ void EditorWindow::MakeFont() {
 void EditorWindow::MakeControls() {
   const DWORD label = SS_LEFT | SS_NOPREFIX;
   const DWORD button = WS_TABSTOP | BS_PUSHBUTTON;
-  MakeControl(window_, L"STATIC", L"", label, ids::kSaverLegend);
-  MakeControl(window_, L"STATIC", SayWide(lang_, EditText::EditLegendDated), label, ids::kLegend);
+  // Notified, so that their tooltips see the mouse.
+  MakeControl(window_, L"STATIC", L"", label | SS_NOTIFY, ids::kSaverLegend);
+  MakeControl(window_, L"STATIC", LegendNote(), label | SS_NOTIFY, ids::kLegend);
+  MakeControl(window_, L"BUTTON", SayWide(lang_, EditText::EditSelectDefaultDays), button,
+              ids::kSelectDefaultDays);
   dayPanel_.Make(window_, lang_);
   defaultPanel_.Make(window_, lang_);
   MakeControl(window_, L"STATIC", SayWide(lang_, EditText::EditFindings), SS_LEFT,
@@ -86,7 +89,7 @@ void EditorWindow::MakeTips() {
                           CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, GetModuleHandleW(nullptr),
                           nullptr);
   if (!tips_) return;
-  for (const int id : {ids::kSaver, ids::kDefaultSaver}) {
+  for (const int id : {ids::kSaver, ids::kDefaultSaver, ids::kSaverLegend}) {
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -96,6 +99,12 @@ void EditorWindow::MakeTips() {
     SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
   SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, S(640));
+}
+
+// What the cells' colours, outlines and marks mean.
+std::wstring EditorWindow::LegendNote() {
+  return SayWide(lang_, EditText::EditLegendDated) + L" " +
+         SayWide(lang_, EditText::EditLegendMarks);
 }
 
 std::wstring EditorWindow::TextOf(int id) const {
@@ -151,13 +160,19 @@ layout::Item EditorWindow::Tree(const Measure& measure) const {
   body.growX = 1;
   body.growY = 1;
   const int margin = measure.S(8);
+  Item legend = measure.Wrapped(ids::kLegend, LegendNote(), 1, measure.S(200));
+  legend.growX = 1;
+  Item note = layout::Row(measure.S(8))
+                  .Add(std::move(legend))
+                  .Add(measure.Button(ids::kSelectDefaultDays,
+                                      SayWide(lang_, EditText::EditSelectDefaultDays)));
+  note.growX = 1;
   Item window =
       layout::Column(measure.S(4))
           .Add(measure.Label(ids::kYearLabel, SayWide(lang_, EditText::EditYear)))
           .Add(std::move(year))
           .Add(measure.Wrapped(ids::kSaverLegend, TextOf(ids::kSaverLegend), 1, measure.S(200)))
-          .Add(measure.Wrapped(ids::kLegend, SayWide(lang_, EditText::EditLegendDated), 1,
-                               measure.S(200)))
+          .Add(std::move(note))
           .Add(std::move(body));
   window.padding = {margin, margin, margin, margin};
   window.growX = 1;

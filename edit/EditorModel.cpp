@@ -14,6 +14,7 @@
 #include "edit/EntryValue.h"
 #include "platform/Failure.h"
 #include "words/Check.h"
+#include "words/Dates.h"
 #include "words/Texts.h"
 
 namespace edit {
@@ -29,13 +30,17 @@ std::size_t MonthsOn(std::size_t day, int months) {
   return *app::DayOfDate({month, std::min(from.day, app::kMonthDays[month - 1])});
 }
 
-// A saver's wait in the legend, in minutes when whole, with "off" and "logon screen" where they
-// apply: what tells apart two savers of one file.
+// A wait as the legend says it: in minutes when whole.
+std::string ShortWait(words::Lang lang, std::int32_t seconds) {
+  const WaitShown wait = ShowWait(seconds);
+  return wait.wholeMinutes ? words::Say(lang, EditText::ShortMinutes, {wait.minutes})
+                           : words::Say(lang, words::Text::ShortSeconds, {wait.seconds});
+}
+
+// A day's settings in its tooltip: the wait, with "off" and "logon screen" where they apply.
 std::string LegendDetails(words::Lang lang, const analysis::Writes& writes) {
   using words::Say;
-  const WaitShown wait = ShowWait(writes.Timeout());
-  std::string details = wait.wholeMinutes ? Say(lang, EditText::ShortMinutes, {wait.minutes})
-                                          : Say(lang, words::Text::ShortSeconds, {wait.seconds});
+  std::string details = ShortWait(lang, writes.Timeout());
   if (!writes.Active())
     details = Say(lang, EditText::EditLegendAnd, {details, Say(lang, words::Text::Off)});
   if (writes[analysis::Setting::Secure].text != "0")
@@ -198,82 +203,167 @@ void EditorModel::Recheck() {
   } else {
     year_ = analysis::ModelOf({});
   }
+  GroupFiles();
   KeepLetters();
   TakeFindings();
 }
 
-void EditorModel::KeepLetters() {
+// The savers of the year by file, by the same rule as a field's "same file": a file's letter and
+// colour follow it whatever its days' waits, on/off and logon screen.
+void EditorModel::GroupFiles() {
   const std::vector<analysis::YearSaver>& savers = year_.savers.savers;
+  files_.clear();
+  fileOf_.assign(savers.size(), 0);
+  const auto same = [&](const std::string& a, const std::string& b) {
+    const std::optional<std::string> ansiA = toAnsi_(a);
+    const std::optional<std::string> ansiB = toAnsi_(b);
+    return ansiA && ansiB ? SameFile(*ansiA, *ansiB) : a == b;
+  };
+  std::vector<std::size_t> days(savers.size(), 0);
+  for (const std::size_t saver : year_.savers.saverOfDay)
+    if (saver != analysis::YearSavers::kNoSaver) ++days[saver];
+  for (std::size_t i = 0; i < savers.size(); ++i) {
+    std::size_t f = 0;
+    while (f < files_.size() && !same(files_[f].fileName, savers[i].fileName)) ++f;
+    if (f == files_.size()) files_.push_back({savers[i].fileName, 0, 0, 0, false});
+    fileOf_[i] = f;
+    files_[f].days += days[i];
+    files_[f].byDefault = files_[f].byDefault || savers[i].byDefault;
+  }
+  // The usual wait: that of the most days, savers of one file and one wait counted together; on a
+  // tie the one whose first day comes first (savers come in calendar order of their first day).
+  for (std::size_t f = 0; f < files_.size(); ++f) {
+    std::vector<std::pair<std::int32_t, std::size_t>> waits;
+    for (std::size_t i = 0; i < savers.size(); ++i) {
+      if (fileOf_[i] != f) continue;
+      const std::int32_t wait = savers[i].writes.Timeout();
+      const auto known = std::find_if(waits.begin(), waits.end(),
+                                      [&](const auto& counted) { return counted.first == wait; });
+      if (known == waits.end())
+        waits.emplace_back(wait, days[i]);
+      else
+        known->second += days[i];
+    }
+    const auto most =
+        std::max_element(waits.begin(), waits.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (most != waits.end()) files_[f].usualSeconds = most->first;
+  }
+}
+
+void EditorModel::KeepLetters() {
   const std::vector<std::size_t> before = std::exchange(letterOf_, {});
-  letterOf_.assign(savers.size(), kNoLetter);
+  letterOf_.assign(files_.size(), kNoLetter);
   std::vector<bool> held(lettered_.size(), false);
-  const auto find = [&](const analysis::YearSaver& saver) {
-    for (std::size_t k = 0; k < lettered_.size(); ++k)
-      if (lettered_[k].first == saver.fileName && lettered_[k].second == saver.writes) return k;
+  const auto find = [&](const SaverFile& file) {
+    const std::optional<std::string> ansi = toAnsi_(file.fileName);
+    for (std::size_t k = 0; k < lettered_.size(); ++k) {
+      const std::optional<std::string> known = toAnsi_(lettered_[k]);
+      if (ansi && known ? SameFile(*ansi, *known) : lettered_[k] == file.fileName) return k;
+    }
     return kNoLetter;
   };
-  // Savers of the last check keep theirs first, then savers back again take theirs if free.
+  // Files of the last check keep theirs first, then files back again take theirs if free.
   std::vector<bool> heldBefore(lettered_.size(), false);
   for (const std::size_t k : before) heldBefore[k] = true;
   for (const bool returning : {false, true})
-    for (std::size_t i = 0; i < savers.size(); ++i) {
-      const std::size_t k = find(savers[i]);
-      if (letterOf_[i] != kNoLetter || k == kNoLetter || held[k] || heldBefore[k] == returning)
+    for (std::size_t f = 0; f < files_.size(); ++f) {
+      const std::size_t k = find(files_[f]);
+      if (letterOf_[f] != kNoLetter || k == kNoLetter || held[k] || heldBefore[k] == returning)
         continue;
-      letterOf_[i] = k;
+      letterOf_[f] = k;
       held[k] = true;
     }
-  // New savers: the first letter no saver of this year holds.
+  // New files: the first letter no file of this year holds.
   std::size_t next = 0;
-  for (std::size_t i = 0; i < savers.size(); ++i) {
-    if (letterOf_[i] != kNoLetter) continue;
+  for (std::size_t f = 0; f < files_.size(); ++f) {
+    if (letterOf_[f] != kNoLetter) continue;
     while (next < held.size() && held[next]) ++next;
     if (next == lettered_.size()) {
       lettered_.emplace_back();
       held.push_back(false);
     }
-    lettered_[next] = {savers[i].fileName, savers[i].writes};
+    lettered_[next] = files_[f].fileName;
     held[next] = true;
-    letterOf_[i] = next;
+    letterOf_[f] = next;
   }
-  for (std::size_t i = 0; i < savers.size(); ++i)
-    year_.savers.savers[i].mark = analysis::SaverMark(letterOf_[i]);
+  for (std::size_t f = 0; f < files_.size(); ++f) files_[f].letter = letterOf_[f];
+  for (std::size_t i = 0; i < fileOf_.size(); ++i)
+    year_.savers.savers[i].mark = analysis::SaverMark(files_[fileOf_[i]].letter);
+}
+
+// The files' names as the lists show them: the savers offered, with those of the year that are
+// not, named together so that no two read the same.
+std::vector<SaverLabel> EditorModel::FileLabels() const {
+  std::vector<OfferedSaver> named = offered_;
+  std::vector<std::size_t> nameOf(files_.size());
+  for (std::size_t f = 0; f < files_.size(); ++f) {
+    const std::string& fileName = files_[f].fileName;
+    const auto found = std::find_if(named.begin(), named.end(), [&](const OfferedSaver& offered) {
+      return SamePath(offered.written.empty() ? offered.path : offered.written, fileName) ||
+             SamePath(offered.path, fileName);
+    });
+    nameOf[f] = static_cast<std::size_t>(found - named.begin());
+    if (found == named.end()) named.push_back({fileName, std::nullopt, false, {}});
+  }
+  const std::vector<SaverLabel> labels = NameSavers(named);
+  std::vector<SaverLabel> result;
+  for (const std::size_t at : nameOf) result.push_back(labels[at]);
+  return result;
 }
 
 std::vector<LegendEntry> EditorModel::Legend() const {
-  const std::vector<analysis::YearSaver>& savers = year_.savers.savers;
-  // The savers offered, with those of the year that are not, named together so that no two read
-  // the same.
-  std::vector<OfferedSaver> named = offered_;
-  std::vector<std::size_t> nameOf(savers.size());
-  for (std::size_t i = 0; i < savers.size(); ++i) {
-    const auto found = std::find_if(named.begin(), named.end(), [&](const OfferedSaver& offered) {
-      return SamePath(offered.written.empty() ? offered.path : offered.written,
-                      savers[i].fileName) ||
-             SamePath(offered.path, savers[i].fileName);
-    });
-    nameOf[i] = static_cast<std::size_t>(found - named.begin());
-    if (found == named.end()) named.push_back({savers[i].fileName, std::nullopt, false, {}});
-  }
-  const std::vector<SaverLabel> labels = NameSavers(named);
-  std::vector<std::size_t> order(savers.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const std::vector<SaverLabel> labels = FileLabels();
+  std::vector<std::size_t> order(files_.size());
+  for (std::size_t f = 0; f < order.size(); ++f) order[f] = f;
   std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return letterOf_[a] < letterOf_[b]; });
+            [&](std::size_t a, std::size_t b) { return files_[a].letter < files_[b].letter; });
   std::vector<LegendEntry> legend;
-  for (const std::size_t i : order) {
-    const analysis::YearSaver& saver = savers[i];
+  for (const std::size_t f : order) {
+    const SaverFile& file = files_[f];
     LegendEntry entry;
-    entry.mark = saver.mark;
-    entry.colour = letterOf_[i] % analysis::kPaletteSize;
-    entry.name = labels[nameOf[i]].shown;
-    entry.tooltip = labels[nameOf[i]].tooltip;
-    entry.text = words::Say(
-        lang_, EditText::EditLegendSaver,
-        {std::string_view(&entry.mark, 1), entry.name, LegendDetails(lang_, saver.writes)});
+    entry.mark = analysis::SaverMark(file.letter);
+    entry.colour = file.letter % analysis::kPaletteSize;
+    entry.name = labels[f].shown;
+    entry.tooltip = labels[f].tooltip;
+    const std::string wait = ShortWait(lang_, file.usualSeconds);
+    entry.text = words::Say(lang_, EditText::EditLegendSaver,
+                            {std::string_view(&entry.mark, 1), entry.name, wait});
+    entry.tip =
+        words::Say(lang_, EditText::EditLegendTip, {entry.name, entry.tooltip, file.days, wait});
+    entry.byDefault = file.byDefault;
     legend.push_back(std::move(entry));
   }
   return legend;
+}
+
+std::string EditorModel::DayTip(std::size_t day) const {
+  if (day >= app::kYearDays) return {};
+  const std::string date = words::DayInWords(lang_, app::DayKeys()[day]);
+  const DayCell cell = Cell(day);
+  std::string tip;
+  if (cell.saver == analysis::YearSavers::kNoSaver) {
+    tip = date + "\n" + words::Say(lang_, EditText::EditDayNoSaver);
+  } else {
+    const analysis::YearSaver& saver = year_.savers.savers[cell.saver];
+    const SaverLabel label = FileLabels()[fileOf_[cell.saver]];
+    tip = words::Say(
+        lang_, EditText::EditDayTip,
+        {date, label.shown, label.tooltip, LegendDetails(lang_, saver.writes),
+         words::Say(lang_, cell.dated ? EditText::EditDayTipOwn : EditText::EditDayTipDefault)});
+  }
+  if (cell.unusable) tip += "\n" + words::Say(lang_, EditText::EditDayTipUnusable);
+  return tip;
+}
+
+bool EditorModel::SelectDefaultDays() {
+  std::vector<std::size_t> days;
+  for (std::size_t day = 0; day < report_.year.size() && day < app::kYearDays; ++day)
+    if (report_.year[day].entry == analysis::Choice::Default) days.push_back(day);
+  if (days.empty()) return false;
+  selection_ = std::move(days);
+  anchor_ = selection_.front();
+  return true;
 }
 
 std::string EditorModel::LegendText() const {
@@ -629,8 +719,13 @@ DayCell EditorModel::Cell(std::size_t day) const {
   cell.saver = day < year_.savers.saverOfDay.size() ? year_.savers.saverOfDay[day]
                                                     : analysis::YearSavers::kNoSaver;
   if (cell.saver != analysis::YearSavers::kNoSaver) {
-    cell.mark = year_.savers.savers[cell.saver].mark;
-    cell.colour = letterOf_[cell.saver] % analysis::kPaletteSize;
+    const analysis::YearSaver& saver = year_.savers.savers[cell.saver];
+    const SaverFile& file = files_[fileOf_[cell.saver]];
+    cell.mark = saver.mark;
+    cell.colour = file.letter % analysis::kPaletteSize;
+    cell.off = saver.writes.Active() == 0;
+    cell.secure = saver.writes[analysis::Setting::Secure].text != "0";
+    cell.otherWait = saver.writes.Timeout() != file.usualSeconds;
   }
   cell.dated = plan.entry == analysis::Choice::Dated;
   cell.unusable = static_cast<bool>(plan.unusable);

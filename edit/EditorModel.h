@@ -100,24 +100,32 @@ struct EditOutcome {
 };
 
 // One cell of the year: which saver applies, by which entry, and whether the day's own entry is
-// one SaverPlan cannot use.
+// one SaverPlan cannot use. The letter and colour are its saver file's; what sets the day apart
+// from the file's other days is told by the marks.
 struct DayCell {
   std::size_t saver = analysis::YearSavers::kNoSaver;  // index into Year().savers.savers
   char mark = ' ';
   bool dated = false;     // the day's own entry applies
   bool unusable = false;  // the day has an entry SaverPlan cannot use
-  // The saver's colour: index into analysis::kPalette, kept with its letter (`mark`) for the
+  // The saver file's colour: index into analysis::kPalette, kept with its letter (`mark`) for the
   // session.
   std::size_t colour = 0;
+  bool off = false;        // the screen saver is turned off on the day
+  bool secure = false;     // the logon screen is shown on resume
+  bool otherWait = false;  // a wait other than the file's usual one (that of most of its days)
 };
 
-// One saver of the legend, in the order of the letters.
+// One saver file of the legend, in the order of the letters.
 struct LegendEntry {
   char mark = '*';
   std::size_t colour = 0;  // index into analysis::kPalette
   std::string name;        // as the lists show it (NameSavers), UTF-8
   std::string tooltip;     // the full path, UTF-8
-  std::string text;        // "A = Snow (5 min)", or "(90 s)" for a wait of no whole minutes
+  // "A = Snow (5 min)": its usual wait, or "(90 s)" for a wait of no whole minutes.
+  std::string text;
+  // What its tooltip says: the name, the path, its days and its usual wait.
+  std::string tip;
+  bool byDefault = false;  // the default entry applies it on some day
 };
 
 // The System the checker runs against for the editor: the schedule's path serves the document's
@@ -274,10 +282,17 @@ class EditorModel {
   // The savers the window offers, for their names in the legend; a saver of the year not among
   // them is named by its file. Call again whenever the list changes.
   void OfferSavers(std::vector<OfferedSaver> savers) { offered_ = std::move(savers); }
-  // The savers of the year by letter: each keeps the letter and colour it was first given for the
-  // whole session while it is in the year (a saver is its file and the four values written, as
-  // the year model tells them), and a new one takes the first letter no saver of the year holds.
+  // The saver files of the year by letter: each keeps the letter and colour it was first given
+  // for the whole session while it is in the year (one file however its name is written and
+  // whatever its wait, on/off and logon screen, which the cells mark), and a new one takes the
+  // first letter no file of the year holds.
   std::vector<LegendEntry> Legend() const;
+  // A day's tooltip: its date, the saver's name and path, its wait and settings, and whether its
+  // own entry or the default entry applies; for a day where nothing applies, the date and that.
+  std::string DayTip(std::size_t day) const;
+  // Selects every day the default entry applies to (the anchor on the first); false, and the
+  // selection as it was, when it applies to none.
+  bool SelectDefaultDays();
   // The legend as one line, "Screen savers: A = Snow (5 min),  B = ..."; empty when no saver
   // applies on any day.
   std::string LegendText() const;
@@ -315,7 +330,9 @@ class EditorModel {
   SaveStep NextSaveStep();
   void CheckDisk(const std::optional<std::string>& bytes);
   void TakeFindings();
+  void GroupFiles();
   void KeepLetters();
+  std::vector<SaverLabel> FileLabels() const;
   void Edited();
   app::ScreenSaverEntry EntryOf(const EntryFields& fields) const;
 
@@ -343,9 +360,19 @@ class EditorModel {
   std::vector<analysis::Finding> diskFindings_;
   std::string diskFailure_;
   std::vector<OfferedSaver> offered_;
-  // The letters given this session: the saver (file and writes) each index was last given to.
-  std::vector<std::pair<std::string, analysis::Writes>> lettered_;
-  std::vector<std::size_t> letterOf_;            // for each saver of year_, its index in lettered_
+  // The saver files of the year: one for every saver of year_ with the same file.
+  struct SaverFile {
+    std::string fileName;           // as the first of its days writes it
+    std::int32_t usualSeconds = 0;  // the wait of most of its days (the earliest on a tie)
+    std::size_t letter = 0;         // its index in lettered_
+    std::size_t days = 0;
+    bool byDefault = false;
+  };
+  std::vector<SaverFile> files_;
+  std::vector<std::size_t> fileOf_;  // for each saver of year_, its index in files_
+  // The letters given this session: the file each index was last given to.
+  std::vector<std::string> lettered_;
+  std::vector<std::size_t> letterOf_;            // for each file of files_, its index in lettered_
   std::unique_ptr<platform::MemIniFile> store_;  // the bytes the check read; the index points in
   analysis::Report report_;
   analysis::YearModel year_{};

@@ -1,5 +1,7 @@
 #include "edit/YearView_win.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -171,6 +173,7 @@ void YearView::SetLook(int dpi, HFONT font, HFONT bold) {
   RECT client{};
   if (window_) GetClientRect(window_, &client);
   grid_ = grid_.Widened(client.right, S(kLeastCellWidth));
+  PlaceTips();
   if (window_) InvalidateRect(window_, nullptr, FALSE);
 }
 
@@ -207,7 +210,49 @@ void YearView::Tell(int code) const {
 
 void YearView::Opened() {
   opened_ = true;
+  MakeTips();
   Changed();
+}
+
+// One tool for each day's cell, its text asked for when it is shown.
+void YearView::MakeTips() {
+  if (tips_) return;
+  tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                          WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                          CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, GetModuleHandleW(nullptr),
+                          nullptr);
+  if (!tips_) return;
+  for (std::size_t day = 0; day < app::kYearDays; ++day) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = day;
+    tool.rect = CellRect(day);
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+  // Lines break where the text breaks them.
+  SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, S(480));
+}
+
+void YearView::PlaceTips() const {
+  if (!tips_) return;
+  for (std::size_t day = 0; day < app::kYearDays; ++day) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window_;
+    tool.uId = day;
+    tool.rect = CellRect(day);
+    SendMessageW(tips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+void YearView::OnTip(NMHDR& header) {
+  if (header.hwndFrom != tips_ || header.code != TTN_GETDISPINFOW) return;
+  auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);
+  tip_ = Wide(model_.DayTip(static_cast<std::size_t>(header.idFrom)));
+  info.lpszText = tip_.data();
 }
 
 void YearView::Changed() {
@@ -238,12 +283,12 @@ void YearView::PaintHeadings(HDC dc) const {
 
 namespace {
 
-// One day's cell: its colour and letter, hatched when the saver is off, marked when its entry is
-// unusable, outlined when it is today or selected.
+// One day's cell: its file's colour and letter, hatched when the saver is off, a dot at the lower
+// left for the logon screen, a corner at the upper left for a wait other than the file's usual
+// one, marked when its entry is unusable, outlined when it is today or selected.
 struct CellLook {
   DayCell info;
   bool noDay = false;
-  bool off = false;
   bool today = false;
   bool selected = false;
   bool focused = false;
@@ -258,7 +303,23 @@ void PaintCell(HDC dc, const RECT& cell, const CellLook& look, PaintTools& tools
     // The colour the session keeps with the saver's letter, not its place in this year's list.
     const analysis::PaletteColour& colour = analysis::PaletteOf(look.info.colour);
     FillRect(dc, &cell, tools.Brush(look.info.colour, look.info.dated));
-    if (look.off) FillRect(dc, &cell, tools.hatch.Get());
+    if (look.info.off) FillRect(dc, &cell, tools.hatch.Get());
+    // The marks in black on a white edge, so that they read on every colour.
+    const HGDIOBJ black = GetStockObject(BLACK_BRUSH);
+    const HGDIOBJ whitePen = GetStockObject(WHITE_PEN);
+    const platform::SelectedObject brush(dc, black);
+    const platform::SelectedObject pen(dc, whitePen);
+    if (look.info.otherWait) {
+      const int size = std::min<int>(S(9), (cell.bottom - cell.top) / 2);
+      const POINT corner[] = {
+          {cell.left, cell.top}, {cell.left + size, cell.top}, {cell.left, cell.top + size}};
+      Polygon(dc, corner, 3);
+    }
+    if (look.info.secure) {
+      const int size = std::max(S(6), 5);
+      Ellipse(dc, cell.left + S(2), cell.bottom - S(2) - size, cell.left + S(2) + size,
+              cell.bottom - S(2));
+    }
     const wchar_t mark = static_cast<wchar_t>(static_cast<unsigned char>(look.info.mark));
     SetTextColor(dc, look.info.dated ? ColourOf(colour.text) : RGB(0, 0, 0));
     // Centred by the text alignment: no layout of the text for each of the 366 cells.
@@ -312,8 +373,6 @@ void YearView::Paint(HDC dc) const {
     CellLook look;
     look.info = model_.Cell(day);
     look.noDay = year.day[day] == analysis::YearModel::kNoDay;
-    look.off = look.info.saver != analysis::YearSavers::kNoSaver && !look.noDay &&
-               year.savers.savers[look.info.saver].writes.Active() == 0;
     look.today = day == model_.Today();
     look.selected = model_.Selected(day);
     look.focused = focused && day == model_.Anchor();
@@ -406,7 +465,11 @@ LRESULT YearView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       // The cells as wide as the year now is; the year is painted whole again.
       grid_ = grid_.Widened(LOWORD(lParam), S(kLeastCellWidth));
+      PlaceTips();
       Changed();
+      return 0;
+    case WM_NOTIFY:
+      OnTip(*reinterpret_cast<NMHDR*>(lParam));
       return 0;
     case ids::kYearCellCentre:
       return CellCentre(wParam);

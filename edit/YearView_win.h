@@ -58,6 +58,9 @@ class YearView final : public Window {
   void Paint(HDC dc) const;
   void PaintHeadings(HDC dc) const;
   void TellReaders() const;
+  void MakeTips();
+  void PlaceTips() const;
+  void OnTip(NMHDR& header);
   void OnButtonDown(WPARAM keys, LPARAM at);
   void OnMouseMove(WPARAM keys, LPARAM at);
   bool OnKey(WPARAM key);
@@ -72,6 +75,8 @@ class YearView final : public Window {
   bool painted_ = false;
   bool dragging_ = false;
   DescribeFn describe_;
+  HWND tips_ = nullptr;                   // a tooltip for each day, its text the model's (DayTip)
+  std::wstring tip_;                      // the text the tooltip shows now
   YearAccessible* accessible_ = nullptr;  // made when a screen reader first asks
   friend class YearAccessible;
 };

@@ -42,6 +42,7 @@ class EditorModelTest : public ::testing::Test {
   EditorModelTest() {
     system.files["C:\\Savers\\Snow.scr"] = "";
     system.files["C:\\Savers\\Plain.scr"] = "";
+    system.files["C:\\Savers\\Rain.scr"] = "";
     system.files["D:\\Tools\\SaverPlan.exe"] = "";
   }
 
@@ -679,38 +680,106 @@ TEST_F(MixedSelectionTest, ThePanelSaysHowManyOfTheDaysHaveTheirOwnEntry) {
 
 // ---- Letters, colours and the legend
 
-TEST_F(EditorModelTest, EachSaverKeepsItsLetterAndColourWhenOthersComeAndGo) {
+TEST_F(EditorModelTest, EachSaverFileKeepsItsLetterAndColourWhenOthersComeAndGo) {
   EditorModel model = Opened(kFile);
   const auto mark = [&](const char* key) { return model.Cell(Day(key)).mark; };
   const auto colour = [&](const char* key) { return model.Cell(Day(key)).colour; };
-  ASSERT_EQ(mark("0101"), 'A');  // Snow, 90 s
+  ASSERT_EQ(mark("0101"), 'A');  // Snow
   ASSERT_EQ(mark("0704"), 'B');  // the default, Plain
   const std::size_t plainColour = colour("0704");
-  // A new saver on a day before the default's first: the checker letters it B afresh; here it
+  // A new file on a day before the default's first: the checker letters it B afresh; here it
   // takes the next letter, and the default keeps B and its colour.
   model.Select(Day("0102"));
-  ASSERT_FALSE(model.EditSelection({"C:\\Savers\\Snow.scr", 300, {}, {}}).failure);
+  ASSERT_FALSE(model.EditSelection({"C:\\Savers\\Rain.scr", 300, {}, {}}).failure);
   EXPECT_EQ(mark("0101"), 'A');
   EXPECT_EQ(mark("0102"), 'C');
   EXPECT_EQ(mark("0704"), 'B');
   EXPECT_EQ(colour("0704"), plainColour);
   EXPECT_NE(colour("0102"), colour("0101"));
-  // A goes; the next new saver takes the first letter free.
+  // A goes; the next new file takes the first letter free, and Snow back again takes A.
   model.Select(Day("0101"));
   ASSERT_EQ(model.ReturnSelectionToDefault().changed, 1u);
   EXPECT_EQ(mark("0101"), 'B');
   EXPECT_EQ(mark("0102"), 'C');
   model.Select(Day("0301"));
-  ASSERT_FALSE(model.EditSelection(FieldEdit::Seconds(60)).failure);
+  ASSERT_FALSE(model.EditSelection({"C:\\Savers\\Snow.scr", 60, {}, {}}).failure);
   EXPECT_EQ(mark("0301"), 'A');
-  // Typing a wait minute by minute does not use up the letters.
+  // Typing a wait minute by minute, or turning it off, keeps the file's letter and colour.
+  const std::size_t snowColour = colour("0301");
   for (const std::int32_t minutes : {2, 3, 4, 5})
     model.EditSelection(FieldEdit::Seconds(minutes * 60));
+  model.EditSelection(FieldEdit::Active(false));
   EXPECT_EQ(mark("0301"), 'A');
+  EXPECT_EQ(colour("0301"), snowColour);
   EXPECT_EQ(mark("0102"), 'C');
 }
 
-TEST_F(EditorModelTest, TheLegendNamesEachSaverSoThatNoTwoReadTheSame) {
+// One letter and colour per file, however its name is written; what sets a day apart from the
+// file's other days is a mark: off, the logon screen, a wait other than that of most of its days.
+TEST_F(EditorModelTest, DaysOfOneFileShareItsLetterAndAreMarkedWhereTheyDiffer) {
+  system.files["c:\\savers\\PLAIN.SCR"] = "";  // as a file system that ignores case finds it
+  const EditorModel model = Opened(
+      "[OPTION]\nDefEnabled=1\nDefScr=C:\\Savers\\Plain.scr,600,1,0\n[Schedule]\n"
+      "0101=C:\\Savers\\Plain.scr,300,1,0\n0102=C:\\Savers\\Plain.scr,600,0,0\n"
+      "0103=C:\\Savers\\Plain.scr,600,1,1\n0104=c:\\savers\\PLAIN.SCR,600,1,0\n"
+      "0105=C:\\Savers\\Snow.scr,300,0,1\n0106=C:\\Savers\\Snow.scr,300,1,0\n"
+      "0107=C:\\Savers\\Snow.scr,60,1,0\n");
+  struct Row {
+    const char* key;
+    char mark;
+    bool dated, off, secure, otherWait;
+  };
+  const Row rows[] = {
+      {"0101", 'A', true, false, false, true},   // Plain's usual wait is the default's 10 min
+      {"0102", 'A', true, true, false, false},   // off
+      {"0103", 'A', true, false, true, false},   // logon screen
+      {"0104", 'A', true, false, false, false},  // the same file in other letters
+      {"0105", 'B', true, true, true, false},    // Snow's usual wait: 5 min, on two days of three
+      {"0106", 'B', true, false, false, false},  {"0107", 'B', true, false, false, true},
+      {"0704", 'A', false, false, false, false},  // the default
+  };
+  for (const Row& row : rows) {
+    const DayCell cell = model.Cell(Day(row.key));
+    EXPECT_EQ(cell.mark, row.mark) << row.key;
+    EXPECT_EQ(cell.colour, model.Cell(Day(row.mark == 'A' ? "0704" : "0105")).colour) << row.key;
+    EXPECT_EQ(cell.dated, row.dated) << row.key;
+    EXPECT_EQ(cell.off, row.off) << row.key;
+    EXPECT_EQ(cell.secure, row.secure) << row.key;
+    EXPECT_EQ(cell.otherWait, row.otherWait) << row.key;
+  }
+  EXPECT_NE(model.Cell(Day("0101")).colour, model.Cell(Day("0105")).colour);
+  const std::vector<LegendEntry> legend = model.Legend();
+  ASSERT_EQ(legend.size(), 2u);
+  EXPECT_EQ(legend[0].text, "A = Plain (10 min)");
+  EXPECT_EQ(legend[1].text, "B = Snow (5 min)");
+  EXPECT_TRUE(legend[0].byDefault);
+  EXPECT_FALSE(legend[1].byDefault);
+  EXPECT_EQ(legend[1].tip, "Snow\nC:\\Savers\\Snow.scr\n3 days; usual wait 5 min");
+  EXPECT_EQ(legend[0].tip.rfind("Plain\nC:\\Savers\\Plain.scr\n363 days", 0), 0u) << legend[0].tip;
+}
+
+// The usual wait is that of the most days; on a tie, that of the earliest day.
+TEST_F(EditorModelTest, AFilesUsualWaitIsThatOfMostOfItsDays) {
+  struct Row {
+    const char* schedule;
+    const char* usual;  // the legend's text of the file
+  };
+  const Row rows[] = {
+      {"0101=C:\\Savers\\Snow.scr,60,1,0\n0102=C:\\Savers\\Snow.scr,120,1,0\n", "A = Snow (1 min)"},
+      {"0102=C:\\Savers\\Snow.scr,120,1,0\n0101=C:\\Savers\\Snow.scr,60,1,0\n", "A = Snow (1 min)"},
+      {"0101=C:\\Savers\\Snow.scr,60,1,0\n0102=C:\\Savers\\Snow.scr,120,1,0\n"
+       "0103=C:\\Savers\\Snow.scr,120,0,1\n",
+       "A = Snow (2 min)"},  // one wait counts whatever else the days set
+      {"0101=C:\\Savers\\Snow.scr,90,1,0\n", "A = Snow (90 s)"},
+  };
+  for (const Row& row : rows) {
+    const EditorModel model = Opened(std::string("[Schedule]\n") + row.schedule);
+    ASSERT_EQ(model.Legend().size(), 1u) << row.schedule;
+    EXPECT_EQ(model.Legend()[0].text, row.usual) << row.schedule;
+  }
+}
+
+TEST_F(EditorModelTest, TheLegendNamesEachSaverFileSoThatNoTwoReadTheSame) {
   const std::string bytes =
       "[OPTION]\nDefEnabled=1\nDefScr=C:\\Savers\\Plain.scr,600,1,0\n[Schedule]\n"
       "0101=C:\\Savers\\Snow.scr,90,1,1\n0102=C:\\Savers\\Plain.scr,600,0,0\n"
@@ -722,20 +791,53 @@ TEST_F(EditorModelTest, TheLegendNamesEachSaverSoThatNoTwoReadTheSame) {
   std::vector<std::string> texts;
   for (const LegendEntry& entry : model.Legend()) texts.push_back(entry.text);
   EXPECT_EQ(texts, (std::vector<std::string>{
-                       "A = Test Snowfall (Snow.scr) (90 s, logon screen)",
-                       "B = Test Snowfall (Plain.scr) (10 min, off)",
-                       "C = Test Snowfall (Plain.scr) (10 min, logon screen)",
-                       "D = Test Snowfall (Plain.scr) (10 min)",
+                       "A = Test Snowfall (Snow.scr) (90 s)",
+                       "B = Test Snowfall (Plain.scr) (10 min)",
                    }));
-  EXPECT_EQ(model.Legend()[3].tooltip, "C:\\Savers\\Plain.scr");
-  EXPECT_EQ(model.Legend()[3].colour, model.Cell(Day("0704")).colour);
+  EXPECT_EQ(model.Legend()[1].tooltip, "C:\\Savers\\Plain.scr");
+  EXPECT_EQ(model.Legend()[1].colour, model.Cell(Day("0704")).colour);
   // Savers not offered are named by their file.
   model.OfferSavers({});
-  EXPECT_EQ(
-      model.LegendText().rfind("Screen savers: A = Snow (90 s, logon screen),  B = Plain (", 0), 0u)
-      << model.LegendText();
-  EXPECT_EQ(Opened(bytes, "0704", words::Lang::Ja).Legend()[1].text, "B = Plain (10 分、オフ)");
+  EXPECT_EQ(model.LegendText(), "Screen savers: A = Snow (90 s),  B = Plain (10 min)");
+  EXPECT_EQ(Opened(bytes, "0704", words::Lang::Ja).Legend()[1].text, "B = Plain (10 分)");
   EXPECT_EQ(Opened("").LegendText(), "");
+}
+
+// A day's tooltip: the date, the saver's name and path, its settings and which entry applies.
+TEST_F(EditorModelTest, ADaysTooltipTellsItsSaverAndWhichEntryApplies) {
+  const EditorModel model = Opened(kFile + "0103=C:\\Savers\\Plain.scr,300,0,1\n");
+  struct Row {
+    const char* key;
+    const char* tip;
+  };
+  const Row rows[] = {
+      {"0101", "1 January\nSnow\nC:\\Savers\\Snow.scr\n90 s, logon screen\nIts own entry applies."},
+      {"0102",
+       "2 January\nPlain\nC:\\Savers\\Plain.scr\n10 min\nThe default entry applies.\nIts own entry "
+       "cannot be used."},
+      {"0103",
+       "3 January\nPlain\nC:\\Savers\\Plain.scr\n5 min, off, logon screen\nIts own entry "
+       "applies."},
+      {"0704", "4 July\nPlain\nC:\\Savers\\Plain.scr\n10 min\nThe default entry applies."},
+  };
+  for (const Row& row : rows) EXPECT_EQ(model.DayTip(Day(row.key)), row.tip) << row.key;
+  const EditorModel nothing = Opened("[Schedule]\n0101=C:\\Savers\\Snow.scr,90,1,1\n");
+  EXPECT_EQ(nothing.DayTip(Day("0704")), "4 July\nno screen saver");
+}
+
+TEST_F(EditorModelTest, TheDefaultsDaysAreSelectedTogether) {
+  EditorModel model = Opened(kFile);
+  ASSERT_TRUE(model.SelectDefaultDays());
+  // Every day but 1 January, whose own entry applies; 2 January's own entry cannot be used.
+  EXPECT_EQ(model.Selection().size(), app::kYearDays - 1);
+  EXPECT_FALSE(model.Selected(Day("0101")));
+  EXPECT_TRUE(model.Selected(Day("0102")));
+  EXPECT_EQ(model.Anchor(), Day("0102"));
+  // With the default off, it applies to no day: the selection stays.
+  EditorModel off = Opened("[OPTION]\nDefEnabled=0\nDefScr=C:\\Savers\\Plain.scr,600,1,0\n");
+  off.Select(Day("0301"));
+  EXPECT_FALSE(off.SelectDefaultDays());
+  EXPECT_EQ(off.Selection(), std::vector<std::size_t>{Day("0301")});
 }
 
 TEST(EditorWait, SecondsThatAreNoWholeMinutesAreShownAsTheyAre) {
