@@ -153,7 +153,10 @@ void EditorWindow::OnCommand(int id, int code) {
       return;
     case ids::kPaste:
       if (!built_) return;
-      if (!model_->CanPaste()) return MessageBeep(MB_OK);
+      if (!model_->CanPaste()) {
+        MessageBeep(MB_OK);
+        return;
+      }
       model_->Paste();
       Refresh();
       return;

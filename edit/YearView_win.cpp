@@ -391,7 +391,7 @@ void YearView::ShowMenu(LPARAM at) {
     ClientToScreen(window_, &where);
   }
   const platform::UniqueMenu menu(CreatePopupMenu());
-  if (!menu) return;
+  if (!menu.Valid()) return;
   using analysis::Text;
   AppendMenuW(menu.Get(), MF_STRING, ids::kCopy, (SayWide(Text::EditCopy) + L"\tCtrl+C").c_str());
   AppendMenuW(menu.Get(), MF_STRING | (model_.CanPaste() ? 0u : MF_GRAYED), ids::kPaste,

@@ -639,6 +639,13 @@ HWND WaitForMenu(Editor& editor) {
   return nullptr;
 }
 
+// Waits until the menu is closed, and so the command chosen, if any, has been sent.
+bool WaitForMenuGone(HWND menu, DWORD limit = 5000) {
+  const DWORD until = GetTickCount() + TimeLimit(limit);
+  while (IsWindowVisible(menu) && GetTickCount() < until) Sleep(20);
+  return !IsWindowVisible(menu);
+}
+
 // A right click of the system's mouse on a day of the year.
 bool RightClickOnScreen(const Editor& editor, int month, int day) {
   if (!editor.ToFront()) return false;
@@ -659,14 +666,24 @@ TEST(Editor, ADaysEntryIsCopiedAndPastedOntoARangeFromTheContextMenu) {
   folder.Schedule(folder.UsualText());
   Editor editor(folder);
   ASSERT_TRUE(editor.Window());
-  // Nothing copied yet: Paste is grey.
+  // Nothing copied yet: Paste is grey, and its letter pastes nothing.
   ASSERT_TRUE(RightClickOnScreen(editor, 1, 1));
   HWND menu = WaitForMenu(editor);
   ASSERT_TRUE(menu);
-  const HMENU items = reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0));
-  EXPECT_TRUE(GetMenuState(items, ids::kPaste, MF_BYCOMMAND) & MF_GRAYED);
-  EXPECT_FALSE(GetMenuState(items, ids::kCopy, MF_BYCOMMAND) & MF_GRAYED);
+  // A grey item's letter closes the menu with nothing chosen (Wine) or leaves it open (Windows),
+  // which Escape then closes; Escape is sent only to a menu, never to the window.
+  ASSERT_TRUE(editor.Keys({{'P', true}, {'P', false}}));
+  if (!WaitForMenuGone(menu, 2000)) {
+    ASSERT_TRUE(editor.Keys({{VK_ESCAPE, true}, {VK_ESCAPE, false}}));
+    ASSERT_TRUE(WaitForMenuGone(menu));
+  }
+  editor.Settle();
+  EXPECT_FALSE(Has(TextOf(editor.Window()), L"*")) << Utf8(TextOf(editor.Window()));
+  ASSERT_TRUE(RightClickOnScreen(editor, 1, 1));
+  menu = WaitForMenu(editor);
+  ASSERT_TRUE(menu);
   ASSERT_TRUE(editor.Keys({{'C', true}, {'C', false}}));  // Copy, by its letter
+  EXPECT_TRUE(WaitForMenuGone(menu));
   EXPECT_TRUE(editor.WaitForFocus(ids::kYear));
   editor.Click(3, 3);
   editor.Click(3, 5, MK_SHIFT);
@@ -674,6 +691,7 @@ TEST(Editor, ADaysEntryIsCopiedAndPastedOntoARangeFromTheContextMenu) {
   menu = WaitForMenu(editor);
   ASSERT_TRUE(menu);
   ASSERT_TRUE(editor.Keys({{'P', true}, {'P', false}}));
+  EXPECT_TRUE(WaitForMenuGone(menu));
   const std::string snow = ",300,1,1\r\n";
   const std::string pasted = folder.UsualText() + "0303=" + folder.Ansi(L"Snow.scr") + snow +
                              "0304=" + folder.Ansi(L"Snow.scr") + snow +
@@ -686,6 +704,7 @@ TEST(Editor, ADaysEntryIsCopiedAndPastedOntoARangeFromTheContextMenu) {
   menu = WaitForMenu(editor);
   ASSERT_TRUE(menu);
   ASSERT_TRUE(editor.Keys({{VK_UP, true}, {VK_UP, false}, {VK_RETURN, true}, {VK_RETURN, false}}));
+  EXPECT_TRUE(WaitForMenuGone(menu));
   EXPECT_TRUE(editor.WaitForStatus(L"3 days now use the default entry"))
       << Utf8(editor.Text(ids::kStatus));
   EXPECT_TRUE(editor.Send(ids::kSave));
