@@ -138,6 +138,9 @@ SP_TEXT(EditDefaultSecure, "On resume, display logon screen (de&fault)",
 SP_TEXT(EditPreview, "Pre&view", "プレビュー(&V)")
 SP_TEXT(EditSettings, "Se&ttings...", "設定(&T)...")
 SP_TEXT(EditRemove, "Back to the &default entry", "既定のエントリに戻す(&D)")
+// The year's context menu; the window adds each item's key (Ctrl+C, Ctrl+V).
+SP_TEXT(EditCopy, "&Copy", "コピー(&C)")
+SP_TEXT(EditPaste, "&Paste", "貼り付け(&P)")
 SP_TEXT(EditDefaultGroup, "Default entry (days without their own)",
         "既定のエントリ (その日のエントリがない日)")
 SP_TEXT(EditDefaultEnabled, "&Use the default entry", "既定のエントリを使う(&U)")

@@ -32,12 +32,36 @@ namespace edit {
 namespace ids = edit_ids;
 
 // Each change is of its one field: on a mixed selection the other fields stay as each day has them.
-void EditorWindow::Edit(bool forDefault, const FieldEdit& edit) {
+void EditorWindow::Edit(bool forDefault, const FieldEdit& edit, bool typed) {
   if (forDefault)
-    model_->EditDefault(edit);
+    model_->EditDefault(edit, typed);
   else
-    model_->EditSelection(edit);
+    model_->EditSelection(edit, typed);
   Refresh();
+}
+
+namespace {
+
+// Whether the keyboard is in a box one types text into, whose Ctrl+Z is its own.
+bool IsTextBox(HWND control) {
+  wchar_t type[16]{};
+  return control && GetClassNameW(control, type, 16) > 0 && lstrcmpiW(type, L"Edit") == 0;
+}
+
+}  // namespace
+
+// Ctrl+Z and Ctrl+Y: the document's steps, save in a text box, which undoes its own typing (the
+// wait typed into it then changes back as one step with that typing); a box has no Redo.
+void EditorWindow::UndoOrRedo(bool undo) {
+  const HWND focus = GetFocus();
+  if (IsTextBox(focus)) {
+    if (undo) SendMessageW(focus, WM_UNDO, 0, 0);
+    return;
+  }
+  if (undo ? model_->Undo() : model_->Redo())
+    Refresh();
+  else
+    MessageBeep(MB_OK);
 }
 
 void EditorWindow::OnEntry(bool forDefault, const EntryAction& action) {
@@ -56,7 +80,7 @@ void EditorWindow::OnEntry(bool forDefault, const EntryAction& action) {
       const SelectionView now = model_->ViewSelection();
       const std::int32_t shown = forDefault ? model_->DefaultFields().seconds : now.seconds.value;
       if ((forDefault || !now.seconds.mixed) && ShowWait(shown).minutes * 60 == *seconds) return;
-      return Edit(forDefault, FieldEdit::Seconds(*seconds));
+      return Edit(forDefault, FieldEdit::Seconds(*seconds), true);
     }
     case Kind::Active:
       return Edit(forDefault, FieldEdit::Active(action.value != 0));
@@ -129,6 +153,22 @@ void EditorWindow::OnCommand(int id, int code) {
         RefreshFields();
         SetFocus(GetDlgItem(window_, ids::kYear));
       }
+      return;
+    case ids::kUndo:
+    case ids::kRedo:
+      if (built_) UndoOrRedo(id == ids::kUndo);
+      return;
+    case ids::kCopy:
+      if (built_) model_->Copy();
+      return;
+    case ids::kPaste:
+      if (!built_) return;
+      if (!model_->CanPaste()) {
+        MessageBeep(MB_OK);
+        return;
+      }
+      model_->Paste();
+      Refresh();
       return;
     case IDCANCEL:
       PostMessageW(window_, WM_CLOSE, 0, 0);

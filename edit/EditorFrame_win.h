@@ -101,7 +101,8 @@ class EditorWindow final : public Window {
   void OnCommand(int id, int code);
   void OnEntry(bool forDefault, const EntryAction& action);
   void OnFinding();
-  void Edit(bool forDefault, const FieldEdit& edit);
+  void Edit(bool forDefault, const FieldEdit& edit, bool typed = false);
+  void UndoOrRedo(bool undo);
   bool IsProgram(const std::string& ansi);
   ChangedAnswer AskChangedOnDisk(const std::string& text) const;
   void Browse(bool forDefault);

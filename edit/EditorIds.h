@@ -50,6 +50,11 @@ enum : int {
   // No controls: the frames the window draws around the day's entry and the default's.
   kDayFrame = 170,
   kDefaultFrame = 171,
+  // No controls: the commands of keys and of the year's context menu.
+  kUndo = 180,   // Ctrl+Z (inside a text box, the box's own undo)
+  kRedo = 181,   // Ctrl+Y, Ctrl+Shift+Z
+  kCopy = 182,   // Ctrl+C on the year: the anchor day's entry
+  kPaste = 183,  // Ctrl+V on the year: onto every selected day
 };
 
 inline constexpr int kYearSelected = 1;

@@ -322,6 +322,8 @@ void EditorWindow::OnScroll(int bar, int code) {
 void EditorWindow::Follow(HWND focus) {
   if (focus == followed_) return;
   followed_ = focus;
+  // What is typed into a box after the keyboard comes back to it is a step of its own.
+  if (model_) model_->EndTyping();
   if (!focus || GetParent(focus) != window_) return;
   RECT control{}, client{};
   GetWindowRect(focus, &control);

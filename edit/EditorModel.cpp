@@ -125,7 +125,7 @@ std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes
   // decoded is not.
   openFailed_ = failure.has_value() || (stamp && !bytes);
   conversionTold_ = false;
-  removedTold_ = 0;
+  toldCopies_.clear();
   asked_ = Asked::Nothing;
   SetStatus(
       failure ? words::Say(lang_, EditText::EditOpenFailed, {shownPath_, Describe(lang_, *failure)})
@@ -134,6 +134,7 @@ std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes
   onDisk_ = openFailed_ || document_->Converted();
   if (onDisk_) CheckDisk(bytes);
   Recheck();
+  history_.Reset(State());
   return failure;
 }
 
@@ -520,7 +521,7 @@ SelectionView EditorModel::ViewSelection() const {
   return view;
 }
 
-EditOutcome EditorModel::EditSelection(const FieldEdit& edit) {
+EditOutcome EditorModel::EditSelection(const FieldEdit& edit, bool typed) {
   // The days that change, grouped by the entry each gets, so that each entry is written once.
   std::vector<std::pair<EntryFields, std::vector<std::string>>> groups;
   std::size_t changed = 0;
@@ -541,7 +542,8 @@ EditOutcome EditorModel::EditSelection(const FieldEdit& edit) {
   for (const auto& [fields, keys] : groups)
     if (std::optional<Failure> failure = document_->SetDays(keys, EntryOf(fields)))
       return Refused(std::move(*failure));
-  if (changed) Edited();
+  // Typed changes of the days' wait, say, run on as one step.
+  if (changed) Edited(typed ? 1 : 0);
   return {std::nullopt, changed};
 }
 
@@ -582,13 +584,13 @@ std::optional<Failure> EditorModel::SetDefault(const EntryFields& fields) {
   return EditDefault({fields.file, fields.seconds, fields.active, fields.secure}).failure;
 }
 
-EditOutcome EditorModel::EditDefault(const FieldEdit& edit) {
+EditOutcome EditorModel::EditDefault(const FieldEdit& edit, bool typed) {
   const EntryFields now = DefaultFields();
   // A default that is not set yet is written whole, whatever its fields read.
   if (index_.defScr && !Changes(edit, now)) return {};
   if (std::optional<Failure> failure = document_->SetDefault(EntryOf(Applied(edit, now))))
     return Refused(std::move(*failure));
-  Edited();
+  Edited(typed ? 2 : 0);
   return {std::nullopt, 1};
 }
 
@@ -610,9 +612,59 @@ EditOutcome EditorModel::Refused(Failure failure) {
   return {std::move(failure), 0};
 }
 
-void EditorModel::Edited() {
+void EditorModel::Edited(int run) {
   SetStatus("");
   Recheck();
+  history_.Record(State(), run);
+}
+
+DocumentState EditorModel::State() const {
+  return {Bytes(), document_->RemovedCopies(), selection_, anchor_};
+}
+
+void EditorModel::Restore(DocumentState state) {
+  document_ = document_->Reread(state.bytes, std::move(state.removed));
+  selection_ = std::move(state.selection);
+  anchor_ = state.anchor;
+  SetStatus("");
+  Recheck();
+}
+
+bool EditorModel::Undo() {
+  if (!history_.CanUndo()) return false;
+  Restore(history_.Undo());
+  return true;
+}
+
+bool EditorModel::Redo() {
+  if (!history_.CanRedo()) return false;
+  Restore(history_.Redo());
+  return true;
+}
+
+void EditorModel::Copy() {
+  clip_ = DayFields(anchor_);
+}
+
+EditOutcome EditorModel::Paste() {
+  if (!clip_) return {};
+  if (!clip_->own) return ReturnSelectionToDefault();
+  // Every selected day gets the entry as its own: a day on the default whose values are the same
+  // still gets it, so that it keeps it when the default changes or is switched off.
+  const FieldEdit whole{clip_->file, clip_->seconds, clip_->active, clip_->secure};
+  std::vector<std::string> keys;
+  for (const std::size_t day : selection_) {
+    const EntryFields now = DayFields(day);
+    if (!now.own || Changes(whole, now)) keys.push_back(app::DayKeys()[day]);
+  }
+  if (keys.empty()) return {};
+  const app::ScreenSaverEntry entry = EntryOf(*clip_);
+  if (EntryText written = WriteEntryValue(system_.Rules(), entry); written.failure)
+    return Refused(std::move(*written.failure));
+  if (std::optional<Failure> failure = document_->SetDays(keys, entry))
+    return Refused(std::move(*failure));
+  Edited();
+  return {std::nullopt, keys.size()};
 }
 
 std::string EditorModel::OwnershipText() const {
@@ -640,11 +692,12 @@ SaveStep EditorModel::NextSaveStep() {
     asked_ = Asked::Conversion;
     return {SaveAction::AskConversion, DescribeConversion(lang_, document_->Form()), false};
   }
-  const std::vector<RemovedCopy>& removed = document_->RemovedCopies();
-  if (removed.size() > removedTold_) {
-    std::string told;
-    for (std::size_t i = removedTold_; i < removed.size(); ++i)
-      told += Describe(lang_, removed[i], system_.Rules()) + "\n";
+  // Those not told yet: an undo may have put copies back, and a later edit removed others.
+  std::string told;
+  for (const RemovedCopy& copy : document_->RemovedCopies())
+    if (std::find(toldCopies_.begin(), toldCopies_.end(), copy) == toldCopies_.end())
+      told += Describe(lang_, copy, system_.Rules()) + "\n";
+  if (!told.empty()) {
     asked_ = Asked::RemovedCopies;
     return {SaveAction::AskRemovedCopies, told, false};
   }
@@ -660,7 +713,9 @@ SaveStep EditorModel::Answer(bool ok) {
       conversionTold_ = true;
       return NextSaveStep();
     case Asked::RemovedCopies:
-      removedTold_ = document_->RemovedCopies().size();
+      for (const RemovedCopy& copy : document_->RemovedCopies())
+        if (std::find(toldCopies_.begin(), toldCopies_.end(), copy) == toldCopies_.end())
+          toldCopies_.push_back(copy);
       return NextSaveStep();
     case Asked::DropEdits:
       return {SaveAction::Reload, {}, false};

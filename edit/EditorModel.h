@@ -17,6 +17,7 @@
 #include "analysis/Diagnose.h"
 #include "analysis/YearModel.h"
 #include "edit/EditFailure.h"
+#include "edit/EditHistory.h"
 #include "edit/SaverNames.h"
 #include "edit/ScheduleDocument.h"
 #include "platform/ForwardingSystem.h"
@@ -224,7 +225,9 @@ class EditorModel {
   // Changes the fields `edit` sets on every selected day whose value differs, each day keeping
   // its other items (a day on the default takes the default's items plus the change). Every
   // value is checked first: a refusal changes nothing. A change to no day leaves the bytes alone.
-  EditOutcome EditSelection(const FieldEdit& edit);
+  // `typed`: a change typed into a box, which Undo takes back with the changes typed just before
+  // it into the same box (see Undo).
+  EditOutcome EditSelection(const FieldEdit& edit, bool typed = false);
   // Sets every selected day's own entry to `fields` whole; days already so are left alone; a
   // refusal changes nothing.
   std::optional<Failure> SetSelection(const EntryFields& fields);
@@ -241,9 +244,34 @@ class EditorModel {
   std::optional<Failure> SetDefault(const EntryFields& fields);
   // Changes the fields `edit` sets in DefScr, keeping the others; a value the same as before
   // changes nothing (changed 0).
-  EditOutcome EditDefault(const FieldEdit& edit);
+  EditOutcome EditDefault(const FieldEdit& edit, bool typed = false);
   // DefEnabled; set to what it reads already, it changes nothing.
   void SetDefaultEnabled(bool enabled);
+
+  // Undo and Redo. Every edit of the document (a day's fields, days given back to the default, the
+  // default entry, DefEnabled, a paste) is one step; changes typed into one box one after another,
+  // on the same days, are one step, until EndTyping. Undo gives the document the bytes it had
+  // before the step and selects the days the step was made on; Redo makes the step again. A new
+  // edit after an undo drops the steps undone. Opening (and reloading) starts the history anew;
+  // a save keeps it, so undoing past a save makes the document differ from the file again.
+  // Each answers whether it did anything.
+  bool Undo();
+  bool Redo();
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
+  // The box typed into lost the keyboard: the next typed change is a step of its own.
+  void EndTyping() { history_.EndRun(); }
+
+  // Copy and paste of a day's entry. Copy takes the anchor day's entry: its own entry's fields, or,
+  // for a day on the default, the default itself. Paste sets every selected day to it as one
+  // step: the copied entry as each day's own (days that have it already are left alone), or, for
+  // a copied day on the default, the days given back to the default (as ReturnSelectionToDefault,
+  // with its status). The copy lasts for the session, through undo, reload and save.
+  void Copy();
+  bool CanPaste() const { return clip_.has_value(); }
+  // The entry copied: own = false for a day on the default. None before a copy.
+  const std::optional<EntryFields>& Copied() const { return clip_; }
+  EditOutcome Paste();
 
   // Whether the document's bytes differ from those opened or last saved.
   bool Dirty() const { return dirty_; }
@@ -333,7 +361,9 @@ class EditorModel {
   void GroupFiles();
   void KeepLetters();
   std::vector<SaverLabel> FileLabels() const;
-  void Edited();
+  void Edited(int run = 0);
+  DocumentState State() const;
+  void Restore(DocumentState state);
   app::ScreenSaverEntry EntryOf(const EntryFields& fields) const;
 
   platform::System& system_;
@@ -351,7 +381,9 @@ class EditorModel {
   std::string shownPath_;
   bool openFailed_ = false;
   bool conversionTold_ = false;
-  std::size_t removedTold_ = 0;
+  std::vector<RemovedCopy> toldCopies_;  // the earlier copies the save has told of
+  EditHistory history_;
+  std::optional<EntryFields> clip_;
   enum class Asked : unsigned char { Nothing, Conversion, RemovedCopies, DropEdits, ChangedOnDisk };
   Asked asked_ = Asked::Nothing;
   std::string status_;

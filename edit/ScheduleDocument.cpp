@@ -135,9 +135,25 @@ OpenResult ScheduleDocument::Open(std::string_view bytes, const platform::TextRu
     ansi.assign(bytes);
   }
   if (failure) return {std::nullopt, std::move(failure)};
+  doc.Read(ansi);
+  return {std::move(doc), std::nullopt};
+}
 
+ScheduleDocument ScheduleDocument::Reread(std::string_view ansi,
+                                          std::vector<RemovedCopy> removed) const {
+  ScheduleDocument doc;
+  doc.rules_ = rules_;
+  doc.form_ = form_;
+  doc.Read(ansi);
+  doc.removed_ = std::move(removed);
+  return doc;
+}
+
+void ScheduleDocument::Read(std::string_view ansi) {
+  ScheduleDocument& doc = *this;
+  const platform::TextRules& rules = rules_;
   // The reader's store decides which sections are read; its text is the part SaverPlan reads.
-  const platform::MemIniFile store(ansi, rules);
+  const platform::MemIniFile store(std::string(ansi), rules);
   doc.text_.assign(store.Text());
   doc.tail_.assign(std::string_view(ansi).substr(doc.text_.size()));
   const auto& sections = store.Sections();
@@ -192,7 +208,6 @@ OpenResult ScheduleDocument::Open(std::string_view bytes, const platform::TextRu
     }
   });
   for (const auto& [key, lines] : doc.schedule_.keys) doc.UpdateOrder(*app::KeyNumber(key));
-  return {std::move(doc), std::nullopt};
 }
 
 // ---- Edits

@@ -29,6 +29,7 @@ struct RemovedCopy {
   std::size_t line = 0;  // 1-based, in the file as opened
   std::string key;       // the key edited
   std::string text;      // the line's ANSI bytes, without its line break
+  bool operator==(const RemovedCopy&) const = default;
 };
 
 struct OpenResult;
@@ -42,6 +43,11 @@ class ScheduleDocument {
   // are behind the text it reads, and nothing is ever added behind them.
   static OpenResult Open(std::string_view bytes, const platform::TextRules& rules,
                          platform::FromUtf8Fn toAnsi);
+
+  // The document of `ansi`, bytes this document saved, read as they are (no form is looked for:
+  // they are ANSI already) with this document's rules and form, and `removed` as its earlier
+  // copies removed: a state of the document taken back, for Undo and Redo.
+  ScheduleDocument Reread(std::string_view ansi, std::vector<RemovedCopy> removed) const;
 
   SourceForm Form() const { return form_; }
   bool Converted() const { return form_ != SourceForm::Ansi; }
@@ -110,6 +116,8 @@ class ScheduleDocument {
   };
 
   ScheduleDocument() = default;
+  // The lines and sections of `ansi`, the text in the ANSI code page.
+  void Read(std::string_view ansi);
 
   std::string_view LineText(std::size_t index) const;
   std::map<int, std::string>& GapLines(std::size_t gap);

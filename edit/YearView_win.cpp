@@ -427,8 +427,51 @@ void YearView::OnMouseMove(WPARAM keys, LPARAM at) {
   }
 }
 
+void YearView::Command(int id) const {
+  SendMessageW(GetParent(window_), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+}
+
+// A right click on a day outside the selection selects it, as Explorer does, so that the menu is
+// about the day clicked; on a selected day the selection stays.
+void YearView::OnRightButtonDown(LPARAM at) {
+  SetFocus(window_);
+  const std::optional<std::size_t> day = Hit(at);
+  if (!day || model_.Selected(*day)) return;
+  model_.Select(*day);
+  Selected();
+}
+
+// Copy, Paste (grey while nothing is copied) and back to the default, each with its key. At the
+// mouse, or, from the keyboard (`at` -1), under the anchor day.
+void YearView::ShowMenu(LPARAM at) {
+  POINT where{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+  if (at == -1) {
+    const RECT cell = CellRect(model_.Anchor());
+    where = {(cell.left + cell.right) / 2, cell.bottom};
+    ClientToScreen(window_, &where);
+  }
+  const platform::UniqueMenu menu(CreatePopupMenu());
+  if (!menu.Valid()) return;
+  using analysis::Text;
+  AppendMenuW(menu.Get(), MF_STRING, ids::kCopy,
+              (SayWide(model_.Lang(), EditText::EditCopy) + L"\tCtrl+C").c_str());
+  AppendMenuW(menu.Get(), MF_STRING | (model_.CanPaste() ? 0u : MF_GRAYED), ids::kPaste,
+              (SayWide(model_.Lang(), EditText::EditPaste) + L"\tCtrl+V").c_str());
+  AppendMenuW(menu.Get(), MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu.Get(), MF_STRING, ids::kRemove,
+              (SayWide(model_.Lang(), EditText::EditRemove) + L"\tDel").c_str());
+  const int chosen =
+      static_cast<int>(TrackPopupMenu(menu.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
+                                      where.x, where.y, 0, window_, nullptr));
+  if (chosen != 0) Command(chosen);
+}
+
 bool YearView::OnKey(WPARAM key) {
   const bool shift = GetKeyState(VK_SHIFT) < 0;
+  if (GetKeyState(VK_CONTROL) < 0 && (key == 'C' || key == 'V')) {
+    Command(key == 'C' ? ids::kCopy : ids::kPaste);
+    return true;
+  }
   switch (key) {
     case VK_LEFT:
       model_.Move(-1, shift);
@@ -443,7 +486,7 @@ bool YearView::OnKey(WPARAM key) {
       model_.MoveMonth(1, shift);
       break;
     case VK_DELETE:
-      SendMessageW(GetParent(window_), WM_COMMAND, MAKEWPARAM(ids::kRemove, BN_CLICKED), 0);
+      Command(ids::kRemove);
       return true;
     default:
       return false;
@@ -500,6 +543,12 @@ LRESULT YearView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
       if (OnKey(wParam)) return 0;
       break;
+    case WM_RBUTTONDOWN:
+      OnRightButtonDown(lParam);
+      return 0;
+    case WM_CONTEXTMENU:
+      ShowMenu(lParam);
+      return 0;
     default:
       break;
   }

@@ -1,7 +1,8 @@
 // The year in SaverPlanEdit's window: a control of its own that paints the 366 days, finds the day
 // under the mouse, and turns clicks, drags and keys into selections on the model. It tells its
 // parent by WM_COMMAND (edit_ids::kYear with kYearSelected, kYearPainted), and the Delete key as
-// the Remove button's command.
+// the Remove button's command; Ctrl+C, Ctrl+V and its context menu (a right click, Shift+F10, the
+// menu key) as the parent's kCopy, kPaste and kRemove.
 #pragma once
 
 #include <windows.h>
@@ -64,6 +65,9 @@ class YearView final : public Window {
   void OnButtonDown(WPARAM keys, LPARAM at);
   void OnMouseMove(WPARAM keys, LPARAM at);
   bool OnKey(WPARAM key);
+  void OnRightButtonDown(LPARAM at);
+  void ShowMenu(LPARAM at);
+  void Command(int id) const;
 
   EditorModel& model_;
   std::size_t today_;

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,8 +85,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   edit::EditorWindow::Register(instance);
   edit::EditorWindow editor(path, benchClose, lang);
   if (!editor.Create(instance, show)) return 1;
-  ACCEL keys[] = {{FCONTROL | FVIRTKEY, 'S', static_cast<WORD>(edit_ids::kSave)}};
-  const platform::UniqueAccelerators accelerators(CreateAcceleratorTableW(keys, 1));
+  ACCEL keys[] = {{FCONTROL | FVIRTKEY, 'S', static_cast<WORD>(edit_ids::kSave)},
+                  {FCONTROL | FVIRTKEY, 'Z', static_cast<WORD>(edit_ids::kUndo)},
+                  {FCONTROL | FVIRTKEY, 'Y', static_cast<WORD>(edit_ids::kRedo)},
+                  {FCONTROL | FSHIFT | FVIRTKEY, 'Z', static_cast<WORD>(edit_ids::kRedo)}};
+  const platform::UniqueAccelerators accelerators(
+      CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys))));
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (TranslateAcceleratorW(editor.Handle(), accelerators.Get(), &message)) continue;

@@ -90,6 +90,9 @@ inline bool DeleteMemoryDc(HDC dc) {
 inline bool DestroyAccelerators(HACCEL table) {
   return DestroyAcceleratorTable(table) != FALSE;
 }
+inline bool DestroyPopupMenu(HMENU menu) {
+  return DestroyMenu(menu) != FALSE;
+}
 inline bool FreeLocal(wchar_t* memory) {
   return LocalFree(memory) == nullptr;
 }
@@ -121,6 +124,9 @@ using UniqueMemoryDc = UniqueOwner<HDC, DeleteMemoryDc>;
 
 // An accelerator table of CreateAcceleratorTable, destroyed with DestroyAcceleratorTable.
 using UniqueAccelerators = UniqueOwner<HACCEL, DestroyAccelerators>;
+
+// A menu of CreatePopupMenu, destroyed with DestroyMenu.
+using UniqueMenu = UniqueOwner<HMENU, DestroyPopupMenu>;
 
 // Memory the system allocated with LocalAlloc for us (FormatMessage's buffer), freed with
 // LocalFree.

@@ -577,6 +577,150 @@ TEST(Editor, CtrlSOnTheKeyboardSaves) {
   EXPECT_EQ(editor.Close(), 0u);
 }
 
+// Waits until the window's title has the unsaved star (`star`) or has it no more.
+bool WaitForStar(const Editor& editor, bool star) {
+  const DWORD until = GetTickCount() + TimeLimit(15000);
+  while (Has(TextOf(editor.Window()), L"*") != star && GetTickCount() < until) Sleep(20);
+  return Has(TextOf(editor.Window()), L"*") == star;
+}
+
+// Ctrl+Z and Ctrl+Y typed into the year: edits taken back and made again, past a save to the file
+// as opened, each saved with Ctrl+S; inside the minutes box, Ctrl+Z undoes the box's typing.
+TEST(Editor, UndoAndRedoOnTheKeyboardTakeEditsBackToTheFileAsOpened) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  const std::string snow = "0303=" + folder.Ansi(L"Snow.scr") + ",600,1,0\r\n";
+  editor.Click(3, 3);
+  ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
+  ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Plain")));
+  ASSERT_TRUE(editor.GiveFocus(ids::kYear));
+  ASSERT_TRUE(editor.Chord(VK_CONTROL, 'Z'));
+  EXPECT_TRUE(editor.WaitForText(ids::kSaver, L"Snow")) << Utf8(editor.Text(ids::kSaver));
+  ASSERT_TRUE(editor.PressCtrlS());
+  EXPECT_TRUE(editor.WaitForStatus(L"Saved")) << Utf8(editor.Text(ids::kStatus));
+  EXPECT_EQ(folder.Schedule(), folder.UsualText() + snow);
+  // Past the save: the file as opened, unsaved until saved again.
+  ASSERT_TRUE(editor.Chord(VK_CONTROL, 'Z'));
+  EXPECT_TRUE(WaitForStar(editor, true));
+  ASSERT_TRUE(editor.PressCtrlS());
+  EXPECT_TRUE(WaitForStar(editor, false));
+  EXPECT_EQ(folder.Schedule(), folder.UsualText());
+  // Ctrl+Y makes it again; then Ctrl+Shift+Z the step after it.
+  ASSERT_TRUE(editor.Chord(VK_CONTROL, 'Y'));
+  EXPECT_TRUE(WaitForStar(editor, true));
+  ASSERT_TRUE(editor.Keys({{VK_CONTROL, true},
+                           {VK_SHIFT, true},
+                           {'Z', true},
+                           {'Z', false},
+                           {VK_SHIFT, false},
+                           {VK_CONTROL, false}}));
+  EXPECT_TRUE(editor.WaitForText(ids::kSaver, L"Plain")) << Utf8(editor.Text(ids::kSaver));
+  // In the minutes box, Ctrl+Z is the box's: the minutes typed go back to those shown before.
+  ASSERT_TRUE(editor.TypeKeys(ids::kWait, L"15"));
+  EXPECT_TRUE(editor.WaitForText(ids::kWait, L"15")) << Utf8(editor.Text(ids::kWait));
+  ASSERT_TRUE(editor.Chord(VK_CONTROL, 'Z'));
+  EXPECT_TRUE(editor.WaitForText(ids::kWait, L"10")) << Utf8(editor.Text(ids::kWait));
+  EXPECT_TRUE(editor.Send(ids::kSave));
+  EXPECT_EQ(folder.Schedule(),
+            folder.UsualText() + "0303=" + folder.Ansi(L"Plain.scr") + ",600,1,0\r\n");
+  EXPECT_EQ(editor.Close(), 0u);
+}
+
+// The year's context menu, shown open, once it is: null when none appears in time.
+HWND WaitForMenu(Editor& editor) {
+  const DWORD until = GetTickCount() + TimeLimit(10000);
+  while (GetTickCount() < until) {
+    for (HWND menu : WindowsOf(editor.Program().Id(), L"#32768"))
+      if (IsWindowVisible(menu)) return menu;
+    Sleep(20);
+  }
+  return nullptr;
+}
+
+// Waits until the menu is closed, and so the command chosen, if any, has been sent.
+bool WaitForMenuGone(HWND menu, DWORD limit = 5000) {
+  const DWORD until = GetTickCount() + TimeLimit(limit);
+  while (IsWindowVisible(menu) && GetTickCount() < until) Sleep(20);
+  return !IsWindowVisible(menu);
+}
+
+// A right click of the system's mouse on a day of the year.
+bool RightClickOnScreen(const Editor& editor, int month, int day) {
+  if (!editor.ToFront()) return false;
+  POINT at = editor.CellCentre(month, day);
+  ClientToScreen(editor.Item(ids::kYear), &at);
+  if (!SetCursorPos(at.x, at.y)) return false;
+  INPUT input[2]{};
+  input[0].type = input[1].type = INPUT_MOUSE;
+  input[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+  input[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+  return SendInput(2, input, sizeof(INPUT)) == 2;
+}
+
+// Ctrl+C on a day, a right click on a range and Paste chosen from the menu by its letter; Shift+F10
+// and "Back to the default entry" chosen with the arrow keys; both one step of Ctrl+Z.
+TEST(Editor, ADaysEntryIsCopiedAndPastedOntoARangeFromTheContextMenu) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  // Nothing copied yet: Paste is grey, and its letter pastes nothing.
+  ASSERT_TRUE(RightClickOnScreen(editor, 1, 1));
+  HWND menu = WaitForMenu(editor);
+  ASSERT_TRUE(menu);
+  // A grey item's letter closes the menu with nothing chosen (Wine) or leaves it open (Windows),
+  // which Escape then closes; Escape is sent only to a menu, never to the window.
+  ASSERT_TRUE(editor.Keys({{'P', true}, {'P', false}}));
+  if (!WaitForMenuGone(menu, 2000)) {
+    ASSERT_TRUE(editor.Keys({{VK_ESCAPE, true}, {VK_ESCAPE, false}}));
+    ASSERT_TRUE(WaitForMenuGone(menu));
+  }
+  editor.Settle();
+  EXPECT_FALSE(Has(TextOf(editor.Window()), L"*")) << Utf8(TextOf(editor.Window()));
+  ASSERT_TRUE(RightClickOnScreen(editor, 1, 1));
+  menu = WaitForMenu(editor);
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(editor.Keys({{'C', true}, {'C', false}}));  // Copy, by its letter
+  EXPECT_TRUE(WaitForMenuGone(menu));
+  EXPECT_TRUE(editor.WaitForFocus(ids::kYear));
+  editor.Click(3, 3);
+  editor.Click(3, 5, MK_SHIFT);
+  ASSERT_TRUE(RightClickOnScreen(editor, 3, 4));
+  menu = WaitForMenu(editor);
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(editor.Keys({{'P', true}, {'P', false}}));
+  EXPECT_TRUE(WaitForMenuGone(menu));
+  const std::string snow = ",300,1,1\r\n";
+  const std::string pasted = folder.UsualText() + "0303=" + folder.Ansi(L"Snow.scr") + snow +
+                             "0304=" + folder.Ansi(L"Snow.scr") + snow +
+                             "0305=" + folder.Ansi(L"Snow.scr") + snow;
+  EXPECT_TRUE(WaitForStar(editor, true));
+  EXPECT_TRUE(editor.Send(ids::kSave));
+  EXPECT_EQ(folder.Schedule(), pasted);
+  // From the keyboard: Shift+F10, then the last item.
+  ASSERT_TRUE(editor.Chord(VK_SHIFT, VK_F10));
+  menu = WaitForMenu(editor);
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(editor.Keys({{VK_UP, true}, {VK_UP, false}, {VK_RETURN, true}, {VK_RETURN, false}}));
+  EXPECT_TRUE(WaitForMenuGone(menu));
+  EXPECT_TRUE(editor.WaitForStatus(L"3 days now use the default entry"))
+      << Utf8(editor.Text(ids::kStatus));
+  EXPECT_TRUE(editor.Send(ids::kSave));
+  EXPECT_EQ(folder.Schedule(), folder.UsualText());
+  // Both were one step each.
+  ASSERT_TRUE(editor.Chord(VK_CONTROL, 'Z'));
+  EXPECT_TRUE(WaitForStar(editor, true));
+  EXPECT_TRUE(editor.Send(ids::kSave));
+  EXPECT_EQ(folder.Schedule(), pasted);
+  ASSERT_TRUE(editor.Chord(VK_CONTROL, 'Z'));
+  EXPECT_TRUE(WaitForStar(editor, true));
+  EXPECT_TRUE(editor.Send(ids::kSave));
+  EXPECT_EQ(folder.Schedule(), folder.UsualText());
+  EXPECT_EQ(editor.Close(), 0u);
+}
+
 TEST(Editor, AMissingFileStartsANewScheduleInTheUsersLanguage) {
   EditorFolder folder;
   {
