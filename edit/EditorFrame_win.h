@@ -85,7 +85,7 @@ class EditorWindow final : public Window {
   EntryView ViewOf(const SelectionView& fields);
   void RefreshStatus();
   void RefreshLegend();
-  static std::wstring LegendNote();
+  std::wstring LegendNote() const;
   std::wstring DescribeDay(std::size_t day);
   void RefreshFindings();
   // The findings wrap to the list's width: each one's height, and each one drawn.

@@ -102,7 +102,7 @@ void EditorWindow::MakeTips() {
 }
 
 // What the cells' colours, outlines and marks mean.
-std::wstring EditorWindow::LegendNote() {
+std::wstring EditorWindow::LegendNote() const {
   return SayWide(lang_, EditText::EditLegendDated) + L" " +
          SayWide(lang_, EditText::EditLegendMarks);
 }

@@ -452,7 +452,6 @@ void YearView::ShowMenu(LPARAM at) {
   }
   const platform::UniqueMenu menu(CreatePopupMenu());
   if (!menu.Valid()) return;
-  using analysis::Text;
   AppendMenuW(menu.Get(), MF_STRING, ids::kCopy,
               (SayWide(model_.Lang(), EditText::EditCopy) + L"\tCtrl+C").c_str());
   AppendMenuW(menu.Get(), MF_STRING | (model_.CanPaste() ? 0u : MF_GRAYED), ids::kPaste,
