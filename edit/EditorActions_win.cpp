@@ -44,17 +44,13 @@ void EditorWindow::OnEntry(bool forDefault, const EntryAction& action) {
       if (static_cast<std::size_t>(action.value) >= savers_.Size()) return;
       return Edit(forDefault,
                   FieldEdit::File(savers_.At(static_cast<std::size_t>(action.value)).ansi));
-    case Kind::Minutes: {
-      // Half typed (no number yet) changes nothing; nor do the minutes already shown, which keep
-      // a wait of seconds that are no whole minutes.
-      const std::optional<std::int32_t> seconds =
-          SecondsFromMinutesText(platform::WideToUtf8(action.text));
-      if (!seconds) return;
-      const SelectionView now = model_->ViewSelection();
-      const std::int32_t shown = forDefault ? model_->DefaultFields().seconds : now.seconds.value;
-      if ((forDefault || !now.seconds.mixed) && ShowWait(shown).minutes * 60 == *seconds) return;
-      return Edit(forDefault, FieldEdit::Seconds(*seconds));
-    }
+    case Kind::Minutes:
+      // A refusal only says so: the box keeps what was typed, to be put right.
+      if (model_->TypeMinutes(forDefault, platform::WideToUtf8(action.text)).changed)
+        Refresh();
+      else
+        RefreshStatus();
+      return;
     case Kind::Active:
       return Edit(forDefault, FieldEdit::Active(action.value != 0));
     case Kind::Secure:
@@ -121,7 +117,8 @@ void EditorWindow::OnCommand(int id, int code) {
       RegisterTask();
       return;
     case IDCANCEL:
-      PostMessageW(window_, WM_CLOSE, 0, 0);
+      // Escape, which the dialog manager sends as IDCANCEL, closes a drop-down list and never the
+      // window: Alt+F4 and the close box do, asking about unsaved edits.
       return;
     default:
       return;

@@ -43,7 +43,7 @@ std::string LegendDetails(const analysis::Writes& writes) {
 
 }  // namespace
 
-std::optional<std::int32_t> SecondsFromMinutesText(std::string_view typed) {
+std::optional<std::int32_t> MinutesFromText(std::string_view typed) {
   // Blanks: ASCII space and tab, and the ideographic space (U+3000) a Japanese IME types.
   constexpr std::string_view kBlanks[] = {" ", "\t", "\xE3\x80\x80"};
   for (bool trimmed = true; trimmed;) {
@@ -76,7 +76,7 @@ std::optional<std::int32_t> SecondsFromMinutesText(std::string_view typed) {
     }
     minutes = std::min(minutes * 10 + digit, kMaxWaitMinutes + 1);
   }
-  return std::clamp(minutes, kMinWaitMinutes, kMaxWaitMinutes) * 60;
+  return minutes;
 }
 
 WaitShown ShowWait(std::int32_t seconds) {
@@ -96,6 +96,7 @@ EditorModel::EditorModel(platform::System& system, std::string schedulePath,
       today_(std::min(today, app::kYearDays - 1)),
       selection_{today_},
       anchor_(today_),
+      focus_(today_),
       shownPath_(system.Rules().toUtf8(schedulePath_)) {}
 
 std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes) {
@@ -119,9 +120,11 @@ std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes
   conversionTold_ = false;
   removedTold_ = 0;
   asked_ = Asked::Nothing;
+  // A new schedule says where to begin; a file that failed says why.
   SetStatus(failure
                 ? analysis::Say(analysis::Text::EditOpenFailed, {shownPath_, Describe(*failure)})
-                : "");
+            : !bytes && !stamp ? analysis::Say(analysis::Text::EditStartNew)
+                               : "");
   // Until it is saved, SaverPlan reads the file as it is on disk, not the document shown.
   onDisk_ = openFailed_ || document_->Converted();
   if (onDisk_) CheckDisk(bytes);
@@ -290,11 +293,13 @@ bool EditorModel::Selected(std::size_t day) const {
 
 void EditorModel::Select(std::size_t day) {
   anchor_ = std::min(day, app::kYearDays - 1);
+  focus_ = anchor_;
   selection_ = {anchor_};
 }
 
 void EditorModel::SelectTo(std::size_t day) {
   day = std::min(day, app::kYearDays - 1);
+  focus_ = day;
   selection_.clear();
   for (std::size_t d = std::min(anchor_, day); d <= std::max(anchor_, day); ++d)
     selection_.push_back(d);
@@ -302,6 +307,7 @@ void EditorModel::SelectTo(std::size_t day) {
 
 void EditorModel::Toggle(std::size_t day) {
   if (day >= app::kYearDays) return;
+  focus_ = day;
   const auto at = std::lower_bound(selection_.begin(), selection_.end(), day);
   if (at != selection_.end() && *at == day) {
     if (selection_.size() > 1) selection_.erase(at);
@@ -312,29 +318,53 @@ void EditorModel::Toggle(std::size_t day) {
 }
 
 void EditorModel::Move(int days, bool extend) {
-  // The far end of a range moves with Shift; else the day moved to is selected alone.
-  const std::size_t from =
-      extend && !selection_.empty()
-          ? (selection_.front() == anchor_ ? selection_.back() : selection_.front())
-          : anchor_;
-  const long long to = std::clamp(static_cast<long long>(from) + days, 0LL,
+  // From the day under the keyboard: the moving end of a range, or the day alone.
+  const long long to = std::clamp(static_cast<long long>(focus_) + days, 0LL,
                                   static_cast<long long>(app::kYearDays) - 1);
-  if (extend)
-    SelectTo(static_cast<std::size_t>(to));
-  else
-    Select(static_cast<std::size_t>(to));
+  MoveTo(static_cast<std::size_t>(to), extend);
 }
 
 void EditorModel::MoveMonth(int months, bool extend) {
-  const std::size_t from =
-      extend && !selection_.empty()
-          ? (selection_.front() == anchor_ ? selection_.back() : selection_.front())
-          : anchor_;
-  const std::size_t to = MonthsOn(from, months);
+  MoveTo(MonthsOn(focus_, months), extend);
+}
+
+void EditorModel::MoveTo(std::size_t day, bool extend) {
   if (extend)
-    SelectTo(to);
+    SelectTo(day);
   else
-    Select(to);
+    Select(day);
+}
+
+void EditorModel::Press(Key key, bool extend) {
+  const platform::LocalDate date = app::DateOfDay(focus_);
+  const auto dayOf = [](int month, int day) { return *app::DayOfDate({month, day}); };
+  switch (key) {
+    case Key::Left:
+      return Move(-1, extend);
+    case Key::Right:
+      return Move(1, extend);
+    case Key::Up:
+    case Key::PageUp:
+      return MoveMonth(-1, extend);
+    case Key::Down:
+    case Key::PageDown:
+      return MoveMonth(1, extend);
+    case Key::Home:
+      return MoveTo(dayOf(date.month, 1), extend);
+    case Key::End:
+      return MoveTo(dayOf(date.month, app::kMonthDays[date.month - 1]), extend);
+    case Key::YearStart:
+      return MoveTo(0, extend);
+    case Key::YearEnd:
+      return MoveTo(app::kYearDays - 1, extend);
+    case Key::Today:
+      return MoveTo(today_, extend);
+  }
+}
+
+void EditorModel::SelectAll() {
+  selection_.clear();
+  for (std::size_t day = 0; day < app::kYearDays; ++day) selection_.push_back(day);
 }
 
 std::optional<std::string_view> EditorModel::OwnValue(std::size_t day) const {
@@ -491,8 +521,37 @@ EditOutcome EditorModel::EditDefault(const FieldEdit& edit) {
   if (index_.defScr && !Changes(edit, now)) return {};
   if (std::optional<Failure> failure = document_->SetDefault(EntryOf(Applied(edit, now))))
     return Refused(std::move(*failure));
+  // Set while off, DefScr alone is a default SaverPlan ignores: the same edit switches it on.
+  const bool switchedOn = !DefaultEnabled();
+  if (switchedOn) document_->SetDefaultEnabled(true);
   Edited();
+  if (switchedOn) SetStatus(analysis::Say(analysis::Text::EditDefaultSwitchedOn));
   return {std::nullopt, 1};
+}
+
+EditOutcome EditorModel::TypeMinutes(bool forDefault, std::string_view typed) {
+  const std::optional<std::int32_t> minutes = MinutesFromText(typed);
+  if (!minutes) return {};
+  const SelectionView view = ViewSelection();
+  const bool mixed = !forDefault && view.seconds.mixed;
+  const std::int32_t seconds = forDefault ? DefaultFields().seconds : view.seconds.value;
+  if (*minutes < kMinWaitMinutes || *minutes > kMaxWaitMinutes) {
+    // Refused, never made the nearest allowed: the status says the range and what is kept.
+    const WaitShown kept = ShowWait(seconds);
+    using analysis::Text;
+    const std::string keptText = mixed ? analysis::Say(Text::EditMinutesKeptMixed)
+                                 : kept.wholeMinutes
+                                     ? analysis::Say(Text::EditDayMinutes, {kept.minutes})
+                                     : analysis::Say(Text::EditDaySeconds, {kept.seconds});
+    SetStatus(analysis::Say(Text::EditMinutesOutOfRange,
+                            {std::string(typed), kMinWaitMinutes, kMaxWaitMinutes, keptText}));
+    return {};
+  }
+  // The minutes already shown change nothing, which keeps a wait of seconds that are no whole
+  // minutes.
+  if (!mixed && ShowWait(seconds).minutes == *minutes) return {};
+  return forDefault ? EditDefault(FieldEdit::Seconds(*minutes * 60))
+                    : EditSelection(FieldEdit::Seconds(*minutes * 60));
 }
 
 void EditorModel::SetDefaultEnabled(bool enabled) {
@@ -521,7 +580,17 @@ void EditorModel::Edited() {
 std::string EditorModel::OwnershipText() const {
   using analysis::Text;
   const SelectionView view = ViewSelection();
-  if (view.days == 1) return analysis::Say(view.own ? Text::EditDayOwn : Text::EditDayDefault);
+  // A day on no entry of its own where the default does not apply: SaverPlan changes nothing.
+  const auto nothing = [&](std::size_t day) {
+    return day < report_.year.size() && report_.year[day].entry == analysis::Choice::None;
+  };
+  const bool allNothing =
+      view.NoneOwn() && std::all_of(selection_.begin(), selection_.end(), nothing);
+  if (view.days == 1)
+    return analysis::Say(view.own     ? Text::EditDayOwn
+                         : allNothing ? Text::EditDayNothing
+                                      : Text::EditDayDefault);
+  if (allNothing) return analysis::Say(Text::EditDaysNothing, {view.days});
   if (view.AllOwn()) return analysis::Say(Text::EditDaysAllOwn, {view.days});
   if (view.NoneOwn()) return analysis::Say(Text::EditDaysNoneOwn, {view.days});
   return analysis::Say(Text::EditDaysSomeOwn, {view.own, view.days});

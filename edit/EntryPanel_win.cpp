@@ -44,7 +44,9 @@ void EntryPanel::Make(HWND parent) {
   if (ids_.remove) MakeControl(parent, L"BUTTON", SayWide(Text::EditRemove), kButton, ids_.remove);
   SendMessageW(updown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(wait), 0);
   SendMessageW(updown, UDM_SETRANGE32, kMinWaitMinutes, kMaxWaitMinutes);
-  SendMessageW(wait, EM_SETLIMITTEXT, 4, 0);
+  // One digit more than the most, so that a wait too long is typed whole and refused with the
+  // range, not cut to four digits.
+  SendMessageW(wait, EM_SETLIMITTEXT, 5, 0);
 }
 
 layout::Item EntryPanel::Tree(const Measure& measure, const std::wstring& heading) const {
@@ -68,9 +70,9 @@ layout::Item EntryPanel::Tree(const Measure& measure, const std::wstring& headin
   Item saverRow =
       layout::Row(gap).Add(std::move(saver)).Add(measure.Button(ids_.browse, texts_.browse));
   saverRow.growX = 1;
-  // The box holds four digits; its up-down control stands right after it.
+  // The box holds five digits; its up-down control stands right after it.
   Item wait = layout::Row(0)
-                  .Add(measure.Box(ids_.wait, measure.TextWidth(L"9999") + measure.S(14)))
+                  .Add(measure.Box(ids_.wait, measure.TextWidth(L"99999") + measure.S(14)))
                   .Add(layout::Leaf(ids_.spin, {measure.S(17), measure.Line() + measure.S(8)}));
   Item note = measure.Label(ids_.secondsNote, SayWide(Text::EditSecondsKept, {"599999"}));
   note.growX = 1;
