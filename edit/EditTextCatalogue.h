@@ -294,6 +294,27 @@ SP_TEXT(
     "タスク \"SaverPlan\": 登録されていません。登録すると、午前 0 時を過ぎたときやスリープからの"
     "再開時にも SaverPlan が設定を更新します。")
 SP_TEXT(EditRegisterTask, "Re&gister the task", "タスクを登録(&G)")
+SP_TEXT(EditRemoveTask, "Re&move the task", "タスクを削除(&M)")
+SP_TEXT(EditAskRemoveTask,
+        "Remove the task \"SaverPlan\"? SaverPlan then no longer sets the screen saver at logon, "
+        "after midnight or on resume, until the task is registered again.",
+        "タスク \"SaverPlan\" を削除しますか? 削除すると、再び登録するまで、ログオン時、午前 0 時"
+        "を過ぎたとき、スリープからの再開時に SaverPlan はスクリーン セーバーを設定しません。")
+SP_TEXT(EditTaskRemoved, "The task \"SaverPlan\" is removed.",
+        "タスク \"SaverPlan\" を削除しました。")
+SP_TEXT(EditTaskNoneToRemove, "There is no task \"SaverPlan\"; nothing was removed.",
+        "タスク \"SaverPlan\" はありません。何も削除していません。")
+// {1} why (the system's text).
+SP_TEXT(EditTaskNotRemoved, "The task \"SaverPlan\" was not removed: {1}",
+        "タスク \"SaverPlan\" を削除できませんでした: {1}")
+// Said at open when another SaverPlanEdit has the same schedule open.
+SP_TEXT(EditOpenElsewhere,
+        "This schedule is also open in another SaverPlanEdit window. Saving here and there "
+        "overwrites each other's changes; SaverPlanEdit asks before it does.",
+        "このスケジュールは別の SaverPlanEdit ウィンドウでも開かれています。両方で保存すると互いの"
+        "変更を上書きします。上書きする前に SaverPlanEdit が確認します。")
+// After the file's name in the title of a schedule this user may not save over.
+SP_TEXT(EditReadOnlyTitle, "(read-only)", "(読み取り専用)")
 SP_TEXT(EditTaskNoSaverPlan,
         "The task was not registered: {1} was not found. Keep SaverPlanEdit.exe beside "
         "SaverPlan.exe.",

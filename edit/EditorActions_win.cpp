@@ -116,6 +116,9 @@ void EditorWindow::OnCommand(int id, int code) {
     case ids::kRegisterTask:
       RegisterTask();
       return;
+    case ids::kRemoveTask:
+      RemoveTask();
+      return;
     case IDCANCEL:
       // Escape, which the dialog manager sends as IDCANCEL, closes a drop-down list and never the
       // window: Alt+F4 and the close box do, asking about unsaved edits.
@@ -468,6 +471,17 @@ void EditorWindow::RegisterTask() {
   }
   ShowStatus(task.result.Ok() ? SayWide(Text::TaskInstalled, {task.program})
                               : SayWide(Text::EditTaskNotRegistered, {task.result.reason}));
+  RefreshTask();
+}
+
+// Removes the task once the user agrees, with the call the package's /quiet /remove-task makes.
+void EditorWindow::RemoveTask() {
+  if (Box(SayWide(Text::EditAskRemoveTask), MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) != IDOK)
+    return;
+  const analysis::TaskResult result = analysis::RemoveTask();
+  ShowStatus(!result.Ok()       ? SayWide(Text::EditTaskNotRemoved, {result.reason})
+             : result.code == 0 ? SayWide(Text::EditTaskRemoved)
+                                : SayWide(Text::EditTaskNoneToRemove));
   RefreshTask();
 }
 

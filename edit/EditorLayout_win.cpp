@@ -73,6 +73,7 @@ void EditorWindow::MakeControls() {
   MakeControl(window_, L"EDIT", L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
               ids::kStatus);
   MakeControl(window_, L"BUTTON", SayWide(Text::EditRegisterTask), button, ids::kRegisterTask);
+  MakeControl(window_, L"BUTTON", SayWide(Text::EditRemoveTask), button, ids::kRemoveTask);
   MakeControl(window_, L"STATIC", L"", label, ids::kTask);
   LoadSavers();
 }
@@ -132,6 +133,7 @@ layout::Item EditorWindow::Tree(const Measure& measure) const {
   task.growX = 1;
   Item taskRow = layout::Row(measure.S(8))
                      .Add(measure.Button(ids::kRegisterTask, Text::EditRegisterTask))
+                     .Add(measure.Button(ids::kRemoveTask, Text::EditRemoveTask))
                      .Add(std::move(task));
   taskRow.growX = 1;
   Item right =

@@ -453,6 +453,7 @@ SelectionView EditorModel::ViewSelection() const {
 }
 
 EditOutcome EditorModel::EditSelection(const FieldEdit& edit) {
+  if (ReadOnly()) return {};
   // The days that change, grouped by the entry each gets, so that each entry is written once.
   std::vector<std::pair<EntryFields, std::vector<std::string>>> groups;
   std::size_t changed = 0;
@@ -487,6 +488,7 @@ std::size_t EditorModel::OwnInSelection() const {
 }
 
 EditOutcome EditorModel::ReturnSelectionToDefault() {
+  if (ReadOnly()) return {};
   std::size_t changed = 0;
   for (const std::size_t day : selection_) {
     if (!OwnValue(day)) continue;
@@ -516,6 +518,7 @@ std::optional<Failure> EditorModel::SetDefault(const EntryFields& fields) {
 }
 
 EditOutcome EditorModel::EditDefault(const FieldEdit& edit) {
+  if (ReadOnly()) return {};
   const EntryFields now = DefaultFields();
   // A default that is not set yet is written whole, whatever its fields read.
   if (index_.defScr && !Changes(edit, now)) return {};
@@ -530,6 +533,7 @@ EditOutcome EditorModel::EditDefault(const FieldEdit& edit) {
 }
 
 EditOutcome EditorModel::TypeMinutes(bool forDefault, std::string_view typed) {
+  if (ReadOnly()) return {};
   const std::optional<std::int32_t> minutes = MinutesFromText(typed);
   if (!minutes) return {};
   const SelectionView view = ViewSelection();
@@ -555,7 +559,7 @@ EditOutcome EditorModel::TypeMinutes(bool forDefault, std::string_view typed) {
 }
 
 void EditorModel::SetDefaultEnabled(bool enabled) {
-  if (enabled == DefaultEnabled()) return;
+  if (ReadOnly() || enabled == DefaultEnabled()) return;
   document_->SetDefaultEnabled(enabled);
   Edited();
 }

@@ -18,6 +18,7 @@
 #include "analysis/YearModel.h"
 #include "edit/EditFailure.h"
 #include "edit/SaverNames.h"
+#include "edit/ScheduleAccess.h"
 #include "edit/ScheduleDocument.h"
 #include "platform/ForwardingSystem.h"
 #include "platform/IniFile.h"
@@ -188,6 +189,12 @@ class EditorModel {
   const std::optional<platform::FileStamp>& OpenedStamp() const { return stamp_; }
   // Whether the file could not be opened for editing (it is shown empty and never saved over).
   bool OpenFailed() const { return openFailed_; }
+  // Whether this user may save over the schedule, as the window probed it when it opened.
+  void SetAccess(ScheduleAccess access) { access_ = access; }
+  // Whether edits are refused from the start: a file that could not be opened, or one this user
+  // may not save over. Every edit then changes nothing, so no work is made that cannot be saved;
+  // the window shows its fields disabled and the status says why.
+  bool ReadOnly() const { return openFailed_ || access_ != ScheduleAccess::Writable; }
 
   // The day it is, as the last check read it from the system (index in app::DayKeys()):
   // the day the year marks as today and the check plans as the day.
@@ -358,6 +365,7 @@ class EditorModel {
   std::optional<platform::FileStamp> stamp_;
   std::string shownPath_;
   bool openFailed_ = false;
+  ScheduleAccess access_ = ScheduleAccess::Writable;
   bool conversionTold_ = false;
   std::size_t removedTold_ = 0;
   enum class Asked : unsigned char { Nothing, Conversion, RemovedCopies, DropEdits, ChangedOnDisk };

@@ -1256,5 +1256,41 @@ TEST_F(EditorModelTest, CtrlASelectsEveryDayAndKeepsTheAnchor) {
   EXPECT_EQ(model.Selection().size(), 2U);
 }
 
+// A schedule this user may not save over, or one that could not be opened, takes no edit from the
+// start: every gesture changes nothing, so no work is made that cannot be saved.
+TEST_F(EditorModelTest, AScheduleThatCannotBeSavedOverTakesNoEdit) {
+  const std::vector<std::function<void(EditorModel&)>> gestures = {
+      [](EditorModel& m) { m.EditSelection(FieldEdit::File("C:\\Savers\\Snow.scr")); },
+      [](EditorModel& m) { m.EditSelection(FieldEdit::Active(false)); },
+      [](EditorModel& m) { m.TypeMinutes(false, "7"); },
+      [](EditorModel& m) { m.TypeMinutes(true, "7"); },
+      [](EditorModel& m) { m.EditDefault(FieldEdit::Secure(true)); },
+      [](EditorModel& m) { m.SetDefaultEnabled(false); },
+      [](EditorModel& m) { m.ReturnSelectionToDefault(); },
+  };
+  for (const ScheduleAccess access : {ScheduleAccess::Managed, ScheduleAccess::ReadOnlyFile})
+    for (const auto& gesture : gestures) {
+      EditorModel model = Opened(kFile);
+      model.SetAccess(access);
+      ASSERT_TRUE(model.ReadOnly());
+      model.Select(Day("0101"));
+      gesture(model);
+      EXPECT_EQ(model.Bytes(), kFile);
+      EXPECT_FALSE(model.Dirty());
+    }
+  EditorModel writable = Opened(kFile);
+  EXPECT_FALSE(writable.ReadOnly());
+  writable.Select(Day("0101"));
+  writable.EditSelection(FieldEdit::Active(false));
+  EXPECT_TRUE(writable.Dirty());
+  // A file that could not be read is read-only whatever its access.
+  system.locked.insert(kSchedule);
+  EditorModel unread(system, kSchedule, AsciiOnly, Day("0704"));
+  unread.Open(std::nullopt, platform::FileStamp{});
+  EXPECT_TRUE(unread.ReadOnly());
+  unread.EditDefault(FieldEdit::File("C:\\Savers\\Plain.scr"));
+  EXPECT_FALSE(unread.Dirty());
+}
+
 }  // namespace
 }  // namespace edit
