@@ -1289,8 +1289,12 @@ TEST(Editor, AScreenReaderHearsEachDayByNameWithItsState) {
     const struct {
       long child;
       bool selected, focused;
-    } days[] = {
-        {1, false, false}, {2, true, true}, {3, true, false}, {4, true, false}, {5, false, false}};
+    } days[] = {// The focus is on the day Shift-clicked, the moving end of the range.
+                {1, false, false},
+                {2, true, false},
+                {3, true, false},
+                {4, true, true},
+                {5, false, false}};
     for (const auto& day : days) {
       const long state = StateOf(year, day.child);
       EXPECT_EQ((state & STATE_SYSTEM_SELECTED) != 0, day.selected) << day.child;
@@ -1300,7 +1304,7 @@ TEST(Editor, AScreenReaderHearsEachDayByNameWithItsState) {
     VARIANT focus{};
     EXPECT_EQ(year->get_accFocus(&focus), S_OK);
     EXPECT_EQ(focus.vt, VT_I4);
-    EXPECT_EQ(focus.lVal, 2);
+    EXPECT_EQ(focus.lVal, 4);
     // Where a day is on the screen: 4 January's cell, under its centre.
     VARIANT fourth{};
     fourth.vt = VT_I4;
@@ -1363,11 +1367,23 @@ bool WaitForCheck(const Editor& editor, int id, LRESULT state) {
   return CheckOf(editor, id) == state;
 }
 
+// Keys as the system's input, in one call so that nothing comes between a modifier and its key;
+// the keys of the cursor block are extended keys, as a keyboard sends them (not the keypad's).
 bool Press(const Editor& editor, const std::vector<std::pair<WORD, bool>>& strokes) {
   if (!editor.ToFront()) return false;
-  for (const auto& [code, down] : strokes)
-    if (!editor.Keys({{code, down}})) return false;
-  return true;
+  std::vector<INPUT> keys;
+  for (const auto& [code, down] : strokes) {
+    INPUT key{};
+    key.type = INPUT_KEYBOARD;
+    key.ki.wVk = code;
+    key.ki.wScan = static_cast<WORD>(MapVirtualKeyW(code, MAPVK_VK_TO_VSC));
+    key.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    for (const WORD extended :
+         {VK_HOME, VK_END, VK_PRIOR, VK_NEXT, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_DELETE})
+      if (code == extended) key.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+    keys.push_back(key);
+  }
+  return SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)) == keys.size();
 }
 
 // An empty folder: the status says where to begin; the default's saver chosen on the keyboard
