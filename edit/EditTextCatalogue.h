@@ -141,9 +141,8 @@ SP_TEXT(EditDaysNothing,
 SP_TEXT(EditStartNew,
         "A new schedule: choose a screen saver for the default entry below to use it on every "
         "day, or select days in the year and choose one for them. Then save (Ctrl+S).",
-        "新しいスケジュールです。下の既定のエントリでスクリーン セーバーを選ぶと、すべての日に使わ"
-        "れます。カレンダーで日を選んで、その日のスクリーン セーバーを選ぶこともできます。その後、"
-        "保存 (Ctrl+S) してください。")
+        "新しいスケジュールです。下の既定のエントリでスクリーン セーバーを選ぶとすべての日に使われ"
+        "ます。カレンダーで日を選んで設定することもできます。その後、保存 (Ctrl+S) します。")
 // A default entry set while it was off is switched on by the same edit.
 SP_TEXT(EditDefaultSwitchedOn,
         "The default entry is now used on every day without an entry of its own. To turn it off, "
