@@ -109,7 +109,9 @@ SP_TEXT(EditDaySaver, "{1}, {2}, {3}", "{1}、{2}、{3}")
 SP_TEXT(EditDayMinutes, "{1} minutes", "{1} 分")
 SP_TEXT(EditDaySeconds, "{1} seconds", "{1} 秒")
 SP_TEXT(EditDayOn, "on", "オン")
-SP_TEXT(EditDayNoSaver, "no screen saver", "スクリーン セーバーなし")
+// A day where nothing applies, as the checker says it: SaverPlan leaves the settings as they are.
+SP_TEXT(EditDayNoSaver, "nothing applies; SaverPlan changes nothing on this day",
+        "何も適用されません。この日は SaverPlan は何も変更しません")
 SP_TEXT(EditDaySecure, "; logon screen on resume", "、[再開時にログオン画面に戻る] はオン")
 SP_TEXT(EditDayByDefault, "; by the default entry", "、既定のエントリ")
 SP_TEXT(EditDayUnusable, "; its own entry cannot be used", "、その日のエントリは使用できません")
@@ -121,6 +123,39 @@ SP_TEXT(EditDayCount, "{1} days", "{1} 日分")
 SP_TEXT(EditDayOwn, "This day has its own entry.", "この日にはその日のエントリがあります。")
 SP_TEXT(EditDayDefault, "This day uses the default entry. Change a field to give it its own.",
         "この日は既定のエントリを使います。項目を変更すると、その日のエントリになります。")
+// A day with no entry of its own while the default entry does not apply.
+SP_TEXT(EditDayNothing,
+        "Nothing applies on this day: SaverPlan changes nothing, so the screen saver last set "
+        "stays. Change a field to give it its own entry, or use the default entry.",
+        "この日は何も適用されません。SaverPlan は何も変更しないため、最後に設定されたスクリーン "
+        "セーバーのままです。項目を変更してその日のエントリにするか、既定のエントリを使ってくださ"
+        "い。")
+// {1} the number of days selected.
+SP_TEXT(EditDaysNothing,
+        "Nothing applies on these {1} days: SaverPlan changes nothing, so the screen saver last "
+        "set stays. Change a field to give them their own entry, or use the default entry.",
+        "この {1} 日は何も適用されません。SaverPlan は何も変更しないため、最後に設定されたスク"
+        "リーン セーバーのままです。項目を変更してその日のエントリにするか、既定のエントリを使って"
+        "ください。")
+// The status of a schedule with no file yet: where to begin.
+SP_TEXT(EditStartNew,
+        "A new schedule: choose a screen saver for the default entry below to use it on every "
+        "day, or select days in the year and choose one for them. Then save (Ctrl+S).",
+        "新しいスケジュールです。下の既定のエントリでスクリーン セーバーを選ぶとすべての日に使われ"
+        "ます。カレンダーで日を選んで設定することもできます。その後、保存 (Ctrl+S) します。")
+// A default entry set while it was off is switched on by the same edit.
+SP_TEXT(EditDefaultSwitchedOn,
+        "The default entry is now used on every day without an entry of its own. To turn it off, "
+        "clear \"Use the default entry\".",
+        "既定のエントリは、その日のエントリがないすべての日に使われるようになりました。無効にする"
+        "には、[既定のエントリを使う] をオフにしてください。")
+// Minutes typed outside the range: {1} as typed, {2} and {3} the least and the most, {4} the wait
+// kept ("10 minutes").
+SP_TEXT(EditMinutesOutOfRange,
+        "The wait must be from {2} to {3} minutes: {1} is not set, and the wait stays {4}.",
+        "待ち時間は {2}～{3} 分で指定してください。{1} は設定されず、待ち時間は {4} のままです。")
+// {4} of EditMinutesOutOfRange for days whose waits differ.
+SP_TEXT(EditMinutesKeptMixed, "as each day has it", "各日の設定")
 SP_TEXT(EditScreenSaver, "Scree&n saver:", "スクリーン セーバー(&N):")
 SP_TEXT(EditDefaultScreenSaver, "S&creen saver:", "スクリーン セーバー(&C):")
 SP_TEXT(EditBrowse, "&Browse...", "参照(&B)...")
@@ -218,10 +253,11 @@ SP_TEXT(EditClose, "Close", "閉じる")
 // {1} the savers by their letters: "A = Snow (300 s),  B = Plain (600 s)".
 SP_TEXT(EditSaverLegend, "Screen savers: {1}", "スクリーン セーバー: {1}")
 SP_TEXT(EditLegendDated,
-        "Full colour: the day's own entry. Light: the default entry. Grey: no screen saver. "
-        "Hatched: off. Red outline and !: unusable entry. Black outline: today.",
-        "濃い色: その日のエントリ。薄い色: 既定のエントリ。灰色: スクリーン セーバーなし。斜線: "
-        "オフ。赤枠と !: 使用できないエントリ。黒枠: 今日。")
+        "Full colour: the day's own entry. Light: the default entry. Grey: nothing applies "
+        "(SaverPlan changes nothing). Hatched: off. Red outline and !: unusable entry. Black "
+        "outline: today.",
+        "濃い色: その日のエントリ。薄い色: 既定のエントリ。灰色: 何も適用されません (SaverPlan は"
+        "何も変更しません)。斜線: オフ。赤枠と !: 使用できないエントリ。黒枠: 今日。")
 // {1} the schedule's path.
 SP_TEXT(EditAskSave, "Do you want to save the changes to {1}?", "{1} への変更を保存しますか?")
 SP_TEXT(EditAskOverwrite,
@@ -258,6 +294,27 @@ SP_TEXT(
     "タスク \"SaverPlan\": 登録されていません。登録すると、午前 0 時を過ぎたときやスリープからの"
     "再開時にも SaverPlan が設定を更新します。")
 SP_TEXT(EditRegisterTask, "Re&gister the task", "タスクを登録(&G)")
+SP_TEXT(EditRemoveTask, "Re&move the task", "タスクを削除(&M)")
+SP_TEXT(EditAskRemoveTask,
+        "Remove the task \"SaverPlan\"? SaverPlan then no longer sets the screen saver at logon, "
+        "after midnight or on resume, until the task is registered again.",
+        "タスク \"SaverPlan\" を削除しますか? 削除すると、再び登録するまで、ログオン時、午前 0 時"
+        "を過ぎたとき、スリープからの再開時に SaverPlan はスクリーン セーバーを設定しません。")
+SP_TEXT(EditTaskRemoved, "The task \"SaverPlan\" is removed.",
+        "タスク \"SaverPlan\" を削除しました。")
+SP_TEXT(EditTaskNoneToRemove, "There is no task \"SaverPlan\"; nothing was removed.",
+        "タスク \"SaverPlan\" はありません。何も削除していません。")
+// {1} why (the system's text).
+SP_TEXT(EditTaskNotRemoved, "The task \"SaverPlan\" was not removed: {1}",
+        "タスク \"SaverPlan\" を削除できませんでした: {1}")
+// Said at open when another SaverPlanEdit has the same schedule open.
+SP_TEXT(EditOpenElsewhere,
+        "This schedule is also open in another SaverPlanEdit window. Saving here and there "
+        "overwrites each other's changes; SaverPlanEdit asks before it does.",
+        "このスケジュールは別の SaverPlanEdit ウィンドウでも開かれています。両方で保存すると互いの"
+        "変更を上書きします。上書きする前に SaverPlanEdit が確認します。")
+// After the file's name in the title of a schedule this user may not save over.
+SP_TEXT(EditReadOnlyTitle, "(read-only)", "(読み取り専用)")
 SP_TEXT(EditTaskNoSaverPlan,
         "The task was not registered: {1} was not found. Keep SaverPlanEdit.exe beside "
         "SaverPlan.exe.",

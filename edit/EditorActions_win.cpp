@@ -71,17 +71,13 @@ void EditorWindow::OnEntry(bool forDefault, const EntryAction& action) {
       if (static_cast<std::size_t>(action.value) >= savers_.Size()) return;
       return Edit(forDefault,
                   FieldEdit::File(savers_.At(static_cast<std::size_t>(action.value)).ansi));
-    case Kind::Minutes: {
-      // Half typed (no number yet) changes nothing; nor do the minutes already shown, which keep
-      // a wait of seconds that are no whole minutes.
-      const std::optional<std::int32_t> seconds =
-          SecondsFromMinutesText(platform::WideToUtf8(action.text));
-      if (!seconds) return;
-      const SelectionView now = model_->ViewSelection();
-      const std::int32_t shown = forDefault ? model_->DefaultFields().seconds : now.seconds.value;
-      if ((forDefault || !now.seconds.mixed) && ShowWait(shown).minutes * 60 == *seconds) return;
-      return Edit(forDefault, FieldEdit::Seconds(*seconds), true);
-    }
+    case Kind::Minutes:
+      // A refusal only says so: the box keeps what was typed, to be put right.
+      if (model_->TypeMinutes(forDefault, platform::WideToUtf8(action.text)).changed)
+        Refresh();
+      else
+        RefreshStatus();
+      return;
     case Kind::Active:
       return Edit(forDefault, FieldEdit::Active(action.value != 0));
     case Kind::Secure:
@@ -170,8 +166,12 @@ void EditorWindow::OnCommand(int id, int code) {
       model_->Paste();
       Refresh();
       return;
+    case ids::kRemoveTask:
+      RemoveTask();
+      return;
     case IDCANCEL:
-      PostMessageW(window_, WM_CLOSE, 0, 0);
+      // Escape, which the dialog manager sends as IDCANCEL, closes a drop-down list and never the
+      // window: Alt+F4 and the close box do, asking about unsaved edits.
       return;
     default:
       return;
@@ -522,6 +522,19 @@ void EditorWindow::RegisterTask() {
                  ? SayWide(lang_, words::Text::TaskInstalled, {task.program})
                  : SayWide(lang_, EditText::EditTaskNotRegistered,
                            {words::CodeReason(lang_, task.result.code, task.result.text)}));
+  RefreshTask();
+}
+
+// Removes the task once the user agrees, with the call the package's /quiet /remove-task makes.
+void EditorWindow::RemoveTask() {
+  if (Box(SayWide(lang_, EditText::EditAskRemoveTask),
+          MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) != IDOK)
+    return;
+  const analysis::TaskResult result = analysis::RemoveTask();
+  ShowStatus(!result.Ok()       ? SayWide(lang_, EditText::EditTaskNotRemoved,
+                                          {words::CodeReason(lang_, result.code, result.text)})
+             : result.code == 0 ? SayWide(lang_, EditText::EditTaskRemoved)
+                                : SayWide(lang_, EditText::EditTaskNoneToRemove));
   RefreshTask();
 }
 

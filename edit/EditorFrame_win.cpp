@@ -12,6 +12,7 @@
 #include "edit/EditTexts.h"
 #include "edit/EditorIds.h"
 #include "edit/ScheduleAccess_win.h"
+#include "edit/ScheduleClaim_win.h"
 #include "edit/WindowText_win.h"
 #include "platform/SaveFile_win.h"
 #include "platform/SystemInfo_win.h"
@@ -58,12 +59,18 @@ void EditorWindow::OpenSchedule() {
   const std::optional<std::string> bytes =
       stamp ? platform::ReadWholeFileWide(path_) : std::nullopt;
   model_->SetShownPath(pathUtf8_);
+  const ScheduleAccess access = AccessOf(ProbeScheduleAccess(path_));
+  model_->SetAccess(access);
   model_->Open(bytes, stamp);
-  // Said at once rather than at the first save: a schedule this user may not save over, and a
-  // program started from where it will not stay (a zip's temporary folder).
+  claim_.emplace(path_);
+  // Said at once rather than at the first save: a schedule this user may not save over, another
+  // editor on the same schedule, and a program started from where it will not stay (a zip's
+  // temporary folder).
   std::string said = model_->Status();
   for (const std::string& notice :
-       {ScheduleAccessNotice(lang_, path_), FirstStartNotice(lang_, analysis::ReadFirstStart())})
+       {AccessNotice(lang_, access, pathUtf8_),
+        claim_->HeldElsewhere() ? words::Say(lang_, EditText::EditOpenElsewhere) : std::string(),
+        FirstStartNotice(lang_, analysis::ReadFirstStart())})
     if (!notice.empty()) said += (said.empty() ? "" : "\r\n\r\n") + notice;
   if (said != model_->Status()) model_->SetStatus(said);
   year_->Opened();
@@ -114,10 +121,8 @@ void EditorWindow::OnTip(NMHDR& header) {
     info.lpszText = tip_.data();
     return;
   }
-  const LRESULT at = SendMessageW(reinterpret_cast<HWND>(header.idFrom), CB_GETCURSEL, 0, 0);
-  tip_ = at >= 0 && static_cast<std::size_t>(at) < savers_.Size()
-             ? savers_.At(static_cast<std::size_t>(at)).tooltip
-             : std::wstring();
+  const std::optional<std::size_t> at = ShownSaver(reinterpret_cast<HWND>(header.idFrom));
+  tip_ = at && *at < savers_.Size() ? savers_.At(*at).tooltip : std::wstring();
   info.lpszText = tip_.data();
 }
 
@@ -206,7 +211,7 @@ std::size_t EditorWindow::AddSaver(const std::string& ansi) {
 void EditorWindow::FillSaverLists() {
   for (const EntryPanel* panel : {&dayPanel_, &defaultPanel_}) {
     panel->ClearSavers();
-    for (std::size_t i = 0; i < savers_.Size(); ++i) panel->AddSaver(savers_.At(i).shown);
+    for (std::size_t i = 0; i < savers_.Size(); ++i) panel->AddSaver(savers_.At(i).shown, i);
   }
   model_->OfferSavers(savers_.Offered());
 }
@@ -268,8 +273,11 @@ void EditorWindow::RefreshFields() {
   asDefault.secure.value = defaults.secure;
   EntryView byDefault = ViewOf(asDefault);
   byDefault.enabled.value = model_->DefaultEnabled();
+  day.editable = byDefault.editable = !model_->ReadOnly();
   dayPanel_.Show(day);
   defaultPanel_.Show(byDefault);
+  for (const int id : {ids::kSave, ids::kSaveApply})
+    EnableWindow(GetDlgItem(window_, id), !model_->ReadOnly());
 }
 
 void EditorWindow::RefreshFindings() {
@@ -350,6 +358,7 @@ void EditorWindow::RefreshTitle() {
   std::string shown = slash == std::string::npos ? pathUtf8_ : pathUtf8_.substr(slash + 1);
   if (!platform::StampOf(path_) && !model_->OpenedStamp())
     shown += " " + words::Say(lang_, EditText::EditNewSchedule);
+  if (model_->ReadOnly()) shown += " " + words::Say(lang_, EditText::EditReadOnlyTitle);
   SetWindowTextW(window_,
                  SayWide(lang_, EditText::EditTitle, {shown, model_->Dirty() ? "*" : ""}).c_str());
 }

@@ -16,6 +16,7 @@
 #include "edit/EntryPanel_win.h"
 #include "edit/Layout_win.h"
 #include "edit/SaverList_win.h"
+#include "edit/ScheduleClaim_win.h"
 #include "edit/Window_win.h"
 #include "edit/YearView_win.h"
 #include "platform/Owners_win.h"
@@ -112,6 +113,7 @@ class EditorWindow final : public Window {
   void Answered(UINT message, LPARAM text);
   void RefreshTask();
   void RegisterTask();
+  void RemoveTask();
   bool MayClose();
   int Box(const std::wstring& text, UINT type) const {
     return MessageBoxW(window_, text.c_str(), L"SaverPlanEdit", type);
@@ -123,6 +125,7 @@ class EditorWindow final : public Window {
   std::string pathAnsi_;
   std::string pathUtf8_;
   std::unique_ptr<EditorModel> model_;
+  std::optional<ScheduleClaim> claim_;  // held while the window runs, for other editors to see
   bool benchClose_ = false;
   std::size_t today_ = 0;
   SaverList savers_;

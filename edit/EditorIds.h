@@ -47,6 +47,7 @@ enum : int {
   kStatus = 162,  // what the last save or apply said, as plain text
   kTask = 163,    // the task "SaverPlan" in one line, once Task Scheduler has answered
   kRegisterTask = 164,
+  kRemoveTask = 165,  // asks first
   // No controls: the frames the window draws around the day's entry and the default's.
   kDayFrame = 170,
   kDefaultFrame = 171,

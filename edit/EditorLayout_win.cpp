@@ -78,6 +78,8 @@ void EditorWindow::MakeControls() {
               ids::kStatus);
   MakeControl(window_, L"BUTTON", SayWide(lang_, EditText::EditRegisterTask), button,
               ids::kRegisterTask);
+  MakeControl(window_, L"BUTTON", SayWide(lang_, EditText::EditRemoveTask), button,
+              ids::kRemoveTask);
   MakeControl(window_, L"STATIC", L"", label, ids::kTask);
   LoadSavers();
 }
@@ -146,6 +148,7 @@ layout::Item EditorWindow::Tree(const Measure& measure) const {
   Item taskRow =
       layout::Row(measure.S(8))
           .Add(measure.Button(ids::kRegisterTask, SayWide(lang_, EditText::EditRegisterTask)))
+          .Add(measure.Button(ids::kRemoveTask, SayWide(lang_, EditText::EditRemoveTask)))
           .Add(std::move(task));
   taskRow.growX = 1;
   Item right = layout::Column(measure.S(4))

@@ -50,7 +50,7 @@ std::string LegendDetails(words::Lang lang, const analysis::Writes& writes) {
 
 }  // namespace
 
-std::optional<std::int32_t> SecondsFromMinutesText(std::string_view typed) {
+std::optional<std::int32_t> MinutesFromText(std::string_view typed) {
   // Blanks: ASCII space and tab, and the ideographic space (U+3000) a Japanese IME types.
   constexpr std::string_view kBlanks[] = {" ", "\t", "\xE3\x80\x80"};
   for (bool trimmed = true; trimmed;) {
@@ -83,7 +83,7 @@ std::optional<std::int32_t> SecondsFromMinutesText(std::string_view typed) {
     }
     minutes = std::min(minutes * 10 + digit, kMaxWaitMinutes + 1);
   }
-  return std::clamp(minutes, kMinWaitMinutes, kMaxWaitMinutes) * 60;
+  return minutes;
 }
 
 WaitShown ShowWait(std::int32_t seconds) {
@@ -104,6 +104,7 @@ EditorModel::EditorModel(platform::System& system, std::string schedulePath,
       today_(std::min(today, app::kYearDays - 1)),
       selection_{today_},
       anchor_(today_),
+      focus_(today_),
       shownPath_(system.Rules().toUtf8(schedulePath_)) {}
 
 std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes) {
@@ -127,9 +128,11 @@ std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes
   conversionTold_ = false;
   toldCopies_.clear();
   asked_ = Asked::Nothing;
+  // A new schedule says where to begin; a file that failed says why.
   SetStatus(
       failure ? words::Say(lang_, EditText::EditOpenFailed, {shownPath_, Describe(lang_, *failure)})
-              : "");
+      : !bytes && !stamp ? words::Say(lang_, EditText::EditStartNew)
+                         : "");
   // Until it is saved, SaverPlan reads the file as it is on disk, not the document shown.
   onDisk_ = openFailed_ || document_->Converted();
   if (onDisk_) CheckDisk(bytes);
@@ -389,11 +392,13 @@ bool EditorModel::Selected(std::size_t day) const {
 
 void EditorModel::Select(std::size_t day) {
   anchor_ = std::min(day, app::kYearDays - 1);
+  focus_ = anchor_;
   selection_ = {anchor_};
 }
 
 void EditorModel::SelectTo(std::size_t day) {
   day = std::min(day, app::kYearDays - 1);
+  focus_ = day;
   selection_.clear();
   for (std::size_t d = std::min(anchor_, day); d <= std::max(anchor_, day); ++d)
     selection_.push_back(d);
@@ -401,6 +406,7 @@ void EditorModel::SelectTo(std::size_t day) {
 
 void EditorModel::Toggle(std::size_t day) {
   if (day >= app::kYearDays) return;
+  focus_ = day;
   const auto at = std::lower_bound(selection_.begin(), selection_.end(), day);
   if (at != selection_.end() && *at == day) {
     if (selection_.size() > 1) selection_.erase(at);
@@ -411,29 +417,53 @@ void EditorModel::Toggle(std::size_t day) {
 }
 
 void EditorModel::Move(int days, bool extend) {
-  // The far end of a range moves with Shift; else the day moved to is selected alone.
-  const std::size_t from =
-      extend && !selection_.empty()
-          ? (selection_.front() == anchor_ ? selection_.back() : selection_.front())
-          : anchor_;
-  const long long to = std::clamp(static_cast<long long>(from) + days, 0LL,
+  // From the day under the keyboard: the moving end of a range, or the day alone.
+  const long long to = std::clamp(static_cast<long long>(focus_) + days, 0LL,
                                   static_cast<long long>(app::kYearDays) - 1);
-  if (extend)
-    SelectTo(static_cast<std::size_t>(to));
-  else
-    Select(static_cast<std::size_t>(to));
+  MoveTo(static_cast<std::size_t>(to), extend);
 }
 
 void EditorModel::MoveMonth(int months, bool extend) {
-  const std::size_t from =
-      extend && !selection_.empty()
-          ? (selection_.front() == anchor_ ? selection_.back() : selection_.front())
-          : anchor_;
-  const std::size_t to = MonthsOn(from, months);
+  MoveTo(MonthsOn(focus_, months), extend);
+}
+
+void EditorModel::MoveTo(std::size_t day, bool extend) {
   if (extend)
-    SelectTo(to);
+    SelectTo(day);
   else
-    Select(to);
+    Select(day);
+}
+
+void EditorModel::Press(Key key, bool extend) {
+  const platform::LocalDate date = app::DateOfDay(focus_);
+  const auto dayOf = [](int month, int day) { return *app::DayOfDate({month, day}); };
+  switch (key) {
+    case Key::Left:
+      return Move(-1, extend);
+    case Key::Right:
+      return Move(1, extend);
+    case Key::Up:
+    case Key::PageUp:
+      return MoveMonth(-1, extend);
+    case Key::Down:
+    case Key::PageDown:
+      return MoveMonth(1, extend);
+    case Key::Home:
+      return MoveTo(dayOf(date.month, 1), extend);
+    case Key::End:
+      return MoveTo(dayOf(date.month, app::kMonthDays[date.month - 1]), extend);
+    case Key::YearStart:
+      return MoveTo(0, extend);
+    case Key::YearEnd:
+      return MoveTo(app::kYearDays - 1, extend);
+    case Key::Today:
+      return MoveTo(today_, extend);
+  }
+}
+
+void EditorModel::SelectAll() {
+  selection_.clear();
+  for (std::size_t day = 0; day < app::kYearDays; ++day) selection_.push_back(day);
 }
 
 std::optional<std::string_view> EditorModel::OwnValue(std::size_t day) const {
@@ -522,6 +552,7 @@ SelectionView EditorModel::ViewSelection() const {
 }
 
 EditOutcome EditorModel::EditSelection(const FieldEdit& edit, bool typed) {
+  if (ReadOnly()) return {};
   // The days that change, grouped by the entry each gets, so that each entry is written once.
   std::vector<std::pair<EntryFields, std::vector<std::string>>> groups;
   std::size_t changed = 0;
@@ -557,6 +588,7 @@ std::size_t EditorModel::OwnInSelection() const {
 }
 
 EditOutcome EditorModel::ReturnSelectionToDefault() {
+  if (ReadOnly()) return {};
   std::size_t changed = 0;
   for (const std::size_t day : selection_) {
     if (!OwnValue(day)) continue;
@@ -585,17 +617,47 @@ std::optional<Failure> EditorModel::SetDefault(const EntryFields& fields) {
 }
 
 EditOutcome EditorModel::EditDefault(const FieldEdit& edit, bool typed) {
+  if (ReadOnly()) return {};
   const EntryFields now = DefaultFields();
   // A default that is not set yet is written whole, whatever its fields read.
   if (index_.defScr && !Changes(edit, now)) return {};
   if (std::optional<Failure> failure = document_->SetDefault(EntryOf(Applied(edit, now))))
     return Refused(std::move(*failure));
+  // Set while off, DefScr alone is a default SaverPlan ignores: the same edit switches it on.
+  const bool switchedOn = !DefaultEnabled();
+  if (switchedOn) document_->SetDefaultEnabled(true);
   Edited(typed ? 2 : 0);
+  if (switchedOn) SetStatus(words::Say(lang_, EditText::EditDefaultSwitchedOn));
   return {std::nullopt, 1};
 }
 
+EditOutcome EditorModel::TypeMinutes(bool forDefault, std::string_view typed) {
+  if (ReadOnly()) return {};
+  const std::optional<std::int32_t> minutes = MinutesFromText(typed);
+  if (!minutes) return {};
+  const SelectionView view = ViewSelection();
+  const bool mixed = !forDefault && view.seconds.mixed;
+  const std::int32_t seconds = forDefault ? DefaultFields().seconds : view.seconds.value;
+  if (*minutes < kMinWaitMinutes || *minutes > kMaxWaitMinutes) {
+    // Refused, never made the nearest allowed: the status says the range and what is kept.
+    const WaitShown kept = ShowWait(seconds);
+    const std::string keptText = mixed ? words::Say(lang_, EditText::EditMinutesKeptMixed)
+                                 : kept.wholeMinutes
+                                     ? words::Say(lang_, EditText::EditDayMinutes, {kept.minutes})
+                                     : words::Say(lang_, EditText::EditDaySeconds, {kept.seconds});
+    SetStatus(words::Say(lang_, EditText::EditMinutesOutOfRange,
+                         {std::string(typed), kMinWaitMinutes, kMaxWaitMinutes, keptText}));
+    return {};
+  }
+  // The minutes already shown change nothing, which keeps a wait of seconds that are no whole
+  // minutes.
+  if (!mixed && ShowWait(seconds).minutes == *minutes) return {};
+  return forDefault ? EditDefault(FieldEdit::Seconds(*minutes * 60))
+                    : EditSelection(FieldEdit::Seconds(*minutes * 60));
+}
+
 void EditorModel::SetDefaultEnabled(bool enabled) {
-  if (enabled == DefaultEnabled()) return;
+  if (ReadOnly() || enabled == DefaultEnabled()) return;
   document_->SetDefaultEnabled(enabled);
   Edited();
 }
@@ -670,7 +732,17 @@ EditOutcome EditorModel::Paste() {
 std::string EditorModel::OwnershipText() const {
   using words::Say;
   const SelectionView view = ViewSelection();
-  if (view.days == 1) return Say(lang_, view.own ? EditText::EditDayOwn : EditText::EditDayDefault);
+  // A day on no entry of its own where the default does not apply: SaverPlan changes nothing.
+  const auto nothing = [&](std::size_t day) {
+    return day < report_.year.size() && report_.year[day].entry == analysis::Choice::None;
+  };
+  const bool allNothing =
+      view.NoneOwn() && std::all_of(selection_.begin(), selection_.end(), nothing);
+  if (view.days == 1)
+    return words::Say(lang_, view.own     ? EditText::EditDayOwn
+                             : allNothing ? EditText::EditDayNothing
+                                          : EditText::EditDayDefault);
+  if (allNothing) return words::Say(lang_, EditText::EditDaysNothing, {view.days});
   if (view.AllOwn()) return words::Say(lang_, EditText::EditDaysAllOwn, {view.days});
   if (view.NoneOwn()) return words::Say(lang_, EditText::EditDaysNoneOwn, {view.days});
   return words::Say(lang_, EditText::EditDaysSomeOwn, {view.own, view.days});

@@ -19,6 +19,7 @@
 #include "edit/EditFailure.h"
 #include "edit/EditHistory.h"
 #include "edit/SaverNames.h"
+#include "edit/ScheduleAccess.h"
 #include "edit/ScheduleDocument.h"
 #include "platform/ForwardingSystem.h"
 #include "platform/IniFile.h"
@@ -52,9 +53,10 @@ inline constexpr std::int32_t kMinWaitMinutes = 1;
 inline constexpr std::int32_t kMaxWaitMinutes = 9999;
 
 // What is typed in a minutes box (UTF-8, blanks around it allowed, digits ASCII or full-width) as
-// the seconds to set: 0 is taken as 1 minute, more than 9999 as 9999. None while it is no number
-// (empty, a sign, a letter, half typed): the wait is then left as it is.
-std::optional<std::int32_t> SecondsFromMinutesText(std::string_view typed);
+// the minutes it says, kMaxWaitMinutes + 1 for any number beyond the most. None while it is no
+// number (empty, a sign, a letter, half typed): the wait is then left as it is. Whether the
+// minutes are taken is the model's (TypeMinutes): outside 1 to 9999 they are refused.
+std::optional<std::int32_t> MinutesFromText(std::string_view typed);
 
 // One field of the selection: its value when every selected day agrees (a day on the default
 // counts with the default's value), or mixed (value then unset).
@@ -198,6 +200,12 @@ class EditorModel {
   const std::optional<platform::FileStamp>& OpenedStamp() const { return stamp_; }
   // Whether the file could not be opened for editing (it is shown empty and never saved over).
   bool OpenFailed() const { return openFailed_; }
+  // Whether this user may save over the schedule, as the window probed it when it opened.
+  void SetAccess(ScheduleAccess access) { access_ = access; }
+  // Whether edits are refused from the start: a file that could not be opened, or one this user
+  // may not save over. Every edit then changes nothing, so no work is made that cannot be saved;
+  // the window shows its fields disabled and the status says why.
+  bool ReadOnly() const { return openFailed_ || access_ != ScheduleAccess::Writable; }
 
   // The day it is, as the last check read it from the system (index in app::DayKeys()):
   // the day the year marks as today and the check plans as the day.
@@ -214,8 +222,29 @@ class EditorModel {
   void Select(std::size_t day);      // that day alone; it becomes the anchor
   void SelectTo(std::size_t day);    // the range from the anchor to the day (Shift-click, drag)
   void Toggle(std::size_t day);      // adds or takes away one day (Ctrl-click)
-  void Move(int days, bool extend);  // the arrow keys: the anchor moved, alone or as a range
+  void Move(int days, bool extend);  // the arrow keys: the focus moved, alone or as a range
   void MoveMonth(int months, bool extend);
+  // The day under the keyboard: the moving end of a range (the day last clicked, or moved to with
+  // or without Shift), from which the next key moves.
+  std::size_t Focus() const { return focus_; }
+  // The year's keys as in Windows' calendar, each row being a month: Home and End the month's
+  // first and last day, PageUp and PageDown a month, Ctrl+Home and Ctrl+End the year's first and
+  // last day, T today; with Shift (`extend`) each makes a range from the anchor.
+  enum class Key : unsigned char {
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    YearStart,
+    YearEnd,
+    Today
+  };
+  void Press(Key key, bool extend);
+  void SelectAll();  // Ctrl+A: every day, the anchor and focus kept
 
   // The fields of the anchor day alone: its own entry, or the default's values when it has none
   // (own = false). For a selection of many days, ViewSelection tells what they share.
@@ -243,10 +272,15 @@ class EditorModel {
   // Sets [OPTION] DefScr whole; the same value again changes nothing.
   std::optional<Failure> SetDefault(const EntryFields& fields);
   // Changes the fields `edit` sets in DefScr, keeping the others; a value the same as before
-  // changes nothing (changed 0).
+  // changes nothing (changed 0). A default that is off is switched on by the same edit, since a
+  // default entry SaverPlan does not use is never what setting it meant; the status says so.
   EditOutcome EditDefault(const FieldEdit& edit, bool typed = false);
   // DefEnabled; set to what it reads already, it changes nothing.
   void SetDefaultEnabled(bool enabled);
+  // Minutes typed in the day's or the default's box (UTF-8): in 1 to 9999 they are set on the
+  // selection or the default, outside they are refused and the status says the range and the
+  // wait kept; no number yet, or the minutes already shown, change nothing.
+  EditOutcome TypeMinutes(bool forDefault, std::string_view typed);
 
   // Undo and Redo. Every edit of the document (a day's fields, days given back to the default, the
   // default entry, DefEnabled, a paste) is one step; changes typed into one box one after another,
@@ -348,6 +382,7 @@ class EditorModel {
  private:
   void Recheck();
   std::size_t DayOfToday() const;
+  void MoveTo(std::size_t day, bool extend);
   std::optional<std::string_view> OwnValue(std::size_t day) const;
   EntryFields FieldsOf(std::string_view value) const;
   EntryFields DayFields(std::size_t day) const;  // its own entry, or else the default's
@@ -375,11 +410,13 @@ class EditorModel {
   std::optional<ScheduleDocument> document_;
   std::vector<std::size_t> selection_;
   std::size_t anchor_ = 0;
+  std::size_t focus_ = 0;
   bool dirty_ = false;
   std::string savedBytes_;  // the bytes opened or last saved
   std::optional<platform::FileStamp> stamp_;
   std::string shownPath_;
   bool openFailed_ = false;
+  ScheduleAccess access_ = ScheduleAccess::Writable;
   bool conversionTold_ = false;
   std::vector<RemovedCopy> toldCopies_;  // the earlier copies the save has told of
   EditHistory history_;

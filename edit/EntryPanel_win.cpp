@@ -13,11 +13,19 @@ constexpr DWORD kLabel = SS_LEFT;
 constexpr DWORD kButton = WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kCheck = WS_TABSTOP | BS_AUTOCHECKBOX;
 
+// The saver an item of a saver list stands for.
+std::optional<std::size_t> SaverAt(HWND list, LRESULT at) {
+  if (at < 0) return std::nullopt;
+  const LRESULT saver = SendMessageW(list, CB_GETITEMDATA, static_cast<WPARAM>(at), 0);
+  if (saver == CB_ERR) return std::nullopt;
+  return static_cast<std::size_t>(saver);
+}
+
 }  // namespace
 
 void EntryPanel::Make(HWND parent, words::Lang lang) {
   parent_ = parent;
-  const DWORD combo = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
+  const DWORD combo = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_SORT;
   const DWORD number = WS_TABSTOP | ES_NUMBER | ES_RIGHT | ES_AUTOHSCROLL;
   // Placed by the layout beside its box, which the up-down control then leaves where it is.
   const DWORD spin = UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
@@ -45,7 +53,9 @@ void EntryPanel::Make(HWND parent, words::Lang lang) {
     MakeControl(parent, L"BUTTON", SayWide(lang, EditText::EditRemove), kButton, ids_.remove);
   SendMessageW(updown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(wait), 0);
   SendMessageW(updown, UDM_SETRANGE32, kMinWaitMinutes, kMaxWaitMinutes);
-  SendMessageW(wait, EM_SETLIMITTEXT, 4, 0);
+  // One digit more than the most, so that a wait too long is typed whole and refused with the
+  // range, not cut to four digits.
+  SendMessageW(wait, EM_SETLIMITTEXT, 5, 0);
 }
 
 layout::Item EntryPanel::Tree(const Measure& measure, words::Lang lang,
@@ -72,9 +82,9 @@ layout::Item EntryPanel::Tree(const Measure& measure, words::Lang lang,
                       .Add(std::move(saver))
                       .Add(measure.Button(ids_.browse, SayWide(lang, texts_.browse)));
   saverRow.growX = 1;
-  // The box holds four digits; its up-down control stands right after it.
+  // The box holds five digits; its up-down control stands right after it.
   Item wait = layout::Row(0)
-                  .Add(measure.Box(ids_.wait, measure.TextWidth(L"9999") + measure.S(14)))
+                  .Add(measure.Box(ids_.wait, measure.TextWidth(L"99999") + measure.S(14)))
                   .Add(layout::Leaf(ids_.spin, {measure.S(17), measure.Line() + measure.S(8)}));
   Item note = measure.Label(ids_.secondsNote, SayWide(lang, EditText::EditSecondsKept, {"599999"}));
   note.growX = 1;
@@ -100,8 +110,15 @@ layout::Item EntryPanel::Tree(const Measure& measure, words::Lang lang,
   return panel;
 }
 
-void EntryPanel::AddSaver(const std::wstring& shown) const {
-  SendMessageW(Item(ids_.saver), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+void EntryPanel::AddSaver(const std::wstring& shown, std::size_t saver) const {
+  const HWND list = Item(ids_.saver);
+  const LRESULT at = SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+  if (at >= 0)
+    SendMessageW(list, CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(saver));
+}
+
+std::optional<std::size_t> ShownSaver(HWND list) {
+  return SaverAt(list, SendMessageW(list, CB_GETCURSEL, 0, 0));
 }
 
 void EntryPanel::ClearSavers() const {
@@ -141,12 +158,22 @@ void EntryPanel::Show(const EntryView& view) {
   if (!view.heading.empty()) SetDlgItemTextW(parent_, ids_.heading, view.heading.c_str());
   if (ids_.note) SetDlgItemTextW(parent_, ids_.note, view.note.c_str());
   if (ids_.enabled) ShowCheck(ids_.enabled, view.enabled);
-  SendMessageW(Item(ids_.saver), CB_SETCURSEL,
-               static_cast<WPARAM>(view.saver.mixed ? -1 : view.saver.value), 0);
+  // The item of the saver shown, wherever the sorting put it.
+  const HWND list = Item(ids_.saver);
+  LRESULT item = -1;
+  const LRESULT count =
+      view.saver.mixed || view.saver.value < 0 ? 0 : SendMessageW(list, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count && item < 0; ++i)
+    if (SaverAt(list, i) == static_cast<std::size_t>(view.saver.value)) item = i;
+  SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
   ShowMinutes(view.minutes);
   SetDlgItemTextW(parent_, ids_.secondsNote, view.secondsNote.c_str());
   ShowCheck(ids_.active, view.active);
   ShowCheck(ids_.secure, view.secure);
+  // Preview and Settings stay: they show a saver and change nothing in the schedule.
+  for (const int id : {ids_.enabled, ids_.saver, ids_.browse, ids_.wait, ids_.spin, ids_.active,
+                       ids_.secure, ids_.remove})
+    if (id != 0) EnableWindow(Item(id), view.editable);
   showing_ = false;
 }
 
@@ -177,8 +204,8 @@ EntryAction EntryPanel::OnCommand(int id, int code) const {
   if (showing_ || !Owns(id)) return {};
   if (id == ids_.saver) {
     if (code != CBN_SELCHANGE) return {};
-    const LRESULT at = SendMessageW(Item(id), CB_GETCURSEL, 0, 0);
-    return at < 0 ? EntryAction{} : EntryAction{Kind::Saver, static_cast<std::int32_t>(at), {}};
+    const std::optional<std::size_t> saver = ShownSaver(Item(id));
+    return saver ? EntryAction{Kind::Saver, static_cast<std::int32_t>(*saver), {}} : EntryAction{};
   }
   if (id == ids_.wait) {
     if (code != EN_CHANGE) return {};

@@ -6,7 +6,9 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "edit/EditTexts.h"
@@ -32,6 +34,7 @@ struct EntryView {
   std::wstring secondsNote;  // "(kept as 90 seconds)" when the wait is no whole minutes
   Shown<bool> active;
   Shown<bool> secure;
+  bool editable = true;  // false: the fields that edit are disabled (a schedule not to be saved)
 };
 
 // What the user did in a panel; `value` is the saver's index, or 0 or 1; `text` what the minutes
@@ -59,6 +62,9 @@ struct EntryTexts {
   EditText heading, saver, browse, wait, on, secure;
 };
 
+// The saver (its index in the SaverList) a saver list shows, whatever its place in the sorted list.
+std::optional<std::size_t> ShownSaver(HWND list);
+
 class EntryPanel {
  public:
   EntryPanel(const edit_ids::EntryIds& ids, const EntryTexts& texts) : ids_(ids), texts_(texts) {}
@@ -72,7 +78,9 @@ class EntryPanel {
   // say.
   layout::Item Tree(const Measure& measure, words::Lang lang, const std::wstring& heading) const;
 
-  void AddSaver(const std::wstring& shown) const;
+  // The list keeps its items sorted by the name shown, as Windows' own dialog does (the user's
+  // locale, letter case ignored); each item carries its saver's index in the SaverList.
+  void AddSaver(const std::wstring& shown, std::size_t saver) const;
   void ClearSavers() const;
   // Shows `view`. The box the user is typing minutes in keeps its text and caret while it holds
   // the value shown.

@@ -163,7 +163,7 @@ HRESULT YearAccessible::get_accState(VARIANT child, VARIANT* state) {
   } else {
     flags |= STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_MULTISELECTABLE;
     if (view_->model_.Selected(day)) flags |= STATE_SYSTEM_SELECTED;
-    if (focused && day == view_->model_.Anchor()) flags |= STATE_SYSTEM_FOCUSED;
+    if (focused && day == view_->model_.Focus()) flags |= STATE_SYSTEM_FOCUSED;
   }
   *state = Number(flags);
   return S_OK;
@@ -192,7 +192,7 @@ HRESULT YearAccessible::get_accFocus(VARIANT* child) {
   if (!child) return E_POINTER;
   child->vt = VT_EMPTY;
   if (!view_) return E_FAIL;
-  if (GetFocus() == view_->Handle()) *child = Number(static_cast<long>(view_->model_.Anchor()) + 1);
+  if (GetFocus() == view_->Handle()) *child = Number(static_cast<long>(view_->model_.Focus()) + 1);
   return S_OK;
 }
 

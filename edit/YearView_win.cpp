@@ -136,7 +136,7 @@ std::wstring YearView::Shortcut() const {
 
 // A screen reader follows the day the keyboard is on and the days selected.
 void YearView::TellReaders() const {
-  const LONG child = static_cast<LONG>(model_.Anchor()) + 1;
+  const LONG child = static_cast<LONG>(model_.Focus()) + 1;
   NotifyWinEvent(EVENT_OBJECT_SELECTION, window_, OBJID_CLIENT, child);
   if (GetFocus() == window_) NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, child);
 }
@@ -375,7 +375,7 @@ void YearView::Paint(HDC dc) const {
     look.noDay = year.day[day] == analysis::YearModel::kNoDay;
     look.today = day == model_.Today();
     look.selected = model_.Selected(day);
-    look.focused = focused && day == model_.Anchor();
+    look.focused = focused && day == model_.Focus();
     PaintCell(dc, CellRect(day), look, tools, static_cast<int>(metrics.tmHeight), dpi_);
   }
   SetTextAlign(dc, alignment);
@@ -466,23 +466,45 @@ void YearView::ShowMenu(LPARAM at) {
 }
 
 bool YearView::OnKey(WPARAM key) {
+  using Key = EditorModel::Key;
   const bool shift = GetKeyState(VK_SHIFT) < 0;
-  if (GetKeyState(VK_CONTROL) < 0 && (key == 'C' || key == 'V')) {
+  const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+  if (ctrl && (key == 'C' || key == 'V')) {
     Command(key == 'C' ? ids::kCopy : ids::kPaste);
     return true;
   }
   switch (key) {
     case VK_LEFT:
-      model_.Move(-1, shift);
+      model_.Press(Key::Left, shift);
       break;
     case VK_RIGHT:
-      model_.Move(1, shift);
+      model_.Press(Key::Right, shift);
       break;
     case VK_UP:
-      model_.MoveMonth(-1, shift);
+      model_.Press(Key::Up, shift);
       break;
     case VK_DOWN:
-      model_.MoveMonth(1, shift);
+      model_.Press(Key::Down, shift);
+      break;
+    case VK_PRIOR:
+      model_.Press(Key::PageUp, shift);
+      break;
+    case VK_NEXT:
+      model_.Press(Key::PageDown, shift);
+      break;
+    case VK_HOME:
+      model_.Press(ctrl ? Key::YearStart : Key::Home, shift);
+      break;
+    case VK_END:
+      model_.Press(ctrl ? Key::YearEnd : Key::End, shift);
+      break;
+    case 'T':
+      if (ctrl) return false;
+      model_.Press(Key::Today, shift);
+      break;
+    case 'A':
+      if (!ctrl) return false;
+      model_.SelectAll();
       break;
     case VK_DELETE:
       Command(ids::kRemove);
@@ -516,7 +538,8 @@ LRESULT YearView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case ids::kYearCellCentre:
       return CellCentre(wParam);
     case WM_GETDLGCODE:
-      return DLGC_WANTARROWS;
+      // Letters too, so that T goes to today and is never taken for a label's letter.
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:
       Changed();
       TellReaders();

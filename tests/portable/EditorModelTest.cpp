@@ -15,6 +15,7 @@
 #include "app/Calendar.h"
 #include "app/Numbers.h"
 #include "app/Unit1.h"
+#include "edit/EditTexts.h"
 #include "edit/ProgramHead.h"
 #include "platform/IniFile.h"
 #include "words/Findings.h"
@@ -822,7 +823,8 @@ TEST_F(EditorModelTest, ADaysTooltipTellsItsSaverAndWhichEntryApplies) {
   };
   for (const Row& row : rows) EXPECT_EQ(model.DayTip(Day(row.key)), row.tip) << row.key;
   const EditorModel nothing = Opened("[Schedule]\n0101=C:\\Savers\\Snow.scr,90,1,1\n");
-  EXPECT_EQ(nothing.DayTip(Day("0704")), "4 July\nno screen saver");
+  EXPECT_EQ(nothing.DayTip(Day("0704")),
+            "4 July\nnothing applies; SaverPlan changes nothing on this day");
 }
 
 TEST_F(EditorModelTest, TheDefaultsDaysAreSelectedTogether) {
@@ -855,22 +857,22 @@ TEST(EditorWait, SecondsThatAreNoWholeMinutesAreShownAsTheyAre) {
   }
 }
 
-TEST(EditorWait, MinutesTypedAreTheSecondsToSetWithinWindowsLimits) {
+TEST(EditorWait, MinutesTypedAreReadAsTheySayUpToOneBeyondTheMost) {
   struct Row {
     const char* typed;
-    std::optional<std::int32_t> seconds;
+    std::optional<std::int32_t> minutes;
   };
   const Row rows[] = {
-      {"5", 300},
-      {"  15\t", 900},
-      {"0", 60},                          // Windows' least: 1 minute
-      {"9999", 599940},                   // and its most
-      {"10000", 599940},                  //
-      {"99999999999999999", 599940},      // no overflow on the way
-      {"\xEF\xBC\x91\xEF\xBC\x92", 720},  // full-width "１２"
+      {"5", 5},
+      {"  15\t", 15},
+      {"0", 0},                          // below Windows' least, 1 minute: refused by the model
+      {"9999", 9999},                    // Windows' most
+      {"10000", 10000},                  // beyond it
+      {"99999999999999999", 10000},      // no overflow on the way
+      {"\xEF\xBC\x91\xEF\xBC\x92", 12},  // full-width "１２"
       {"\xE3\x80\x80"
        "3\xE3\x80\x80",
-       180},  // ideographic blanks around it
+       3},  // ideographic blanks around it
       {"", std::nullopt},
       {"   ", std::nullopt},
       {"-5", std::nullopt},
@@ -878,8 +880,7 @@ TEST(EditorWait, MinutesTypedAreTheSecondsToSetWithinWindowsLimits) {
       {"5m", std::nullopt},
       {"\xEF\xBC", std::nullopt},  // half a full-width digit
   };
-  for (const Row& row : rows)
-    EXPECT_EQ(SecondsFromMinutesText(row.typed), row.seconds) << row.typed;
+  for (const Row& row : rows) EXPECT_EQ(MinutesFromText(row.typed), row.minutes) << row.typed;
   EXPECT_EQ(kMinWaitMinutes, 1);
   EXPECT_EQ(kMaxWaitMinutes, 9999);
 }
@@ -892,7 +893,7 @@ TEST(EditorWait, EveryFullWidthDigitReadsAsItsDigit) {
   };
   const auto ascii = [](int digit) { return std::string(1, static_cast<char>('0' + digit)); };
   for (int a = 0; a <= 9; ++a) {
-    EXPECT_EQ(SecondsFromMinutesText(wide(a)), std::max(a, 1) * 60) << a;
+    EXPECT_EQ(MinutesFromText(wide(a)), a) << a;
     for (int b = 0; b <= 9; ++b) {
       const struct {
         std::string typed;
@@ -904,12 +905,12 @@ TEST(EditorWait, EveryFullWidthDigitReadsAsItsDigit) {
           {ascii(a) + wide(b) + wide(a), a * 100 + b * 10 + a},
       };
       for (const auto& form : forms)
-        EXPECT_EQ(SecondsFromMinutesText(form.typed), std::max(form.minutes, 1) * 60) << form.typed;
+        EXPECT_EQ(MinutesFromText(form.typed), form.minutes) << form.typed;
     }
   }
   // U+FF0F (／) and U+FF1A (：) stand beside the digits.
   for (const char* neighbour : {"\xEF\xBC\x8F", "\xEF\xBC\x9A", "1\xEF\xBC\x9A"})
-    EXPECT_EQ(SecondsFromMinutesText(neighbour), std::nullopt) << neighbour;
+    EXPECT_EQ(MinutesFromText(neighbour), std::nullopt) << neighbour;
 }
 
 TEST(ProgramHeadTest, OnlyAnMzHeaderPointingAtAPeHeaderIsAProgram) {
@@ -1170,6 +1171,238 @@ TEST_F(EditorModelTest, AFileThatCannotBeOpenedStartsEmptyAndSaysWhy) {
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->refusal, Refusal::LineNotInCodePage);
   EXPECT_EQ(model.Bytes(), "");
+}
+
+// A newcomer's default: set while the default is off (or never set), the same edit switches it
+// on, so the schedule saved is one SaverPlan uses; unticking it afterwards stays possible.
+TEST_F(EditorModelTest, SettingTheDefaultWhileItIsOffSwitchesItOnInTheSameEdit) {
+  const struct Row {
+    const char* what;
+    std::string bytes;
+    FieldEdit edit;
+  } rows[] = {
+      {"an empty schedule, a saver chosen", "", FieldEdit::File("C:\\Savers\\Plain.scr")},
+      {"no DefEnabled, the wait changed", "[OPTION]\nDefScr=C:\\Savers\\Plain.scr,600,1,0\n",
+       FieldEdit::Seconds(120)},
+      {"DefEnabled=0, off chosen", "[OPTION]\nDefEnabled=0\nDefScr=C:\\Savers\\Plain.scr,600,1,0\n",
+       FieldEdit::Active(false)},
+      {"DefEnabled=yes, which is off",
+       "[OPTION]\nDefEnabled=yes\nDefScr=C:\\Savers\\Plain.scr,600,1,0\n", FieldEdit::Secure(true)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    EditorModel model = Opened(row.bytes);
+    ASSERT_FALSE(model.DefaultEnabled());
+    ASSERT_EQ(model.EditDefault(row.edit).changed, 1U);
+    EXPECT_TRUE(model.DefaultEnabled());
+    EXPECT_EQ(model.Status(), words::Say(words::Lang::En, EditText::EditDefaultSwitchedOn));
+    // What SaverPlan does with the bytes: the default applies on a day of no entry.
+    const platform::MemIniFile store(model.Bytes(), system.rules);
+    EXPECT_TRUE(app::FlagFromText(store.ReadString("OPTION", "DefEnabled", "")));
+    ASSERT_NE(model.Cell(Day("0704")).saver, analysis::YearSavers::kNoSaver);
+    EXPECT_EQ(model.Report().year[Day("0704")].entry, analysis::Choice::Default);
+    model.SetDefaultEnabled(false);
+    EXPECT_FALSE(model.DefaultEnabled());
+    EXPECT_EQ(model.Cell(Day("0704")).saver, analysis::YearSavers::kNoSaver);
+  }
+  // A default already on is edited alone and the status says nothing of it.
+  EditorModel on = Opened(kFile);
+  ASSERT_EQ(on.EditDefault(FieldEdit::Seconds(120)).changed, 1U);
+  EXPECT_EQ(on.Status(), "");
+}
+
+TEST_F(EditorModelTest, ANewScheduleSaysWhereToBeginAndAnOpenedFileDoesNot) {
+  EditorModel fresh(system, kSchedule, AsciiOnly, Day("0704"));
+  ASSERT_FALSE(fresh.Open(std::nullopt, std::nullopt));
+  EXPECT_EQ(fresh.Status(), words::Say(words::Lang::En, EditText::EditStartNew));
+  EXPECT_EQ(Opened("").Status(), "");  // an empty file that is there
+  EXPECT_EQ(Opened(kFile).Status(), "");
+}
+
+// A day on no entry where the default does not apply reads as the checker says: nothing applies,
+// and never as a day of the default.
+TEST_F(EditorModelTest, DaysWhereNothingAppliesAreSaidSoInThePanel) {
+  using words::Say;
+  const struct Row {
+    const char* what;
+    std::string bytes;
+    std::vector<const char*> days;
+    std::string said;
+  } rows[] = {
+      {"no default", "", {"0301"}, Say(words::Lang::En, EditText::EditDayNothing)},
+      {"the default off",
+       "[OPTION]\nDefEnabled=0\nDefScr=C:\\Savers\\Plain.scr,600,1,0\n",
+       {"0301"},
+       Say(words::Lang::En, EditText::EditDayNothing)},
+      {"the default's file missing",
+       "[OPTION]\nDefEnabled=1\nDefScr=C:\\Savers\\Gone.scr,600,1,0\n",
+       {"0301", "0302"},
+       Say(words::Lang::En, EditText::EditDaysNothing, {2})},
+      {"the default on", kFile, {"0301"}, Say(words::Lang::En, EditText::EditDayDefault)},
+      {"the default on, two days",
+       kFile,
+       {"0301", "0302"},
+       Say(words::Lang::En, EditText::EditDaysNoneOwn, {2})},
+      {"an own entry, no default",
+       "[Schedule]\n0301=C:\\Savers\\Snow.scr,60,1,0\n",
+       {"0301"},
+       Say(words::Lang::En, EditText::EditDayOwn)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    EditorModel model = Opened(row.bytes);
+    model.Select(Day(row.days.front()));
+    if (row.days.size() > 1) model.SelectTo(Day(row.days.back()));
+    EXPECT_EQ(model.OwnershipText(), row.said);
+  }
+}
+
+// Minutes outside Windows' 1 to 9999 are refused with the range, the wait kept as it was; those
+// within are set; no number yet and the minutes shown change nothing.
+TEST_F(EditorModelTest, MinutesOutsideTheRangeAreRefusedAndTheWaitKept) {
+  using words::Say;
+  const struct Row {
+    const char* typed;
+    bool forDefault;
+    std::int32_t seconds;  // the wait after it
+    std::string status;
+  } rows[] = {
+      {"0", false, 90,
+       Say(words::Lang::En, EditText::EditMinutesOutOfRange,
+           {"0", 1, 9999, Say(words::Lang::En, EditText::EditDaySeconds, {90})})},
+      {"10000", false, 90,
+       Say(words::Lang::En, EditText::EditMinutesOutOfRange,
+           {"10000", 1, 9999, Say(words::Lang::En, EditText::EditDaySeconds, {90})})},
+      {"10000", true, 600,
+       Say(words::Lang::En, EditText::EditMinutesOutOfRange,
+           {"10000", 1, 9999, Say(words::Lang::En, EditText::EditDayMinutes, {10})})},
+      {"9999", false, 599940, ""},
+      {"1", true, 60, ""},
+      {"", false, 90, ""},
+      {"1", false, 90, ""},  // 90 s shows as 1 minute: the seconds are kept
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.typed);
+    EditorModel model = Opened(kFile);
+    model.Select(Day("0101"));  // Snow, 90 s
+    model.TypeMinutes(row.forDefault, row.typed);
+    EXPECT_EQ(row.forDefault ? model.DefaultFields().seconds : model.SelectionFields().seconds,
+              row.seconds);
+    EXPECT_EQ(model.Status(), row.status);
+  }
+  // Days whose waits differ keep each its own.
+  EditorModel mixed = Opened(kFile);
+  mixed.Select(Day("0101"));
+  mixed.SelectTo(Day("0103"));
+  const std::string before = mixed.Bytes();
+  mixed.TypeMinutes(false, "0");
+  EXPECT_EQ(mixed.Bytes(), before);
+  EXPECT_EQ(mixed.Status(),
+            Say(words::Lang::En, EditText::EditMinutesOutOfRange,
+                {"0", 1, 9999, Say(words::Lang::En, EditText::EditMinutesKeptMixed)}));
+}
+
+// The year's keys, each from a day, alone and with Shift: where the focus goes, and the range.
+TEST_F(EditorModelTest, TheYearsKeysMoveAsInACalendarAndShiftMakesARange) {
+  using Key = EditorModel::Key;
+  const struct Row {
+    Key key;
+    const char* from;
+    const char* to;
+  } rows[] = {
+      {Key::Home, "0315", "0301"},      {Key::End, "0315", "0331"},
+      {Key::End, "0210", "0229"},       {Key::PageUp, "0331", "0229"},
+      {Key::PageDown, "0115", "0215"},  {Key::PageDown, "1215", "1215"},
+      {Key::YearStart, "0704", "0101"}, {Key::YearEnd, "0704", "1231"},
+      {Key::Today, "0101", "0704"},     {Key::Today, "1231", "0704"},
+  };
+  EditorModel model = Opened(kFile);  // today is 4 July
+  for (const Row& row : rows)
+    for (const bool extend : {false, true}) {
+      SCOPED_TRACE(std::string(row.from) + " to " + row.to + (extend ? " with Shift" : ""));
+      model.Select(Day(row.from));
+      model.Press(row.key, extend);
+      EXPECT_EQ(model.Focus(), Day(row.to));
+      EXPECT_EQ(model.Anchor(), extend ? Day(row.from) : Day(row.to));
+      std::vector<std::size_t> expected;
+      const std::size_t a = extend ? std::min(Day(row.from), Day(row.to)) : Day(row.to);
+      const std::size_t b = extend ? std::max(Day(row.from), Day(row.to)) : Day(row.to);
+      for (std::size_t day = a; day <= b; ++day) expected.push_back(day);
+      EXPECT_EQ(model.Selection(), expected);
+    }
+}
+
+// After any run of Shift+keys the focus is the range's moving end, its other end the anchor, and
+// a plain arrow then moves from the focus: checked over every key from several days.
+TEST_F(EditorModelTest, TheFocusIsTheMovingEndOfARangeAndTheNextKeyMovesFromIt) {
+  using Key = EditorModel::Key;
+  const Key keys[] = {Key::Left,   Key::Right,    Key::Up,        Key::Down,    Key::Home, Key::End,
+                      Key::PageUp, Key::PageDown, Key::YearStart, Key::YearEnd, Key::Today};
+  EditorModel model = Opened(kFile);
+  for (const char* start : {"0101", "0229", "0704", "1231"})
+    for (const Key first : keys)
+      for (const Key second : keys) {
+        model.Select(Day(start));
+        model.Press(first, true);
+        model.Press(second, true);
+        const std::size_t focus = model.Focus();
+        const std::vector<std::size_t>& selection = model.Selection();
+        ASSERT_FALSE(selection.empty());
+        EXPECT_EQ(model.Anchor(), Day(start));
+        EXPECT_EQ(std::min(focus, model.Anchor()), selection.front());
+        EXPECT_EQ(std::max(focus, model.Anchor()), selection.back());
+        EXPECT_EQ(selection.size(), selection.back() - selection.front() + 1);
+        model.Press(Key::Right, false);
+        EXPECT_EQ(model.Selection(),
+                  std::vector<std::size_t>{std::min(focus + 1, app::kYearDays - 1)});
+      }
+}
+
+TEST_F(EditorModelTest, CtrlASelectsEveryDayAndKeepsTheAnchor) {
+  EditorModel model = Opened(kFile);
+  model.Select(Day("0310"));
+  model.SelectAll();
+  EXPECT_EQ(model.Selection().size(), app::kYearDays);
+  EXPECT_EQ(model.Anchor(), Day("0310"));
+  EXPECT_EQ(model.ViewSelection().own, 2U);  // the two days of their own entry
+  model.Press(EditorModel::Key::Right, true);
+  EXPECT_EQ(model.Selection().size(), 2U);
+}
+
+// A schedule this user may not save over, or one that could not be opened, takes no edit from the
+// start: every gesture changes nothing, so no work is made that cannot be saved.
+TEST_F(EditorModelTest, AScheduleThatCannotBeSavedOverTakesNoEdit) {
+  const std::vector<std::function<void(EditorModel&)>> gestures = {
+      [](EditorModel& m) { m.EditSelection(FieldEdit::File("C:\\Savers\\Snow.scr")); },
+      [](EditorModel& m) { m.EditSelection(FieldEdit::Active(false)); },
+      [](EditorModel& m) { m.TypeMinutes(false, "7"); },
+      [](EditorModel& m) { m.TypeMinutes(true, "7"); },
+      [](EditorModel& m) { m.EditDefault(FieldEdit::Secure(true)); },
+      [](EditorModel& m) { m.SetDefaultEnabled(false); },
+      [](EditorModel& m) { m.ReturnSelectionToDefault(); },
+  };
+  for (const ScheduleAccess access : {ScheduleAccess::Managed, ScheduleAccess::ReadOnlyFile})
+    for (const auto& gesture : gestures) {
+      EditorModel model = Opened(kFile);
+      model.SetAccess(access);
+      ASSERT_TRUE(model.ReadOnly());
+      model.Select(Day("0101"));
+      gesture(model);
+      EXPECT_EQ(model.Bytes(), kFile);
+      EXPECT_FALSE(model.Dirty());
+    }
+  EditorModel writable = Opened(kFile);
+  EXPECT_FALSE(writable.ReadOnly());
+  writable.Select(Day("0101"));
+  writable.EditSelection(FieldEdit::Active(false));
+  EXPECT_TRUE(writable.Dirty());
+  // A file that could not be read is read-only whatever its access.
+  system.locked.insert(kSchedule);
+  EditorModel unread(system, kSchedule, AsciiOnly, Day("0704"));
+  unread.Open(std::nullopt, platform::FileStamp{});
+  EXPECT_TRUE(unread.ReadOnly());
+  unread.EditDefault(FieldEdit::File("C:\\Savers\\Plain.scr"));
+  EXPECT_FALSE(unread.Dirty());
 }
 
 }  // namespace

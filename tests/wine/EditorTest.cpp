@@ -447,17 +447,17 @@ TEST(Editor, UnsavedChangesAreAskedAboutOnClose) {
   EXPECT_EQ(folder.Schedule(), folder.UsualText());
 }
 
-TEST(Editor, AReadOnlyFileIsKeptAndTheWindowSaysSo) {
+// A file made read-only after it was opened: Save refuses, the edits stay in the window, and the
+// same edit saves once the file is writable again.
+TEST(Editor, AFileMadeReadOnlyAfterOpeningIsKeptAndTheSaveSaysWhy) {
   EditorFolder folder;
   folder.Schedule(folder.UsualText());
   const std::wstring path = folder.Path(L"Schedule.txt");
-  ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
   Editor editor(folder);
   ASSERT_TRUE(editor.Window());
-  // Said as the window opens, before any edit.
-  EXPECT_TRUE(editor.WaitForStatus(L"is a read-only file")) << Utf8(editor.Text(ids::kStatus));
   editor.Click(3, 3);
   ASSERT_TRUE(editor.Pick(ids::kSaver, folder.Shown(L"Snow")));
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
   editor.Press(ids::kSave);
   HWND box = editor.WaitForBox();
   ASSERT_TRUE(box) << "no message";
@@ -1433,8 +1433,12 @@ TEST(Editor, AScreenReaderHearsEachDayByNameWithItsState) {
     const struct {
       long child;
       bool selected, focused;
-    } days[] = {
-        {1, false, false}, {2, true, true}, {3, true, false}, {4, true, false}, {5, false, false}};
+    } days[] = {// The focus is on the day Shift-clicked, the moving end of the range.
+                {1, false, false},
+                {2, true, false},
+                {3, true, false},
+                {4, true, true},
+                {5, false, false}};
     for (const auto& day : days) {
       const long state = StateOf(year, day.child);
       EXPECT_EQ((state & STATE_SYSTEM_SELECTED) != 0, day.selected) << day.child;
@@ -1444,7 +1448,7 @@ TEST(Editor, AScreenReaderHearsEachDayByNameWithItsState) {
     VARIANT focus{};
     EXPECT_EQ(year->get_accFocus(&focus), S_OK);
     EXPECT_EQ(focus.vt, VT_I4);
-    EXPECT_EQ(focus.lVal, 2);
+    EXPECT_EQ(focus.lVal, 4);
     // Where a day is on the screen: 4 January's cell, under its centre.
     VARIANT fourth{};
     fourth.vt = VT_I4;
@@ -1461,6 +1465,307 @@ TEST(Editor, AScreenReaderHearsEachDayByNameWithItsState) {
   CoUninitialize();
   EXPECT_EQ(editor.Close(), 0u);
 }
+// ---- A newcomer's year and the keys of every Windows editor, typed and clicked as people do.
+
+// The day panel's heading once it is "Entry of the day: `days`"; false when it does not become so.
+bool WaitForDays(const Editor& editor, const std::wstring& days) {
+  const std::wstring wanted = L"Entry of the day: " + days;
+  const DWORD until = GetTickCount() + TimeLimit(10000);
+  while (editor.Text(ids::kDays) != wanted && GetTickCount() < until) Sleep(20);
+  return editor.Text(ids::kDays) == wanted;
+}
+
+// A key alone, pressed and let go.
+std::vector<std::pair<WORD, bool>> Stroke(WORD key) {
+  return {{key, true}, {key, false}};
+}
+
+// Keys with a modifier held: Shift, Ctrl or both.
+std::vector<std::pair<WORD, bool>> Held(std::initializer_list<WORD> modifiers,
+                                        std::initializer_list<WORD> keys) {
+  std::vector<std::pair<WORD, bool>> strokes;
+  for (const WORD modifier : modifiers) strokes.push_back({modifier, true});
+  for (const WORD key : keys) {
+    strokes.push_back({key, true});
+    strokes.push_back({key, false});
+  }
+  for (const WORD modifier : modifiers) strokes.push_back({modifier, false});
+  return strokes;
+}
+
+// The file's bytes once they hold `part`, or as they are when they do not in time.
+std::string WaitForFileHolding(const std::wstring& path, const std::string& part) {
+  const DWORD until = GetTickCount() + TimeLimit(15000);
+  std::string bytes = ReadFile(path);
+  while (bytes.find(part) == std::string::npos && GetTickCount() < until) {
+    Sleep(50);
+    bytes = ReadFile(path);
+  }
+  return bytes;
+}
+
+// Keys typed are taken after messages sent, so a check box's state is waited for.
+bool WaitForCheck(const Editor& editor, int id, LRESULT state) {
+  const DWORD until = GetTickCount() + TimeLimit(10000);
+  while (CheckOf(editor, id) != state && GetTickCount() < until) Sleep(20);
+  return CheckOf(editor, id) == state;
+}
+
+// Keys as the system's input, in one call so that nothing comes between a modifier and its key;
+// the keys of the cursor block are extended keys, as a keyboard sends them (not the keypad's).
+bool Press(const Editor& editor, const std::vector<std::pair<WORD, bool>>& strokes) {
+  if (!editor.ToFront()) return false;
+  std::vector<INPUT> keys;
+  for (const auto& [code, down] : strokes) {
+    INPUT key{};
+    key.type = INPUT_KEYBOARD;
+    key.ki.wVk = code;
+    key.ki.wScan = static_cast<WORD>(MapVirtualKeyW(code, MAPVK_VK_TO_VSC));
+    key.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    for (const WORD extended :
+         {VK_HOME, VK_END, VK_PRIOR, VK_NEXT, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_DELETE})
+      if (code == extended) key.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+    keys.push_back(key);
+  }
+  return SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)) == keys.size();
+}
+
+// An empty folder: the status says where to begin; the default's saver chosen on the keyboard
+// ticks "Use the default entry", so Ctrl+S saves a default SaverPlan uses; unticking it stays
+// possible and is saved too.
+TEST(Editor, ANewcomersDefaultIsSwitchedOnAndSavedAsSaverPlanUsesIt) {
+  EditorFolder folder;
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  EXPECT_TRUE(editor.WaitForStatus(L"A new schedule")) << Utf8(editor.Text(ids::kStatus));
+  EXPECT_EQ(CheckOf(editor, ids::kDefaultEnabled), BST_UNCHECKED);
+  ASSERT_TRUE(editor.Chord(VK_MENU, 'C'));  // "S&creen saver:" of the default entry
+  ASSERT_TRUE(editor.WaitForFocus(ids::kDefaultSaver));
+  ASSERT_TRUE(Press(editor, Held({}, {'S', 'N'})));
+  ASSERT_TRUE(editor.WaitForText(ids::kDefaultSaver, folder.Shown(L"Snow")))
+      << Utf8(editor.Text(ids::kDefaultSaver));
+  EXPECT_TRUE(WaitForCheck(editor, ids::kDefaultEnabled, BST_CHECKED));
+  EXPECT_TRUE(editor.WaitForStatus(L"now used on every day")) << Utf8(editor.Text(ids::kStatus));
+  ASSERT_TRUE(editor.PressCtrlS());
+  const std::string on = WaitForFileHolding(folder.Path(L"Schedule.txt"), "DefEnabled=1\r\n");
+  EXPECT_NE(on.find("DefEnabled=1\r\n"), std::string::npos) << on;
+  EXPECT_NE(on.find("DefScr=" + folder.Ansi(L"Snow.scr") + ",600,1,0\r\n"), std::string::npos)
+      << on;
+  // Unticked on the keyboard: the default is off and stays so in the file.
+  ASSERT_TRUE(editor.Chord(VK_MENU, 'U'));
+  EXPECT_TRUE(WaitForCheck(editor, ids::kDefaultEnabled, BST_UNCHECKED));
+  ASSERT_TRUE(editor.PressCtrlS());
+  const std::string off = WaitForFileHolding(folder.Path(L"Schedule.txt"), "DefEnabled=0\r\n");
+  EXPECT_NE(off.find("DefEnabled=0\r\n"), std::string::npos) << off;
+  EXPECT_EQ(editor.Close(), 0u);
+}
+
+// With the default off, a day of no entry is said as the checker says it: nothing applies.
+TEST(Editor, ADayWhereNothingAppliesIsSaidSo) {
+  EditorFolder folder;
+  folder.Schedule("[OPTION]\r\nDefEnabled=0\r\nDefScr=" + folder.Ansi(L"Plain.scr") +
+                  ",600,1,0\r\n");
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  ASSERT_TRUE(editor.ClickOnScreen(3, 3, false));
+  ASSERT_TRUE(WaitForDays(editor, L"3 March"));
+  EXPECT_TRUE(editor.WaitForText(ids::kDayNote, L"Nothing applies on this day"))
+      << Utf8(editor.Text(ids::kDayNote));
+  EXPECT_TRUE(Has(editor.Text(ids::kLegend), L"Grey: nothing applies"))
+      << Utf8(editor.Text(ids::kLegend));
+  EXPECT_FALSE(Has(editor.Text(ids::kDayNote), L"default entry. Change"));
+  EXPECT_EQ(editor.Close(), 0u);
+}
+
+// The year's keys as in Windows' calendar, from a day clicked: each key's day, with Shift a range
+// whose moving end the next arrow moves from; Ctrl+A every day; T today. Escape, in the year and
+// after closing a drop-down list, never closes the window.
+TEST(Editor, TheYearsKeysMoveAsInACalendarAndEscapeNeverCloses) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  ASSERT_TRUE(editor.ClickOnScreen(3, 15, false));
+  ASSERT_TRUE(WaitForDays(editor, L"15 March")) << Utf8(editor.Text(ids::kDays));
+  static const wchar_t* const kMonthNames[12] = {
+      L"January", L"February", L"March",     L"April",   L"May",      L"June",
+      L"July",    L"August",   L"September", L"October", L"November", L"December"};
+  const SYSTEMTIME now = Today();
+  const std::wstring today = std::to_wstring(now.wDay) + L" " + kMonthNames[now.wMonth - 1];
+  const struct {
+    std::vector<std::pair<WORD, bool>> keys;
+    std::wstring days;
+  } rows[] = {
+      {Stroke(VK_HOME), L"1 March"},
+      {Stroke(VK_END), L"31 March"},
+      {Stroke(VK_NEXT), L"30 April"},
+      {Stroke(VK_PRIOR), L"30 March"},
+      {Held({VK_CONTROL}, {VK_HOME}), L"1 January"},
+      {Held({VK_CONTROL}, {VK_END}), L"31 December"},
+      {Held({VK_SHIFT}, {VK_HOME}), L"1 December to 31 December"},
+      {Stroke(VK_RIGHT), L"2 December"},  // from the moving end, 1 December
+      {Held({VK_SHIFT}, {VK_RIGHT, VK_RIGHT}), L"2 December to 4 December"},
+      {Stroke(VK_RIGHT), L"5 December"},  // not 3 December, from the anchor
+      {Held({VK_SHIFT}, {VK_PRIOR}), L"5 November to 5 December"},
+      {Stroke(VK_LEFT), L"4 November"},
+      {Held({VK_SHIFT, VK_CONTROL}, {VK_END}), L"4 November to 31 December"},
+      {Held({VK_CONTROL}, {'A'}), L"1 January to 31 December"},
+      {Stroke('T'), today},
+      {Stroke(VK_ESCAPE), today},
+  };
+  for (const auto& row : rows) {
+    ASSERT_TRUE(Press(editor, row.keys));
+    EXPECT_TRUE(WaitForDays(editor, row.days))
+        << Utf8(row.days) << ": " << Utf8(editor.Text(ids::kDays));
+  }
+  // A drop-down list opened and closed with Escape, then Escape again: the window stays.
+  ASSERT_TRUE(editor.Chord(VK_MENU, 'N'));
+  ASSERT_TRUE(editor.WaitForFocus(ids::kSaver));
+  ASSERT_TRUE(Press(editor, Stroke(VK_F4)));
+  ASSERT_TRUE(Press(editor, Stroke(VK_ESCAPE)));
+  ASSERT_TRUE(Press(editor, Stroke(VK_ESCAPE)));
+  // Keys are taken in order: once a later one has acted, both Escapes have been taken.
+  ASSERT_TRUE(editor.Chord(VK_MENU, 'Y'));
+  ASSERT_TRUE(Press(editor, Held({VK_CONTROL}, {VK_HOME})));
+  EXPECT_TRUE(WaitForDays(editor, L"1 January")) << Utf8(editor.Text(ids::kDays));
+  EXPECT_TRUE(editor.Program().Running());
+  EXPECT_TRUE(IsWindowVisible(editor.Window()));
+  EXPECT_EQ(editor.Close(), 0u);
+}
+
+// Minutes typed outside 1 to 9999 are refused with the range, the box keeping what was typed;
+// what is saved is the last wait taken.
+TEST(Editor, MinutesOutsideTheRangeAreRefusedWithTheRange) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  {
+    Editor editor(folder);
+    ASSERT_TRUE(editor.Window());
+    editor.Click(3, 3);
+    ASSERT_TRUE(editor.TypeKeys(ids::kWait, L"10000"));
+    EXPECT_TRUE(
+        editor.WaitForStatus(L"from 1 to 9999 minutes: 10000 is not set, and the wait "
+                             L"stays 1000 minutes"))
+        << Utf8(editor.Text(ids::kStatus));
+    EXPECT_EQ(editor.Text(ids::kWait), L"10000");
+    ASSERT_TRUE(editor.TypeKeys(ids::kDefaultWait, L"0"));
+    EXPECT_TRUE(editor.WaitForStatus(L"0 is not set, and the wait stays 10 minutes"))
+        << Utf8(editor.Text(ids::kStatus));
+    EXPECT_TRUE(editor.Send(ids::kSave));
+    EXPECT_EQ(editor.Close(), 0u);
+  }
+  EXPECT_EQ(folder.Schedule(),
+            "; kept as it is\r\n[OPTION]\r\nDefEnabled=1\r\nDefScr=" + folder.Ansi(L"Plain.scr") +
+                ",600,1,0\r\n[Schedule]\r\n0101=" + folder.Ansi(L"Snow.scr") +
+                ",300,1,1\r\n0303=" + folder.Ansi(L"Plain.scr") + ",60000,1,0\r\n");
+}
+
+// The saver lists are sorted by the name shown, letter case aside, the system's and the folder's
+// together; a saver chosen on the keyboard from the sorted list is the one saved.
+TEST(Editor, TheSaverListsAreSortedAndTheSaverChosenIsSaved) {
+  EditorFolder folder;
+  for (const wchar_t* name : {L"zebra.scr", L"Aurora.scr", L"beach.scr"})
+    WriteFile(folder.Path(name), "");
+  const SystemSaver system;
+  folder.Schedule(folder.UsualText());
+  {
+    Editor editor(folder);
+    ASSERT_TRUE(editor.Window());
+    for (const int list : {ids::kSaver, ids::kDefaultSaver}) {
+      const std::vector<std::wstring> items = ItemsOf(editor.Item(list), true);
+      ASSERT_GE(items.size(), 6u);
+      for (std::size_t i = 1; i < items.size(); ++i)
+        EXPECT_NE(CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, items[i - 1].c_str(), -1,
+                                 items[i].c_str(), -1),
+                  CSTR_GREATER_THAN)
+            << Utf8(items[i - 1]) << " before " << Utf8(items[i]);
+    }
+    ASSERT_TRUE(editor.ClickOnScreen(3, 3, false));
+    ASSERT_TRUE(editor.Chord(VK_MENU, 'N'));
+    ASSERT_TRUE(editor.WaitForFocus(ids::kSaver));
+    ASSERT_TRUE(Press(editor, Held({}, {'B', 'E'})));
+    ASSERT_TRUE(editor.WaitForText(ids::kSaver, L"beach")) << Utf8(editor.Text(ids::kSaver));
+    editor.Settle();
+    ASSERT_TRUE(editor.PressCtrlS());
+    WaitForFile(folder.Path(L"Schedule.txt"),
+                folder.UsualText() + "0303=" + folder.Ansi(L"beach.scr") + ",600,1,0\r\n");
+    EXPECT_EQ(editor.Close(), 0u);
+  }
+  EXPECT_EQ(folder.Schedule(),
+            folder.UsualText() + "0303=" + folder.Ansi(L"beach.scr") + ",600,1,0\r\n");
+}
+
+// "Remove the task" beside "Register the task", on its Alt+letter: it asks first; Cancel keeps
+// the task, OK removes it and the task line says so.
+TEST(Editor, RemoveTheTaskAsksFirstAndRemovesIt) {
+  ASSERT_TRUE(analysis::RemoveTask().Ok());
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  editor.Press(ids::kRegisterTask);
+  ASSERT_TRUE(editor.WaitForText(ids::kTask, L"Task \"SaverPlan\": registered"))
+      << Utf8(editor.Text(ids::kTask));
+  for (const int answer : {IDCANCEL, IDOK}) {
+    ASSERT_TRUE(editor.Chord(VK_MENU, 'M'));
+    HWND box = editor.WaitForBox();
+    ASSERT_TRUE(box) << "no question before removing";
+    EXPECT_TRUE(Has(BoxText(box), L"Remove the task")) << Utf8(BoxText(box));
+    Answer(box, answer);
+    editor.Settle();
+    EXPECT_EQ(analysis::QueryTask().registered, answer == IDCANCEL);
+  }
+  EXPECT_TRUE(editor.WaitForStatus(L"The task \"SaverPlan\" is removed."))
+      << Utf8(editor.Text(ids::kStatus));
+  EXPECT_TRUE(editor.WaitForText(ids::kTask, L"not registered")) << Utf8(editor.Text(ids::kTask));
+  EXPECT_TRUE(analysis::RemoveTask().Ok());
+  EXPECT_EQ(editor.Close(), 0u);
+}
+
+// A second editor on the same schedule says so as it opens, and still saves; the first does not.
+TEST(Editor, ASecondEditorOnTheSameScheduleSaysSoAndStillWorks) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  Editor first(folder);
+  ASSERT_TRUE(first.Window());
+  Editor second(folder);
+  ASSERT_TRUE(second.Window());
+  EXPECT_TRUE(second.WaitForStatus(L"also open in another SaverPlanEdit window"))
+      << Utf8(second.Text(ids::kStatus));
+  EXPECT_FALSE(Has(first.Text(ids::kStatus), L"also open")) << Utf8(first.Text(ids::kStatus));
+  second.Click(3, 3);
+  ASSERT_TRUE(second.Pick(ids::kSaver, folder.Shown(L"Snow")));
+  EXPECT_TRUE(second.Send(ids::kSave));
+  EXPECT_NE(folder.Schedule().find("0303=" + folder.Ansi(L"Snow.scr")), std::string::npos);
+  EXPECT_EQ(second.Close(), 0u);
+  EXPECT_EQ(first.Close(), 0u);
+}
+
+// A read-only file is shown read-only from the start: the title and status say why, the fields
+// that edit and Save are disabled, and a key in the year changes nothing.
+TEST(Editor, AReadOnlyFileIsShownReadOnlyFromTheStart) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  const std::wstring path = folder.Path(L"Schedule.txt");
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  EXPECT_TRUE(editor.WaitForStatus(L"is a read-only file")) << Utf8(editor.Text(ids::kStatus));
+  EXPECT_TRUE(Has(TextOf(editor.Window()), L"(read-only)")) << Utf8(TextOf(editor.Window()));
+  for (const int id : {ids::kSaver, ids::kWait, ids::kActive, ids::kRemove, ids::kDefaultSaver,
+                       ids::kDefaultEnabled, ids::kDefaultWait, ids::kSave, ids::kSaveApply})
+    EXPECT_FALSE(IsWindowEnabled(editor.Item(id))) << id;
+  EXPECT_TRUE(IsWindowEnabled(editor.Item(ids::kPreview)));
+  ASSERT_TRUE(editor.ClickOnScreen(1, 1, false));
+  ASSERT_TRUE(Press(editor, Stroke(VK_DELETE)));
+  ASSERT_TRUE(Press(editor, Stroke(VK_RIGHT)));  // taken after Delete: Delete has then acted
+  ASSERT_TRUE(WaitForDays(editor, L"2 January")) << Utf8(editor.Text(ids::kDays));
+  EXPECT_FALSE(Has(TextOf(editor.Window()), L"*")) << Utf8(TextOf(editor.Window()));
+  EXPECT_EQ(editor.Close(), 0u);  // nothing to ask about
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(folder.Schedule(), folder.UsualText());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
