@@ -652,8 +652,8 @@ EditOutcome EditorModel::TypeMinutes(bool forDefault, std::string_view typed) {
   // The minutes already shown change nothing, which keeps a wait of seconds that are no whole
   // minutes.
   if (!mixed && ShowWait(seconds).minutes == *minutes) return {};
-  return forDefault ? EditDefault(FieldEdit::Seconds(*minutes * 60))
-                    : EditSelection(FieldEdit::Seconds(*minutes * 60));
+  return forDefault ? EditDefault(FieldEdit::Seconds(*minutes * 60), true)
+                    : EditSelection(FieldEdit::Seconds(*minutes * 60), true);
 }
 
 void EditorModel::SetDefaultEnabled(bool enabled) {
