@@ -29,7 +29,8 @@ bool IsOption(std::string_view arg) {
 std::string ParseOne(const std::vector<std::string_view>& args, std::size_t& i, words::Lang lang,
                      platform::ToUtf8Fn toUtf8, Options& o, Asked& asked) {
   const std::string_view arg = args[i];
-  const std::string name = *platform::OptionName(arg);
+  // Only words IsOption took come here; value_or keeps GCC from seeing an unset optional.
+  const std::string name = platform::OptionName(arg).value_or(std::string());
   const bool hasValue = i + 1 < args.size();
   if (name == "?" || name == "h" || name == "help") {
     asked.help = true;
