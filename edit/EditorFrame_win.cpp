@@ -288,16 +288,9 @@ void EditorWindow::RefreshFindings() {
     const LRESULT at = SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     SendMessageW(list, LB_SETITEMDATA, static_cast<WPARAM>(at), data);
   };
-  // The heading says whose findings these are (the file on disk, until saved); no day is its.
-  if (const std::string heading = model_->FindingsHeading(); !heading.empty())
-    add(Wide(heading), -1);
-  if (!model_->CheckFailure().empty()) add(Wide(model_->CheckFailure()), -1);
-  const std::vector<analysis::Finding>& findings = model_->Findings();
-  for (std::size_t i = 0; i < findings.size(); ++i) {
-    add(Wide(EditorFinding(lang_, findings[i])), static_cast<LPARAM>(i));
-  }
-  if (findings.empty() && model_->CheckFailure().empty())
-    add(SayWide(lang_, EditText::EditNoFindings), -1);
+  // A row that is no finding leads to no day.
+  for (const FindingRow& row : model_->FindingRows())
+    add(Wide(row.text), row.finding ? static_cast<LPARAM>(*row.finding) : -1);
   FitFindings();
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);

@@ -177,6 +177,17 @@ std::string EditorModel::FindingsHeading() const {
   return onDisk_ ? words::Say(lang_, EditText::EditFindingsOnDisk) : std::string();
 }
 
+std::vector<FindingRow> EditorModel::FindingRows() const {
+  std::vector<FindingRow> rows;
+  if (onDisk_) rows.push_back({FindingsHeading(), std::nullopt});
+  if (!CheckFailure().empty()) rows.push_back({CheckFailure(), std::nullopt});
+  for (std::size_t i = 0; i < findings_.size(); ++i)
+    rows.push_back({EditorFinding(lang_, findings_[i]), i});
+  if (findings_.empty() && CheckFailure().empty())
+    rows.push_back({words::Say(lang_, EditText::EditNoFindings), std::nullopt});
+  return rows;
+}
+
 void EditorModel::SetStatus(std::string utf8) {
   status_ = std::move(utf8);
   ++statusGeneration_;

@@ -131,6 +131,13 @@ struct LegendEntry {
   bool byDefault = false;  // the default entry applies it on some day
 };
 
+// One row of the findings list: its text, and the finding it is (index into Findings()), none for
+// a row that is about no day (the heading, why the check could not run, that there is none).
+struct FindingRow {
+  std::string text;  // UTF-8
+  std::optional<std::size_t> finding;
+};
+
 // The System the checker runs against for the editor: the schedule's path serves the document's
 // bytes as they would be saved; everything else goes to the real system.
 class DocumentSystem final : public platform::ForwardingSystem {
@@ -388,6 +395,9 @@ class EditorModel {
   bool FindingsOnDisk() const { return onDisk_; }
   // The line heading the findings (UTF-8); empty when they are the document's.
   std::string FindingsHeading() const;
+  // The findings list as the window shows it: the heading, why the check could not run, each
+  // finding as the editor words it, or else that there is no problem.
+  std::vector<FindingRow> FindingRows() const;
   // The day a finding is about: the day its line sets (its date key), in the document or, while
   // FindingsOnDisk, in the file on disk.
   std::optional<std::size_t> DayOfFinding(const analysis::Finding& finding) const;

@@ -668,6 +668,43 @@ TEST_F(EditorSaveTest, AFileThatCouldNotBeReadSaysSoInPlaceOfNoProblems) {
   EXPECT_TRUE(plain.CheckFailure().empty());
 }
 
+// The findings list: a heading while they are the file's on disk, why the check could not run,
+// each finding leading to its own, or else that there is none.
+TEST_F(EditorSaveTest, TheFindingsListHasARowForEachFindingAndOnlyThenNoOtherProblem) {
+  const std::string none = "No problems: SaverPlan reads this schedule as it is shown.";
+  const auto texts = [](const EditorModel& model) {
+    std::vector<std::string> all;
+    for (const FindingRow& row : model.FindingRows()) {
+      all.push_back(row.text);
+      if (row.finding) {
+        EXPECT_LT(*row.finding, model.Findings().size());
+        if (*row.finding < model.Findings().size())
+          EXPECT_EQ(row.text, EditorFinding(model.Lang(), model.Findings()[*row.finding]));
+      }
+    }
+    return all;
+  };
+  const EditorModel plain = OpenedWith(kFile);
+  ASSERT_FALSE(plain.Findings().empty());
+  EXPECT_EQ(plain.FindingRows().size(), plain.Findings().size());
+  const std::vector<std::string> plainTexts = texts(plain);
+  EXPECT_EQ(std::count(plainTexts.begin(), plainTexts.end(), none), 0);
+  EXPECT_EQ(texts(OpenedWith("[OPTION]\nDefEnabled=1\nDefScr=C:\\Savers\\Plain.scr,600,1,0\n")),
+            std::vector<std::string>{none});
+  const EditorModel converted = OpenedWith(Utf16(kFile));
+  const std::vector<std::string> onDisk = texts(converted);
+  ASSERT_EQ(onDisk.size(), converted.Findings().size() + 1);
+  EXPECT_EQ(onDisk.front(), converted.FindingsHeading());
+  EXPECT_FALSE(converted.FindingRows().front().finding);
+  system.locked.insert(kSchedule);
+  const EditorModel unread = OpenedWith(std::nullopt);
+  const std::vector<FindingRow> rows = unread.FindingRows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].text, unread.FindingsHeading());
+  EXPECT_EQ(rows[1].text, unread.CheckFailure());
+  EXPECT_FALSE(rows[0].finding || rows[1].finding);
+}
+
 TEST_F(MixedSelectionTest, ThePanelSaysHowManyOfTheDaysHaveTheirOwnEntry) {
   EditorModel model = Christmas();
   EXPECT_EQ(model.OwnershipText().rfind("3 of these 5 days have their own entry", 0), 0u);
@@ -1420,8 +1457,8 @@ std::string EverythingShown(const EditorModel& model) {
     shown += std::string(1, cell.mark) + std::to_string(cell.colour) + (cell.off ? "o" : "") +
              model.DayTip(day) + model.DayDescription(day) + model.DayName(day) + "|";
   }
-  for (const analysis::Finding& finding : model.Findings())
-    shown += EditorFinding(model.Lang(), finding) + "|";
+  for (const FindingRow& row : model.FindingRows())
+    shown += row.text + (row.finding ? std::to_string(*row.finding) : "-") + "|";
   for (const std::string& file : model.ShownFiles()) shown += file + "|";
   const SelectionView view = model.ViewSelection();
   shown += view.file.value + std::to_string(view.own) + std::to_string(view.days);
