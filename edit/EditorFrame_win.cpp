@@ -49,7 +49,7 @@ EditorWindow::EditorWindow(std::wstring path, bool benchClose, words::Lang lang)
   model_ =
       std::make_unique<EditorModel>(system_, pathAnsi_, platform::Utf8ToAnsiExact, today_, lang_);
   year_ = std::make_unique<YearView>(*model_, today_);
-  year_->SetDescribe([this](std::size_t day) { return DescribeDay(day); });
+  savers_.SetKey([this](std::string_view ansi) { return model_->FileKey(ansi); });
 }
 
 // The schedule read and checked, and the year shown with it.
@@ -206,6 +206,18 @@ std::size_t EditorWindow::AddSaver(const std::string& ansi) {
   return index;
 }
 
+// The savers the model shows added to the lists, which are filled again once if any was: done when
+// the schedule or the selection changes, so that showing them adds nothing.
+void EditorWindow::OfferShownSavers() {
+  bool any = false;
+  for (const std::string& ansi : model_->ShownFiles()) {
+    bool added = false;
+    savers_.Add(ansi, &added);
+    any = any || added;
+  }
+  if (any) FillSaverLists();
+}
+
 // Both lists filled again, since a saver added may rename those that share its description; the
 // model is offered them for the legend's names.
 void EditorWindow::FillSaverLists() {
@@ -228,12 +240,12 @@ void EditorWindow::LoadSavers() {
 }
 
 // The fields as the panel shows them: each agreed value, or mixed.
-EntryView EditorWindow::ViewOf(const SelectionView& fields) {
+EntryView EditorWindow::ViewOf(const SelectionView& fields) const {
   EntryView view;
   view.saver.mixed = fields.file.mixed;
-  view.saver.value = fields.file.mixed || fields.file.value.empty()
-                         ? -1
-                         : static_cast<int>(AddSaver(fields.file.value));
+  const std::optional<std::size_t> listed =
+      fields.file.mixed ? std::nullopt : savers_.Find(fields.file.value);
+  view.saver.value = listed ? static_cast<int>(*listed) : -1;
   view.minutes.mixed = fields.seconds.mixed;
   if (!fields.seconds.mixed) {
     const WaitShown wait = ShowWait(fields.seconds.value);
@@ -248,22 +260,10 @@ EntryView EditorWindow::ViewOf(const SelectionView& fields) {
 
 void EditorWindow::RefreshFields() {
   if (!built_) return;
-  const std::vector<std::size_t>& selection = model_->Selection();
-  const std::vector<std::string>& keys = app::DayKeys();
-  std::string days;
-  const bool range =
-      selection.size() > 1 && selection.back() - selection.front() + 1 == selection.size();
-  if (selection.size() == 1)
-    days = words::DayInWords(lang_, keys[selection.front()]);
-  else if (range)
-    days = words::Say(lang_, EditText::EditDayRange,
-                      {words::DayInWords(lang_, keys[selection.front()]),
-                       words::DayInWords(lang_, keys[selection.back()])});
-  else
-    days = words::Say(lang_, EditText::EditDayCount, {selection.size()});
-  // Both views first: a saver they add fills the lists again, which would undo a list's choice.
+  // The savers first: one added fills the lists again, which would undo a list's choice.
+  OfferShownSavers();
   EntryView day = ViewOf(model_->ViewSelection());
-  day.heading = SayWide(lang_, EditText::EditSelectedDays, {days});
+  day.heading = Wide(model_->DaysHeading());
   day.note = Wide(model_->OwnershipText());
   const EntryFields defaults = model_->DefaultFields();
   SelectionView asDefault;
@@ -288,16 +288,9 @@ void EditorWindow::RefreshFindings() {
     const LRESULT at = SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     SendMessageW(list, LB_SETITEMDATA, static_cast<WPARAM>(at), data);
   };
-  // The heading says whose findings these are (the file on disk, until saved); no day is its.
-  if (const std::string heading = model_->FindingsHeading(); !heading.empty())
-    add(Wide(heading), -1);
-  if (!model_->CheckFailure().empty()) add(Wide(model_->CheckFailure()), -1);
-  const std::vector<analysis::Finding>& findings = model_->Findings();
-  for (std::size_t i = 0; i < findings.size(); ++i) {
-    add(Wide(EditorFinding(lang_, findings[i])), static_cast<LPARAM>(i));
-  }
-  if (findings.empty() && model_->CheckFailure().empty())
-    add(SayWide(lang_, EditText::EditNoFindings), -1);
+  // A row that is no finding leads to no day.
+  for (const FindingRow& row : model_->FindingRows())
+    add(Wide(row.text), row.finding ? static_cast<LPARAM>(*row.finding) : -1);
   FitFindings();
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
@@ -351,58 +344,20 @@ void EditorWindow::DrawFinding(const DRAWITEMSTRUCT& item) const {
   if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &item.rcItem);
 }
 
-// As Windows titles a document's window: "*Schedule.txt - SaverPlanEdit", the file's name alone,
-// a star in front while there are unsaved changes.
 void EditorWindow::RefreshTitle() {
-  const std::size_t slash = pathUtf8_.find_last_of("\\/");
-  std::string shown = slash == std::string::npos ? pathUtf8_ : pathUtf8_.substr(slash + 1);
-  if (!platform::StampOf(path_) && !model_->OpenedStamp())
-    shown += " " + words::Say(lang_, EditText::EditNewSchedule);
-  if (model_->ReadOnly()) shown += " " + words::Say(lang_, EditText::EditReadOnlyTitle);
-  SetWindowTextW(window_,
-                 SayWide(lang_, EditText::EditTitle, {shown, model_->Dirty() ? "*" : ""}).c_str());
+  SetWindowTextW(window_, Wide(model_->Title()).c_str());
 }
 
 // Which letter is which saver, by the lists' names: "A = Snow (5 min),  B = Plain (10 min)". The
-// year's savers are listed first, so that the model names them as the lists do.
+// year's savers are in the lists by then (OfferShownSavers), so the model names them as they do.
 void EditorWindow::RefreshLegend() {
-  for (const analysis::YearSaver& saver : model_->Year().savers.savers)
-    if (const std::optional<std::string> ansi = platform::Utf8ToAnsiExact(saver.fileName))
-      AddSaver(*ansi);
   SetDlgItemTextW(window_, ids::kSaverLegend, Wide(model_->LegendText()).c_str());
-}
-
-// What applies on a day, as a screen reader says it after the date: "Snow, 5 minutes, on".
-std::wstring EditorWindow::DescribeDay(std::size_t day) {
-  const DayCell cell = model_->Cell(day);
-  const std::vector<analysis::YearSaver>& year = model_->Year().savers.savers;
-  std::wstring text;
-  if (cell.saver >= year.size()) {
-    text = SayWide(lang_, EditText::EditDayNoSaver);
-  } else {
-    const analysis::YearSaver& saver = year[cell.saver];
-    const std::optional<std::string> ansi = platform::Utf8ToAnsiExact(saver.fileName);
-    const std::wstring name =
-        ansi ? savers_.At(AddSaver(*ansi)).shown : FileTitle(Wide(saver.fileName));
-    const WaitShown wait = ShowWait(saver.writes.Timeout());
-    text = SayWide(lang_, EditText::EditDaySaver,
-                   {platform::WideToUtf8(name),
-                    wait.wholeMinutes ? words::Say(lang_, EditText::EditDayMinutes, {wait.minutes})
-                                      : words::Say(lang_, EditText::EditDaySeconds, {wait.seconds}),
-                    saver.writes.Active() ? words::Say(lang_, EditText::EditDayOn)
-                                          : words::Say(lang_, words::Text::Off)});
-    if (saver.writes[analysis::Setting::Secure].text != "0")
-      text += SayWide(lang_, EditText::EditDaySecure);
-    if (!cell.dated) text += SayWide(lang_, EditText::EditDayByDefault);
-  }
-  if (cell.unusable) text += SayWide(lang_, EditText::EditDayUnusable);
-  return text;
 }
 
 void EditorWindow::Refresh() {
   if (!built_) return;
-  RefreshLegend();
   RefreshFields();
+  RefreshLegend();
   RefreshFindings();
   RefreshTitle();
   RefreshStatus();

@@ -83,11 +83,10 @@ class EditorWindow final : public Window {
   void OpenSchedule();
   void Refresh();
   void RefreshFields();
-  EntryView ViewOf(const SelectionView& fields);
+  EntryView ViewOf(const SelectionView& fields) const;
   void RefreshStatus();
   void RefreshLegend();
   std::wstring LegendNote() const;
-  std::wstring DescribeDay(std::size_t day);
   void RefreshFindings();
   // The findings wrap to the list's width: each one's height, and each one drawn.
   void FitFindings();
@@ -95,6 +94,7 @@ class EditorWindow final : public Window {
   void RefreshTitle();
   void ShowStatus(const std::wstring& text);
   std::size_t AddSaver(const std::string& ansi);
+  void OfferShownSavers();
   void LoadSavers();
   void FillSaverLists();
 

@@ -122,6 +122,7 @@ std::optional<Failure> EditorModel::Open(const std::optional<std::string>& bytes
   document_ = std::move(opened.document);
   savedBytes_ = document_->Save();
   stamp_ = stamp;
+  fileExists_ = bytes.has_value() || stamp.has_value();
   // A file that is there but cannot be read is no file to save over, as one that cannot be
   // decoded is not.
   openFailed_ = failure.has_value() || (stamp && !bytes);
@@ -176,6 +177,17 @@ std::string EditorModel::FindingsHeading() const {
   return onDisk_ ? words::Say(lang_, EditText::EditFindingsOnDisk) : std::string();
 }
 
+std::vector<FindingRow> EditorModel::FindingRows() const {
+  std::vector<FindingRow> rows;
+  if (onDisk_) rows.push_back({FindingsHeading(), std::nullopt});
+  if (!CheckFailure().empty()) rows.push_back({CheckFailure(), std::nullopt});
+  for (std::size_t i = 0; i < findings_.size(); ++i)
+    rows.push_back({EditorFinding(lang_, findings_[i]), i});
+  if (findings_.empty() && CheckFailure().empty())
+    rows.push_back({words::Say(lang_, EditText::EditNoFindings), std::nullopt});
+  return rows;
+}
+
 void EditorModel::SetStatus(std::string utf8) {
   status_ = std::move(utf8);
   ++statusGeneration_;
@@ -209,6 +221,7 @@ void EditorModel::Recheck() {
   }
   GroupFiles();
   KeepLetters();
+  Relabel();
   TakeFindings();
 }
 
@@ -218,17 +231,12 @@ void EditorModel::GroupFiles() {
   const std::vector<analysis::YearSaver>& savers = year_.savers.savers;
   files_.clear();
   fileOf_.assign(savers.size(), 0);
-  const auto same = [&](const std::string& a, const std::string& b) {
-    const std::optional<std::string> ansiA = toAnsi_(a);
-    const std::optional<std::string> ansiB = toAnsi_(b);
-    return ansiA && ansiB ? SameFile(*ansiA, *ansiB) : a == b;
-  };
   std::vector<std::size_t> days(savers.size(), 0);
   for (const std::size_t saver : year_.savers.saverOfDay)
     if (saver != analysis::YearSavers::kNoSaver) ++days[saver];
   for (std::size_t i = 0; i < savers.size(); ++i) {
     std::size_t f = 0;
-    while (f < files_.size() && !same(files_[f].fileName, savers[i].fileName)) ++f;
+    while (f < files_.size() && !SameFileUtf8(files_[f].fileName, savers[i].fileName)) ++f;
     if (f == files_.size()) files_.push_back({savers[i].fileName, 0, 0, 0, false});
     fileOf_[i] = f;
     files_[f].days += days[i];
@@ -260,11 +268,8 @@ void EditorModel::KeepLetters() {
   letterOf_.assign(files_.size(), kNoLetter);
   std::vector<bool> held(lettered_.size(), false);
   const auto find = [&](const SaverFile& file) {
-    const std::optional<std::string> ansi = toAnsi_(file.fileName);
-    for (std::size_t k = 0; k < lettered_.size(); ++k) {
-      const std::optional<std::string> known = toAnsi_(lettered_[k]);
-      if (ansi && known ? SameFile(*ansi, *known) : lettered_[k] == file.fileName) return k;
-    }
+    for (std::size_t k = 0; k < lettered_.size(); ++k)
+      if (SameFileUtf8(lettered_[k], file.fileName)) return k;
     return kNoLetter;
   };
   // Files of the last check keep theirs first, then files back again take theirs if free.
@@ -304,8 +309,8 @@ std::vector<SaverLabel> EditorModel::FileLabels() const {
   for (std::size_t f = 0; f < files_.size(); ++f) {
     const std::string& fileName = files_[f].fileName;
     const auto found = std::find_if(named.begin(), named.end(), [&](const OfferedSaver& offered) {
-      return SamePath(offered.written.empty() ? offered.path : offered.written, fileName) ||
-             SamePath(offered.path, fileName);
+      return SameFileUtf8(offered.written.empty() ? offered.path : offered.written, fileName) ||
+             SameFileUtf8(offered.path, fileName);
     });
     nameOf[f] = static_cast<std::size_t>(found - named.begin());
     if (found == named.end()) named.push_back({fileName, std::nullopt, false, {}});
@@ -316,8 +321,45 @@ std::vector<SaverLabel> EditorModel::FileLabels() const {
   return result;
 }
 
-std::vector<LegendEntry> EditorModel::Legend() const {
-  const std::vector<SaverLabel> labels = FileLabels();
+// The same file for names of the year and the lists (UTF-8): by the ANSI names' rule, or, for a
+// name no ANSI name has, by its bytes.
+bool EditorModel::SameFileUtf8(const std::string& a, const std::string& b) const {
+  const std::optional<std::string> ansiA = toAnsi_(a);
+  const std::optional<std::string> ansiB = toAnsi_(b);
+  return ansiA && ansiB ? SameFile(*ansiA, *ansiB) : a == b;
+}
+
+std::string EditorModel::FileKey(std::string_view ansi) const {
+  std::string key(ansi);
+  system_.Rules().upper(key.data(), key.size());
+  return key;
+}
+
+void EditorModel::OfferSavers(std::vector<OfferedSaver> savers) {
+  offered_ = std::move(savers);
+  Relabel();
+}
+
+std::vector<std::string> EditorModel::ShownFiles() const {
+  std::vector<std::string> files;
+  const auto add = [&](std::string ansi) {
+    if (ansi.empty()) return;
+    for (const std::string& known : files)
+      if (SameFile(known, ansi)) return;
+    files.push_back(std::move(ansi));
+  };
+  for (const SaverFile& file : files_)
+    if (std::optional<std::string> ansi = toAnsi_(file.fileName)) add(std::move(*ansi));
+  add(DefaultFields().file);
+  if (const SelectionView view = ViewSelection(); !view.file.mixed) add(view.file.value);
+  return files;
+}
+
+// The files' names and the legend, made when the year or the savers offered change, so that
+// reading them changes nothing.
+void EditorModel::Relabel() {
+  labels_ = FileLabels();
+  const std::vector<SaverLabel>& labels = labels_;
   std::vector<std::size_t> order(files_.size());
   for (std::size_t f = 0; f < order.size(); ++f) order[f] = f;
   std::sort(order.begin(), order.end(),
@@ -338,7 +380,7 @@ std::vector<LegendEntry> EditorModel::Legend() const {
     entry.byDefault = file.byDefault;
     legend.push_back(std::move(entry));
   }
-  return legend;
+  legend_ = std::move(legend);
 }
 
 std::string EditorModel::DayTip(std::size_t day) const {
@@ -350,7 +392,7 @@ std::string EditorModel::DayTip(std::size_t day) const {
     tip = date + "\n" + words::Say(lang_, EditText::EditDayNoSaver);
   } else {
     const analysis::YearSaver& saver = year_.savers.savers[cell.saver];
-    const SaverLabel label = FileLabels()[fileOf_[cell.saver]];
+    const SaverLabel& label = labels_[fileOf_[cell.saver]];
     tip = words::Say(
         lang_, EditText::EditDayTip,
         {date, label.shown, label.tooltip, LegendDetails(lang_, saver.writes),
@@ -358,6 +400,59 @@ std::string EditorModel::DayTip(std::size_t day) const {
   }
   if (cell.unusable) tip += "\n" + words::Say(lang_, EditText::EditDayTipUnusable);
   return tip;
+}
+
+std::string EditorModel::DayDescription(std::size_t day) const {
+  using words::Say;
+  if (day >= app::kYearDays) return {};
+  const DayCell cell = Cell(day);
+  std::string text;
+  if (cell.saver == analysis::YearSavers::kNoSaver) {
+    text = Say(lang_, EditText::EditDayNoSaver);
+  } else {
+    const analysis::YearSaver& saver = year_.savers.savers[cell.saver];
+    const WaitShown wait = ShowWait(saver.writes.Timeout());
+    text = Say(lang_, EditText::EditDaySaver,
+               {labels_[fileOf_[cell.saver]].shown,
+                wait.wholeMinutes ? Say(lang_, EditText::EditDayMinutes, {wait.minutes})
+                                  : Say(lang_, EditText::EditDaySeconds, {wait.seconds}),
+                cell.off ? Say(lang_, words::Text::Off) : Say(lang_, EditText::EditDayOn)});
+    if (cell.secure) text += Say(lang_, EditText::EditDaySecure);
+    if (!cell.dated) text += Say(lang_, EditText::EditDayByDefault);
+  }
+  if (cell.unusable) text += Say(lang_, EditText::EditDayUnusable);
+  return text;
+}
+
+std::string EditorModel::DayName(std::size_t day) const {
+  if (day >= app::kYearDays) return {};
+  return words::Say(lang_, EditText::EditDayName,
+                    {words::DayInWords(lang_, app::DayKeys()[day]), DayDescription(day)});
+}
+
+std::string EditorModel::DaysHeading() const {
+  const std::vector<std::string>& keys = app::DayKeys();
+  std::string days;
+  // The selection is in calendar order: a range is as many days as from its first to its last.
+  const bool range =
+      selection_.size() > 1 && selection_.back() - selection_.front() + 1 == selection_.size();
+  if (selection_.size() == 1)
+    days = words::DayInWords(lang_, keys[selection_.front()]);
+  else if (range)
+    days = words::Say(lang_, EditText::EditDayRange,
+                      {words::DayInWords(lang_, keys[selection_.front()]),
+                       words::DayInWords(lang_, keys[selection_.back()])});
+  else
+    days = words::Say(lang_, EditText::EditDayCount, {selection_.size()});
+  return words::Say(lang_, EditText::EditSelectedDays, {days});
+}
+
+std::string EditorModel::Title() const {
+  const std::size_t slash = shownPath_.find_last_of("\\/");
+  std::string shown = slash == std::string::npos ? shownPath_ : shownPath_.substr(slash + 1);
+  if (fileExists_ == false) shown += " " + words::Say(lang_, EditText::EditNewSchedule);
+  if (ReadOnly()) shown += " " + words::Say(lang_, EditText::EditReadOnlyTitle);
+  return words::Say(lang_, EditText::EditTitle, {shown, dirty_ ? "*" : ""});
 }
 
 bool EditorModel::SelectDefaultDays() {
@@ -502,15 +597,6 @@ EntryFields EditorModel::DayFields(std::size_t day) const {
   EntryFields fields = DefaultFields();
   fields.own = false;
   return fields;
-}
-
-bool EditorModel::SameFile(std::string_view a, std::string_view b) const {
-  if (a.size() != b.size()) return false;
-  std::string upperA(a);
-  std::string upperB(b);
-  system_.Rules().upper(upperA.data(), upperA.size());
-  system_.Rules().upper(upperB.data(), upperB.size());
-  return upperA == upperB;
 }
 
 bool EditorModel::Changes(const FieldEdit& edit, const EntryFields& now) const {
@@ -820,6 +906,7 @@ SaveStep EditorModel::Written(const std::optional<platform::SaveFailure>& failur
                               std::string_view reason) {
   if (!failure) {
     stamp_ = stampNow;
+    fileExists_ = true;
     MarkSaved();
     SetStatus(words::Say(lang_, EditText::EditSaved, {shownPath_}));
     return {SaveAction::Done, status_, false};

@@ -131,6 +131,13 @@ struct LegendEntry {
   bool byDefault = false;  // the default entry applies it on some day
 };
 
+// One row of the findings list: its text, and the finding it is (index into Findings()), none for
+// a row that is about no day (the heading, why the check could not run, that there is none).
+struct FindingRow {
+  std::string text;  // UTF-8
+  std::optional<std::size_t> finding;
+};
+
 // The System the checker runs against for the editor: the schedule's path serves the document's
 // bytes as they would be saved; everything else goes to the real system.
 class DocumentSystem final : public platform::ForwardingSystem {
@@ -342,16 +349,32 @@ class EditorModel {
   // sentence, or for many days all, none or some of them (with the counts).
   std::string OwnershipText() const;
   // The savers the window offers, for their names in the legend; a saver of the year not among
-  // them is named by its file. Call again whenever the list changes.
-  void OfferSavers(std::vector<OfferedSaver> savers) { offered_ = std::move(savers); }
+  // them is named by its file. Call again whenever the list changes: the names are made then and
+  // at each check, never while the window reads them.
+  void OfferSavers(std::vector<OfferedSaver> savers);
+  // The saver files the window's lists must hold for what it shows (ANSI, as the schedule writes
+  // them): the year's, the default entry's and the selection's. Files no ANSI name has are left
+  // out.
+  std::vector<std::string> ShownFiles() const;
   // The saver files of the year by letter: each keeps the letter and colour it was first given
   // for the whole session while it is in the year (one file however its name is written and
   // whatever its wait, on/off and logon screen, which the cells mark), and a new one takes the
   // first letter no file of the year holds.
-  std::vector<LegendEntry> Legend() const;
+  const std::vector<LegendEntry>& Legend() const { return legend_; }
   // A day's tooltip: its date, the saver's name and path, its wait and settings, and whether its
   // own entry or the default entry applies; for a day where nothing applies, the date and that.
   std::string DayTip(std::size_t day) const;
+  // What applies on a day, as a screen reader says it after the date, the saver named as the
+  // legend names it: "Snow, 5 minutes, on; by the default entry".
+  std::string DayDescription(std::size_t day) const;
+  // The day as a screen reader names it: "24 December: Snow, 5 minutes, on".
+  std::string DayName(std::size_t day) const;
+  // The heading of the day's entry: the day selected, the first and last of a range, or else how
+  // many days are selected.
+  std::string DaysHeading() const;
+  // The window's title, as Windows titles a document's: "*Schedule.txt - SaverPlanEdit", with
+  // "(new schedule)" while no file was there when it was opened or saved, and "(read-only)".
+  std::string Title() const;
   // Selects every day the default entry applies to (the anchor on the first); false, and the
   // selection as it was, when it applies to none.
   bool SelectDefaultDays();
@@ -372,9 +395,18 @@ class EditorModel {
   bool FindingsOnDisk() const { return onDisk_; }
   // The line heading the findings (UTF-8); empty when they are the document's.
   std::string FindingsHeading() const;
+  // The findings list as the window shows it: the heading, why the check could not run, each
+  // finding as the editor words it, or else that there is no problem.
+  std::vector<FindingRow> FindingRows() const;
   // The day a finding is about: the day its line sets (its date key), in the document or, while
   // FindingsOnDisk, in the file on disk.
   std::optional<std::size_t> DayOfFinding(const analysis::Finding& finding) const;
+  // Whether two saver files (ANSI, as the schedule writes them) are one file, as SaverPlan's
+  // system compares names: the one rule for "the same file" wherever the editor needs it.
+  bool SameFile(std::string_view a, std::string_view b) const { return FileKey(a) == FileKey(b); }
+  // The name as that rule compares it; equal keys, the same file.
+  std::string FileKey(std::string_view ansi) const;
+
   // Why the check could not run (no report then); empty when it ran. While FindingsOnDisk, that
   // of the check of the file on disk.
   const std::string& CheckFailure() const { return onDisk_ ? diskFailure_ : checkFailure_; }
@@ -386,7 +418,6 @@ class EditorModel {
   std::optional<std::string_view> OwnValue(std::size_t day) const;
   EntryFields FieldsOf(std::string_view value) const;
   EntryFields DayFields(std::size_t day) const;  // its own entry, or else the default's
-  bool SameFile(std::string_view a, std::string_view b) const;
   bool Changes(const FieldEdit& edit, const EntryFields& now) const;
   EntryFields Applied(const FieldEdit& edit, EntryFields fields) const;
   EditOutcome Refused(Failure failure);
@@ -396,6 +427,8 @@ class EditorModel {
   void GroupFiles();
   void KeepLetters();
   std::vector<SaverLabel> FileLabels() const;
+  void Relabel();
+  bool SameFileUtf8(const std::string& a, const std::string& b) const;
   void Edited(int run = 0);
   DocumentState State() const;
   void Restore(DocumentState state);
@@ -414,6 +447,8 @@ class EditorModel {
   bool dirty_ = false;
   std::string savedBytes_;  // the bytes opened or last saved
   std::optional<platform::FileStamp> stamp_;
+  // Whether there was a file when it was opened or last saved; unknown until opened.
+  std::optional<bool> fileExists_;
   std::string shownPath_;
   bool openFailed_ = false;
   ScheduleAccess access_ = ScheduleAccess::Writable;
@@ -442,6 +477,8 @@ class EditorModel {
   // The letters given this session: the file each index was last given to.
   std::vector<std::string> lettered_;
   std::vector<std::size_t> letterOf_;            // for each file of files_, its index in lettered_
+  std::vector<SaverLabel> labels_;               // for each file of files_, its name (FileLabels)
+  std::vector<LegendEntry> legend_;              // made with labels_
   std::unique_ptr<platform::MemIniFile> store_;  // the bytes the check read; the index points in
   analysis::Report report_;
   analysis::YearModel year_{};

@@ -145,11 +145,9 @@ void EntryPanel::ShowMinutes(const Shown<std::int32_t>& shown) const {
   // Rewriting the text puts the caret in front of it: the box being typed in keeps what it has
   // while that is the value shown.
   if (wanted == text) return;
-  if (GetFocus() == box && !shown.mixed) {
-    BOOL ok = FALSE;
-    const UINT typed = GetDlgItemInt(parent_, ids_.wait, &ok, FALSE);
-    if (ok && static_cast<std::int32_t>(typed) == shown.value) return;
-  }
+  if (GetFocus() == box && !shown.mixed &&
+      MinutesFromText(platform::WideToUtf8(text)) == shown.value)
+    return;
   SetWindowTextW(box, wanted.c_str());
 }
 

@@ -37,21 +37,22 @@ std::optional<std::wstring> SaverDescription(const std::wstring& path) {
   return name;
 }
 
-bool SamePath(const std::string& a, const std::string& b) {
-  return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) ==
-         CSTR_EQUAL;
-}
-
 }  // namespace
+
+std::optional<std::size_t> SaverList::Find(const std::string& ansi) const {
+  const std::string key = KeyOf(ansi);
+  for (std::size_t i = 0; i < savers_.size(); ++i)
+    if (savers_[i].key == key) return i;
+  return std::nullopt;
+}
 
 std::size_t SaverList::Add(const std::string& ansi, bool* added) {
   if (added) *added = false;
-  for (std::size_t i = 0; i < savers_.size(); ++i)
-    if (SamePath(savers_[i].ansi, ansi)) return i;
+  if (const std::optional<std::size_t> listed = Find(ansi)) return *listed;
   if (added) *added = true;
   // A bare file name has no folder to read its description from: it is named by its file.
   const std::wstring path = platform::AnsiToWide(ansi);
-  Saver saver{{}, {}, path, ansi, std::nullopt, false};
+  Saver saver{{}, {}, path, ansi, KeyOf(ansi), std::nullopt, false};
   if (path.find_last_of(L"\\/") != std::wstring::npos) saver.description = SaverDescription(path);
   savers_.push_back(std::move(saver));
   Relabel();

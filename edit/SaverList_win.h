@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "edit/SaverNames.h"
@@ -19,6 +21,7 @@ struct Saver {
   std::wstring tooltip;
   std::wstring path;  // its long path
   std::string ansi;
+  std::string key;  // `ansi` as files are compared (SetKey)
   std::optional<std::wstring> description;
   bool systemFolder = false;
 };
@@ -28,9 +31,15 @@ std::wstring FileTitle(const std::wstring& path);
 
 class SaverList {
  public:
-  // The saver written `ansi` in the schedule: its index, added when it is not listed yet (compared
-  // without regard to letter case). `added` says whether it was.
+  // The name of a file as the editor compares files (EditorModel::FileKey): two savers with one key
+  // are one file. Set before any saver is added.
+  using KeyFn = std::function<std::string(std::string_view ansi)>;
+  void SetKey(KeyFn key) { key_ = std::move(key); }
+  // The saver written `ansi` in the schedule: its index, added when it is not listed yet. `added`
+  // says whether it was.
   std::size_t Add(const std::string& ansi, bool* added = nullptr);
+  // The index of the saver written `ansi`, none when it is not listed.
+  std::optional<std::size_t> Find(const std::string& ansi) const;
   // The .scr files of `folder` (with its final backslash), in the system folder's case by their
   // names alone; returns how many were added.
   std::size_t AddFolder(const std::wstring& folder, bool systemFolder);
@@ -42,6 +51,8 @@ class SaverList {
 
  private:
   void Relabel();
+  std::string KeyOf(const std::string& ansi) const { return key_ ? key_(ansi) : ansi; }
+  KeyFn key_;
   std::vector<Saver> savers_;
 };
 

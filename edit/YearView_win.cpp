@@ -92,10 +92,7 @@ YearView::~YearView() {
 }
 
 std::wstring YearView::DayName(std::size_t day) const {
-  const std::wstring date = Wide(words::DayInWords(model_.Lang(), app::DayKeys()[day]));
-  return describe_ ? SayWide(model_.Lang(), EditText::EditDayName,
-                             {platform::WideToUtf8(date), platform::WideToUtf8(describe_(day))})
-                   : date;
+  return Wide(model_.DayName(day));
 }
 
 namespace {

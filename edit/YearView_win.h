@@ -8,7 +8,6 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,10 +34,7 @@ class YearView final : public Window {
   void Opened();
   // The selection or the days changed: painted again, and told to a screen reader.
   void Changed();
-  // What a screen reader says of a day after its date: "Snow, 5 minutes, on".
-  using DescribeFn = std::function<std::wstring(std::size_t day)>;
-  void SetDescribe(DescribeFn describe) { describe_ = std::move(describe); }
-  // The day's name for a screen reader: "24 December: Snow, 5 minutes, on".
+  // The day's name for a screen reader: "24 December: Snow, 5 minutes, on" (the model's).
   std::wstring DayName(std::size_t day) const;
   // The year's own name and its Alt+letter, from the label before it: "Year", "Alt+Y".
   std::wstring Name() const;
@@ -78,7 +74,6 @@ class YearView final : public Window {
   bool opened_ = false;
   bool painted_ = false;
   bool dragging_ = false;
-  DescribeFn describe_;
   HWND tips_ = nullptr;                   // a tooltip for each day, its text the model's (DayTip)
   std::wstring tip_;                      // the text the tooltip shows now
   YearAccessible* accessible_ = nullptr;  // made when a screen reader first asks

@@ -15,6 +15,7 @@
 #include "app/Calendar.h"
 #include "app/Numbers.h"
 #include "app/Unit1.h"
+#include "edit/DocumentTexts.h"
 #include "edit/EditTexts.h"
 #include "edit/ProgramHead.h"
 #include "platform/IniFile.h"
@@ -665,6 +666,43 @@ TEST_F(EditorSaveTest, AFileThatCouldNotBeReadSaysSoInPlaceOfNoProblems) {
   EXPECT_FALSE(plain.FindingsOnDisk());
   EXPECT_EQ(plain.FindingsHeading(), "");
   EXPECT_TRUE(plain.CheckFailure().empty());
+}
+
+// The findings list: a heading while they are the file's on disk, why the check could not run,
+// each finding leading to its own, or else that there is none.
+TEST_F(EditorSaveTest, TheFindingsListHasARowForEachFindingAndOnlyThenNoOtherProblem) {
+  const std::string none = "No problems: SaverPlan reads this schedule as it is shown.";
+  const auto texts = [](const EditorModel& model) {
+    std::vector<std::string> all;
+    for (const FindingRow& row : model.FindingRows()) {
+      all.push_back(row.text);
+      if (row.finding) {
+        EXPECT_LT(*row.finding, model.Findings().size());
+        if (*row.finding < model.Findings().size())
+          EXPECT_EQ(row.text, EditorFinding(model.Lang(), model.Findings()[*row.finding]));
+      }
+    }
+    return all;
+  };
+  const EditorModel plain = OpenedWith(kFile);
+  ASSERT_FALSE(plain.Findings().empty());
+  EXPECT_EQ(plain.FindingRows().size(), plain.Findings().size());
+  const std::vector<std::string> plainTexts = texts(plain);
+  EXPECT_EQ(std::count(plainTexts.begin(), plainTexts.end(), none), 0);
+  EXPECT_EQ(texts(OpenedWith("[OPTION]\nDefEnabled=1\nDefScr=C:\\Savers\\Plain.scr,600,1,0\n")),
+            std::vector<std::string>{none});
+  const EditorModel converted = OpenedWith(Utf16(kFile));
+  const std::vector<std::string> onDisk = texts(converted);
+  ASSERT_EQ(onDisk.size(), converted.Findings().size() + 1);
+  EXPECT_EQ(onDisk.front(), converted.FindingsHeading());
+  EXPECT_FALSE(converted.FindingRows().front().finding);
+  system.locked.insert(kSchedule);
+  const EditorModel unread = OpenedWith(std::nullopt);
+  const std::vector<FindingRow> rows = unread.FindingRows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].text, unread.FindingsHeading());
+  EXPECT_EQ(rows[1].text, unread.CheckFailure());
+  EXPECT_FALSE(rows[0].finding || rows[1].finding);
 }
 
 TEST_F(MixedSelectionTest, ThePanelSaysHowManyOfTheDaysHaveTheirOwnEntry) {
@@ -1403,6 +1441,183 @@ TEST_F(EditorModelTest, AScheduleThatCannotBeSavedOverTakesNoEdit) {
   EXPECT_TRUE(unread.ReadOnly());
   unread.EditDefault(FieldEdit::File("C:\\Savers\\Plain.scr"));
   EXPECT_FALSE(unread.Dirty());
+}
+
+// ---- Reading what the window shows
+
+// Everything the window reads of the model, as text, in one string.
+std::string EverythingShown(const EditorModel& model) {
+  std::string shown = model.LegendText() + "|" + model.OwnershipText() + "|" + model.DaysHeading() +
+                      "|" + model.Title() + "|" + model.FindingsHeading() + "|" +
+                      model.CheckFailure() + "|" + model.Status() + "|";
+  for (const LegendEntry& entry : model.Legend())
+    shown += entry.text + entry.tip + entry.name + entry.tooltip + "|";
+  for (std::size_t day = 0; day < app::kYearDays; ++day) {
+    const DayCell cell = model.Cell(day);
+    shown += std::string(1, cell.mark) + std::to_string(cell.colour) + (cell.off ? "o" : "") +
+             model.DayTip(day) + model.DayDescription(day) + model.DayName(day) + "|";
+  }
+  for (const FindingRow& row : model.FindingRows())
+    shown += row.text + (row.finding ? std::to_string(*row.finding) : "-") + "|";
+  for (const std::string& file : model.ShownFiles()) shown += file + "|";
+  const SelectionView view = model.ViewSelection();
+  shown += view.file.value + std::to_string(view.own) + std::to_string(view.days);
+  return shown;
+}
+
+// Reading every part of what the window shows, twice, changes nothing and reads the same.
+TEST_F(EditorModelTest, ReadingWhatTheWindowShowsChangesNothing) {
+  const std::string files[] = {
+      "",
+      kFile,
+      kFile + "0103=C:\\Savers\\Rain.scr,95,0,1\n0104=c:\\savers\\RAIN.SCR,600,1,0\n",
+      "[OPTION]\nDefEnabled=0\nDefScr=C:\\Savers\\Plain.scr,600,1,0\n[Schedule]\n0101=x\n",
+  };
+  for (const std::string& bytes : files)
+    for (const char* selected : {"0101", "0704"}) {
+      EditorModel model = Opened(bytes);
+      model.OfferSavers({{"C:\\Savers\\Snow.scr", "Test Snowfall", true, ""},
+                         {"C:\\Savers\\Rain.scr", "Test Snowfall", false, ""}});
+      model.Select(Day(selected));
+      model.SelectTo(Day("0105"));
+      const std::uint64_t generation = model.StatusGeneration();
+      const std::vector<LegendEntry> legend = model.Legend();
+      const std::string first = EverythingShown(model);
+      EXPECT_EQ(EverythingShown(model), first) << bytes;
+      EXPECT_EQ(model.Bytes(), bytes);
+      EXPECT_FALSE(model.Dirty());
+      EXPECT_EQ(model.StatusGeneration(), generation);
+      ASSERT_EQ(model.Legend().size(), legend.size());
+      for (std::size_t i = 0; i < legend.size(); ++i)
+        EXPECT_EQ(model.Legend()[i].text + model.Legend()[i].tip, legend[i].text + legend[i].tip);
+    }
+}
+
+// A screen reader hears each day named as the legend and the tooltip name its saver.
+TEST_F(EditorModelTest, AScreenReaderHearsWhatAppliesOnEachDay) {
+  EditorModel model = Opened(kFile + "0103=C:\\Savers\\Plain.scr,300,0,1\n");
+  struct Row {
+    const char* key;
+    const char* name;
+  };
+  const Row rows[] = {
+      {"0101", "1 January: Snow, 90 seconds, on; logon screen on resume"},
+      {"0102",
+       "2 January: Plain, 10 minutes, on; by the default entry; its own entry cannot be "
+       "used"},
+      {"0103", "3 January: Plain, 5 minutes, off; logon screen on resume"},
+      {"0704", "4 July: Plain, 10 minutes, on; by the default entry"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(model.DayName(Day(row.key)), row.name) << row.key;
+  // Named as the lists name the savers offered, the same name as the legend's.
+  model.OfferSavers({{"C:\\Savers\\Plain.scr", "Plain Colour", true, ""}});
+  EXPECT_EQ(model.DayDescription(Day("0704")),
+            "Plain Colour, 10 minutes, on; by the default entry");
+  EXPECT_EQ(model.Legend()[1].name, "Plain Colour");
+  EXPECT_EQ(Opened("").DayName(Day("0301")),
+            "1 March: nothing applies; SaverPlan changes nothing on this day");
+  EXPECT_EQ(Opened(kFile, "0704", words::Lang::Ja).DayDescription(Day("0101")),
+            "Snow、90 秒、オン、[再開時にログオン画面に戻る] はオン");
+}
+
+// The heading of the day's entry: one day, a range from its first to its last, or a count.
+TEST_F(EditorModelTest, TheDaysHeadingSaysTheDayTheRangeOrHowMany) {
+  struct Row {
+    std::vector<const char*> clicks;  // the first selects, the others add (Ctrl-click)
+    const char* range;                // Shift-click from the first, when set
+    const char* heading;
+  };
+  const Row rows[] = {
+      {{"0704"}, nullptr, "Entry of the day: 4 July"},
+      {{"0228"}, "0301", "Entry of the day: 28 February to 1 March"},
+      {{"1231"}, "1230", "Entry of the day: 30 December to 31 December"},
+      {{"0101", "0103"}, nullptr, "Entry of the day: 2 days"},
+      // Three days with a gap, as many as a range of three would be only without it.
+      {{"0101", "0102", "0104"}, nullptr, "Entry of the day: 3 days"},
+      {{"0101", "0102", "0103"}, nullptr, "Entry of the day: 1 January to 3 January"},
+  };
+  for (const Row& row : rows) {
+    EditorModel model = Opened(kFile);
+    model.Select(Day(row.clicks.front()));
+    for (std::size_t i = 1; i < row.clicks.size(); ++i) model.Toggle(Day(row.clicks[i]));
+    if (row.range) model.SelectTo(Day(row.range));
+    EXPECT_EQ(model.DaysHeading(), row.heading) << row.heading;
+  }
+  EditorModel all = Opened(kFile);
+  all.SelectAll();
+  EXPECT_EQ(all.DaysHeading(), "Entry of the day: 1 January to 31 December");
+}
+
+// The title: the file's name, "(new schedule)" while no file was there when it was opened or
+// saved, "(read-only)", a star while edited; what the disk holds later changes none of it.
+TEST_F(EditorModelTest, TheTitleIsMadeOfTheFactsOfTheOpenAndTheSave) {
+  struct Row {
+    bool there;
+    ScheduleAccess access;
+    bool edited;
+    const char* title;
+  };
+  const Row rows[] = {
+      {true, ScheduleAccess::Writable, false, "Schedule.txt - SaverPlanEdit"},
+      {true, ScheduleAccess::Writable, true, "*Schedule.txt - SaverPlanEdit"},
+      {false, ScheduleAccess::Writable, false, "Schedule.txt (new schedule) - SaverPlanEdit"},
+      {false, ScheduleAccess::Writable, true, "*Schedule.txt (new schedule) - SaverPlanEdit"},
+      {true, ScheduleAccess::ReadOnlyFile, false, "Schedule.txt (read-only) - SaverPlanEdit"},
+  };
+  for (const Row& row : rows) {
+    EditorModel model(system, kSchedule, AsciiOnly, Day("0704"));
+    model.SetAccess(row.access);
+    if (row.there)
+      model.Open(kFile, platform::FileStamp{});
+    else
+      model.Open(std::nullopt, std::nullopt);
+    if (row.edited) model.EditDefault(FieldEdit::File("C:\\Savers\\Snow.scr"));
+    EXPECT_EQ(model.Title(), row.title) << row.title;
+  }
+  // Saved, a new schedule is a file; the title asks the disk nothing.
+  EditorModel model(system, kSchedule, AsciiOnly, Day("0704"));
+  model.Open(std::nullopt, std::nullopt);
+  model.EditDefault(FieldEdit::File("C:\\Savers\\Snow.scr"));
+  ASSERT_TRUE(model.Dirty());
+  ASSERT_EQ(model.BeginSave().action, SaveAction::Write);
+  model.Written(std::nullopt, platform::FileStamp{}, "");
+  EXPECT_EQ(model.Title(), "Schedule.txt - SaverPlanEdit");
+  model.SetShownPath("D:\\My Tools\\Plan.txt");
+  EXPECT_EQ(model.Title(), "Plan.txt - SaverPlanEdit");
+}
+
+// One rule for "the same file": the lists, the legend and the fields all compare names by it.
+TEST_F(EditorModelTest, OneRuleTellsWhetherTwoNamesAreOneFile) {
+  const EditorModel model = Opened(kFile);
+  struct Row {
+    const char* a;
+    const char* b;
+    bool same;
+  };
+  const Row rows[] = {
+      {"C:\\Savers\\Snow.scr", "c:\\savers\\SNOW.SCR", true},
+      {"C:\\Savers\\Snow.scr", "C:\\Savers\\Snow.scr", true},
+      {"C:\\Savers\\Snow.scr", "C:\\Savers\\Snow.scr ", false},
+      {"C:\\Savers\\Snow.scr", "C:\\Savers\\Snow2.scr", false},
+      {"Snow.scr", "C:\\Savers\\Snow.scr", false},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(model.SameFile(row.a, row.b), row.same) << row.a << " " << row.b;
+    EXPECT_EQ(model.FileKey(row.a) == model.FileKey(row.b), row.same) << row.a << " " << row.b;
+  }
+}
+
+// The files the lists must hold: the year's, the default's, and the selection's, even one whose
+// own entry cannot be used and so is in no day of the year.
+TEST_F(EditorModelTest, TheListsHoldEveryFileTheWindowShows) {
+  EditorModel model = Opened(kFile);
+  model.Select(Day("0102"));
+  const std::vector<std::string> files = model.ShownFiles();
+  for (const char* file : {"C:\\Savers\\Snow.scr", "C:\\Savers\\Plain.scr", "C:\\Savers\\Gone.scr"})
+    EXPECT_NE(std::find(files.begin(), files.end(), file), files.end()) << file;
+  // With the default off, its file is still shown in its panel.
+  EXPECT_EQ(Opened("[OPTION]\nDefScr=C:\\Savers\\Rain.scr,600,1,0\n").ShownFiles(),
+            std::vector<std::string>{"C:\\Savers\\Rain.scr"});
 }
 
 }  // namespace
