@@ -1577,6 +1577,35 @@ TEST(Editor, ADayWhereNothingAppliesIsSaidSo) {
   EXPECT_EQ(editor.Close(), 0u);
 }
 
+// The day's note takes the lines its text needs whenever the selection changes, not only after an
+// edit: from a day of its own entry (one line) to a day where nothing applies (three).
+TEST(Editor, TheDaysNoteIsShownWholeAfterTheSelectionMoves) {
+  EditorFolder folder;
+  folder.Schedule("[OPTION]\r\nDefEnabled=1\r\nDefScr=" + folder.Ansi(L"Plain.scr") +
+                  ",600,1,0\r\n[Schedule]\r\n0301=" + folder.Ansi(L"Snow.scr") + ",300,1,0\r\n");
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  ASSERT_TRUE(editor.ClickOnScreen(3, 1, false));
+  ASSERT_TRUE(WaitForDays(editor, L"1 March"));
+  // An edit lays the window out for the one line of "This day has its own entry."
+  ASSERT_TRUE(editor.Chord(VK_MENU, 'U'));
+  ASSERT_TRUE(WaitForCheck(editor, ids::kDefaultEnabled, BST_UNCHECKED));
+  ASSERT_TRUE(editor.Chord(VK_MENU, 'Y'));
+  ASSERT_TRUE(editor.WaitForFocus(ids::kYear));
+  ASSERT_TRUE(Press(editor, Stroke(VK_RIGHT)));
+  ASSERT_TRUE(WaitForDays(editor, L"2 March"));
+  ASSERT_TRUE(editor.WaitForText(ids::kDayNote, L"Nothing applies on this day"))
+      << Utf8(editor.Text(ids::kDayNote));
+  const int dpi = TestDpi() ? TestDpi() : 96;
+  std::string said;
+  EXPECT_TRUE(TextFits(GetDlgItem(editor.Window(), ids::kDayNote), dpi, &said)) << said;
+  // Saved, so that closing asks nothing.
+  ASSERT_TRUE(editor.PressCtrlS());
+  EXPECT_NE(WaitForFileHolding(folder.Path(L"Schedule.txt"), "DefEnabled=0").find("DefEnabled=0"),
+            std::string::npos);
+  EXPECT_EQ(editor.Close(), 0u);
+}
+
 // The year's keys as in Windows' calendar, from a day clicked: each key's day, with Shift a range
 // whose moving end the next arrow moves from; Ctrl+A every day; T today. Escape, in the year and
 // after closing a drop-down list, never closes the window.
