@@ -125,6 +125,7 @@ void EditorWindow::OnCommand(int id, int code) {
     if (code == ids::kYearSelected) {
       RefreshFields();
       Layout();  // the day's note may need more lines, or fewer
+      FollowDay();
     }
     // Ends as the empty window program of the bench ends, with the window up: destroying a shown
     // window makes Wine wait for a window manager that a bench display has not.
