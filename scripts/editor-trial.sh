@@ -59,7 +59,7 @@ trial() {
   cp "$build/tests/wine/TestSaver.exe" "$folder/Bubbles.scr"
   echo "trial $lang $size at $dpi dpi: $run_out"
   desktop_dpi "$dpi"
-  (cd "$folder" && LC_ALL=$locale exec "$WINE" explorer "/desktop=Trial$size,$size" \
+  (cd "$folder" && LC_ALL=$locale exec "$WINE" explorer "/desktop=Trial-$lang-$size-$dpi,$size" \
     SaverPlanEdit.exe /lang "$lang" >/dev/null 2>&1) &
   local shown=$!
   local waited=0
@@ -71,10 +71,13 @@ trial() {
     sleep 0.5
     waited=$((waited + 1))
   done
-  # The desktop's X window takes the keyboard, as a person's click on it would give it.
-  xdotool windowfocus --sync "$(xdotool search --name "Trial$size" | head -n 1)" || true
-
   shot 01-new-schedule
+  # Once it is drawn, the keyboard to the editor as a person gives it: the desktop's X window
+  # focused (each run's desktop has a name of its own, for an earlier one may linger a moment),
+  # then a click on the editor's title bar.
+  xdotool windowfocus --sync "$(xdotool search --name "Trial-$lang-$size-$dpi" | head -n 1)" || true
+  xdotool mousemove 300 12 click 1
+  sleep 1
   # The default entry's saver: the first of the list.
   keys alt+c Home
   shot 02-default-saver-chosen
