@@ -115,13 +115,18 @@ void EditorWindow::OnFinding() {
           model_->DayOfFinding(model_->Findings()[static_cast<std::size_t>(data)])) {
     model_->Select(*day);
     RefreshFields();
+    Layout();  // the day's note may need more lines, or fewer
     year_->Changed();
   }
 }
 
 void EditorWindow::OnCommand(int id, int code) {
   if (id == ids::kYear) {
-    if (code == ids::kYearSelected) RefreshFields();
+    if (code == ids::kYearSelected) {
+      RefreshFields();
+      Layout();  // the day's note may need more lines, or fewer
+      FollowDay();
+    }
     // Ends as the empty window program of the bench ends, with the window up: destroying a shown
     // window makes Wine wait for a window manager that a bench display has not.
     if (code == ids::kYearPainted && benchClose_) PostQuitMessage(0);
@@ -147,6 +152,7 @@ void EditorWindow::OnCommand(int id, int code) {
       if (model_->SelectDefaultDays()) {
         year_->Changed();
         RefreshFields();
+        Layout();  // the day's note may need more lines, or fewer
         SetFocus(GetDlgItem(window_, ids::kYear));
       }
       return;

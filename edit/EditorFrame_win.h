@@ -77,6 +77,10 @@ class EditorWindow final : public Window {
   void OnPlacing(UINT message, WPARAM wParam, LPARAM lParam);
   void OnScroll(int bar, int code);
   void ScrollTo(int x, int y);
+  // Scrolls the least that shows `box`, in the client area's coordinates.
+  void ScrollIntoView(RECT box);
+  // The day under the keyboard brought into view while the year has the keyboard.
+  void FollowDay();
   void Fit();
 
   // What the window shows (EditorFrame_win.cpp).

@@ -328,16 +328,30 @@ void EditorWindow::Follow(HWND focus) {
   // What is typed into a box after the keyboard comes back to it is a step of its own.
   if (model_) model_->EndTyping();
   if (!focus || GetParent(focus) != window_) return;
-  RECT control{}, client{};
+  RECT control{};
   GetWindowRect(focus, &control);
   MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&control), 2);
+  ScrollIntoView(control);
+  // The year is wider than a small screen: its day under the keyboard is what must be seen.
+  FollowDay();
+}
+
+void EditorWindow::ScrollIntoView(RECT box) {
+  RECT client{};
   GetClientRect(window_, &client);
   int x = scroll_.x, y = scroll_.y;
-  if (control.right > client.right) x += std::min(control.right - client.right, control.left);
-  if (control.left < 0) x += control.left;
-  if (control.bottom > client.bottom) y += std::min(control.bottom - client.bottom, control.top);
-  if (control.top < 0) y += control.top;
+  if (box.right > client.right) x += std::min(box.right - client.right, box.left);
+  if (box.left < 0) x += box.left;
+  if (box.bottom > client.bottom) y += std::min(box.bottom - client.bottom, box.top);
+  if (box.top < 0) y += box.top;
   ScrollTo(x, y);
+}
+
+void EditorWindow::FollowDay() {
+  if (!built_ || GetFocus() != year_->Handle()) return;
+  RECT cell = year_->CellRect(model_->Focus());
+  MapWindowPoints(year_->Handle(), window_, reinterpret_cast<POINT*>(&cell), 2);
+  ScrollIntoView(cell);
 }
 
 // The window's outer size for a client area of `content`.

@@ -1530,6 +1530,42 @@ bool Press(const Editor& editor, const std::vector<std::pair<WORD, bool>>& strok
   return SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)) == keys.size();
 }
 
+// The day under the keyboard is scrolled into view as the year's keys move it, on a screen
+// smaller than the layout as on one where it fits: 31 December at the year's far end, then 1
+// January back at its start.
+TEST(EditorFits, TheDayUnderTheKeyboardIsScrolledIntoView) {
+  const int dpi = TestDpi();
+  UserDpi userDpi(dpi);
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  Editor editor(folder);
+  userDpi.Restore();
+  ASSERT_TRUE(editor.Window());
+  ASSERT_TRUE(editor.Chord(VK_MENU, 'Y'));
+  ASSERT_TRUE(editor.WaitForFocus(ids::kYear));
+  const int half = MulDiv(10, dpi ? dpi : 96, 96);  // within the least cell, 26 by 20 at 96
+  const struct {
+    WORD key;
+    int month, day;
+    const wchar_t* days;
+  } rows[] = {{VK_END, 12, 31, L"31 December"}, {VK_HOME, 1, 1, L"1 January"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(Utf8(row.days));
+    ASSERT_TRUE(Press(editor, Held({VK_CONTROL}, {row.key})));
+    ASSERT_TRUE(WaitForDays(editor, row.days)) << Utf8(editor.Text(ids::kDays));
+    editor.Settle();
+    RECT client{};
+    GetClientRect(editor.Window(), &client);
+    MapWindowPoints(editor.Window(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    POINT centre = editor.CellCentre(row.month, row.day);
+    ClientToScreen(editor.Item(ids::kYear), &centre);
+    EXPECT_TRUE(centre.x - half >= client.left && centre.x + half <= client.right &&
+                centre.y - half >= client.top && centre.y + half <= client.bottom)
+        << "the day at " << centre.x << "," << centre.y << ", the client area " << Describe(client);
+  }
+  EXPECT_EQ(editor.Close(), 0u);
+}
+
 // An empty folder: the status says where to begin; the default's saver chosen on the keyboard
 // ticks "Use the default entry", so Ctrl+S saves a default SaverPlan uses; unticking it stays
 // possible and is saved too.
@@ -1574,6 +1610,35 @@ TEST(Editor, ADayWhereNothingAppliesIsSaidSo) {
   EXPECT_TRUE(Has(editor.Text(ids::kLegend), L"Grey: nothing applies"))
       << Utf8(editor.Text(ids::kLegend));
   EXPECT_FALSE(Has(editor.Text(ids::kDayNote), L"default entry. Change"));
+  EXPECT_EQ(editor.Close(), 0u);
+}
+
+// The day's note takes the lines its text needs whenever the selection changes, not only after an
+// edit: from a day of its own entry (one line) to a day where nothing applies (three).
+TEST(Editor, TheDaysNoteIsShownWholeAfterTheSelectionMoves) {
+  EditorFolder folder;
+  folder.Schedule("[OPTION]\r\nDefEnabled=1\r\nDefScr=" + folder.Ansi(L"Plain.scr") +
+                  ",600,1,0\r\n[Schedule]\r\n0301=" + folder.Ansi(L"Snow.scr") + ",300,1,0\r\n");
+  Editor editor(folder);
+  ASSERT_TRUE(editor.Window());
+  ASSERT_TRUE(editor.ClickOnScreen(3, 1, false));
+  ASSERT_TRUE(WaitForDays(editor, L"1 March"));
+  // An edit lays the window out for the one line of "This day has its own entry."
+  ASSERT_TRUE(editor.Chord(VK_MENU, 'U'));
+  ASSERT_TRUE(WaitForCheck(editor, ids::kDefaultEnabled, BST_UNCHECKED));
+  ASSERT_TRUE(editor.Chord(VK_MENU, 'Y'));
+  ASSERT_TRUE(editor.WaitForFocus(ids::kYear));
+  ASSERT_TRUE(Press(editor, Stroke(VK_RIGHT)));
+  ASSERT_TRUE(WaitForDays(editor, L"2 March"));
+  ASSERT_TRUE(editor.WaitForText(ids::kDayNote, L"Nothing applies on this day"))
+      << Utf8(editor.Text(ids::kDayNote));
+  const int dpi = TestDpi() ? TestDpi() : 96;
+  std::string said;
+  EXPECT_TRUE(TextFits(GetDlgItem(editor.Window(), ids::kDayNote), dpi, &said)) << said;
+  // Saved, so that closing asks nothing.
+  ASSERT_TRUE(editor.PressCtrlS());
+  EXPECT_NE(WaitForFileHolding(folder.Path(L"Schedule.txt"), "DefEnabled=0").find("DefEnabled=0"),
+            std::string::npos);
   EXPECT_EQ(editor.Close(), 0u);
 }
 
