@@ -143,8 +143,10 @@ void EditorWindow::OnCommand(int id, int code) {
     case ids::kRegisterTask:
       RegisterTask();
       return;
+    case ids::kSaverLegend:  // an item clicked: its days, as the button selects the default's
     case ids::kSelectDefaultDays:
-      if (model_->SelectDefaultDays()) {
+      if (id == ids::kSaverLegend ? model_->SelectLegendDays(static_cast<std::size_t>(code))
+                                  : model_->SelectDefaultDays()) {
         year_->Changed();
         RefreshFields();
         SetFocus(GetDlgItem(window_, ids::kYear));

@@ -312,6 +312,37 @@ class Editor {
   HWND window_ = nullptr;
 };
 
+// The legend's item `index` (0 the first saver) under the system's mouse, moved onto it a pixel at
+// a time as a hand moves it, so that its tooltip sees the mouse come.
+bool PointAtLegendItem(const Editor& editor, WPARAM index) {
+  if (!editor.ToFront()) return false;
+  const LRESULT at = SendMessageW(editor.Item(ids::kSaverLegend), ids::kLegendItemCentre, index, 0);
+  if (at == -1) return false;
+  POINT where{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+  ClientToScreen(editor.Item(ids::kSaverLegend), &where);
+  if (!SetCursorPos(where.x - 2, where.y)) return false;
+  for (int step = 0; step < 2; ++step) {
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dx = 1;
+    move.mi.dwFlags = MOUSEEVENTF_MOVE;
+    if (SendInput(1, &move, sizeof move) != 1) return false;
+    Sleep(50);
+  }
+  return true;
+}
+
+// The text of the editor's tooltip once one shows holding `part`; empty when none does in time.
+std::wstring WaitForTip(Editor& editor, const std::wstring& part) {
+  const DWORD until = GetTickCount() + TimeLimit(15000);
+  while (GetTickCount() < until) {
+    for (HWND tip : WindowsOf(editor.Program().Id(), L"tooltips_class32"))
+      if (IsWindowVisible(tip) && Has(TextOf(tip), part)) return TextOf(tip);
+    Sleep(50);
+  }
+  return L"";
+}
+
 // Answers a message box and waits until it is gone.
 void Answer(HWND box, int button) {
   PostMessageW(box, WM_COMMAND, static_cast<WPARAM>(button), 0);
@@ -1383,6 +1414,47 @@ TEST(EditorLayout, OpensWholeWithNoTextCutAndUsesTheRoomItIsGiven) {
     EXPECT_EQ(spin.bottom, field.bottom);
   }
   EXPECT_EQ(editor.Close(), 0u);
+}
+
+// The legend as a person uses it: each saver's item shows its own tooltip under the mouse, and a
+// click on the default's item selects the days the default covers, so that the wait typed next
+// is set on exactly those days and no other.
+TEST(Editor, EachLegendItemHasItsTooltipAndTheDefaultsSelectsItsDays) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  {
+    Editor editor(folder);
+    ASSERT_TRUE(editor.Window());
+    ASSERT_TRUE(PointAtLegendItem(editor, 0));
+    const std::wstring snow = WaitForTip(editor, L"Click to select its days (1).");
+    EXPECT_TRUE(Has(snow, L"Snow") && Has(snow, L"Snow.scr")) << Utf8(snow);
+    ASSERT_TRUE(PointAtLegendItem(editor, 1));
+    const std::wstring plain =
+        WaitForTip(editor, L"Click to select the default entry's days (365).");
+    EXPECT_TRUE(Has(plain, L"Plain.scr")) << Utf8(plain);
+    EXPECT_FALSE(Has(plain, L"Snow")) << Utf8(plain);
+    // The system's mouse clicks the default's item.
+    INPUT click[2]{};
+    click[0].type = click[1].type = INPUT_MOUSE;
+    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ASSERT_EQ(SendInput(2, click, sizeof(INPUT)), 2u);
+    // 2 January to 31 December: one range.
+    EXPECT_TRUE(editor.WaitForText(ids::kDays, L"2 January")) << Utf8(editor.Text(ids::kDays));
+    EXPECT_TRUE(editor.WaitForFocus(ids::kYear));
+    editor.Type(ids::kWait, L"7");
+    EXPECT_TRUE(editor.Send(ids::kSave));
+    EXPECT_EQ(editor.Close(), 0u);
+  }
+  // Every day but 1 January, whose own entry stays, now has the default's saver for 7 minutes.
+  std::string expected = folder.UsualText();
+  for (int month = 1; month <= 12; ++month)
+    for (int day = month == 1 ? 2 : 1; day <= kMonthDays[month - 1]; ++day) {
+      char key[5];
+      std::snprintf(key, sizeof key, "%02d%02d", month, day);
+      expected += std::string(key) + "=" + folder.Ansi(L"Plain.scr") + ",420,1,0\r\n";
+    }
+  EXPECT_EQ(folder.Schedule(), expected);
 }
 
 // IAccessible's id, spelt out: the import library's symbol of that name is no IID.
