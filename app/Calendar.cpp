@@ -51,4 +51,19 @@ platform::LocalDate DateOfDay(std::size_t day) {
   return {month + 1, static_cast<int>(day) + 1};
 }
 
+bool LeapYear(int year) {
+  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+std::optional<int> WeekdayOf(int year, std::size_t day) {
+  if (year < 1 || day >= kYearDays) return std::nullopt;
+  const platform::LocalDate date = DateOfDay(day);
+  if (date.month == 2 && date.day == 29 && !LeapYear(year)) return std::nullopt;
+  // Sakamoto's rule: the month's offset from a March-based year, January and February counted
+  // with the year before so that its leap day falls at that year's end.
+  constexpr int kMonthOffset[kMonths] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+  const int y = date.month < 3 ? year - 1 : year;
+  return (y + y / 4 - y / 100 + y / 400 + kMonthOffset[date.month - 1] + date.day) % kWeekDays;
+}
+
 }  // namespace app

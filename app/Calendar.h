@@ -56,4 +56,13 @@ std::optional<std::size_t> DayOfDate(platform::LocalDate date);
 // The date of the day at `day`, which is below kYearDays.
 platform::LocalDate DateOfDay(std::size_t day);
 
+// Whether `year` of the Gregorian calendar has a 29 February.
+bool LeapYear(int year);
+
+inline constexpr int kWeekDays = 7;
+// The weekday of the day at `day` in `year`, 0 for Sunday to 6 for Saturday. A key names a day of
+// every year, but 29 February is a date only in a leap year: none for it in another year, and none
+// for a year below 1 (no clock read).
+std::optional<int> WeekdayOf(int year, std::size_t day);
+
 }  // namespace app

@@ -376,6 +376,30 @@ SP_TEXT(EditDayTipDefault, "The default entry applies.", "既定のエントリ�
 SP_TEXT(EditDayTipUnusable, "Its own entry cannot be used.", "その日のエントリは使用できません。")
 // Selects every day the default entry applies to.
 SP_TEXT(EditSelectDefaultDays, "Select the default entry's days", "既定のエントリの日を選択")
+// The legend as items drawn one by one: its heading, each saver as {1} its name and {2} its usual
+// wait, and a saver's tooltip's last line, on what a click on it selects: {1} a number of days.
+SP_TEXT(EditLegendHeading, "Screen savers:", "スクリーン セーバー:")
+SP_TEXT(EditLegendItem, "{1} ({2})", "{1} ({2})")
+SP_TEXT(EditLegendClickDefault, "Click to select the default entry's days ({1}).",
+        "クリックすると、既定のエントリの {1} 日を選択します。")
+SP_TEXT(EditLegendClickDays, "Click to select its days ({1}).",
+        "クリックすると、この {1} 日を選択します。")
+// The weekdays, Sunday first; a day's cell shows the first letter. {1} the year, near the year's
+// heading: the weekdays shown are that year's, while the schedule's days come back every year.
+SP_TEXT(EditWeekday0, "Sun", "日")
+SP_TEXT(EditWeekday1, "Mon", "月")
+SP_TEXT(EditWeekday2, "Tue", "火")
+SP_TEXT(EditWeekday3, "Wed", "水")
+SP_TEXT(EditWeekday4, "Thu", "木")
+SP_TEXT(EditWeekday5, "Fri", "金")
+SP_TEXT(EditWeekday6, "Sat", "土")
+SP_TEXT(EditWeekdaysNote, "Weekdays of {1}; the schedule repeats every year.",
+        "曜日は {1} 年のものです。スケジュールは毎年繰り返されます。")
+// A day's tooltip's first line: {1} the date, {2} its weekday this year.
+SP_TEXT(EditDayTipWeekday, "{1} ({2})", "{1} ({2})")
+// 29 February's tooltip in a year that has none: {1} the year.
+SP_TEXT(EditDayTipLeapOnly, "{1} has no 29 February: SaverPlan meets this day in leap years only.",
+        "{1} 年には 2月29日がありません。SaverPlan がこの日を使うのはうるう年だけです。")
 // {1} a number of minutes.
 SP_TEXT(ShortMinutes, "{1} min", "{1} 分")
 // Heads the findings while they are those of the file on disk: a file opened converted, or one

@@ -148,8 +148,10 @@ void EditorWindow::OnCommand(int id, int code) {
     case ids::kRegisterTask:
       RegisterTask();
       return;
+    case ids::kSaverLegend:  // an item clicked: its days, as the button selects the default's
     case ids::kSelectDefaultDays:
-      if (model_->SelectDefaultDays()) {
+      if (id == ids::kSaverLegend ? model_->SelectLegendDays(static_cast<std::size_t>(code))
+                                  : model_->SelectDefaultDays()) {
         year_->Changed();
         RefreshFields();
         Layout();  // the day's note may need more lines, or fewer

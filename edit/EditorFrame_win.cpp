@@ -50,6 +50,7 @@ EditorWindow::EditorWindow(std::wstring path, bool benchClose, words::Lang lang)
       std::make_unique<EditorModel>(system_, pathAnsi_, platform::Utf8ToAnsiExact, today_, lang_);
   year_ = std::make_unique<YearView>(*model_, today_);
   savers_.SetKey([this](std::string_view ansi) { return model_->FileKey(ansi); });
+  legend_ = std::make_unique<LegendView>();
 }
 
 // The schedule read and checked, and the year shown with it.
@@ -80,6 +81,7 @@ void EditorWindow::OpenSchedule() {
 void EditorWindow::Register(HINSTANCE instance) {
   RegisterClassOf(instance, ids::kWindowClass, 0, GetSysColorBrush(COLOR_BTNFACE));
   YearView::Register(instance);
+  LegendView::Register(instance);
 }
 
 LRESULT EditorWindow::OnCtlColor(WPARAM wParam, LPARAM lParam) {
@@ -109,18 +111,10 @@ void EditorWindow::OnNextControl(WPARAM wParam, LPARAM lParam) {
   if (to) SetFocus(to);
 }
 
-// A saver list's tooltip: the full path of the saver it shows; the legend's, each saver file.
+// A saver list's tooltip: the full path of the saver it shows.
 void EditorWindow::OnTip(NMHDR& header) {
   if (header.code != TTN_GETDISPINFOW) return;
   auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);
-  // The legend's: each saver file with its name, path, days and usual wait.
-  if (reinterpret_cast<HWND>(header.idFrom) == GetDlgItem(window_, ids::kSaverLegend)) {
-    tip_.clear();
-    for (const LegendEntry& entry : model_->Legend())
-      tip_ += (tip_.empty() ? L"" : L"\n\n") + Wide(entry.text) + L"\n" + Wide(entry.tip);
-    info.lpszText = tip_.data();
-    return;
-  }
   const std::optional<std::size_t> at = ShownSaver(reinterpret_cast<HWND>(header.idFrom));
   tip_ = at && *at < savers_.Size() ? savers_.At(*at).tooltip : std::wstring();
   info.lpszText = tip_.data();
@@ -351,7 +345,9 @@ void EditorWindow::RefreshTitle() {
 // Which letter is which saver, by the lists' names: "A = Snow (5 min),  B = Plain (10 min)". The
 // year's savers are in the lists by then (OfferShownSavers), so the model names them as they do.
 void EditorWindow::RefreshLegend() {
-  SetDlgItemTextW(window_, ids::kSaverLegend, Wide(model_->LegendText()).c_str());
+  legend_->Show(SayWide(lang_, EditText::EditLegendHeading), model_->Legend(),
+                Wide(model_->LegendText()));
+  SetDlgItemTextW(window_, ids::kYearNote, Wide(model_->WeekdaysNote()).c_str());
 }
 
 void EditorWindow::Refresh() {

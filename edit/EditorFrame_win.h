@@ -15,6 +15,7 @@
 #include "edit/EditorModel.h"
 #include "edit/EntryPanel_win.h"
 #include "edit/Layout_win.h"
+#include "edit/LegendView_win.h"
 #include "edit/SaverList_win.h"
 #include "edit/ScheduleClaim_win.h"
 #include "edit/Window_win.h"
@@ -134,6 +135,7 @@ class EditorWindow final : public Window {
   std::size_t today_ = 0;
   SaverList savers_;
   std::unique_ptr<YearView> year_;
+  std::unique_ptr<LegendView> legend_;
   EntryPanel dayPanel_;
   EntryPanel defaultPanel_;
   // The controls' fonts, made for the DPI: they live as long as the window's state, and the

@@ -6,6 +6,7 @@ namespace edit_ids {
 
 inline constexpr wchar_t kWindowClass[] = L"SaverPlanEdit";
 inline constexpr wchar_t kYearClass[] = L"SaverPlanEditYear";
+inline constexpr wchar_t kLegendClass[] = L"SaverPlanEditLegend";
 
 enum : int {
   kYearLabel = 99,  // "&Year:", whose Alt+letter moves to the year
@@ -37,7 +38,8 @@ enum : int {
   kDefaultSecondsNote = 138,
   kDefaultActive = 139,
   kDefaultSecure = 140,
-  kSaverLegend = 148,  // which letter is which saver
+  kSaverLegend = 148,  // which letter is which saver: its items, each with its tooltip and click
+  kYearNote = 153,     // whose weekdays the year shows
   kLegend = 149,
   kFindingsLabel = 150,
   kFindings = 151,  // a list box; a click on a finding selects its day
@@ -97,5 +99,8 @@ inline constexpr EntryIds kDefaultEntry{kDefaultGroup,
 // MAKELRESULT(x, y) in the year's client coordinates, or -1 for no such day; wParam is
 // MAKEWPARAM(day - 1, month - 1). The cells grow with the window, so their place is asked.
 inline constexpr unsigned kYearCellCentre = 0x8000 + 16;  // WM_APP + 16
+// Sent to the legend: the centre of the swatch of its item wParam (0 the first saver), as
+// MAKELRESULT(x, y) in the legend's client coordinates, or -1 for no such item.
+inline constexpr unsigned kLegendItemCentre = 0x8000 + 17;
 
 }  // namespace edit_ids

@@ -56,8 +56,8 @@ void EditorWindow::MakeFont() {
 void EditorWindow::MakeControls() {
   const DWORD label = SS_LEFT | SS_NOPREFIX;
   const DWORD button = WS_TABSTOP | BS_PUSHBUTTON;
-  // Notified, so that their tooltips see the mouse.
-  MakeControl(window_, L"STATIC", L"", label | SS_NOTIFY, ids::kSaverLegend);
+  MakeControl(window_, L"STATIC", L"", label, ids::kYearNote);
+  legend_->Make(window_, ids::kSaverLegend);
   MakeControl(window_, L"STATIC", LegendNote(), label | SS_NOTIFY, ids::kLegend);
   MakeControl(window_, L"BUTTON", SayWide(lang_, EditText::EditSelectDefaultDays), button,
               ids::kSelectDefaultDays);
@@ -91,7 +91,7 @@ void EditorWindow::MakeTips() {
                           CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, GetModuleHandleW(nullptr),
                           nullptr);
   if (!tips_) return;
-  for (const int id : {ids::kSaver, ids::kDefaultSaver, ids::kSaverLegend}) {
+  for (const int id : {ids::kSaver, ids::kDefaultSaver}) {
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -170,13 +170,23 @@ layout::Item EditorWindow::Tree(const Measure& measure) const {
                   .Add(measure.Button(ids::kSelectDefaultDays,
                                       SayWide(lang_, EditText::EditSelectDefaultDays)));
   note.growX = 1;
-  Item window =
-      layout::Column(measure.S(4))
-          .Add(measure.Label(ids::kYearLabel, SayWide(lang_, EditText::EditYear)))
-          .Add(std::move(year))
-          .Add(measure.Wrapped(ids::kSaverLegend, TextOf(ids::kSaverLegend), 1, measure.S(200)))
-          .Add(std::move(note))
-          .Add(std::move(body));
+  // The year's label, and beside it whose weekdays the cells show.
+  Item yearNote = measure.Wrapped(ids::kYearNote, TextOf(ids::kYearNote), 1, measure.S(160));
+  yearNote.growX = 1;
+  Item heading = layout::Row(measure.S(16))
+                     .Add(measure.Label(ids::kYearLabel, SayWide(lang_, EditText::EditYear)))
+                     .Add(std::move(yearNote));
+  heading.growX = 1;
+  // The savers' items wrap as the legend sets them out.
+  Item savers = layout::Wrapped(ids::kSaverLegend, measure.S(200), L"", *legend_);
+  savers.least.height = line;
+  savers.growX = 1;
+  Item window = layout::Column(measure.S(4))
+                    .Add(std::move(heading))
+                    .Add(std::move(year))
+                    .Add(std::move(savers))
+                    .Add(std::move(note))
+                    .Add(std::move(body));
   window.padding = {margin, margin, margin, margin};
   window.growX = 1;
   window.growY = 1;

@@ -37,6 +37,10 @@ std::string ShortWait(words::Lang lang, std::int32_t seconds) {
                            : words::Say(lang, words::Text::ShortSeconds, {wait.seconds});
 }
 
+EditText WeekdayText(int weekday) {
+  return static_cast<EditText>(static_cast<int>(EditText::EditWeekday0) + weekday);
+}
+
 // A day's settings in its tooltip: the wait, with "off" and "logon screen" where they apply.
 std::string LegendDetails(words::Lang lang, const analysis::Writes& writes) {
   using words::Say;
@@ -199,8 +203,11 @@ void EditorModel::Recheck() {
   store_ = std::make_unique<platform::MemIniFile>(bytes, system_.Rules());
   index_ = analysis::IndexSchedule(*store_);
   served_.Serve(std::move(bytes));
-  // The day it is now, read at each check: a window left open past midnight moves on with it.
-  today_ = DayOfToday();
+  // The day it is now, read at each check: a window left open past midnight moves on with it,
+  // into a new year too.
+  const platform::LocalDate now = system_.Today();
+  today_ = app::DayOfDate(now).value_or(today_);
+  clockYear_ = now.year;
   // The model's own day, and no clock: the check plans the bytes and reads nothing of now.
   const analysis::CheckRequest request =
       analysis::RequestFor({}, schedulePath_, {app::DateOfDay(today_), true, store_.get()});
@@ -375,9 +382,23 @@ void EditorModel::Relabel() {
     const std::string wait = ShortWait(lang_, file.usualSeconds);
     entry.text = words::Say(lang_, EditText::EditLegendSaver,
                             {std::string_view(&entry.mark, 1), entry.name, wait});
-    entry.tip =
-        words::Say(lang_, EditText::EditLegendTip, {entry.name, entry.tooltip, file.days, wait});
+    entry.label = words::Say(lang_, EditText::EditLegendItem, {entry.name, wait});
     entry.byDefault = file.byDefault;
+    // The default's saver selects what the default covers, as the button does; its other days
+    // are its own entries', which the colours tell apart.
+    for (std::size_t day = 0; day < report_.year.size() && day < app::kYearDays; ++day) {
+      const std::size_t saver = year_.savers.saverOfDay[day];
+      if (file.byDefault ? report_.year[day].entry == analysis::Choice::Default
+                         : saver != analysis::YearSavers::kNoSaver && fileOf_[saver] == f)
+        entry.days.push_back(day);
+    }
+    entry.tip =
+        words::Say(lang_, EditText::EditLegendTip, {entry.name, entry.tooltip, file.days, wait}) +
+        "\n" +
+        words::Say(
+            lang_,
+            file.byDefault ? EditText::EditLegendClickDefault : EditText::EditLegendClickDays,
+            {entry.days.size()});
     legend.push_back(std::move(entry));
   }
   legend_ = std::move(legend);
@@ -385,8 +406,11 @@ void EditorModel::Relabel() {
 
 std::string EditorModel::DayTip(std::size_t day) const {
   if (day >= app::kYearDays) return {};
-  const std::string date = words::DayInWords(lang_, app::DayKeys()[day]);
   const DayCell cell = Cell(day);
+  std::string date = words::DayInWords(lang_, app::DayKeys()[day]);
+  if (cell.weekday >= 0)
+    date = words::Say(lang_, EditText::EditDayTipWeekday,
+                      {date, words::Say(lang_, WeekdayText(cell.weekday))});
   std::string tip;
   if (cell.saver == analysis::YearSavers::kNoSaver) {
     tip = date + "\n" + words::Say(lang_, EditText::EditDayNoSaver);
@@ -399,6 +423,8 @@ std::string EditorModel::DayTip(std::size_t day) const {
          words::Say(lang_, cell.dated ? EditText::EditDayTipOwn : EditText::EditDayTipDefault)});
   }
   if (cell.unusable) tip += "\n" + words::Say(lang_, EditText::EditDayTipUnusable);
+  if (cell.weekday < 0 && clockYear_ > 0)
+    tip += "\n" + words::Say(lang_, EditText::EditDayTipLeapOnly, {clockYear_});
   return tip;
 }
 
@@ -455,13 +481,39 @@ std::string EditorModel::Title() const {
   return words::Say(lang_, EditText::EditTitle, {shown, dirty_ ? "*" : ""});
 }
 
+bool EditorModel::SelectLegendDays(std::size_t item) {
+  const std::vector<LegendEntry> legend = Legend();
+  if (item >= legend.size() || legend[item].days.empty()) return false;
+  selection_ = legend[item].days;
+  anchor_ = focus_ = selection_.front();
+  return true;
+}
+
+std::string EditorModel::WeekdaysNote() const {
+  return clockYear_ > 0 ? words::Say(lang_, EditText::EditWeekdaysNote, {clockYear_})
+                        : std::string();
+}
+
+std::vector<std::string> EditorModel::WeekdayMarks() const {
+  std::vector<std::string> marks;
+  for (int weekday = 0; weekday < app::kWeekDays; ++weekday) {
+    // The name's first character, whole in UTF-8: "S" of "Sun", 日 of 日.
+    const std::string name = words::Say(lang_, WeekdayText(weekday));
+    std::size_t length = name.empty() ? 0 : 1;
+    while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80)
+      ++length;
+    marks.push_back(name.substr(0, length));
+  }
+  return marks;
+}
+
 bool EditorModel::SelectDefaultDays() {
   std::vector<std::size_t> days;
   for (std::size_t day = 0; day < report_.year.size() && day < app::kYearDays; ++day)
     if (report_.year[day].entry == analysis::Choice::Default) days.push_back(day);
   if (days.empty()) return false;
   selection_ = std::move(days);
-  anchor_ = selection_.front();
+  anchor_ = focus_ = selection_.front();
   return true;
 }
 
@@ -928,6 +980,10 @@ SaveStep EditorModel::Reloaded(const std::optional<std::string>& bytes,
 
 DayCell EditorModel::Cell(std::size_t day) const {
   DayCell cell;
+  if (const std::optional<int> weekday = app::WeekdayOf(clockYear_, day)) {
+    cell.weekday = *weekday;
+    cell.weekend = *weekday == 0 || *weekday == app::kWeekDays - 1;
+  }
   if (day >= report_.year.size()) return cell;
   const analysis::DayPlan& plan = report_.year[day];
   cell.saver = day < year_.savers.saverOfDay.size() ? year_.savers.saverOfDay[day]

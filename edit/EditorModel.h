@@ -116,6 +116,10 @@ struct DayCell {
   bool off = false;        // the screen saver is turned off on the day
   bool secure = false;     // the logon screen is shown on resume
   bool otherWait = false;  // a wait other than the file's usual one (that of most of its days)
+  // The day's weekday in the year of the clock, 0 for Sunday to 6 for Saturday; -1 where that year
+  // has no such day (29 February outside a leap year) or no year was read.
+  int weekday = -1;
+  bool weekend = false;  // a Saturday or a Sunday
 };
 
 // One saver file of the legend, in the order of the letters.
@@ -126,9 +130,13 @@ struct LegendEntry {
   std::string tooltip;     // the full path, UTF-8
   // "A = Snow (5 min)": its usual wait, or "(90 s)" for a wait of no whole minutes.
   std::string text;
-  // What its tooltip says: the name, the path, its days and its usual wait.
+  std::string label;  // drawn beside its letter and colour: "Snow (5 min)"
+  // What its tooltip says: the name, the path, its days, its usual wait and what a click selects.
   std::string tip;
   bool byDefault = false;  // the default entry applies it on some day
+  // The days a click on it selects: the default entry's days for the default's saver, as
+  // SelectDefaultDays; for another saver, the days it applies on. Calendar order.
+  std::vector<std::size_t> days;
 };
 
 // One row of the findings list: its text, and the finding it is (index into Findings()), none for
@@ -217,6 +225,13 @@ class EditorModel {
   // The day it is, as the last check read it from the system (index in app::DayKeys()):
   // the day the year marks as today and the check plans as the day.
   std::size_t Today() const { return today_; }
+  // The year of that day, as the clock gave it (0 when none was read): the year whose weekdays
+  // the year shows, the schedule's days being the same every year.
+  int ClockYear() const { return clockYear_; }
+  // "Weekdays of 2026; the schedule repeats every year."; empty while no year was read.
+  std::string WeekdaysNote() const;
+  // The letter a cell shows for each weekday, Sunday first: "S", "M", ... or 日, 月, ...
+  std::vector<std::string> WeekdayMarks() const;
   // Reads the date again and, when the day has changed since the last check (midnight passed),
   // checks again for the new day and says so; the window calls it from a timer and repaints when
   // it answers true. The selection stays.
@@ -378,6 +393,9 @@ class EditorModel {
   // Selects every day the default entry applies to (the anchor on the first); false, and the
   // selection as it was, when it applies to none.
   bool SelectDefaultDays();
+  // Selects the days of the legend's item at `item` (LegendEntry::days); false, and the selection
+  // as it was, when there is no such item or it has no day.
+  bool SelectLegendDays(std::size_t item);
   // The legend as one line, "Screen savers: A = Snow (5 min),  B = ..."; empty when no saver
   // applies on any day.
   std::string LegendText() const;
@@ -440,6 +458,7 @@ class EditorModel {
   std::string schedulePath_;
   platform::FromUtf8Fn toAnsi_;
   std::size_t today_;
+  int clockYear_ = 0;
   std::optional<ScheduleDocument> document_;
   std::vector<std::size_t> selection_;
   std::size_t anchor_ = 0;

@@ -239,4 +239,29 @@ std::wstring ShownText(std::wstring_view label) {
   return shown;
 }
 
+std::vector<Box> Flow(const std::vector<Size>& items, int width, Size gap) {
+  std::vector<Box> boxes;
+  boxes.reserve(items.size());
+  std::size_t lineStart = 0;
+  int x = 0, top = 0, lineHeight = 0;
+  for (const Size& item : items) {
+    if (boxes.size() > lineStart && x + item.width > width) {
+      top += lineHeight + gap.height;
+      x = 0;
+      lineHeight = 0;
+      lineStart = boxes.size();
+    }
+    boxes.push_back({x, top, item.width, item.height});
+    x += item.width + gap.width;
+    lineHeight = std::max(lineHeight, item.height);
+  }
+  return boxes;
+}
+
+int FlowHeight(const std::vector<Box>& boxes) {
+  int bottom = 0;
+  for (const Box& box : boxes) bottom = std::max(bottom, box.Bottom());
+  return bottom;
+}
+
 }  // namespace edit::layout

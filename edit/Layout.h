@@ -125,6 +125,13 @@ struct YearGrid {
   std::optional<Day> Hit(int x, int y) const;
 };
 
+// Items of the sizes given set out as words are, left to right in lines `width` wide and `gap`
+// apart: an item goes to the next line when it would reach past the width; one wider than the
+// width has a line of its own. Each line as tall as its tallest item. Their boxes, in order.
+std::vector<Box> Flow(const std::vector<Size>& items, int width, Size gap);
+// The height of those lines: the last box's line's bottom; 0 for no item.
+int FlowHeight(const std::vector<Box>& boxes);
+
 // A label's text as it is shown: its mnemonic marks ('&' before the Alt+letter, "&&" for '&')
 // removed, so that the text measured is the text drawn.
 std::wstring ShownText(std::wstring_view label);

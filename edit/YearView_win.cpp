@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/Palette.h"
 #include "analysis/YearModel.h"
@@ -151,6 +153,14 @@ void YearView::SetLook(int dpi, HFONT font, HFONT bold) {
   dpi_ = dpi;
   font_ = font;
   bold_ = bold;
+  // The weekdays' letters in a corner of the cell, a size smaller than the savers' where that
+  // still leaves a kanji legible (12 pixels).
+  LOGFONTW smaller{};
+  if (GetObjectW(font_, sizeof smaller, &smaller)) {
+    if (std::abs(smaller.lfHeight) * 4 / 5 >= 12) smaller.lfHeight = smaller.lfHeight * 4 / 5;
+    smaller.lfWeight = FW_NORMAL;
+    small_.Reset(CreateFontIndirectW(&smaller));
+  }
   const platform::WindowDc dc(window_);
   const platform::SelectedObject chosen(dc.Get(), font_);
   TEXTMETRICW metrics{};
@@ -282,9 +292,12 @@ namespace {
 
 // One day's cell: its file's colour and letter, hatched when the saver is off, a dot at the lower
 // left for the logon screen, a corner at the upper left for a wait other than the file's usual
-// one, marked when its entry is unusable, outlined when it is today or selected.
+// one, its weekday's letter at the lower right (white on black on a weekend), marked when its
+// entry is unusable, outlined when it is today or selected.
 struct CellLook {
   DayCell info;
+  const std::wstring* weekday = nullptr;  // none for a day this year lacks
+  HFONT small = nullptr;
   bool noDay = false;
   bool today = false;
   bool selected = false;
@@ -322,6 +335,19 @@ void PaintCell(HDC dc, const RECT& cell, const CellLook& look, PaintTools& tools
     // Centred by the text alignment: no layout of the text for each of the 366 cells.
     ExtTextOutW(dc, (cell.left + cell.right) / 2, (cell.top + cell.bottom - markHeight) / 2, 0,
                 nullptr, &mark, 1, nullptr);
+  }
+  if (look.weekday && look.small) {
+    const platform::SelectedObject font(dc, look.small);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, look.weekday->c_str(), static_cast<int>(look.weekday->size()), &size);
+    RECT tab{cell.right - size.cx - S(3), cell.bottom - size.cy, cell.right, cell.bottom};
+    if (look.info.weekend) FillRect(dc, &tab, GetSysColorBrush(COLOR_WINDOWTEXT));
+    const bool light = look.info.saver != analysis::YearSavers::kNoSaver && look.info.dated;
+    SetTextColor(dc, look.info.weekend ? GetSysColor(COLOR_WINDOW)
+                     : light           ? ColourOf(analysis::PaletteOf(look.info.colour).text)
+                                       : RGB(0x33, 0x33, 0x33));
+    ExtTextOutW(dc, (tab.left + tab.right) / 2, tab.top, 0, nullptr, look.weekday->c_str(),
+                static_cast<UINT>(look.weekday->size()), nullptr);
   }
   if (look.info.unusable) {
     Outline(dc, tools.red.Get(), {cell.left + S(1), cell.top + S(1), cell.right, cell.bottom});
@@ -366,9 +392,14 @@ void YearView::Paint(HDC dc) const {
   PaintTools tools(S(2), S(3));
   const analysis::YearModel& year = model_.Year();
   const bool focused = GetFocus() == window_;  // asked once: each asking is a call to the system
+  std::vector<std::wstring> weekdays;
+  for (const std::string& mark : model_.WeekdayMarks()) weekdays.push_back(Wide(mark));
   for (std::size_t day = 0; day < app::kYearDays; ++day) {
     CellLook look;
     look.info = model_.Cell(day);
+    if (look.info.weekday >= 0 && static_cast<std::size_t>(look.info.weekday) < weekdays.size())
+      look.weekday = &weekdays[static_cast<std::size_t>(look.info.weekday)];
+    look.small = small_.Get();
     look.noDay = year.day[day] == analysis::YearModel::kNoDay;
     look.today = day == model_.Today();
     look.selected = model_.Selected(day);

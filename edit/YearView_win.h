@@ -16,6 +16,7 @@
 #include "edit/EditorModel.h"
 #include "edit/Layout.h"
 #include "edit/Window_win.h"
+#include "platform/Owners_win.h"
 
 namespace edit {
 
@@ -69,6 +70,7 @@ class YearView final : public Window {
   std::size_t today_;
   HFONT font_ = nullptr;
   HFONT bold_ = nullptr;
+  platform::UniqueGdi<HFONT> small_;  // the weekdays' letters
   int dpi_ = 96;
   layout::YearGrid grid_;  // in pixels, for the look and the width
   bool opened_ = false;

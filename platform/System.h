@@ -44,8 +44,9 @@ enum class FileTestResult {
 };
 
 struct LocalDate {
-  int month;  // 1 to 12
-  int day;    // 1 to 31
+  int month;     // 1 to 12
+  int day;       // 1 to 31
+  int year = 0;  // as the clock gives it; 0 where no clock was read (a day named by its key)
 };
 
 // A moment in local time, to the second; ordered as the clock runs.

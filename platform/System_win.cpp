@@ -105,7 +105,7 @@ WinSystem::WinSystem() {
 LocalDate WinSystem::Today() {
   SYSTEMTIME now{};
   GetLocalTime(&now);
-  return {now.wMonth, now.wDay};
+  return {now.wMonth, now.wDay, now.wYear};
 }
 
 std::string WinSystem::ModulePath() {

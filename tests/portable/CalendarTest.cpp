@@ -115,5 +115,55 @@ TEST(Calendar, DateKeyWritesMonthAndDayAsTwoDigitsEach) {
   }
 }
 
+// A key's weekday in a year (0 Sunday to 6 Saturday), the leap day only where it is a date.
+TEST(Calendar, WeekdayOfAKeyInAYear) {
+  struct Case {
+    int year;
+    const char* key;
+    std::optional<int> weekday;
+  } cases[] = {
+      {2026, "0101", 4},             // a Thursday
+      {2026, "0228", 6},             // a Saturday
+      {2026, "0229", std::nullopt},  // no 29 February in 2026: the key names no day of it
+      {2026, "0301", 0},             // the Sunday after the Saturday
+      {2026, "0704", 6},             //
+      {2026, "1231", 4},             //
+      {2024, "0229", 4},             // a leap year's 29 February, a Thursday
+      {2024, "0301", 5},             //
+      {2000, "0229", 2},             // divisible by 400: a leap year
+      {1900, "0229", std::nullopt},  // by 100 and not 400: none
+      {2100, "0229", std::nullopt},  //
+      {2100, "0301", 1},             //
+      {1, "0101", 1},                // the calendar's first year, a Monday
+      {0, "0101", std::nullopt},     // no year read
+      {-5, "0704", std::nullopt},    //
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WeekdayOf(c.year, *DayOfKey(c.key)), c.weekday) << c.year << " " << c.key;
+  EXPECT_EQ(WeekdayOf(2026, kYearDays), std::nullopt);
+}
+
+// Over four centuries, each day's weekday is the one after the day before it, across each month's
+// end, the leap day where there is one and each year's end.
+TEST(Calendar, WeekdaysFollowOneAnotherAcrossMonthsLeapDaysAndYears) {
+  std::optional<int> before;
+  int days = 0;
+  for (int year = 1999; year <= 2401; ++year) {
+    for (std::size_t day = 0; day < kYearDays; ++day) {
+      const std::optional<int> weekday = WeekdayOf(year, day);
+      if (!weekday) {
+        EXPECT_EQ(day, 59u) << year;
+        EXPECT_FALSE(LeapYear(year)) << year;
+        continue;
+      }
+      if (before) EXPECT_EQ(*weekday, (*before + 1) % 7) << year << " " << DayKeys()[day];
+      before = weekday;
+      ++days;
+    }
+  }
+  // 97 leap years in the 400 from 2000 to 2399, and the days of 1999, 2400 and 2401.
+  EXPECT_EQ(days, 400 * 365 + 97 + 365 + 366 + 365);
+}
+
 }  // namespace
 }  // namespace app

@@ -793,7 +793,8 @@ TEST_F(EditorModelTest, DaysOfOneFileShareItsLetterAndAreMarkedWhereTheyDiffer) 
   EXPECT_EQ(legend[1].text, "B = Snow (5 min)");
   EXPECT_TRUE(legend[0].byDefault);
   EXPECT_FALSE(legend[1].byDefault);
-  EXPECT_EQ(legend[1].tip, "Snow\nC:\\Savers\\Snow.scr\n3 days; usual wait 5 min");
+  EXPECT_EQ(legend[1].tip,
+            "Snow\nC:\\Savers\\Snow.scr\n3 days; usual wait 5 min\nClick to select its days (3).");
   EXPECT_EQ(legend[0].tip.rfind("Plain\nC:\\Savers\\Plain.scr\n363 days", 0), 0u) << legend[0].tip;
 }
 
@@ -878,6 +879,107 @@ TEST_F(EditorModelTest, TheDefaultsDaysAreSelectedTogether) {
   off.Select(Day("0301"));
   EXPECT_FALSE(off.SelectDefaultDays());
   EXPECT_EQ(off.Selection(), std::vector<std::size_t>{Day("0301")});
+}
+
+// The weekdays are those of the year the clock gives, read at each check: past the year's last
+// midnight they are the new year's; 29 February has none in a year without it, and its tooltip
+// says SaverPlan meets it in leap years only.
+TEST_F(EditorModelTest, TheCellsShowTheClocksYearsWeekdays) {
+  struct Row {
+    int year;
+    const char* key;
+    int weekday;  // -1: none
+    bool weekend;
+  };
+  const Row rows[] = {
+      {2026, "0101", 4, false}, {2026, "0103", 6, true},  {2026, "0104", 0, true},
+      {2026, "0105", 1, false}, {2026, "0228", 6, true},  {2026, "0229", -1, false},
+      {2026, "0301", 0, true},  {2024, "0229", 4, false}, {2027, "0101", 5, false},
+      {0, "0704", -1, false},  // no year read: no weekday
+  };
+  for (const Row& row : rows) {
+    system.today = {7, 4, row.year};
+    const EditorModel model = Opened(kFile);
+    const DayCell cell = model.Cell(Day(row.key));
+    EXPECT_EQ(cell.weekday, row.weekday) << row.year << " " << row.key;
+    EXPECT_EQ(cell.weekend, row.weekend) << row.year << " " << row.key;
+  }
+  system.today = {12, 31, 2026};
+  EditorModel model = Opened(kFile, "1231");
+  EXPECT_EQ(model.ClockYear(), 2026);
+  EXPECT_EQ(model.WeekdaysNote(), "Weekdays of 2026; the schedule repeats every year.");
+  EXPECT_EQ(model.DayTip(Day("0103")),
+            "3 January (Sat)\nPlain\nC:\\Savers\\Plain.scr\n10 min\nThe default entry applies.");
+  EXPECT_EQ(model.DayTip(Day("0229")),
+            "29 February\nPlain\nC:\\Savers\\Plain.scr\n10 min\nThe default entry applies.\n"
+            "2026 has no 29 February: SaverPlan meets this day in leap years only.");
+  system.today = {1, 1, 2027};
+  ASSERT_TRUE(model.ClockMoved());
+  EXPECT_EQ(model.ClockYear(), 2027);
+  EXPECT_EQ(model.Cell(Day("0103")).weekday, 0);
+  EXPECT_EQ(model.WeekdaysNote(), "Weekdays of 2027; the schedule repeats every year.");
+  EXPECT_EQ(model.WeekdayMarks(), (std::vector<std::string>{"S", "M", "T", "W", "T", "F", "S"}));
+  system.today = {1, 1, 2028};
+  const EditorModel ja = Opened(kFile, "0101", words::Lang::Ja);
+  EXPECT_EQ(ja.WeekdayMarks(),
+            (std::vector<std::string>{"日", "月", "火", "水", "木", "金", "土"}));
+  EXPECT_EQ(ja.WeekdaysNote(), "曜日は 2028 年のものです。スケジュールは毎年繰り返されます。");
+  EXPECT_TRUE(ja.DayTip(Day("0229")).starts_with("2月29日 (火)\n")) << ja.DayTip(Day("0229"));
+  system.today = {7, 4, 0};
+  EXPECT_EQ(Opened(kFile).WeekdaysNote(), "");
+}
+
+// Each legend item says its saver and usual wait, and a click on it selects its days: the
+// default's saver the days the default covers (as the button), another its own days.
+TEST_F(EditorModelTest, EachLegendItemSelectsTheDaysItCovers) {
+  EditorModel model = Opened(kFile +
+                             "0103=C:\\Savers\\Plain.scr,300,0,1\n0105=C:\\Savers\\Rain.scr,"
+                             "60,1,0\n0106=C:\\Savers\\Rain.scr,60,1,0\n");
+  const std::vector<LegendEntry> legend = model.Legend();
+  ASSERT_EQ(legend.size(), 3u);
+  struct Row {
+    const char* label;
+    bool byDefault;
+    std::vector<const char*> some;  // days among them
+    std::size_t count;
+    const char* click;  // the tooltip's last line
+  };
+  const Row rows[] = {
+      {"Snow (90 s)", false, {"0101"}, 1, "Click to select its days (1)."},
+      // Its own 3 January is not the default's: every day but 1, 3, 5 and 6 January.
+      {"Plain (10 min)",
+       true,
+       {"0102", "0104", "1231"},
+       app::kYearDays - 4,
+       "Click to select the default entry's days (362)."},
+      {"Rain (1 min)", false, {"0105", "0106"}, 2, "Click to select its days (2)."},
+  };
+  for (std::size_t i = 0; i < legend.size(); ++i) {
+    const Row& row = rows[i];
+    EXPECT_EQ(legend[i].label, row.label);
+    EXPECT_EQ(legend[i].byDefault, row.byDefault) << row.label;
+    EXPECT_TRUE(legend[i].tip.ends_with(std::string("\n") + row.click)) << legend[i].tip;
+    ASSERT_TRUE(model.SelectLegendDays(i)) << row.label;
+    EXPECT_EQ(model.Selection(), legend[i].days) << row.label;
+    EXPECT_EQ(model.Selection().size(), row.count) << row.label;
+    EXPECT_EQ(model.Anchor(), legend[i].days.front());
+    for (const char* key : row.some) EXPECT_TRUE(model.Selected(Day(key))) << row.label << key;
+    // Every day selected shows that item's saver.
+    for (const std::size_t day : model.Selection())
+      EXPECT_EQ(model.Cell(day).mark, legend[i].mark) << row.label << " " << day;
+  }
+  // The default's item selects what the button does.
+  EditorModel button = Opened(kFile + "0103=C:\\Savers\\Plain.scr,300,0,1\n");
+  ASSERT_TRUE(button.SelectDefaultDays());
+  EXPECT_EQ(button.Selection(), button.Legend()[1].days);
+  // An item beyond the legend selects nothing and keeps the selection.
+  model.Select(Day("0301"));
+  EXPECT_FALSE(model.SelectLegendDays(legend.size()));
+  EXPECT_EQ(model.Selection(), std::vector<std::size_t>{Day("0301")});
+  // Then a field changed edits exactly those days: Rain's two days become Snow's.
+  ASSERT_TRUE(model.SelectLegendDays(2));
+  EXPECT_EQ(model.EditSelection(FieldEdit::File("C:\\Savers\\Snow.scr")).changed, 2u);
+  EXPECT_EQ(model.Legend().size(), 2u);
 }
 
 TEST(EditorWait, SecondsThatAreNoWholeMinutesAreShownAsTheyAre) {

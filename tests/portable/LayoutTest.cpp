@@ -265,5 +265,57 @@ TEST(Layout, LeavesNeverOverlapAndStayInsideABoxOfAtLeastTheLeastSize) {
   }
 }
 
+// The legend's items set out as words are: a line holds what fits, the next item goes below.
+TEST(Flow, ItemsFillALineThenGoToTheNext) {
+  const Size gap{10, 4};
+  const std::vector<Size> items{{40, 20}, {50, 20}, {30, 26}, {100, 20}, {300, 40}, {20, 20}};
+  const std::vector<Box> boxes = Flow(items, 140, gap);
+  const std::vector<Box> expected{
+      {0, 0, 40, 20},   {50, 0, 50, 20},   // 40 + 10 + 50 + 10 + 30 = 140: the third fits exactly
+      {110, 0, 30, 26}, {0, 30, 100, 20},  // the line as tall as its tallest
+      {0, 54, 300, 40},                    // wider than the width: a line of its own
+      {0, 98, 20, 20}};
+  EXPECT_EQ(boxes, expected);
+  EXPECT_EQ(FlowHeight(boxes), 118);
+  EXPECT_TRUE(Flow({}, 100, gap).empty());
+  EXPECT_EQ(FlowHeight({}), 0);
+}
+
+// Over generated items and widths: in reading order, none overlapping, each inside the width
+// unless it is wider alone on its line, and a line ended only where its next item would not fit.
+TEST(Flow, ItemsStayInOrderInsideTheWidthAndWrapOnlyWhenTheyMust) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> length(1, 160), tall(10, 40), gapOf(0, 12);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<Size> items(static_cast<std::size_t>(round % 13));
+    for (Size& item : items) item = {length(random), tall(random)};
+    const Size gap{gapOf(random), gapOf(random)};
+    const int width = std::uniform_int_distribution<int>(20, 400)(random);
+    const std::vector<Box> boxes = Flow(items, width, gap);
+    ASSERT_EQ(boxes.size(), items.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const Box& box = boxes[i];
+      ASSERT_EQ(box.width, items[i].width);
+      ASSERT_EQ(box.height, items[i].height);
+      ASSERT_GE(box.left, 0);
+      if (box.width <= width)
+        ASSERT_LE(box.Right(), width) << round << " " << i;
+      else
+        ASSERT_EQ(box.left, 0) << round << " " << i;  // alone on its line
+      if (i == 0) continue;
+      const Box& before = boxes[i - 1];
+      if (box.top == before.top) {
+        ASSERT_EQ(box.left, before.Right() + gap.width) << round << " " << i;
+      } else {
+        ASSERT_EQ(box.left, 0);
+        ASSERT_GT(before.Right() + gap.width + box.width, width) << round << " " << i;
+        for (std::size_t j = 0; j < i; ++j)
+          ASSERT_GE(box.top, boxes[j].Bottom() + gap.height) << round << " " << i;
+      }
+    }
+    ASSERT_GE(FlowHeight(boxes), boxes.empty() ? 0 : boxes.back().Bottom());
+  }
+}
+
 }  // namespace
 }  // namespace edit::layout

@@ -312,6 +312,25 @@ class Editor {
   HWND window_ = nullptr;
 };
 
+// The legend's item `index` (0 the first saver) under the system's mouse.
+bool PointAtLegendItem(const Editor& editor, WPARAM index) {
+  if (!editor.ToFront()) return false;
+  const LRESULT at = SendMessageW(editor.Item(ids::kSaverLegend), ids::kLegendItemCentre, index, 0);
+  if (at == -1) return false;
+  POINT where{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+  ClientToScreen(editor.Item(ids::kSaverLegend), &where);
+  return SetCursorPos(where.x, where.y);
+}
+
+// How many tools each of the editor's tooltips has, fewest first: one for each part it explains.
+std::vector<LRESULT> ToolCounts(Editor& editor) {
+  std::vector<LRESULT> counts;
+  for (HWND tip : WindowsOf(editor.Program().Id(), L"tooltips_class32"))
+    counts.push_back(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0));
+  std::sort(counts.begin(), counts.end());
+  return counts;
+}
+
 // Answers a message box and waits until it is gone.
 void Answer(HWND box, int button) {
   PostMessageW(box, WM_COMMAND, static_cast<WPARAM>(button), 0);
@@ -1383,6 +1402,43 @@ TEST(EditorLayout, OpensWholeWithNoTextCutAndUsesTheRoomItIsGiven) {
     EXPECT_EQ(spin.bottom, field.bottom);
   }
   EXPECT_EQ(editor.Close(), 0u);
+}
+
+// The legend as a person uses it: each saver's item has a tooltip of its own, and a click of the
+// system's mouse on the default's item selects the days the default covers, so that the wait
+// typed next is set on exactly those days and no other.
+TEST(Editor, EachLegendItemHasItsTooltipAndTheDefaultsSelectsItsDays) {
+  EditorFolder folder;
+  folder.Schedule(folder.UsualText());
+  {
+    Editor editor(folder);
+    ASSERT_TRUE(editor.Window());
+    // The legend's tooltip has a tool for each saver's item (their texts are the model's), none
+    // for the heading; beside it the two saver lists' and the 366 days'.
+    EXPECT_EQ(ToolCounts(editor), (std::vector<LRESULT>{2, 2, 366}));
+    ASSERT_TRUE(PointAtLegendItem(editor, 1));
+    // The system's mouse clicks the default's item.
+    INPUT click[2]{};
+    click[0].type = click[1].type = INPUT_MOUSE;
+    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ASSERT_EQ(SendInput(2, click, sizeof(INPUT)), 2u);
+    // 2 January to 31 December: one range.
+    EXPECT_TRUE(editor.WaitForText(ids::kDays, L"2 January")) << Utf8(editor.Text(ids::kDays));
+    EXPECT_TRUE(editor.WaitForFocus(ids::kYear));
+    editor.Type(ids::kWait, L"7");
+    EXPECT_TRUE(editor.Send(ids::kSave));
+    EXPECT_EQ(editor.Close(), 0u);
+  }
+  // Every day but 1 January, whose own entry stays, now has the default's saver for 7 minutes.
+  std::string expected = folder.UsualText();
+  for (int month = 1; month <= 12; ++month)
+    for (int day = month == 1 ? 2 : 1; day <= kMonthDays[month - 1]; ++day) {
+      char key[5];
+      std::snprintf(key, sizeof key, "%02d%02d", month, day);
+      expected += std::string(key) + "=" + folder.Ansi(L"Plain.scr") + ",420,1,0\r\n";
+    }
+  EXPECT_EQ(folder.Schedule(), expected);
 }
 
 // IAccessible's id, spelt out: the import library's symbol of that name is no IID.
