@@ -180,7 +180,6 @@ void YearView::SetLook(int dpi, HFONT font, HFONT bold) {
   RECT client{};
   if (window_) GetClientRect(window_, &client);
   grid_ = grid_.Widened(client.right, S(kLeastCellWidth));
-  PlaceTips();
   if (window_) InvalidateRect(window_, nullptr, FALSE);
 }
 
@@ -221,7 +220,8 @@ void YearView::Opened() {
   Changed();
 }
 
-// One tool for each day's cell, its text asked for when it is shown.
+// One tool over the whole year, its text the day under the mouse (asked for when it is shown):
+// a tool for each of the 366 cells would cost as many messages at every start and resize.
 void YearView::MakeTips() {
   if (tips_) return;
   tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
@@ -229,36 +229,30 @@ void YearView::MakeTips() {
                           CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, GetModuleHandleW(nullptr),
                           nullptr);
   if (!tips_) return;
-  for (std::size_t day = 0; day < app::kYearDays; ++day) {
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_SUBCLASS;
-    tool.hwnd = window_;
-    tool.uId = day;
-    tool.rect = CellRect(day);
-    tool.lpszText = LPSTR_TEXTCALLBACKW;
-    SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_SUBCLASS | TTF_IDISHWND;
+  tool.hwnd = window_;
+  tool.uId = reinterpret_cast<UINT_PTR>(window_);
+  tool.lpszText = LPSTR_TEXTCALLBACKW;
+  SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   // Lines break where the text breaks them.
   SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, S(480));
 }
 
-void YearView::PlaceTips() const {
-  if (!tips_) return;
-  for (std::size_t day = 0; day < app::kYearDays; ++day) {
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = window_;
-    tool.uId = day;
-    tool.rect = CellRect(day);
-    SendMessageW(tips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
+// The mouse over another day (or none): the tip shown is taken down, to be asked for anew.
+void YearView::Hover(LPARAM at) {
+  const std::optional<std::size_t> day = Hit(at);
+  if (day == tipDay_) return;
+  tipDay_ = day;
+  if (tips_) SendMessageW(tips_, TTM_POP, 0, 0);
 }
 
 void YearView::OnTip(NMHDR& header) {
   if (header.hwndFrom != tips_ || header.code != TTN_GETDISPINFOW) return;
   auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);
-  tip_ = Wide(model_.DayTip(static_cast<std::size_t>(header.idFrom)));
+  // Between the cells there is no day, and an empty text shows no tip.
+  tip_ = tipDay_ ? Wide(model_.DayTip(*tipDay_)) : std::wstring();
   info.lpszText = tip_.data();
 }
 
@@ -445,6 +439,7 @@ void YearView::OnButtonDown(WPARAM keys, LPARAM at) {
 }
 
 void YearView::OnMouseMove(WPARAM keys, LPARAM at) {
+  Hover(at);
   if (!dragging_ || !(keys & MK_LBUTTON)) return;
   const std::optional<std::size_t> day = Hit(at);
   const std::vector<std::size_t>& selection = model_.Selection();
@@ -557,7 +552,6 @@ LRESULT YearView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       // The cells as wide as the year now is; the year is painted whole again.
       grid_ = grid_.Widened(LOWORD(lParam), S(kLeastCellWidth));
-      PlaceTips();
       Changed();
       return 0;
     case WM_NOTIFY:

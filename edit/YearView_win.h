@@ -57,7 +57,7 @@ class YearView final : public Window {
   void PaintHeadings(HDC dc) const;
   void TellReaders() const;
   void MakeTips();
-  void PlaceTips() const;
+  void Hover(LPARAM at);
   void OnTip(NMHDR& header);
   void OnButtonDown(WPARAM keys, LPARAM at);
   void OnMouseMove(WPARAM keys, LPARAM at);
@@ -76,7 +76,8 @@ class YearView final : public Window {
   bool opened_ = false;
   bool painted_ = false;
   bool dragging_ = false;
-  HWND tips_ = nullptr;                   // a tooltip for each day, its text the model's (DayTip)
+  HWND tips_ = nullptr;  // one tooltip over the year, its text the model's (DayTip) for the day
+  std::optional<std::size_t> tipDay_;     // under the mouse
   std::wstring tip_;                      // the text the tooltip shows now
   YearAccessible* accessible_ = nullptr;  // made when a screen reader first asks
   friend class YearAccessible;

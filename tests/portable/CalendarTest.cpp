@@ -156,7 +156,9 @@ TEST(Calendar, WeekdaysFollowOneAnotherAcrossMonthsLeapDaysAndYears) {
         EXPECT_FALSE(LeapYear(year)) << year;
         continue;
       }
-      if (before) EXPECT_EQ(*weekday, (*before + 1) % 7) << year << " " << DayKeys()[day];
+      if (before) {
+        EXPECT_EQ(*weekday, (*before + 1) % 7) << year << " " << DayKeys()[day];
+      }
       before = weekday;
       ++days;
     }

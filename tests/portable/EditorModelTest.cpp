@@ -678,8 +678,9 @@ TEST_F(EditorSaveTest, TheFindingsListHasARowForEachFindingAndOnlyThenNoOtherPro
       all.push_back(row.text);
       if (row.finding) {
         EXPECT_LT(*row.finding, model.Findings().size());
-        if (*row.finding < model.Findings().size())
+        if (*row.finding < model.Findings().size()) {
           EXPECT_EQ(row.text, EditorFinding(model.Lang(), model.Findings()[*row.finding]));
+        }
       }
     }
     return all;

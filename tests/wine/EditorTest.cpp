@@ -1414,8 +1414,9 @@ TEST(Editor, EachLegendItemHasItsTooltipAndTheDefaultsSelectsItsDays) {
     Editor editor(folder);
     ASSERT_TRUE(editor.Window());
     // The legend's tooltip has a tool for each saver's item (their texts are the model's), none
-    // for the heading; beside it the two saver lists' and the 366 days'.
-    EXPECT_EQ(ToolCounts(editor), (std::vector<LRESULT>{2, 2, 366}));
+    // for the heading; beside it the two saver lists' and the year's one, which tells the day under
+    // the mouse.
+    EXPECT_EQ(ToolCounts(editor), (std::vector<LRESULT>{1, 2, 2}));
     ASSERT_TRUE(PointAtLegendItem(editor, 1));
     // The system's mouse clicks the default's item.
     INPUT click[2]{};
