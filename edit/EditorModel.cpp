@@ -1,6 +1,8 @@
 #include "edit/EditorModel.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "analysis/Palette.h"
@@ -241,32 +243,35 @@ void EditorModel::GroupFiles() {
   std::vector<std::size_t> days(savers.size(), 0);
   for (const std::size_t saver : year_.savers.saverOfDay)
     if (saver != analysis::YearSavers::kNoSaver) ++days[saver];
+  std::unordered_map<std::string, std::size_t> fileOfKey;
   for (std::size_t i = 0; i < savers.size(); ++i) {
-    std::size_t f = 0;
-    while (f < files_.size() && !SameFileUtf8(files_[f].fileName, savers[i].fileName)) ++f;
-    if (f == files_.size()) files_.push_back({savers[i].fileName, 0, 0, 0, false});
+    const auto [known, added] =
+        fileOfKey.try_emplace(FileKeyUtf8(savers[i].fileName), files_.size());
+    const std::size_t f = known->second;
+    if (added) files_.push_back({savers[i].fileName, 0, 0, 0, false});
     fileOf_[i] = f;
     files_[f].days += days[i];
     files_[f].byDefault = files_[f].byDefault || savers[i].byDefault;
   }
   // The usual wait: that of the most days, savers of one file and one wait counted together; on a
   // tie the one whose first day comes first (savers come in calendar order of their first day).
+  // Each file's waits in the order of their first saver, counted in one pass over the savers.
+  std::vector<std::vector<std::pair<std::int32_t, std::size_t>>> waits(files_.size());
+  for (std::size_t i = 0; i < savers.size(); ++i) {
+    auto& counted = waits[fileOf_[i]];
+    const std::int32_t wait = savers[i].writes.Timeout();
+    const auto known = std::find_if(counted.begin(), counted.end(),
+                                    [&](const auto& one) { return one.first == wait; });
+    if (known == counted.end())
+      counted.emplace_back(wait, days[i]);
+    else
+      known->second += days[i];
+  }
   for (std::size_t f = 0; f < files_.size(); ++f) {
-    std::vector<std::pair<std::int32_t, std::size_t>> waits;
-    for (std::size_t i = 0; i < savers.size(); ++i) {
-      if (fileOf_[i] != f) continue;
-      const std::int32_t wait = savers[i].writes.Timeout();
-      const auto known = std::find_if(waits.begin(), waits.end(),
-                                      [&](const auto& counted) { return counted.first == wait; });
-      if (known == waits.end())
-        waits.emplace_back(wait, days[i]);
-      else
-        known->second += days[i];
-    }
     const auto most =
-        std::max_element(waits.begin(), waits.end(),
+        std::max_element(waits[f].begin(), waits[f].end(),
                          [](const auto& a, const auto& b) { return a.second < b.second; });
-    if (most != waits.end()) files_[f].usualSeconds = most->first;
+    if (most != waits[f].end()) files_[f].usualSeconds = most->first;
   }
 }
 
@@ -274,10 +279,13 @@ void EditorModel::KeepLetters() {
   const std::vector<std::size_t> before = std::exchange(letterOf_, {});
   letterOf_.assign(files_.size(), kNoLetter);
   std::vector<bool> held(lettered_.size(), false);
+  // The first letter given to each file, by its key.
+  std::unordered_map<std::string, std::size_t> letterOfKey;
+  for (std::size_t k = 0; k < lettered_.size(); ++k)
+    letterOfKey.try_emplace(FileKeyUtf8(lettered_[k]), k);
   const auto find = [&](const SaverFile& file) {
-    for (std::size_t k = 0; k < lettered_.size(); ++k)
-      if (SameFileUtf8(lettered_[k], file.fileName)) return k;
-    return kNoLetter;
+    const auto found = letterOfKey.find(FileKeyUtf8(file.fileName));
+    return found == letterOfKey.end() ? kNoLetter : found->second;
   };
   // Files of the last check keep theirs first, then files back again take theirs if free.
   std::vector<bool> heldBefore(lettered_.size(), false);
@@ -312,15 +320,24 @@ void EditorModel::KeepLetters() {
 // not, named together so that no two read the same.
 std::vector<SaverLabel> EditorModel::FileLabels() const {
   std::vector<OfferedSaver> named = offered_;
+  // The first saver offered under each key, by the name it is written with or its path.
+  std::unordered_map<std::string, std::size_t> offeredOfKey;
+  for (std::size_t o = 0; o < offered_.size(); ++o) {
+    const OfferedSaver& offered = offered_[o];
+    offeredOfKey.try_emplace(FileKeyUtf8(offered.written.empty() ? offered.path : offered.written),
+                             o);
+    offeredOfKey.try_emplace(FileKeyUtf8(offered.path), o);
+  }
   std::vector<std::size_t> nameOf(files_.size());
   for (std::size_t f = 0; f < files_.size(); ++f) {
     const std::string& fileName = files_[f].fileName;
-    const auto found = std::find_if(named.begin(), named.end(), [&](const OfferedSaver& offered) {
-      return SameFileUtf8(offered.written.empty() ? offered.path : offered.written, fileName) ||
-             SameFileUtf8(offered.path, fileName);
-    });
-    nameOf[f] = static_cast<std::size_t>(found - named.begin());
-    if (found == named.end()) named.push_back({fileName, std::nullopt, false, {}});
+    const auto found = offeredOfKey.find(FileKeyUtf8(fileName));
+    if (found != offeredOfKey.end()) {
+      nameOf[f] = found->second;
+    } else {
+      nameOf[f] = named.size();
+      named.push_back({fileName, std::nullopt, false, {}});
+    }
   }
   const std::vector<SaverLabel> labels = NameSavers(named);
   std::vector<SaverLabel> result;
@@ -330,10 +347,10 @@ std::vector<SaverLabel> EditorModel::FileLabels() const {
 
 // The same file for names of the year and the lists (UTF-8): by the ANSI names' rule, or, for a
 // name no ANSI name has, by its bytes.
-bool EditorModel::SameFileUtf8(const std::string& a, const std::string& b) const {
-  const std::optional<std::string> ansiA = toAnsi_(a);
-  const std::optional<std::string> ansiB = toAnsi_(b);
-  return ansiA && ansiB ? SameFile(*ansiA, *ansiB) : a == b;
+std::string EditorModel::FileKeyUtf8(const std::string& utf8) const {
+  // Apart by their first byte: a name's ANSI key never equals a name kept as its bytes.
+  if (const std::optional<std::string> ansi = toAnsi_(utf8)) return '\1' + FileKey(*ansi);
+  return '\0' + utf8;
 }
 
 std::string EditorModel::FileKey(std::string_view ansi) const {
@@ -349,10 +366,9 @@ void EditorModel::OfferSavers(std::vector<OfferedSaver> savers) {
 
 std::vector<std::string> EditorModel::ShownFiles() const {
   std::vector<std::string> files;
+  std::unordered_set<std::string> keys;
   const auto add = [&](std::string ansi) {
-    if (ansi.empty()) return;
-    for (const std::string& known : files)
-      if (SameFile(known, ansi)) return;
+    if (ansi.empty() || !keys.insert(FileKey(ansi)).second) return;
     files.push_back(std::move(ansi));
   };
   for (const SaverFile& file : files_)

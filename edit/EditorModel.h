@@ -446,7 +446,10 @@ class EditorModel {
   void KeepLetters();
   std::vector<SaverLabel> FileLabels() const;
   void Relabel();
-  bool SameFileUtf8(const std::string& a, const std::string& b) const;
+  // The key of a name of the year or the lists (UTF-8) by the same-file rule (by its bytes where
+  // it has no ANSI name): equal keys, the same file; made once for each name, so that grouping
+  // many names costs one lookup each.
+  std::string FileKeyUtf8(const std::string& utf8) const;
   void Edited(int run = 0);
   DocumentState State() const;
   void Restore(DocumentState state);
