@@ -92,11 +92,23 @@ Process::Process(const Launch& launch) : commandLine_(L"\"" + launch.exe + L"\""
     startup.hStdOutput = outWrite;
     startup.hStdError = errWrite;
   }
-  std::wstring commandLine = commandLine_;
-  if (!CreateProcessW(launch.exe.c_str(), commandLine.data(), nullptr, nullptr, launch.capture,
-                      launch.flags, nullptr,
-                      launch.folder.empty() ? nullptr : launch.folder.c_str(), &startup, &info_)) {
-    ADD_FAILURE() << "cannot start " << Utf8(commandLine_) << ": error " << GetLastError();
+  // Wine on a busy machine has refused a start once with ERROR_INTERNAL_ERROR, a program and
+  // command line it started a moment before and after: that one error is tried again, a little
+  // later, a few times; any other is the test's to see.
+  bool started = false;
+  DWORD error = 0;
+  for (int tries = 0; tries < 5 && !started; ++tries) {
+    if (tries > 0) Sleep(200);
+    std::wstring commandLine = commandLine_;
+    started = CreateProcessW(launch.exe.c_str(), commandLine.data(), nullptr, nullptr,
+                             launch.capture, launch.flags, nullptr,
+                             launch.folder.empty() ? nullptr : launch.folder.c_str(), &startup,
+                             &info_) != FALSE;
+    error = started ? 0 : GetLastError();
+    if (error != ERROR_INTERNAL_ERROR) break;
+  }
+  if (!started) {
+    ADD_FAILURE() << "cannot start " << Utf8(commandLine_) << ": error " << error;
     info_ = {};
   }
   if (outWrite) CloseHandle(outWrite);
